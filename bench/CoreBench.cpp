@@ -1,0 +1,48 @@
+// Speed of the simulation core: one tick's step of 200 molecules and one normal deviate.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "vindeka/GasTable.h"
+#include "vindeka/NormalDeviate.h"
+#include "vindeka/Simulation.h"
+
+namespace {
+
+using namespace vindeka;
+
+class DiscardingSurface final : public DrawingSurface {
+public:
+    void Clear() override {}
+    void SetLineWidth(int) override {}
+    void SetFillSolid() override {}
+    void SetFillColour(Rgb) override {}
+    void Line(float, float, float, float, Rgb) override {}
+    void LineTo(float, float, Rgb) override {}
+    void Circle(float x, float y, float r) override { benchmark::DoNotOptimize(x + y + r); }
+    void MoveLabel(float, float) override {}
+    void SetLabelVisible(bool) override {}
+};
+
+void BM_StepMolecules(benchmark::State& bench) {
+    auto state = std::make_unique<SimulationState>();
+    SetStartupQuantities(*state);
+    FixedSeedUniform source(42);
+    DiscardingSurface surface;
+    PlaceMolecules(*state, source);
+    for (auto _ : bench) {
+        StepMolecules(*state, source, surface);
+    }
+}
+BENCHMARK(BM_StepMolecules)->Unit(benchmark::kMicrosecond);
+
+void BM_NormalDeviate(benchmark::State& bench) {
+    FixedSeedUniform source(42);
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(NormalDeviate(source));
+    }
+}
+BENCHMARK(BM_NormalDeviate);
+
+} // namespace

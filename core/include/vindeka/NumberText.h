@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vindeka {
+
+// Number-to-text: decimal with the given separator, no grouping, no plus sign, no leading
+// blank, "0" before the separator below 1, trailing zeros dropped, and -0 written as "0".
+// Exponent form ("1.234568E+07", "1E-05") below 1e-4 and from 10^digits upwards.
+std::string SingleText(float value, std::string_view separator);  // 7 significant digits
+std::string DoubleText(double value, std::string_view separator); // 15 significant digits
+std::string WholeText(int value);
+
+// A double that is shown after rounding to single precision: written by the single rule when
+// it lies within single range, otherwise by the double rule (infinity as "∞").
+std::string RoundedToSingleText(double value, std::string_view separator);
+
+// Text-to-number: optional blanks, sign, digits with at most one separator, and an optional
+// exponent ("E" or "e"). Refuses empty and unreadable texts, infinity, NaN and numbers beyond
+// the range of a double.
+enum class ParseError { None, Empty, Unreadable, OutOfRange };
+struct ParsedNumber {
+    double value = 0;
+    ParseError error = ParseError::None;
+    bool ok() const { return error == ParseError::None; }
+};
+ParsedNumber ParseNumber(std::string_view text, std::string_view separator);
+
+} // namespace vindeka

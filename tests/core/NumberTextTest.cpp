@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "vindeka/NumberText.h"
+
+namespace vindeka {
+namespace {
+
+struct SingleCase {
+    float value;
+    const char* point; // with "." as separator
+    const char* comma; // with ","
+};
+
+class SingleTexts : public ::testing::TestWithParam<SingleCase> {};
+
+TEST_P(SingleTexts, SevenSignificantDigits) {
+    EXPECT_EQ(SingleText(GetParam().value, "."), GetParam().point);
+    EXPECT_EQ(SingleText(GetParam().value, ","), GetParam().comma);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rule, SingleTexts,
+    ::testing::Values(
+        SingleCase{0.375f, "0.375", "0,375"}, SingleCase{1.0f / 3, "0.3333333", "0,3333333"},
+        SingleCase{2.0f / 3, "0.6666667", "0,6666667"},
+        SingleCase{0.3049605f, "0.3049605", "0,3049605"},
+        SingleCase{-0.4971799f, "-0.4971799", "-0,4971799"}, SingleCase{1.0f, "1", "1"},
+        SingleCase{0.0f, "0", "0"}, SingleCase{-0.0f, "0", "0"}, SingleCase{18.0f, "18", "18"},
+        SingleCase{12.8f, "12.8", "12,8"}, SingleCase{1234567.0f, "1234567", "1234567"},
+        SingleCase{12345678.0f, "1.234568E+07", "1,234568E+07"},
+        SingleCase{0.0001f, "0.0001", "0,0001"}, SingleCase{0.00001f, "1E-05", "1E-05"},
+        SingleCase{-2.5e-20f, "-2.5E-20", "-2,5E-20"}, SingleCase{3e38f, "3E+38", "3E+38"}));
+
+struct DoubleCase {
+    double value;
+    const char* point;
+};
+
+class DoubleTexts : public ::testing::TestWithParam<DoubleCase> {};
+
+TEST_P(DoubleTexts, FifteenSignificantDigits) {
+    EXPECT_EQ(DoubleText(GetParam().value, "."), GetParam().point);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rule, DoubleTexts,
+                         ::testing::Values(DoubleCase{0.5, "0.5"}, DoubleCase{10, "10"},
+                                           DoubleCase{0.3049604999999999, "0.3049605"},
+                                           DoubleCase{12.800000000000002, "12.8"},
+                                           DoubleCase{123456789012345.0, "123456789012345"},
+                                           DoubleCase{1234567890123456.0, "1.23456789012346E+15"},
+                                           DoubleCase{-1e300, "-1E+300"}, DoubleCase{-0.0, "0"}));
+
+TEST(NumberText, WholeNumbersAndValuesBeyondSingleRange) {
+    EXPECT_EQ(WholeText(200), "200");
+    EXPECT_EQ(WholeText(-3), "-3");
+    EXPECT_EQ(RoundedToSingleText(18.000000000000004, "."), "18");
+    EXPECT_EQ(RoundedToSingleText(1e39, ","), "1E+39");
+    EXPECT_EQ(RoundedToSingleText(-2.5e100, ","), "-2,5E+100");
+    EXPECT_EQ(RoundedToSingleText(std::numeric_limits<double>::infinity(), "."), "∞");
+    EXPECT_EQ(RoundedToSingleText(-std::numeric_limits<double>::infinity(), "."), "-∞");
+}
+
+struct ParseCase {
+    const char* text;
+    const char* separator;
+    ParseError error;
+    double value;
+};
+
+class Parsing : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(Parsing, AcceptsPlainDecimalsAndRefusesTheRest) {
+    const ParseCase& c = GetParam();
+    const ParsedNumber parsed = ParseNumber(c.text, c.separator);
+    EXPECT_EQ(parsed.error, c.error) << "'" << c.text << "'";
+    if (c.error == ParseError::None) {
+        EXPECT_EQ(parsed.value, c.value) << "'" << c.text << "'";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rule, Parsing,
+                         ::testing::Values(ParseCase{"0.5", ".", ParseError::None, 0.5},
+                                           ParseCase{"0,5", ",", ParseError::None, 0.5},
+                                           ParseCase{"  12  ", ".", ParseError::None, 12},
+                                           ParseCase{"-3", ".", ParseError::None, -3},
+                                           ParseCase{"+4", ",", ParseError::None, 4},
+                                           ParseCase{",25", ",", ParseError::None, 0.25},
+                                           ParseCase{"5.", ".", ParseError::None, 5},
+                                           ParseCase{"1E+3", ".", ParseError::None, 1000},
+                                           ParseCase{"1e3", ",", ParseError::None, 1000},
+                                           ParseCase{"2,5E-1", ",", ParseError::None, 0.25},
+                                           ParseCase{"1E+300", ".", ParseError::None, 1e300},
+                                           ParseCase{"", ".", ParseError::Empty, 0},
+                                           ParseCase{"   ", ",", ParseError::Empty, 0},
+                                           ParseCase{"abc", ".", ParseError::Unreadable, 0},
+                                           ParseCase{"1,2,3", ",", ParseError::Unreadable, 0},
+                                           ParseCase{"1.2.3", ".", ParseError::Unreadable, 0},
+                                           ParseCase{"0.5", ",", ParseError::Unreadable, 0},
+                                           ParseCase{"0,5", ".", ParseError::Unreadable, 0},
+                                           ParseCase{"1 000", ".", ParseError::Unreadable, 0},
+                                           ParseCase{"inf", ".", ParseError::Unreadable, 0},
+                                           ParseCase{"nan", ",", ParseError::Unreadable, 0},
+                                           ParseCase{"-Infinity", ".", ParseError::Unreadable, 0},
+                                           ParseCase{"0x10", ".", ParseError::Unreadable, 0},
+                                           ParseCase{"1E", ".", ParseError::Unreadable, 0},
+                                           ParseCase{"-", ".", ParseError::Unreadable, 0},
+                                           ParseCase{".", ".", ParseError::Unreadable, 0},
+                                           ParseCase{"1E+400", ".", ParseError::OutOfRange, 0},
+                                           ParseCase{"-1E+400", ",", ParseError::OutOfRange, 0}));
+
+TEST(NumberText, EveryWrittenNumberReadsBack) {
+    for (const char* sep : {".", ","}) {
+        for (double v : {0.5, 10.0, 200.0, -0.125, 12.8, 3.860353542173938, 1e-7, 6.02e23}) {
+            const ParsedNumber back = ParseNumber(DoubleText(v, sep), sep);
+            ASSERT_TRUE(back.ok()) << DoubleText(v, sep);
+            EXPECT_NEAR(back.value, v, std::fabs(v) * 1e-14) << DoubleText(v, sep);
+        }
+    }
+}
+
+} // namespace
+} // namespace vindeka
