@@ -1,0 +1,257 @@
+#include "Bild.h"
+
+#include <QLabel>
+#include <QPaintEvent>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "Fonts.h"
+#include "Twips.h"
+
+namespace vindeka::ui {
+
+namespace {
+
+constexpr QRgb kBackgroundColour = 0xffe0e0e0; // RGB (224, 224, 224)
+constexpr std::size_t kTouchedLimit = 2048;    // beyond this a clear restores everything
+
+QRgb ToQRgb(Rgb c) {
+    return qRgb(c.r, c.g, c.b);
+}
+
+// The pixel that contains a point given in twips.
+int PixelOf(float twips) {
+    return static_cast<int>(std::floor(static_cast<double>(twips) / kTwipsPerPixel));
+}
+
+QPointF PixelPoint(float x, float y) {
+    return {static_cast<double>(x) / kTwipsPerPixel, static_cast<double>(y) / kTwipsPerPixel};
+}
+
+} // namespace
+
+Bild::Bild(QWidget* parent)
+    : QFrame(parent), background_(kClientWidth, kClientHeight, QImage::Format_RGB32),
+      canvas_(kClientWidth, kClientHeight, QImage::Format_RGB32) {
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    background_.fill(kBackgroundColour);
+    canvas_.fill(kBackgroundColour);
+
+    // The "start" label: black on white, the surface's 8.25 pt regular font, hidden at first.
+    label_ = new QLabel(QStringLiteral("start"), this);
+    label_->setObjectName(QStringLiteral("Label4"));
+    label_->setFont(SansFont(k825pt, false));
+    label_->setAutoFillBackground(true);
+    QPalette labelPalette = label_->palette();
+    labelPalette.setColor(QPalette::Window, Qt::white);
+    labelPalette.setColor(QPalette::WindowText, Qt::black);
+    label_->setPalette(labelPalette);
+    const QRect place = TwipsRect(3480, 8160, 495, 255);
+    label_->setGeometry(place.translated(frameWidth(), frameWidth()));
+    label_->hide();
+}
+
+Bild::~Bild() = default;
+
+void Bild::SetBackgroundPicture(const QImage& picture) {
+    if (picture.cacheKey() == pictureKey_) {
+        return;
+    }
+    pictureKey_ = picture.cacheKey();
+    EndLines();
+    // Composite once: the picture at the client area's origin, unscaled, over the background
+    // colour; converting the 8-bit picture never happens per tick.
+    background_.fill(kBackgroundColour);
+    {
+        QPainter painter(&background_);
+        painter.drawImage(QPoint(0, 0), picture);
+    }
+    std::memcpy(canvas_.bits(), background_.constBits(), background_.sizeInBytes());
+    touched_.clear();
+    touchedAll_ = false;
+    update();
+}
+
+void Bild::Touched(const QRect& pixels) {
+    if (touchedAll_) {
+        return;
+    }
+    if (touched_.size() >= kTouchedLimit) {
+        touchedAll_ = true;
+        touched_.clear();
+        return;
+    }
+    const QRect clipped = pixels.intersected(canvas_.rect());
+    if (!clipped.isEmpty()) {
+        touched_.push_back(clipped);
+    }
+}
+
+void Bild::Clear() {
+    EndLines();
+    const qsizetype stride = canvas_.bytesPerLine();
+    if (touchedAll_) {
+        std::memcpy(canvas_.bits(), background_.constBits(), background_.sizeInBytes());
+    } else {
+        uchar* to = canvas_.bits();
+        const uchar* from = background_.constBits();
+        for (const QRect& r : touched_) {
+            const qsizetype offset = r.left() * 4;
+            const std::size_t bytes = static_cast<std::size_t>(r.width()) * 4;
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                std::memcpy(to + y * stride + offset, from + y * stride + offset, bytes);
+            }
+        }
+    }
+    touched_.clear();
+    touchedAll_ = false;
+    update();
+}
+
+void Bild::SetLineWidth(int pixels) {
+    lineWidth_ = std::max(1, pixels);
+    if (linePainter_) {
+        QPen pen = linePainter_->pen();
+        pen.setWidth(lineWidth_);
+        linePainter_->setPen(pen);
+    }
+}
+
+void Bild::SetFillSolid() {
+    fillSolid_ = true;
+}
+
+void Bild::SetFillColour(Rgb colour) {
+    fillColour_ = ToQRgb(colour);
+}
+
+QPainter& Bild::LinePainter(Rgb colour) {
+    if (!linePainter_) {
+        linePainter_ = std::make_unique<QPainter>(&canvas_);
+        linePainter_->setRenderHint(QPainter::Antialiasing, false);
+    }
+    const QPen pen(QColor::fromRgb(ToQRgb(colour)), lineWidth_, Qt::SolidLine, Qt::RoundCap,
+                   Qt::RoundJoin);
+    if (linePainter_->pen() != pen) {
+        linePainter_->setPen(pen);
+    }
+    return *linePainter_;
+}
+
+void Bild::EndLines() {
+    linePainter_.reset();
+}
+
+void Bild::Line(float x1, float y1, float x2, float y2, Rgb colour) {
+    position_ = PixelPoint(x1, y1);
+    LineTo(x2, y2, colour);
+}
+
+void Bild::LineTo(float x2, float y2, Rgb colour) {
+    const QPointF to = PixelPoint(x2, y2);
+    LinePainter(colour).drawLine(position_, to);
+    const int reach = lineWidth_ + 1;
+    Touched(
+        QRectF(position_, to).normalized().toAlignedRect().adjusted(-reach, -reach, reach, reach));
+    position_ = to;
+    update();
+}
+
+const Bild::Stamp& Bild::StampFor(float radiusTwips) {
+    const auto radius = static_cast<quint64>(std::max(0.0f, radiusTwips)) & 0xffffu;
+    const quint64 key = (static_cast<quint64>(fillColour_ & 0xffffffu) << 24) |
+                        (static_cast<quint64>(fillSolid_) << 23) |
+                        (static_cast<quint64>(lineWidth_ & 0x7f) << 16) | radius;
+    auto found = stamps_.find(key);
+    if (found != stamps_.end()) {
+        return found->second;
+    }
+    // Draw the circle once, unsmoothed, centred on the middle pixel of a transparent square.
+    Stamp stamp;
+    const double r = static_cast<double>(radiusTwips) / kTwipsPerPixel;
+    stamp.half = static_cast<int>(std::ceil(r)) + lineWidth_;
+    const int size = 2 * stamp.half + 1;
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(Qt::black, lineWidth_));
+        painter.setBrush(fillSolid_ ? QBrush(QColor::fromRgb(fillColour_)) : QBrush(Qt::NoBrush));
+        painter.drawEllipse(QPointF(stamp.half + 0.5, stamp.half + 0.5), r, r);
+    }
+    stamp.pixels.resize(static_cast<std::size_t>(size) * size);
+    for (int y = 0; y < size; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        std::copy(row, row + size, stamp.pixels.begin() + static_cast<std::ptrdiff_t>(y) * size);
+        // Opaque runs of this row, as [start, end) pairs.
+        int x = 0;
+        while (x < size) {
+            while (x < size && qAlpha(row[x]) < 255)
+                ++x;
+            const int start = x;
+            while (x < size && qAlpha(row[x]) == 255)
+                ++x;
+            if (x > start) {
+                stamp.runStart.push_back(y * size + start);
+                stamp.runEnd.push_back(y * size + x);
+            }
+        }
+    }
+    return stamps_.emplace(key, std::move(stamp)).first->second;
+}
+
+void Bild::Circle(float x, float y, float radius) {
+    EndLines();
+    const Stamp& stamp = StampFor(radius);
+    const int size = 2 * stamp.half + 1;
+    const int left = PixelOf(x) - stamp.half;
+    const int top = PixelOf(y) - stamp.half;
+    const QRect area(left, top, size, size);
+    if (!area.intersects(canvas_.rect())) {
+        return;
+    }
+    // Copy the opaque runs, clipped to the client area.
+    auto* bits = reinterpret_cast<QRgb*>(canvas_.bits());
+    const int stride = static_cast<int>(canvas_.bytesPerLine() / 4);
+    for (std::size_t k = 0; k < stamp.runStart.size(); ++k) {
+        const int row = stamp.runStart[k] / size;
+        const int py = top + row;
+        if (py < 0 || py >= kClientHeight) {
+            continue;
+        }
+        const int c0 = stamp.runStart[k] - row * size;
+        const int c1 = stamp.runEnd[k] - row * size;
+        const int from = std::max(left + c0, 0);
+        const int to = std::min(left + c1, kClientWidth);
+        if (from < to) {
+            std::memcpy(bits + py * stride + from,
+                        stamp.pixels.data() + stamp.runStart[k] + (from - left - c0),
+                        static_cast<std::size_t>(to - from) * sizeof(QRgb));
+        }
+    }
+    Touched(area);
+    update();
+}
+
+void Bild::MoveLabel(float left, float top) {
+    label_->move(frameWidth() + PixelOf(left), frameWidth() + PixelOf(top));
+}
+
+void Bild::SetLabelVisible(bool visible) {
+    label_->setVisible(visible);
+}
+
+void Bild::paintEvent(QPaintEvent* event) {
+    EndLines();
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    const QRect client = contentsRect();
+    const QRect exposed = event->rect().intersected(client);
+    painter.drawImage(exposed.topLeft(), canvas_, exposed.translated(-client.topLeft()));
+}
+
+} // namespace vindeka::ui

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+#include <QPainter>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "vindeka/DrawingSurface.h"
+
+class QLabel;
+
+namespace vindeka::ui {
+
+// The drawing surface of the main window: the flask picture at its natural size behind what the
+// simulation draws. Drawing persists until Clear, which keeps the picture. Coordinates are twips
+// of the client area, 15 twips a pixel; everything is clipped at the edges.
+class Bild final : public QFrame, public DrawingSurface {
+public:
+    // Client area in pixels: 417 x 617 with a 1 pixel border.
+    static constexpr int kClientWidth = 415;
+    static constexpr int kClientHeight = 615;
+
+    explicit Bild(QWidget* parent);
+    ~Bild() override;
+
+    // Replaces the background picture. A different picture also removes what was drawn, since
+    // it belonged to the old picture's mapping; the same picture again changes nothing.
+    void SetBackgroundPicture(const QImage& picture);
+
+    // What the client area shows now: picture and drawing (without the "start" label).
+    const QImage& Canvas() const { return canvas_; }
+    QLabel* StartLabel() const { return label_; }
+
+    void Clear() override;
+    void SetLineWidth(int pixels) override;
+    void SetFillSolid() override;
+    void SetFillColour(Rgb colour) override;
+    void Line(float x1, float y1, float x2, float y2, Rgb colour) override;
+    void LineTo(float x2, float y2, Rgb colour) override;
+    void Circle(float x, float y, float radius) override;
+    void MoveLabel(float left, float top) override;
+    void SetLabelVisible(bool visible) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // A circle drawn once, then copied: one opaque run of pixels per row.
+    struct Stamp {
+        int half = 0;                      // pixels from the centre to the stamp's edge
+        std::vector<int> runStart, runEnd; // per row, columns [start, end) relative to the stamp
+        std::vector<QRgb> pixels;          // (2 half + 1)^2 colours
+    };
+    const Stamp& StampFor(float radiusTwips);
+    QPainter& LinePainter(Rgb colour);
+    void EndLines();
+    void Touched(const QRect& pixels);
+
+    QImage background_; // background colour with the picture composited once, RGB32
+    QImage canvas_;     // background plus drawing, what paintEvent shows
+    qint64 pictureKey_ = 0;
+    QLabel* label_ = nullptr;
+
+    int lineWidth_ = 1; // pixels
+    bool fillSolid_ = false;
+    QRgb fillColour_ = 0xff000000;
+    QPointF position_; // drawing position, pixels
+    std::unique_ptr<QPainter> linePainter_;
+
+    // Changed areas since the last clear, restored from the background on the next clear.
+    std::vector<QRect> touched_;
+    bool touchedAll_ = false;
+    std::unordered_map<quint64, Stamp> stamps_;
+};
+
+} // namespace vindeka::ui

@@ -1,0 +1,209 @@
+#include "Indata.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "CaptionButton.h"
+#include "Fonts.h"
+#include "LocaleText.h"
+#include "Twips.h"
+#include "vindeka/NumberText.h"
+
+namespace vindeka::ui {
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    label->setFont(SansFont(k975pt, true));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLineEdit* MakeField(QWidget* parent, const char* name, const QRect& place) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setGeometry(place);
+    field->setFont(SansFont(k975pt, false));
+    return field;
+}
+
+// How a field is named in a message, and a number of the expected form for it.
+struct FieldWords {
+    QString name;
+    double example;
+};
+
+QString SeparatorWord(const std::string& separator) {
+    if (separator == ",") {
+        return QStringLiteral("decimalkomma");
+    }
+    if (separator == ".") {
+        return QStringLiteral("decimalpunkt");
+    }
+    return QStringLiteral("decimaltecknet ”%1”").arg(FromUtf8(separator));
+}
+
+} // namespace
+
+Indata::Indata(Confirmed confirmed, Cancelled cancelled)
+    : confirmed_(std::move(confirmed)), cancelled_(std::move(cancelled)),
+      separator_(UserDecimalSeparator()) {
+    setObjectName(QStringLiteral("Indata"));
+    setWindowTitle(QStringLiteral("Indata"));
+    setModal(false);
+    setSizeGripEnabled(false);
+    resize(Px(6600), Px(5070));
+
+    ok_ = new CaptionButton(QStringLiteral("OK"), this);
+    ok_->setObjectName(QStringLiteral("OK"));
+    ok_->setGeometry(TwipsRect(4200, 3960, 2055, 855));
+    ok_->setFont(SansFont(k12pt, true));
+    ok_->setDefault(true);
+
+    combo1_ = new QComboBox(this);
+    combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo1_->setGeometry(TwipsRect(4680, 360, 1575, 360));
+    combo1_->setFont(SansFont(k975pt, true));
+    combo1_->setEditable(false); // always a selection; typing a letter still jumps to a gas
+    for (int i = 0; i < kGasCount; ++i) {
+        const std::string_view name = kGasNames[static_cast<std::size_t>(i)];
+        combo1_->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), i);
+    }
+
+    MakeLabel(this, "Label1", QStringLiteral("Fyll E-kolven med följande gas"),
+              TwipsRect(240, 480, 3735, 495));
+    MakeLabel(this, "Label2", QStringLiteral("E-kolvens volym / liter"),
+              TwipsRect(240, 1320, 3375, 375));
+    MakeLabel(this, "Label3", QStringLiteral("Evakueringsrörets innerdiameter  / mm"),
+              TwipsRect(240, 2280, 4215, 375));
+    MakeLabel(this, "Label4", QStringLiteral("Evakueringsrörets längd / mm"),
+              TwipsRect(240, 3240, 3615, 375));
+    text1_ = MakeField(this, "Text1", TwipsRect(4680, 1200, 1575, 375));
+    text2_ = MakeField(this, "Text2", TwipsRect(4680, 2160, 1575, 375));
+    text3_ = MakeField(this, "Text3", TwipsRect(4680, 3120, 1575, 375));
+    text1_->setText(QStringLiteral("0.50"));
+    text2_->setText(QStringLiteral("10.0"));
+    text3_->setText(QStringLiteral("200"));
+
+    setTabOrder(ok_, combo1_);
+    setTabOrder(combo1_, text1_);
+    setTabOrder(text1_, text2_);
+    setTabOrder(text2_, text3_);
+    ok_->setFocus();
+
+    connect(ok_, &QPushButton::clicked, this, &Indata::OK_Click);
+    Form_Load();
+}
+
+void Indata::Form_Load() {
+    combo1_->setCurrentIndex(kDefaultGasIndex);
+}
+
+void Indata::SetFieldTexts(const QString& volume, const QString& diameter, const QString& length) {
+    text1_->setText(volume);
+    text2_->setText(diameter);
+    text3_->setText(length);
+    Remember();
+}
+
+void Indata::Remember() {
+    confirmedGas_ = combo1_->currentIndex();
+    confirmedTexts_[0] = text1_->text();
+    confirmedTexts_[1] = text2_->text();
+    confirmedTexts_[2] = text3_->text();
+}
+
+void Indata::reject() {
+    combo1_->setCurrentIndex(confirmedGas_);
+    text1_->setText(confirmedTexts_[0]);
+    text2_->setText(confirmedTexts_[1]);
+    text3_->setText(confirmedTexts_[2]);
+    lastMessage_.clear();
+    hide();
+    cancelled_();
+}
+
+void Indata::Refuse(QLineEdit* field, const QString& message) {
+    lastMessage_ = message;
+    field->setFocus();
+    field->selectAll();
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Indata"), message,
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, field, [field] {
+        field->setFocus();
+        field->selectAll();
+    });
+    box->open();
+}
+
+void Indata::OK_Click() {
+    const FieldWords words[] = {{QStringLiteral("E-kolvens volym"), 0.5},
+                                {QStringLiteral("Evakueringsrörets innerdiameter"), 7.5},
+                                {QStringLiteral("Evakueringsrörets längd"), 150.5}};
+    QLineEdit* fields[] = {text1_, text2_, text3_};
+    double values[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const ParsedNumber parsed = ParseNumber(fields[i]->text().toStdString(), separator_);
+        const QString example = FromUtf8(DoubleText(words[i].example, separator_));
+        switch (parsed.error) {
+        case ParseError::None:
+            values[i] = parsed.value;
+            continue;
+        case ParseError::Empty:
+            Refuse(fields[i], QStringLiteral("Fältet %1 är tomt.\nSkriv ett tal, till exempel %2.")
+                                  .arg(words[i].name, example));
+            return;
+        case ParseError::Unreadable:
+            Refuse(fields[i], QStringLiteral("”%1” i fältet %2 kan inte läsas som ett tal.\n"
+                                             "Skriv ett tal med %3, till exempel %4.")
+                                  .arg(fields[i]->text().trimmed(), words[i].name,
+                                       SeparatorWord(separator_), example));
+            return;
+        case ParseError::OutOfRange:
+            Refuse(fields[i], QStringLiteral("Talet i fältet %1 är för stort eller för litet.\n"
+                                             "Skriv ett tal som till exempel %2.")
+                                  .arg(words[i].name, example));
+            return;
+        }
+    }
+
+    const ApparatusInput input{combo1_->currentData().toInt(), values[0], values[1], values[2]};
+    const DerivedQuantities derived = ComputeDerived(input);
+    switch (derived.problem) {
+    case DerivedProblem::None:
+        break;
+    case DerivedProblem::UnknownGas:
+        Refuse(text1_, QStringLiteral("Välj en gas i listan."));
+        return;
+    case DerivedProblem::ZeroDiameter:
+        Refuse(text2_, QStringLiteral("Evakueringsrörets innerdiameter får inte vara 0 mm.\n"
+                                      "Skriv ett tal som till exempel %1.")
+                           .arg(FromUtf8(DoubleText(7.5, separator_))));
+        return;
+    case DerivedProblem::TimeScaleNotFinite:
+        Refuse(text2_, QStringLiteral("Med denna innerdiameter och längd blir tidsskalan för stor "
+                                      "för att räknas ut.\nVälj en större innerdiameter eller en "
+                                      "kortare längd."));
+        return;
+    case DerivedProblem::WeightNotFinite:
+    case DerivedProblem::WeightBeyondSingle:
+        Refuse(text1_, QStringLiteral("Med denna volym blir viktförändringen för stor för att "
+                                      "visas.\nVälj en mindre volym."));
+        return;
+    }
+
+    Remember();
+    lastMessage_.clear();
+    hide();
+    confirmed_(input, derived);
+}
+
+} // namespace vindeka::ui

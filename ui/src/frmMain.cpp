@@ -1,0 +1,236 @@
+#include "frmMain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "Bild.h"
+#include "CaptionButton.h"
+#include "FlaskPictures.h"
+#include "Fonts.h"
+#include "Indata.h"
+#include "LocaleText.h"
+#include "PictureStore.h"
+#include "Twips.h"
+#include "vindeka/Clock.h"
+#include "vindeka/NumberText.h"
+#include "vindeka/Simulation.h"
+
+namespace vindeka::ui {
+
+namespace {
+
+// Labels of the window: centred or left, transparent, wrapping where the text is long.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
+                  int pixelSize, Qt::Alignment alignment) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    label->setFont(SansFont(pixelSize, true));
+    label->setAlignment(alignment);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLineEdit* MakeTextBox(QWidget* parent, const char* name, const QString& text, const QRect& place,
+                       int pixelSize) {
+    auto* box = new QLineEdit(text, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(place);
+    box->setFont(SansFont(pixelSize, false));
+    return box;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
+                        const QRect& place, int pixelSize) {
+    auto* button = new CaptionButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    button->setFont(SansFont(pixelSize, true));
+    button->setAutoDefault(false);
+    return button;
+}
+
+// One edge of the output frame, a 1 pixel line between two points given in twips.
+void MakeFrameLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2) {
+    auto* line = new QWidget(parent);
+    line->setObjectName(QString::fromLatin1(name));
+    const QPoint a(Px(x1), Px(y1));
+    const QPoint b(Px(x2), Px(y2));
+    line->setGeometry(QRect(a, b).normalized());
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    line->setPalette(palette);
+}
+
+constexpr double kStartVolume = 0.5;  // litres
+constexpr double kStartDiameter = 10; // mm
+constexpr int kStartLength = 200;     // mm
+
+} // namespace
+
+frmMain::frmMain(std::unique_ptr<UniformSource> source)
+    : state_(std::make_unique<SimulationState>()), source_(std::move(source)),
+      separator_(UserDecimalSeparator()) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Diffusion av en gas från en E-kolv"));
+    // Client area 8955 x 9720 twips with its top-left corner at (495, 345) twips of the screen.
+    setGeometry(TwipsRect(495, 345, 8955, 9720));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setFont(SansFont(k975pt, true));
+
+    timer1_.setTimerType(Qt::PreciseTimer);
+    timer1_.setInterval(1);
+    connect(&timer1_, &QTimer::timeout, this, &frmMain::Timer1_Timer);
+
+    BuildControls();
+    Form_Load();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::BuildControls() {
+    bild_ = new Bild(this);
+    bild_->setObjectName(QStringLiteral("Bild"));
+    bild_->setGeometry(TwipsRect(240, 240, 6255, 9255));
+    bild_->setFont(SansFont(k825pt, false));
+    bild_->setFocusPolicy(Qt::TabFocus);
+    bild2_ = new PictureStore(QStringLiteral("Bild2"), UprightFlaskPicture(),
+                              TwipsRect(240, 120, 1695, 1935), bild_);
+    bild3_ = new PictureStore(QStringLiteral("Bild3"), InvertedFlaskPicture(),
+                              TwipsRect(4320, 120, 1815, 1935), bild_);
+    bild_->SetBackgroundPicture(bild2_->Picture());
+    bild_->StartLabel()->raise();
+
+    auto* ind =
+        MakeButton(this, "Ind", QStringLiteral("Indata"), TwipsRect(6960, 240, 1575, 615), k12pt);
+    auto* start = MakeButton(this, "cmdRita", QStringLiteral(" Starta"),
+                             TwipsRect(6960, 1080, 1575, 615), k12pt);
+    auto* pause = MakeButton(this, "cmdPaus", QStringLiteral("Paus"),
+                             TwipsRect(6960, 1920, 1575, 615), k12pt);
+    continue_ = MakeButton(this, "Command1", QStringLiteral("Fortsätt"),
+                           TwipsRect(6960, 2760, 1575, 615), k12pt);
+    auto* trail = MakeButton(this, "Command3", QStringLiteral("Färdväg för molekyl nr 1"),
+                             TwipsRect(6960, 3600, 1575, 615), k975pt);
+    MakeLabel(this, "Label5", QStringLiteral("Utdata"), TwipsRect(7080, 4560, 1095, 495), k135pt,
+              Qt::AlignHCenter | Qt::AlignTop);
+    MakeLabel(this, "Label1", QStringLiteral("Tid"), TwipsRect(6960, 5040, 1215, 255), k975pt,
+              Qt::AlignHCenter | Qt::AlignTop);
+    tidruta_ =
+        MakeTextBox(this, "Tidruta", QStringLiteral("0"), TwipsRect(6960, 5280, 1215, 375), k975pt);
+    MakeLabel(this, "Label6", QStringLiteral("s"), TwipsRect(8400, 5400, 255, 255), k975pt,
+              Qt::AlignLeft | Qt::AlignTop);
+    MakeLabel(this, "Label2", QStringLiteral("De ursprunliga gas- molekylernas molbråk i E-kolven"),
+              TwipsRect(6840, 5880, 1815, 855), k825pt, Qt::AlignHCenter | Qt::AlignTop);
+    nb_ = MakeTextBox(this, "NB", QStringLiteral("1"), TwipsRect(6960, 6600, 1575, 375), k975pt);
+    MakeLabel(this, "Label3",
+              QStringLiteral("Viktförändringen på kolv med innehåll till följd av gasinnehållet"),
+              TwipsRect(6750, 7200, 1935, 855), k825pt, Qt::AlignHCenter | Qt::AlignTop);
+    nt_ =
+        MakeTextBox(this, "NT", QStringLiteral("0.305"), TwipsRect(6960, 7920, 1215, 375), k825pt);
+    MakeLabel(this, "Label7", QStringLiteral("g"), TwipsRect(8400, 8040, 255, 375), k975pt,
+              Qt::AlignLeft | Qt::AlignTop);
+    auto* exit = MakeButton(this, "Command2", QStringLiteral("    Avsluta programmet"),
+                            TwipsRect(6720, 8760, 2055, 735), k975pt);
+
+    MakeFrameLine(this, "Line1", 6720, 4440, 6720, 8520);
+    MakeFrameLine(this, "Line2", 8760, 4440, 6720, 4440);
+    MakeFrameLine(this, "Line3", 8760, 8520, 8760, 4440);
+    MakeFrameLine(this, "Line4", 6720, 8520, 8760, 8520);
+
+    // Keyboard order: " Starta", "Paus", "Fortsätt", the surface, the outputs, the exit,
+    // the trajectory, "Indata" (labels take no focus).
+    QWidget* order[] = {start, pause, continue_, bild_, nb_, tidruta_, exit, nt_, trail, ind};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+        setTabOrder(order[i], order[i + 1]);
+    }
+    start->setFocus();
+    setFocusProxy(start);
+
+    connect(start, &QPushButton::clicked, this, &frmMain::cmdRita_Click);
+    connect(pause, &QPushButton::clicked, this, &frmMain::cmdPaus_Click);
+    connect(continue_, &QPushButton::clicked, this, &frmMain::Command1_Click);
+    connect(trail, &QPushButton::clicked, this, &frmMain::Command3_Click);
+    connect(ind, &QPushButton::clicked, this, &frmMain::Ind_Click);
+    connect(exit, &QPushButton::clicked, this, &frmMain::Command2_Click);
+
+    // Nothing to continue until a run has been started.
+    continue_->setEnabled(false);
+}
+
+void frmMain::Form_Load() {
+    // The dialog loads hidden, selects its default gas, then receives the start-up fields.
+    indata_ = std::make_unique<Indata>(
+        [this](const ApparatusInput& input, const DerivedQuantities& derived) {
+            show();
+            ApplyInput(input, derived);
+        },
+        [this] { show(); });
+    indata_->SetFieldTexts(FromUtf8(DoubleText(kStartVolume, separator_)),
+                           FromUtf8(DoubleText(kStartDiameter, separator_)),
+                           FromUtf8(WholeText(kStartLength)));
+    SetStartupQuantities(*state_);
+}
+
+void frmMain::cmdRita_Click() {
+    bild_->SetLabelVisible(false);
+    PlaceMolecules(*state_, *source_);
+    continue_->setEnabled(true);
+    timer1_.start();
+}
+
+void frmMain::cmdPaus_Click() {
+    timer1_.stop();
+}
+
+void frmMain::Command1_Click() {
+    bild_->SetLabelVisible(false);
+    timer1_.start();
+}
+
+void frmMain::Command3_Click() {
+    timer1_.stop();
+    DrawTrail(*state_, *bild_);
+}
+
+void frmMain::Ind_Click() {
+    timer1_.stop();
+    hide();
+    indata_->show();
+}
+
+void frmMain::Command2_Click() {
+    timer1_.stop();
+    indata_->hide();
+    hide();
+    QCoreApplication::exit(0);
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    // Closing the window through its frame ends the program, as the exit command does.
+    event->accept();
+    Command2_Click();
+}
+
+void frmMain::Timer1_Timer() {
+    const TickOutputs out = ClockTick(*state_, *source_, *bild_);
+    tidruta_->setText(FromUtf8(RoundedToSingleText(out.shownSeconds, separator_)));
+    if (out.census) {
+        nb_->setText(FromUtf8(RoundedToSingleText(out.census->moleFraction, separator_)));
+        nt_->setText(FromUtf8(RoundedToSingleText(out.census->weightGrams, separator_)));
+    }
+}
+
+void frmMain::ApplyInput(const ApparatusInput& input, const DerivedQuantities& derived) {
+    ApplyDerived(*state_, input, derived);
+    nt_->setText(FromUtf8(RoundedToSingleText(derived.weightChange, separator_)));
+    // The picture first, the mapping with it: both belong to the new orientation.
+    bild_->SetBackgroundPicture(derived.inverted ? bild3_->Picture() : bild2_->Picture());
+}
+
+} // namespace vindeka::ui

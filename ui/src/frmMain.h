@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "vindeka/GasTable.h"
+#include "vindeka/SimulationState.h"
+#include "vindeka/UniformSource.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vindeka::ui {
+
+class Bild;
+class Indata;
+class PictureStore;
+
+// The main window: the flask with its molecules, the commands, the clock and the outputs.
+// It owns the one simulation state of the program and the input dialog.
+class frmMain final : public QWidget {
+    Q_OBJECT
+public:
+    // The source serves every random draw; the program passes a clock-seeded one.
+    explicit frmMain(std::unique_ptr<UniformSource> source);
+    ~frmMain() override;
+
+    SimulationState& State() { return *state_; }
+    Bild* Surface() const { return bild_; }
+    Indata* Dialog() const { return indata_.get(); }
+    QTimer& Timer1() { return timer1_; }
+
+    // The commands, one per button, and the clock's tick.
+    void cmdRita_Click();
+    void cmdPaus_Click();
+    void Command1_Click();
+    void Command3_Click();
+    void Ind_Click();
+    void Command2_Click();
+    void Timer1_Timer();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Load();
+    void BuildControls();
+    // The dialog's confirmation: new gas, apparatus and orientation; the clock stays stopped.
+    void ApplyInput(const ApparatusInput& input, const DerivedQuantities& derived);
+
+    std::unique_ptr<SimulationState> state_;
+    std::unique_ptr<UniformSource> source_;
+    std::string separator_; // the user's decimal separator, UTF-8
+    QTimer timer1_;
+
+    Bild* bild_ = nullptr;
+    PictureStore* bild2_ = nullptr; // holds the upright flask
+    PictureStore* bild3_ = nullptr; // holds the inverted flask
+    QLineEdit* tidruta_ = nullptr;
+    QLineEdit* nb_ = nullptr;
+    QLineEdit* nt_ = nullptr;
+    QPushButton* continue_ = nullptr;
+    std::unique_ptr<Indata> indata_;
+};
+
+} // namespace vindeka::ui
