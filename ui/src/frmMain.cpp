@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "Bild.h"
 #include "CaptionButton.h"
@@ -56,9 +57,9 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 void MakeFrameLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2) {
     auto* line = new QWidget(parent);
     line->setObjectName(QString::fromLatin1(name));
-    const QPoint a(Px(x1), Px(y1));
-    const QPoint b(Px(x2), Px(y2));
-    line->setGeometry(QRect(a, b).normalized());
+    const QPoint topLeft(Px(std::min(x1, x2)), Px(std::min(y1, y2)));
+    const QPoint bottomRight(Px(std::max(x1, x2)), Px(std::max(y1, y2)));
+    line->setGeometry(QRect(topLeft, bottomRight));
     line->setAutoFillBackground(true);
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, Qt::black);
@@ -150,7 +151,6 @@ void frmMain::BuildControls() {
         setTabOrder(order[i], order[i + 1]);
     }
     start->setFocus();
-    setFocusProxy(start);
 
     connect(start, &QPushButton::clicked, this, &frmMain::cmdRita_Click);
     connect(pause, &QPushButton::clicked, this, &frmMain::cmdPaus_Click);

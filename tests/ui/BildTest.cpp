@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <cmath>
+
+#include "FlaskPictures.h"
+#include "PictureStore.h"
+#include "UiFixture.h"
+#include "vindeka/ScreenMapping.h"
+#include "vindeka/Simulation.h"
+
+namespace vindeka::ui {
+namespace {
+
+using testing::MainWindowFixture;
+
+QRgb Grey(int level) {
+    return qRgb(level, level, level);
+}
+
+// Pixels of the upright picture: lines are grey 8 on white.
+struct PixelCase {
+    int column, row;
+    int grey;
+};
+
+class UprightPicture : public ::testing::TestWithParam<PixelCase> {};
+
+TEST_P(UprightPicture, HasItsLinesWhereTheDrawingPutsThem) {
+    static const QImage picture = UprightFlaskPicture();
+    const PixelCase& c = GetParam();
+    EXPECT_EQ(picture.pixelIndex(c.column, c.row), c.grey) << c.column << "," << c.row;
+    // The inverted picture is the same mirrored top to bottom.
+    static const QImage inverted = InvertedFlaskPicture();
+    EXPECT_EQ(inverted.pixelIndex(c.column, 615 - c.row), c.grey);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Elements, UprightPicture,
+    ::testing::Values(PixelCase{190, 87, 8}, PixelCase{187, 150, 8}, PixelCase{192, 219, 8},
+                      PixelCase{190, 86, 255},                            // above the tube
+                      PixelCase{211, 150, 255}, PixelCase{193, 150, 255}, // the bore
+                      PixelCase{230, 100, 8}, PixelCase{235, 219, 8}, PixelCase{141, 159, 8},
+                      PixelCase{160, 164, 8}, PixelCase{160, 190, 255}, PixelCase{143, 200, 8},
+                      PixelCase{160, 216, 8}, // left stopper block
+                      PixelCase{250, 158, 8}, PixelCase{276, 190, 8}, PixelCase{250, 190, 255},
+                      PixelCase{140, 220, 8}, PixelCase{145, 220, 8}, PixelCase{146, 220, 255},
+                      PixelCase{49, 572, 8}, PixelCase{54, 572, 8}, PixelCase{55, 572, 255},
+                      PixelCase{275, 220, 8}, PixelCase{280, 220, 8}, PixelCase{364, 572, 8},
+                      PixelCase{370, 572, 8}, PixelCase{210, 400, 255}, PixelCase{200, 589, 8},
+                      PixelCase{200, 592, 8}, PixelCase{200, 588, 255}, PixelCase{13, 593, 8},
+                      PixelCase{407, 598, 8}, PixelCase{12, 595, 255}, PixelCase{408, 595, 255},
+                      PixelCase{200, 599, 255}, PixelCase{200, 615, 255}, PixelCase{0, 0, 255},
+                      PixelCase{414, 300, 255}));
+
+TEST(FlaskPictures, AreEightBitGreyAndSmoothOnlyTheLowerLeftCorner) {
+    const QImage picture = UprightFlaskPicture();
+    EXPECT_EQ(picture.size(), QSize(415, 616));
+    EXPECT_EQ(picture.format(), QImage::Format_Indexed8);
+    ASSERT_EQ(picture.colorCount(), 256);
+    EXPECT_EQ(picture.color(100), qRgb(100, 100, 100));
+    int intermediate = 0;
+    for (int r = 0; r < picture.height(); ++r) {
+        for (int c = 0; c < picture.width(); ++c) {
+            const int level = picture.pixelIndex(c, r);
+            if (level != 8 && level != 255) {
+                ++intermediate;
+                EXPECT_TRUE(c <= 65 && r >= 573 && r <= 592) << c << "," << r;
+            }
+        }
+    }
+    EXPECT_GT(intermediate, 10);
+    EXPECT_LT(intermediate, 100);
+    // Symmetric about columns 210 and 211 to within a pixel, row by row.
+    for (int r = 87; r <= 598; r += 7) {
+        int first = -1, last = -1;
+        for (int c = 0; c < picture.width(); ++c) {
+            if (picture.pixelIndex(c, r) == 8) {
+                last = c;
+                if (first < 0)
+                    first = c;
+            }
+        }
+        ASSERT_GE(first, 0) << r;
+        EXPECT_LE(std::abs((first + last) - 421), 2) << "row " << r;
+    }
+}
+
+class BildSurface : public MainWindowFixture {
+protected:
+    Bild& bild() { return *window->Surface(); }
+    QRgb At(int column, int row) { return bild().Canvas().pixel(column, row); }
+};
+
+TEST_F(BildSurface, ShowsThePictureOverTheBackgroundColourAndAClearKeepsOnlyIt) {
+    EXPECT_EQ(bild().size(), QSize(417, 617));
+    EXPECT_EQ(bild().contentsRect(), QRect(1, 1, 415, 615));
+    EXPECT_EQ(At(190, 100), Grey(8));
+    EXPECT_EQ(At(210, 100), Grey(255));
+    const QImage before = bild().Canvas().copy();
+
+    bild().SetFillSolid();
+    bild().SetFillColour({255, 0, 0});
+    bild().Circle(3150, 6070, 100);
+    bild().SetLineWidth(2);
+    bild().Line(0, 0, 6000, 9000, {0, 0, 0});
+    EXPECT_NE(bild().Canvas(), before);
+    bild().Clear();
+    EXPECT_EQ(bild().Canvas(), before);
+
+    // Even after very many segments the clear gives back just the picture.
+    for (int i = 0; i < 5000; ++i) {
+        bild().LineTo(static_cast<float>(i % 6000), static_cast<float>((i * 7) % 9000), {0, 0, 0});
+    }
+    bild().Clear();
+    EXPECT_EQ(bild().Canvas(), before);
+
+    // What the widget paints is the canvas inside a 1 pixel border.
+    const QImage shown = bild().grab().toImage();
+    EXPECT_EQ(shown.pixel(1 + 190, 1 + 100), Grey(8));
+    EXPECT_EQ(shown.pixel(1 + 210, 1 + 100), Grey(255));
+}
+
+TEST_F(BildSurface, CirclesAreFilledDiscsWithABlackRimClippedAtTheEdges) {
+    bild().SetLineWidth(1);
+    bild().SetFillSolid();
+    bild().SetFillColour({0, 0, 255});
+    bild().Circle(3150, 6070, 100); // centre pixel (210, 404)
+    EXPECT_EQ(At(210, 404), qRgb(0, 0, 255));
+    EXPECT_EQ(At(214, 404), qRgb(0, 0, 255));
+    int rim = 0;
+    for (int dx = 5; dx <= 8; ++dx) {
+        rim += At(210 + dx, 404) == qRgb(0, 0, 0) ? 1 : 0;
+    }
+    EXPECT_EQ(rim, 1); // one black pixel of outline on the way out
+    EXPECT_EQ(At(210 + 9, 404), Grey(255));
+    // Partly or wholly off the surface: clipped, no harm done.
+    bild().Circle(-50, -50, 100);
+    bild().Circle(3150, -141, 100);
+    bild().Circle(99999, 99999, 100);
+    EXPECT_EQ(At(0, 0), qRgb(0, 0, 255));
+}
+
+TEST_F(BildSurface, MoleculesAppearInTheirColourAtTheirMappedPlace) {
+    window->cmdRita_Click();
+    window->Timer1().stop();
+    SimulationState& s = window->State();
+    s.StepSigma = 0;
+    s.PosX[1] = 0;
+    s.PosY[1] = 0.5; // (3150, 6070) twips: pixel (210, 404)
+    s.MoleculeColour[1] = kColourOriginalGas;
+    s.PosX[2] = -0.9;
+    s.PosY[2] = 1.5; // beside the tube
+    s.MoleculeColour[2] = kColourAir;
+    for (int i = 3; i <= 200; ++i) { // the rest far right at the floor, out of the way
+        s.PosX[i] = 1.24;
+        s.PosY[i] = 0;
+    }
+    window->Timer1_Timer();
+    EXPECT_EQ(At(210, 404), qRgb(255, 0, 0));
+    const ScreenPoint air = ModelToScreen(s, -0.9, 1.5);
+    EXPECT_EQ(At(static_cast<int>(air.x) / 15, static_cast<int>(air.y) / 15), qRgb(0, 0, 255));
+}
+
+TEST_F(BildSurface, TrajectoryShowsCrossLabelAndEndDot) {
+    window->cmdRita_Click();
+    window->Timer1().stop();
+    for (int tick = 0; tick < 50; ++tick) {
+        window->Timer1_Timer();
+    }
+    SimulationState& s = window->State();
+    s.TrailCut = 0;
+    window->Command3_Click();
+
+    const ScreenPoint start = ModelToScreen(s, s.TrailX[1], s.TrailY[1]);
+    const ScreenPoint end = ModelToScreen(s, s.TrailX[s.TrailLength], s.TrailY[s.TrailLength]);
+    const int sx = static_cast<int>(std::floor(start.x / 15));
+    const int sy = static_cast<int>(std::floor(start.y / 15));
+    // Blue arms, 2 pixels wide, on yellow arms 4 pixels wide.
+    EXPECT_EQ(At(sx + 5, sy), qRgb(0, 0, 128));
+    int yellow = 0;
+    for (int dy = -9; dy <= 9; ++dy) {
+        for (int dx = -9; dx <= 9; ++dx) {
+            yellow += At(sx + dx, sy + dy) == qRgb(255, 255, 0) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(yellow, 8); // the rim around the blue arms
+    EXPECT_EQ(At(sx, sy - 5), qRgb(0, 0, 128));
+    EXPECT_EQ(At(static_cast<int>(end.x) / 15, static_cast<int>(end.y) / 15), qRgb(0, 128, 0));
+    EXPECT_TRUE(StartLabel()->isVisible());
+    EXPECT_EQ(StartLabel()->pos(), QPoint(1 + static_cast<int>(std::floor((start.x + 200) / 15)),
+                                          1 + static_cast<int>(std::floor((start.y - 100) / 15))));
+}
+
+TEST_F(BildSurface, SwitchingToTheInvertedPictureAndBackRestoresTheStartPicture) {
+    const QImage start = bild().Canvas().copy();
+    bild().SetBackgroundPicture(Find<PictureStore>("Bild3")->Picture());
+    EXPECT_EQ(At(200, 20), Grey(8)); // the base line now at rows 17-22
+    EXPECT_EQ(At(200, 595), Grey(255));
+    bild().SetBackgroundPicture(Find<PictureStore>("Bild2")->Picture());
+    EXPECT_EQ(bild().Canvas(), start);
+}
+
+} // namespace
+} // namespace vindeka::ui

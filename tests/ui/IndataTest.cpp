@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <string>
+#include <vector>
+
+#include "UiFixture.h"
+#include "vindeka/Simulation.h"
+
+namespace vindeka::ui {
+namespace {
+
+using testing::MainWindowFixture;
+
+class IndataFixture : public MainWindowFixture {
+protected:
+    Indata& dialog() { return *window->Dialog(); }
+    template <typename T = QWidget> T* InDialog(const char* name) {
+        T* found = dialog().findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QLineEdit* Field(int i) {
+        const char* names[] = {"Text1", "Text2", "Text3"};
+        return InDialog<QLineEdit>(names[i]);
+    }
+    // Opens the dialog, fills it in and confirms.
+    void Confirm(int gas, const QString& v, const QString& d, const QString& l) {
+        window->Ind_Click();
+        InDialog<QComboBox>("Combo1")->setCurrentIndex(gas);
+        Field(0)->setText(v);
+        Field(1)->setText(d);
+        Field(2)->setText(l);
+        dialog().OK_Click();
+    }
+};
+
+struct DialogControl {
+    const char* name;
+    int left, top, width, height;
+    const char* caption;
+    int fontPixels;
+    bool bold;
+};
+
+class IndataControls : public IndataFixture, public ::testing::WithParamInterface<DialogControl> {};
+
+TEST_P(IndataControls, SitWhereTheLayoutPutsThem) {
+    const DialogControl& c = GetParam();
+    QWidget* w = InDialog(c.name);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->geometry(), QRect(c.left, c.top, c.width, c.height));
+    EXPECT_EQ(w->font().pixelSize(), c.fontPixels);
+    EXPECT_EQ(w->font().bold(), c.bold);
+    if (auto* button = qobject_cast<QPushButton*>(w)) {
+        EXPECT_EQ(button->text(), QString::fromUtf8(c.caption));
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+        EXPECT_EQ(label->text(), QString::fromUtf8(c.caption));
+    } else if (auto* box = qobject_cast<QLineEdit*>(w)) {
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.caption));
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        EXPECT_EQ(combo->currentText(), QString::fromUtf8(c.caption));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layout, IndataControls,
+    ::testing::Values(
+        DialogControl{"OK", 280, 264, 137, 57, "OK", 16, true},
+        DialogControl{"Combo1", 312, 24, 105, 24, "Koldioxid", 13, true},
+        DialogControl{"Label1", 16, 32, 249, 33, "Fyll E-kolven med följande gas", 13, true},
+        DialogControl{"Label2", 16, 88, 225, 25, "E-kolvens volym / liter", 13, true},
+        DialogControl{"Label3", 16, 152, 281, 25, "Evakueringsrörets innerdiameter  / mm", 13,
+                      true},
+        DialogControl{"Label4", 16, 216, 241, 25, "Evakueringsrörets längd / mm", 13, true},
+        DialogControl{"Text1", 312, 80, 105, 25, "0.5", 13, false},
+        DialogControl{"Text2", 312, 144, 105, 25, "10", 13, false},
+        DialogControl{"Text3", 312, 208, 105, 25, "200", 13, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(IndataFixture, OpensInPlaceOfTheMainWindowWithItsGasesAndFocusOnOK) {
+    window->cmdRita_Click();
+    window->Ind_Click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(dialog().isVisible());
+    EXPECT_FALSE(dialog().isModal());
+    EXPECT_FALSE(window->Timer1().isActive());
+    EXPECT_EQ(dialog().windowTitle(), QStringLiteral("Indata"));
+    EXPECT_EQ(dialog().size(), QSize(440, 338));
+    EXPECT_EQ(dialog().focusWidget(), InDialog("OK"));
+
+    auto* combo = InDialog<QComboBox>("Combo1");
+    EXPECT_FALSE(combo->isEditable());
+    const std::vector<std::string> gases = {"Argon",   "Helium", "Koldioxid",
+                                            "Kvävgas", "Syrgas", "Vätgas"};
+    ASSERT_EQ(combo->count(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(combo->itemText(i).toStdString(), gases[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(combo->itemData(i).toInt(), i);
+    }
+    EXPECT_EQ(combo->currentIndex(), 2);
+    testing::ExpectTabOrder(&dialog(), {"OK", "Combo1", "Text1", "Text2", "Text3"});
+}
+
+// A refused text: which locale, which text.
+struct BadText {
+    const char* name;
+    bool swedish;
+    const char* text;
+};
+
+class RefusedTexts : public IndataFixture,
+                     public ::testing::WithParamInterface<std::tuple<BadText, int>> {};
+
+TEST_P(RefusedTexts, KeepTheDialogOpenAndChangeNothing) {
+    const auto& [bad, field] = GetParam();
+    if (bad.swedish) {
+        Open(QLocale(QLocale::Swedish, QLocale::Sweden));
+    }
+    window->cmdRita_Click();
+    window->Timer1().stop();
+    window->Timer1_Timer();
+    const SimulationState& s = window->State();
+    const double timeScale = s.TimeScale, weight = s.WeightChange, x = s.PosX[5];
+    const QString nt = Text("NT"), tidruta = Text("Tidruta");
+    const QImage picture = window->Surface()->Canvas().copy();
+
+    window->Ind_Click();
+    Field(field)->setText(QString::fromUtf8(bad.text));
+    dialog().OK_Click();
+
+    EXPECT_TRUE(dialog().isVisible());
+    EXPECT_FALSE(window->isVisible());
+    const QStringList names = {"volym", "innerdiameter", "längd"};
+    EXPECT_TRUE(dialog().LastMessage().contains(names[field]))
+        << dialog().LastMessage().toStdString();
+    EXPECT_TRUE(dialog().LastMessage().contains(bad.swedish ? "," : ".")) << "expected form";
+    EXPECT_EQ(dialog().focusWidget(), Field(field));
+    EXPECT_EQ(Field(field)->selectedText(), Field(field)->text());
+    EXPECT_EQ(s.TimeScale, timeScale);
+    EXPECT_EQ(s.WeightChange, weight);
+    EXPECT_EQ(s.ScreenOriginY, 8770);
+    EXPECT_EQ(s.PosX[5], x);
+    EXPECT_EQ(Text("NT"), nt);
+    EXPECT_EQ(Text("Tidruta"), tidruta);
+    EXPECT_EQ(window->Surface()->Canvas(), picture);
+    EXPECT_FALSE(window->Timer1().isActive());
+
+    // Put right, the same dialog confirms.
+    Field(field)->setText(bad.swedish ? "7,5" : "7.5");
+    dialog().OK_Click();
+    EXPECT_FALSE(dialog().isVisible());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(dialog().LastMessage().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedTexts,
+    ::testing::Combine(
+        ::testing::Values(BadText{"Empty", false, ""}, BadText{"Blanks", false, "   "},
+                          BadText{"Letters", false, "abc"}, BadText{"Commas", true, "1,2,3"},
+                          BadText{"Infinity", false, "inf"}, BadText{"NotANumber", true, "nan"},
+                          BadText{"BeyondDouble", false, "1E+400"},
+                          BadText{"PointInSwedish", true, "0.5"},
+                          BadText{"CommaWithPoint", false, "0,5"}),
+        ::testing::Values(0, 1, 2)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_Text" +
+               std::to_string(std::get<1>(info.param) + 1);
+    });
+
+TEST_F(IndataFixture, ZeroDiameterAndUncomputableInputsAreRefused) {
+    Confirm(2, "0.5", "0", "200");
+    EXPECT_TRUE(dialog().isVisible());
+    EXPECT_TRUE(dialog().LastMessage().contains("innerdiameter"));
+    EXPECT_EQ(dialog().focusWidget(), Field(1));
+    Confirm(2, "0.5", "1E-200", "200");
+    EXPECT_TRUE(dialog().isVisible());
+    EXPECT_EQ(dialog().focusWidget(), Field(1));
+    Confirm(2, "1E+40", "10", "200");
+    EXPECT_TRUE(dialog().isVisible());
+    EXPECT_EQ(dialog().focusWidget(), Field(0));
+    EXPECT_EQ(window->State().TimeScale, 10);
+    EXPECT_EQ(window->State().WeightChange, 0.3049604999999999);
+}
+
+struct GasOutcome {
+    int gas;
+    double timeScale;
+    const char* point; // NT with "."
+    const char* comma; // NT with ","
+    bool inverted;
+};
+
+class ConfirmedGases : public IndataFixture, public ::testing::WithParamInterface<GasOutcome> {};
+
+TEST_P(ConfirmedGases, GiveTimeScaleWeightAndOrientation) {
+    const GasOutcome& g = GetParam();
+    for (bool swedish : {false, true}) {
+        Open(swedish ? QLocale(QLocale::Swedish, QLocale::Sweden) : QLocale::c());
+        Confirm(g.gas, swedish ? "0,5" : "0.5", "10", "200");
+        const SimulationState& s = window->State();
+        EXPECT_NEAR(s.TimeScale, g.timeScale, 1e-9);
+        EXPECT_EQ(Text("NT").toStdString(), swedish ? g.comma : g.point);
+        EXPECT_EQ(s.ScreenOriginY, g.inverted ? 490 : 8770);
+        EXPECT_EQ(s.ScreenScaleY, g.inverted ? 5400 : -5400);
+        EXPECT_EQ(s.GasIndex, g.gas);
+        EXPECT_FALSE(window->Timer1().isActive());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SixGases, ConfirmedGases,
+    ::testing::Values(GasOutcome{0, 12.195305305065, "0.2235575", "0,2235575", false},
+                      GasOutcome{1, 3.860353542174, "-0.4971798", "-0,4971798", true},
+                      GasOutcome{2, 12.8, "0.3049605", "0,3049605", false},
+                      GasOutcome{3, 10.213353195878, "-0.015639", "-0,015639", true},
+                      GasOutcome{4, 10.914806988137, "0.06418005", "0,06418005", false},
+                      GasOutcome{5, 2.739416112280, "-0.5370232", "-0,5370232", true}));
+
+TEST_F(IndataFixture, ReferenceTubeAndEmptyFlask) {
+    Confirm(2, "0.5", "8", "100");
+    EXPECT_EQ(window->State().TimeScale, 10);
+    for (int gas = 0; gas < 6; ++gas) {
+        Confirm(gas, "0", "10", "200");
+        EXPECT_EQ(window->State().ScreenOriginY, 8770) << gas;
+        EXPECT_EQ(Text("NT"), "0") << gas;
+    }
+}
+
+TEST_F(IndataFixture, ShowsTheLastConfirmedValuesAgainAlsoAfterACancel) {
+    Confirm(4, "1.5", "6", "80");
+    window->Ind_Click();
+    EXPECT_EQ(InDialog<QComboBox>("Combo1")->currentIndex(), 4);
+    EXPECT_EQ(Field(0)->text(), "1.5");
+    EXPECT_EQ(Field(1)->text(), "6");
+    EXPECT_EQ(Field(2)->text(), "80");
+    const double timeScale = window->State().TimeScale;
+
+    // Esc cancels: the changes are dropped, the main window returns.
+    InDialog<QComboBox>("Combo1")->setCurrentIndex(1);
+    Field(0)->setText("abc");
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&dialog(), &esc);
+    EXPECT_FALSE(dialog().isVisible());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->State().TimeScale, timeScale);
+    EXPECT_FALSE(window->Timer1().isActive());
+
+    // Closing through the frame cancels the same way.
+    window->Ind_Click();
+    EXPECT_EQ(InDialog<QComboBox>("Combo1")->currentIndex(), 4);
+    EXPECT_EQ(Field(0)->text(), "1.5");
+    Field(2)->setText("1");
+    dialog().close();
+    EXPECT_FALSE(dialog().isVisible());
+    EXPECT_TRUE(window->isVisible());
+    window->Ind_Click();
+    EXPECT_EQ(Field(2)->text(), "80");
+}
+
+TEST_F(IndataFixture, APausedRunGoesOnWithItsMoleculesUnderTheNewMapping) {
+    const QImage startPicture = window->Surface()->Canvas().copy();
+    window->cmdRita_Click();
+    window->Timer1().stop();
+    for (int tick = 0; tick < 5; ++tick) {
+        window->Timer1_Timer();
+    }
+    SimulationState& s = window->State();
+    const double x = s.PosX[7], y = s.PosY[7];
+    const double modelTime = s.ModelTime;
+    const QString tidruta = Text("Tidruta"), nb = Text("NB");
+
+    Confirm(1, "0.5", "10", "200"); // Helium: upside down
+    EXPECT_EQ(s.PosX[7], x);
+    EXPECT_EQ(s.PosY[7], y);
+    EXPECT_EQ(s.ModelTime, modelTime);
+    EXPECT_EQ(Text("Tidruta"), tidruta);
+    EXPECT_EQ(Text("NB"), nb);
+    EXPECT_EQ(s.ScreenOriginY, 490);
+    EXPECT_EQ(window->Surface()->Canvas().pixel(200, 20), qRgb(8, 8, 8)); // base line on top
+
+    // Continued, every molecule is drawn by the inverted mapping: model (0, 0.5) is now at
+    // pixel (210, 212), no longer at (210, 404).
+    for (int i = 1; i <= s.MoleculeCount; ++i) {
+        s.PosX[i] = 0;
+        s.PosY[i] = 0.5;
+    }
+    s.StepSigma = 0;
+    window->Command1_Click();
+    window->Timer1().stop();
+    window->Timer1_Timer();
+    const QRgb moved = window->Surface()->Canvas().pixel(210, 212);
+    EXPECT_TRUE(moved == qRgb(255, 0, 0) || moved == qRgb(0, 0, 255));
+    EXPECT_EQ(window->Surface()->Canvas().pixel(210, 404), qRgb(255, 255, 255));
+
+    // Back to Koldioxid: once the molecules are cleared, exactly the start picture.
+    Confirm(2, "0.5", "10", "200");
+    window->Surface()->Clear();
+    EXPECT_EQ(window->Surface()->Canvas(), startPicture);
+}
+
+} // namespace
+} // namespace vindeka::ui

@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "PictureStore.h"
+#include "TestDoubles.h"
+#include "UiFixture.h"
+#include "vindeka/NumberText.h"
+#include "vindeka/Simulation.h"
+
+namespace vindeka::ui {
+namespace {
+
+using testing::MainWindowFixture;
+
+// Each control of the main window with its place and size in pixels (twips / 15), caption,
+// font size in pixels and weight, and position in the keyboard order (-1: takes no focus).
+struct ControlCase {
+    const char* name;
+    int left, top, width, height;
+    const char* caption;
+    int fontPixels;
+    bool bold;
+    int tab;
+};
+
+// The widgets that take the focus, in keyboard order.
+const std::vector<const char*> kTabOrder = {"cmdRita", "cmdPaus",  "Command1", "Bild",     "NB",
+                                            "Tidruta", "Command2", "NT",       "Command3", "Ind"};
+
+class MainWindowControls : public MainWindowFixture,
+                           public ::testing::WithParamInterface<ControlCase> {};
+
+TEST_P(MainWindowControls, SitWhereTheLayoutPutsThem) {
+    const ControlCase& c = GetParam();
+    QWidget* w = Find(c.name);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->geometry(), QRect(c.left, c.top, c.width, c.height));
+    EXPECT_EQ(w->font().pixelSize(), c.fontPixels);
+    EXPECT_EQ(w->font().bold(), c.bold);
+    EXPECT_FALSE(w->font().italic());
+    if (auto* button = qobject_cast<QPushButton*>(w)) {
+        EXPECT_EQ(button->text(), QString::fromUtf8(c.caption));
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+        EXPECT_EQ(label->text(), QString::fromUtf8(c.caption));
+    } else if (auto* box = qobject_cast<QLineEdit*>(w)) {
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.caption));
+    }
+    if (c.tab >= 0) {
+        EXPECT_EQ(kTabOrder[static_cast<std::size_t>(c.tab)], std::string(c.name));
+        EXPECT_NE(w->focusPolicy() & Qt::TabFocus, 0);
+    } else {
+        EXPECT_EQ(w->focusPolicy(), Qt::NoFocus);
+    }
+}
+
+TEST_F(MainWindowFixture, TabFollowsTheKeyboardOrder) {
+    window->cmdRita_Click(); // enables "Fortsätt", which is skipped while disabled
+    window->Timer1().stop();
+    Find("cmdRita")->setFocus();
+    testing::ExpectTabOrder(window.get(), kTabOrder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layout, MainWindowControls,
+    ::testing::Values(
+        ControlCase{"Bild", 16, 16, 417, 617, "", 11, false, 3},
+        ControlCase{"Ind", 464, 16, 105, 41, "Indata", 16, true, 9},
+        ControlCase{"cmdRita", 464, 72, 105, 41, " Starta", 16, true, 0},
+        ControlCase{"cmdPaus", 464, 128, 105, 41, "Paus", 16, true, 1},
+        ControlCase{"Command1", 464, 184, 105, 41, "Fortsätt", 16, true, 2},
+        ControlCase{"Command3", 464, 240, 105, 41, "Färdväg för molekyl nr 1", 13, true, 8},
+        ControlCase{"Label5", 472, 304, 73, 33, "Utdata", 18, true, -1},
+        ControlCase{"Label1", 464, 336, 81, 17, "Tid", 13, true, -1},
+        ControlCase{"Tidruta", 464, 352, 81, 25, "0", 13, false, 5},
+        ControlCase{"Label6", 560, 360, 17, 17, "s", 13, true, -1},
+        ControlCase{"Label2", 456, 392, 121, 57,
+                    "De ursprunliga gas- molekylernas molbråk i E-kolven", 11, true, -1},
+        ControlCase{"NB", 464, 440, 105, 25, "1", 13, false, 4},
+        ControlCase{"Label3", 450, 480, 129, 57,
+                    "Viktförändringen på kolv med innehåll till följd av gasinnehållet", 11, true,
+                    -1},
+        ControlCase{"NT", 464, 528, 81, 25, "0.305", 11, false, 7},
+        ControlCase{"Label7", 560, 536, 17, 25, "g", 13, true, -1},
+        ControlCase{"Command2", 448, 584, 137, 49, "    Avsluta programmet", 13, true, 6},
+        ControlCase{"Label4", 233, 545, 33, 17, "start", 11, false, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowFixture, WindowFrameLinesAndHiddenParts) {
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Diffusion av en gas från en E-kolv"));
+    EXPECT_EQ(window->geometry(), QRect(33, 23, 597, 648));
+    EXPECT_EQ(window->palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_EQ(Find("Line1")->geometry(), QRect(448, 296, 1, 273));
+    EXPECT_EQ(Find("Line2")->geometry(), QRect(448, 296, 137, 1));
+    EXPECT_EQ(Find("Line3")->geometry(), QRect(584, 296, 1, 273));
+    EXPECT_EQ(Find("Line4")->geometry(), QRect(448, 568, 137, 1));
+    EXPECT_EQ(Find("Bild2")->geometry(), QRect(16, 8, 113, 129));
+    EXPECT_EQ(Find("Bild3")->geometry(), QRect(288, 8, 121, 129));
+    EXPECT_FALSE(Find("Bild2")->isVisible());
+    EXPECT_FALSE(Find("Bild3")->isVisible());
+    EXPECT_FALSE(StartLabel()->isVisible());
+    EXPECT_FALSE(window->Timer1().isActive());
+    EXPECT_EQ(window->Timer1().interval(), 1);
+    EXPECT_EQ(window->Timer1().timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(window->focusWidget(), Find("cmdRita"));
+    EXPECT_FALSE(window->Dialog()->isVisible());
+    EXPECT_EQ(window->State().ScreenOriginY, 8770);
+    EXPECT_EQ(window->State().ScreenScaleY, -5400);
+    EXPECT_EQ(window->State().WeightChange, 0.3049604999999999);
+    EXPECT_EQ(window->State().TimeScale, 10);
+    EXPECT_EQ(window->State().MoleculeCount, 0);
+}
+
+// After a sequence of commands: is the clock running, is the "start" label shown, which
+// window is shown, and can the run be continued.
+struct CommandCase {
+    const char* name;
+    std::vector<void (frmMain::*)()> commands;
+    bool clock, label, mainShown, continueEnabled;
+};
+
+class CommandStates : public MainWindowFixture,
+                      public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(CommandStates, SwitchTheClockAndTheLabel) {
+    for (auto command : GetParam().commands) {
+        (window.get()->*command)();
+    }
+    EXPECT_EQ(window->Timer1().isActive(), GetParam().clock);
+    EXPECT_EQ(StartLabel()->isVisible(), GetParam().label);
+    EXPECT_EQ(window->isVisible(), GetParam().mainShown);
+    EXPECT_EQ(window->Dialog()->isVisible(), !GetParam().mainShown);
+    EXPECT_EQ(Find("Command1")->isEnabled(), GetParam().continueEnabled);
+}
+
+using F = frmMain;
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandStates,
+    ::testing::Values(
+        CommandCase{"Start", {&F::cmdRita_Click}, true, false, true, true},
+        CommandCase{"PauseBeforeStart", {&F::cmdPaus_Click}, false, false, true, false},
+        CommandCase{"StartPause", {&F::cmdRita_Click, &F::cmdPaus_Click}, false, false, true, true},
+        CommandCase{"PauseContinue",
+                    {&F::cmdRita_Click, &F::cmdPaus_Click, &F::Command1_Click},
+                    true,
+                    false,
+                    true,
+                    true},
+        CommandCase{"Trajectory", {&F::cmdRita_Click, &F::Command3_Click}, false, true, true, true},
+        CommandCase{"TrajectoryBeforeStart", {&F::Command3_Click}, false, true, true, false},
+        CommandCase{"TrajectoryThenPause",
+                    {&F::cmdRita_Click, &F::Command3_Click, &F::cmdPaus_Click},
+                    false,
+                    true,
+                    true,
+                    true},
+        CommandCase{"TrajectoryThenContinue",
+                    {&F::cmdRita_Click, &F::Command3_Click, &F::Command1_Click},
+                    true,
+                    false,
+                    true,
+                    true},
+        CommandCase{"TrajectoryThenStart",
+                    {&F::cmdRita_Click, &F::Command3_Click, &F::cmdRita_Click},
+                    true,
+                    false,
+                    true,
+                    true},
+        CommandCase{"Input", {&F::cmdRita_Click, &F::Ind_Click}, false, false, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowFixture, ExitEndsTheProgramFromEveryState) {
+    window->cmdRita_Click();
+    window->Command2_Click();
+    EXPECT_FALSE(window->Timer1().isActive());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->Dialog()->isVisible());
+
+    Open();
+    window->Ind_Click();
+    window->Command2_Click();
+    EXPECT_FALSE(window->Dialog()->isVisible());
+
+    Open();
+    window->cmdRita_Click();
+    window->close(); // through the window frame
+    EXPECT_FALSE(window->Timer1().isActive());
+    EXPECT_FALSE(window->Dialog()->isVisible());
+}
+
+TEST_F(MainWindowFixture, TicksShowTheTimeAndTheFirstCensusOnTheTenth) {
+    window->cmdRita_Click();
+    window->Timer1().stop(); // ticks are driven by hand
+    // Put 75 molecules of the original gas and 125 of air inside the flask.
+    SimulationState& s = window->State();
+    for (int i = 1; i <= 200; ++i) {
+        s.PosX[i] = 0;
+        s.PosY[i] = 0.5;
+        s.MoleculeColour[i] = i <= 75 ? kColourOriginalGas : kColourAir;
+    }
+    s.StepSigma = 0; // nobody moves
+    std::vector<std::string> times;
+    for (int tick = 1; tick <= 10; ++tick) {
+        window->Timer1_Timer();
+        times.push_back(Text("Tidruta").toStdString());
+        if (tick < 10) {
+            EXPECT_EQ(Text("NB"), "1") << tick;
+            EXPECT_EQ(Text("NT"), "0.305") << tick;
+        }
+    }
+    EXPECT_EQ(times,
+              (std::vector<std::string>{"0", "2", "4", "6", "8", "10", "12", "14", "16", "18"}));
+    EXPECT_EQ(Text("NB"), "0.375");
+    EXPECT_EQ(Text("NT"), "0.1143602");
+
+    // A new start shows 0 at once on its first tick; the census texts wait for the tenth.
+    window->cmdRita_Click();
+    window->Timer1().stop();
+    window->Timer1_Timer();
+    EXPECT_EQ(Text("Tidruta"), "0");
+    EXPECT_EQ(Text("NB"), "0.375");
+}
+
+TEST_F(MainWindowFixture, CensusIgnoresWhatTheUserTypedIntoTheOutputs) {
+    window->cmdRita_Click();
+    window->Timer1().stop();
+    Find<QLineEdit>("NB")->setText("abc");
+    Find<QLineEdit>("NT")->setText("");
+    for (int tick = 1; tick <= 10; ++tick) {
+        window->Timer1_Timer();
+    }
+    EXPECT_TRUE(ParseNumber(Text("NB").toStdString(), ".").ok());
+    EXPECT_TRUE(ParseNumber(Text("NT").toStdString(), ".").ok());
+}
+
+TEST_F(MainWindowFixture, ContinueIsOnlyPossibleOnceARunHasStarted) {
+    EXPECT_FALSE(Find("Command1")->isEnabled());
+    window->Command1_Click(); // called directly all the same: ticks run on no molecules
+    for (int tick = 1; tick <= 12; ++tick) {
+        window->Timer1_Timer();
+    }
+    EXPECT_EQ(Text("Tidruta"), "0");
+    EXPECT_EQ(Text("NB"), "0");
+    EXPECT_EQ(Text("NT"), "0");
+}
+
+TEST_F(MainWindowFixture, SwedishLocaleWritesCommas) {
+    Open(QLocale(QLocale::Swedish, QLocale::Sweden));
+    EXPECT_EQ(Text("Text1"), "0,5");
+    EXPECT_EQ(Text("Text2"), "10");
+    EXPECT_EQ(Text("Text3"), "200");
+    window->cmdRita_Click();
+    window->Timer1().stop();
+    SimulationState& s = window->State();
+    for (int i = 1; i <= 200; ++i) {
+        s.PosX[i] = 0;
+        s.PosY[i] = 0.5;
+        s.MoleculeColour[i] = i <= 75 ? kColourOriginalGas : kColourAir;
+    }
+    s.StepSigma = 0;
+    s.TimeScale = 1.5;
+    for (int tick = 1; tick <= 10; ++tick) {
+        window->Timer1_Timer();
+    }
+    EXPECT_EQ(Text("Tidruta"), "2,7");
+    EXPECT_EQ(Text("NB"), "0,375");
+    EXPECT_EQ(Text("NT"), "0,1143602");
+}
+
+} // namespace
+} // namespace vindeka::ui

@@ -1,0 +1,72 @@
+#pragma once
+
+// A main window on a reproducible random source, with helpers to reach its controls.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Bild.h"
+#include "Indata.h"
+#include "frmMain.h"
+
+namespace vindeka::ui::testing {
+
+// Tab moves the focus through the controls in their keyboard order and back to the start.
+inline void ExpectTabOrder(QWidget* window, const std::vector<const char*>& order) {
+    QApplication::setActiveWindow(window);
+    std::vector<std::string> seen;
+    for (std::size_t i = 0; i <= order.size(); ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        seen.push_back(focus->objectName().toStdString());
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(focus, &tab);
+    }
+    std::vector<std::string> expected(order.begin(), order.end());
+    expected.push_back(order.front());
+    EXPECT_EQ(seen, expected);
+}
+
+class MainWindowFixture : public ::testing::Test {
+protected:
+    // Builds the window under the given locale; "." unless a test asks for another.
+    void Open(const QLocale& locale = QLocale::c()) {
+        QLocale::setDefault(locale);
+        window = std::make_unique<frmMain>(std::make_unique<FixedSeedUniform>(4711));
+        QLocale::setDefault(QLocale::c());
+        window->show();
+    }
+    void SetUp() override { Open(); }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->inherits("QMessageBox")) {
+                w->close();
+            }
+        }
+        window.reset();
+    }
+
+    template <typename T = QWidget> T* Find(const char* name) const {
+        T* found = window->findChild<T*>(QString::fromLatin1(name));
+        if (!found) {
+            found = window->Dialog()->findChild<T*>(QString::fromLatin1(name));
+        }
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QString Text(const char* name) const { return Find<QLineEdit>(name)->text(); }
+    QLabel* StartLabel() const { return window->Surface()->StartLabel(); }
+
+    std::unique_ptr<frmMain> window;
+};
+
+} // namespace vindeka::ui::testing
