@@ -2,8 +2,10 @@
 
 #include <QLabel>
 #include <QPaintEvent>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "Fonts.h"
@@ -20,13 +22,13 @@ QRgb ToQRgb(Rgb c) {
     return qRgb(c.r, c.g, c.b);
 }
 
-// The pixel that contains a point given in twips.
+// The pixel that contains a coordinate given in twips.
 int PixelOf(float twips) {
     return static_cast<int>(std::floor(static_cast<double>(twips) / kTwipsPerPixel));
 }
 
-QPointF PixelPoint(float x, float y) {
-    return {static_cast<double>(x) / kTwipsPerPixel, static_cast<double>(y) / kTwipsPerPixel};
+QPoint PixelPoint(float x, float y) {
+    return {PixelOf(x), PixelOf(y)};
 }
 
 } // namespace
@@ -61,7 +63,6 @@ void Bild::SetBackgroundPicture(const QImage& picture) {
         return;
     }
     pictureKey_ = picture.cacheKey();
-    EndLines();
     // Composite once: the picture at the client area's origin, unscaled, over the background
     // colour; converting the 8-bit picture never happens per tick.
     background_.fill(kBackgroundColour);
@@ -91,7 +92,6 @@ void Bild::Touched(const QRect& pixels) {
 }
 
 void Bild::Clear() {
-    EndLines();
     const qsizetype stride = canvas_.bytesPerLine();
     if (touchedAll_) {
         std::memcpy(canvas_.bits(), background_.constBits(), background_.sizeInBytes());
@@ -108,16 +108,11 @@ void Bild::Clear() {
     }
     touched_.clear();
     touchedAll_ = false;
-    update();
+    RequestRepaint();
 }
 
 void Bild::SetLineWidth(int pixels) {
     lineWidth_ = std::max(1, pixels);
-    if (linePainter_) {
-        QPen pen = linePainter_->pen();
-        pen.setWidth(lineWidth_);
-        linePainter_->setPen(pen);
-    }
 }
 
 void Bild::SetFillSolid() {
@@ -128,36 +123,60 @@ void Bild::SetFillColour(Rgb colour) {
     fillColour_ = ToQRgb(colour);
 }
 
-QPainter& Bild::LinePainter(Rgb colour) {
-    if (!linePainter_) {
-        linePainter_ = std::make_unique<QPainter>(&canvas_);
-        linePainter_->setRenderHint(QPainter::Antialiasing, false);
-    }
-    const QPen pen(QColor::fromRgb(ToQRgb(colour)), lineWidth_, Qt::SolidLine, Qt::RoundCap,
-                   Qt::RoundJoin);
-    if (linePainter_->pen() != pen) {
-        linePainter_->setPen(pen);
-    }
-    return *linePainter_;
-}
-
-void Bild::EndLines() {
-    linePainter_.reset();
-}
-
 void Bild::Line(float x1, float y1, float x2, float y2, Rgb colour) {
     position_ = PixelPoint(x1, y1);
     LineTo(x2, y2, colour);
 }
 
 void Bild::LineTo(float x2, float y2, Rgb colour) {
-    const QPointF to = PixelPoint(x2, y2);
-    LinePainter(colour).drawLine(position_, to);
-    const int reach = lineWidth_ + 1;
-    Touched(
-        QRectF(position_, to).normalized().toAlignedRect().adjusted(-reach, -reach, reach, reach));
+    const QPoint to = PixelPoint(x2, y2);
+    DrawSegment(position_, to, ToQRgb(colour));
     position_ = to;
-    update();
+    RequestRepaint();
+}
+
+void Bild::DrawSegment(QPoint from, QPoint to, QRgb colour) {
+    // Bresenham's line between the two pixels, drawn with a square pen of the line width
+    // (covering columns and rows -w/2 .. w/2 - 1 around each point), clipped to the canvas.
+    const int w = lineWidth_;
+    const int lo = -(w / 2);
+    const int hi = lo + w - 1;
+    auto* bits = reinterpret_cast<QRgb*>(canvas_.bits());
+    const int stride = static_cast<int>(canvas_.bytesPerLine() / 4);
+    auto plot = [&](int x, int y) {
+        const int y0 = std::max(y + lo, 0), y1 = std::min(y + hi, kClientHeight - 1);
+        const int x0 = std::max(x + lo, 0), x1 = std::min(x + hi, kClientWidth - 1);
+        for (int py = y0; py <= y1; ++py) {
+            QRgb* row = bits + py * stride;
+            for (int px = x0; px <= x1; ++px) {
+                row[px] = colour;
+            }
+        }
+    };
+    const QRect reach = QRect(from, to).normalized().adjusted(lo, lo, hi, hi);
+    if (!reach.intersects(canvas_.rect())) {
+        return;
+    }
+    int x = from.x(), y = from.y();
+    const int dx = std::abs(to.x() - x), sx = x < to.x() ? 1 : -1;
+    const int dy = -std::abs(to.y() - y), sy = y < to.y() ? 1 : -1;
+    int error = dx + dy;
+    for (;;) {
+        plot(x, y);
+        if (x == to.x() && y == to.y()) {
+            break;
+        }
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += sy;
+        }
+    }
+    Touched(reach);
 }
 
 const Bild::Stamp& Bild::StampFor(float radiusTwips) {
@@ -165,15 +184,17 @@ const Bild::Stamp& Bild::StampFor(float radiusTwips) {
     const quint64 key = (static_cast<quint64>(fillColour_ & 0xffffffu) << 24) |
                         (static_cast<quint64>(fillSolid_) << 23) |
                         (static_cast<quint64>(lineWidth_ & 0x7f) << 16) | radius;
-    auto found = stamps_.find(key);
-    if (found != stamps_.end()) {
-        return found->second;
+    for (const auto& stamp : stamps_) {
+        if (stamp->key == key) {
+            return *stamp;
+        }
     }
     // Draw the circle once, unsmoothed, centred on the middle pixel of a transparent square.
-    Stamp stamp;
+    auto stamp = std::make_unique<Stamp>();
+    stamp->key = key;
     const double r = static_cast<double>(radiusTwips) / kTwipsPerPixel;
-    stamp.half = static_cast<int>(std::ceil(r)) + lineWidth_;
-    const int size = 2 * stamp.half + 1;
+    stamp->half = static_cast<int>(std::ceil(r)) + lineWidth_;
+    const int size = 2 * stamp->half + 1;
     QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     {
@@ -181,13 +202,12 @@ const Bild::Stamp& Bild::StampFor(float radiusTwips) {
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(QPen(Qt::black, lineWidth_));
         painter.setBrush(fillSolid_ ? QBrush(QColor::fromRgb(fillColour_)) : QBrush(Qt::NoBrush));
-        painter.drawEllipse(QPointF(stamp.half + 0.5, stamp.half + 0.5), r, r);
+        painter.drawEllipse(QPointF(stamp->half + 0.5, stamp->half + 0.5), r, r);
     }
-    stamp.pixels.resize(static_cast<std::size_t>(size) * size);
+    stamp->pixels.resize(static_cast<std::size_t>(size) * size);
     for (int y = 0; y < size; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        std::copy(row, row + size, stamp.pixels.begin() + static_cast<std::ptrdiff_t>(y) * size);
-        // Opaque runs of this row, as [start, end) pairs.
+        std::copy(row, row + size, stamp->pixels.begin() + static_cast<std::ptrdiff_t>(y) * size);
         int x = 0;
         while (x < size) {
             while (x < size && qAlpha(row[x]) < 255)
@@ -196,45 +216,48 @@ const Bild::Stamp& Bild::StampFor(float radiusTwips) {
             while (x < size && qAlpha(row[x]) == 255)
                 ++x;
             if (x > start) {
-                stamp.runStart.push_back(y * size + start);
-                stamp.runEnd.push_back(y * size + x);
+                stamp->runs.push_back({y, start, x});
             }
         }
     }
-    return stamps_.emplace(key, std::move(stamp)).first->second;
+    stamps_.push_back(std::move(stamp));
+    return *stamps_.back();
 }
 
 void Bild::Circle(float x, float y, float radius) {
-    EndLines();
     const Stamp& stamp = StampFor(radius);
     const int size = 2 * stamp.half + 1;
     const int left = PixelOf(x) - stamp.half;
     const int top = PixelOf(y) - stamp.half;
-    const QRect area(left, top, size, size);
-    if (!area.intersects(canvas_.rect())) {
+    if (left >= kClientWidth || top >= kClientHeight || left + size <= 0 || top + size <= 0) {
         return;
     }
     // Copy the opaque runs, clipped to the client area.
     auto* bits = reinterpret_cast<QRgb*>(canvas_.bits());
     const int stride = static_cast<int>(canvas_.bytesPerLine() / 4);
-    for (std::size_t k = 0; k < stamp.runStart.size(); ++k) {
-        const int row = stamp.runStart[k] / size;
-        const int py = top + row;
+    for (const Run& run : stamp.runs) {
+        const int py = top + run.row;
         if (py < 0 || py >= kClientHeight) {
             continue;
         }
-        const int c0 = stamp.runStart[k] - row * size;
-        const int c1 = stamp.runEnd[k] - row * size;
-        const int from = std::max(left + c0, 0);
-        const int to = std::min(left + c1, kClientWidth);
+        const int from = std::max(left + run.start, 0);
+        const int to = std::min(left + run.end, kClientWidth);
         if (from < to) {
-            std::memcpy(bits + py * stride + from,
-                        stamp.pixels.data() + stamp.runStart[k] + (from - left - c0),
+            std::memcpy(bits + py * stride + from, &stamp.pixels[run.row * size + (from - left)],
                         static_cast<std::size_t>(to - from) * sizeof(QRgb));
         }
     }
-    Touched(area);
-    update();
+    Touched(QRect(left, top, size, size));
+    RequestRepaint();
+}
+
+void Bild::RequestRepaint() {
+    // One request until the next paint: the window system paints at its own pace, however
+    // many molecules a tick draws.
+    if (!repaintRequested_) {
+        repaintRequested_ = true;
+        update();
+    }
 }
 
 void Bild::MoveLabel(float left, float top) {
@@ -246,7 +269,7 @@ void Bild::SetLabelVisible(bool visible) {
 }
 
 void Bild::paintEvent(QPaintEvent* event) {
-    EndLines();
+    repaintRequested_ = false;
     QFrame::paintEvent(event);
     QPainter painter(this);
     const QRect client = contentsRect();

@@ -2,9 +2,8 @@
 
 #include <QFrame>
 #include <QImage>
-#include <QPainter>
+#include <QPoint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "vindeka/DrawingSurface.h"
@@ -47,15 +46,21 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // A circle drawn once, then copied: one opaque run of pixels per row.
+    // A circle drawn once, then copied run by run: the opaque pixels of each row.
+    struct Run {
+        int row = 0;   // relative to the stamp's top
+        int start = 0; // first column, relative to the stamp's left edge
+        int end = 0;   // one past the last column
+    };
     struct Stamp {
-        int half = 0;                      // pixels from the centre to the stamp's edge
-        std::vector<int> runStart, runEnd; // per row, columns [start, end) relative to the stamp
-        std::vector<QRgb> pixels;          // (2 half + 1)^2 colours
+        quint64 key = 0;
+        int half = 0; // pixels from the centre to the stamp's edge
+        std::vector<Run> runs;
+        std::vector<QRgb> pixels; // (2 half + 1)^2 colours, row by row
     };
     const Stamp& StampFor(float radiusTwips);
-    QPainter& LinePainter(Rgb colour);
-    void EndLines();
+    void DrawSegment(QPoint from, QPoint to, QRgb colour);
+    void RequestRepaint();
     void Touched(const QRect& pixels);
 
     QImage background_; // background colour with the picture composited once, RGB32
@@ -66,13 +71,14 @@ private:
     int lineWidth_ = 1; // pixels
     bool fillSolid_ = false;
     QRgb fillColour_ = 0xff000000;
-    QPointF position_; // drawing position, pixels
-    std::unique_ptr<QPainter> linePainter_;
+    QPoint position_; // drawing position, pixels
 
     // Changed areas since the last clear, restored from the background on the next clear.
     std::vector<QRect> touched_;
     bool touchedAll_ = false;
-    std::unordered_map<quint64, Stamp> stamps_;
+    // Stamps made so far: a handful at most (one per colour, width and radius in use).
+    std::vector<std::unique_ptr<Stamp>> stamps_;
+    bool repaintRequested_ = false;
 };
 
 } // namespace vindeka::ui

@@ -1,0 +1,80 @@
+// Speed of the main window's tick and of the trajectory drawing, on the offscreen platform.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <memory>
+
+#include "Bild.h"
+#include "frmMain.h"
+#include "vindeka/Simulation.h"
+
+namespace {
+
+using namespace vindeka;
+
+std::unique_ptr<ui::frmMain> RunningWindow() {
+    auto window = std::make_unique<ui::frmMain>(std::make_unique<FixedSeedUniform>(42));
+    window->show();
+    window->cmdRita_Click();
+    window->Timer1().stop(); // ticks are driven by the benchmark
+    return window;
+}
+
+// One tick: step and draw 200 molecules on the surface, write the time (and every tenth tick
+// the census).
+void BM_Tick(benchmark::State& bench) {
+    auto window = RunningWindow();
+    for (auto _ : bench) {
+        window->Timer1_Timer();
+    }
+}
+BENCHMARK(BM_Tick)->Unit(benchmark::kMicrosecond);
+
+// One tick followed by the widget painting the whole surface (border and client area), as a
+// screen update after the tick would.
+void BM_TickAndPaint(benchmark::State& bench) {
+    auto window = RunningWindow();
+    QImage screen(window->Surface()->size(), QImage::Format_RGB32);
+    for (auto _ : bench) {
+        window->Timer1_Timer();
+        window->Surface()->render(&screen, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    }
+}
+BENCHMARK(BM_TickAndPaint)->Unit(benchmark::kMicrosecond);
+
+// The trajectory over a full ring of 19999 recorded points.
+void BM_DrawTrail19999(benchmark::State& bench) {
+    auto window = RunningWindow();
+    SimulationState& state = window->State();
+    FixedSeedUniform source(7);
+    double x = 0, y = 0.5;
+    for (int i = 1; i <= kTrailLast; ++i) {
+        x = std::clamp(x + 0.02 * (source.NextUniform() - 0.5), -0.9, 0.9);
+        y = std::clamp(y + 0.02 * (source.NextUniform() - 0.5), 0.05, 0.95);
+        state.TrailX[i] = x;
+        state.TrailY[i] = y;
+    }
+    for (auto _ : bench) {
+        state.TrailLength = kTrailLast;
+        state.TrailCut = 0;
+        DrawTrail(state, *window->Surface());
+        bench.PauseTiming();
+        window->Surface()->Clear();
+        bench.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DrawTrail19999)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
