@@ -66,11 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, CensusBoundary,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Census, FractionAndWeightFromTheMoleculesInside) {
-    std::vector<Molecule> molecules;
-    for (int i = 0; i < 75; ++i)
-        molecules.push_back({0, 0.5, G});
-    for (int i = 0; i < 125; ++i)
-        molecules.push_back({0.1, 0.2, A});
+    std::vector<Molecule> molecules(75, {0, 0.5, G});
+    molecules.insert(molecules.end(), 125, {0.1, 0.2, A});
     auto state = WithMolecules(molecules);
     state->PosX[0] = 0; // molecule 0 stands inside but is never counted
     state->PosY[0] = 0.5;

@@ -99,7 +99,7 @@ void Bild::Clear() {
         uchar* to = canvas_.bits();
         const uchar* from = background_.constBits();
         for (const QRect& r : touched_) {
-            const qsizetype offset = r.left() * 4;
+            const qsizetype offset = static_cast<qsizetype>(r.left()) * 4;
             const std::size_t bytes = static_cast<std::size_t>(r.width()) * 4;
             for (int y = r.top(); y <= r.bottom(); ++y) {
                 std::memcpy(to + y * stride + offset, from + y * stride + offset, bytes);
@@ -142,7 +142,7 @@ void Bild::DrawSegment(QPoint from, QPoint to, QRgb colour) {
     const int lo = -(w / 2);
     const int hi = lo + w - 1;
     auto* bits = reinterpret_cast<QRgb*>(canvas_.bits());
-    const int stride = static_cast<int>(canvas_.bytesPerLine() / 4);
+    const qsizetype stride = canvas_.bytesPerLine() / 4; // pixels per row
     auto plot = [&](int x, int y) {
         const int y0 = std::max(y + lo, 0), y1 = std::min(y + hi, kClientHeight - 1);
         const int x0 = std::max(x + lo, 0), x1 = std::min(x + hi, kClientWidth - 1);
@@ -234,7 +234,7 @@ void Bild::Circle(float x, float y, float radius) {
     }
     // Copy the opaque runs, clipped to the client area.
     auto* bits = reinterpret_cast<QRgb*>(canvas_.bits());
-    const int stride = static_cast<int>(canvas_.bytesPerLine() / 4);
+    const qsizetype stride = canvas_.bytesPerLine() / 4; // pixels per row
     for (const Run& run : stamp.runs) {
         const int py = top + run.row;
         if (py < 0 || py >= kClientHeight) {
@@ -243,7 +243,8 @@ void Bild::Circle(float x, float y, float radius) {
         const int from = std::max(left + run.start, 0);
         const int to = std::min(left + run.end, kClientWidth);
         if (from < to) {
-            std::memcpy(bits + py * stride + from, &stamp.pixels[run.row * size + (from - left)],
+            std::memcpy(bits + py * stride + from,
+                        &stamp.pixels[static_cast<std::size_t>(run.row) * size + (from - left)],
                         static_cast<std::size_t>(to - from) * sizeof(QRgb));
         }
     }
