@@ -130,17 +130,20 @@ void Indata::reject() {
     cancelled_();
 }
 
-void Indata::Refuse(QLineEdit* field, const QString& message) {
+void Indata::Refuse(QWidget* field, const QString& message) {
     lastMessage_ = message;
-    field->setFocus();
-    field->selectAll();
+    // The field to put right gets the focus, its text selected for typing over.
+    auto focus = [field] {
+        field->setFocus();
+        if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+            edit->selectAll();
+        }
+    };
+    focus();
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Indata"), message,
                                 QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    connect(box, &QMessageBox::finished, field, [field] {
-        field->setFocus();
-        field->selectAll();
-    });
+    connect(box, &QMessageBox::finished, field, focus);
     box->open();
 }
 
@@ -158,30 +161,32 @@ void Indata::OK_Click() {
             values[i] = parsed.value;
             continue;
         case ParseError::Empty:
-            Refuse(fields[i], QStringLiteral("Fältet %1 är tomt.\nSkriv ett tal, till exempel %2.")
-                                  .arg(words[i].name, example));
+            Refuse(fields[i],
+                   QStringLiteral("Fältet för %1 är tomt.\nSkriv ett tal, till exempel %2.")
+                       .arg(words[i].name, example));
             return;
         case ParseError::Unreadable:
-            Refuse(fields[i], QStringLiteral("”%1” i fältet %2 kan inte läsas som ett tal.\n"
+            Refuse(fields[i], QStringLiteral("”%1” i fältet för %2 kan inte läsas som ett tal.\n"
                                              "Skriv ett tal med %3, till exempel %4.")
                                   .arg(fields[i]->text().trimmed(), words[i].name,
                                        SeparatorWord(separator_), example));
             return;
         case ParseError::OutOfRange:
-            Refuse(fields[i], QStringLiteral("Talet i fältet %1 är för stort eller för litet.\n"
+            Refuse(fields[i], QStringLiteral("Talet i fältet för %1 är för stort eller för litet.\n"
                                              "Skriv ett tal som till exempel %2.")
                                   .arg(words[i].name, example));
             return;
         }
     }
 
-    const ApparatusInput input{combo1_->currentData().toInt(), values[0], values[1], values[2]};
+    const int gas = combo1_->currentIndex() < 0 ? -1 : combo1_->currentData().toInt();
+    const ApparatusInput input{gas, values[0], values[1], values[2]};
     const DerivedQuantities derived = ComputeDerived(input);
     switch (derived.problem) {
     case DerivedProblem::None:
         break;
     case DerivedProblem::UnknownGas:
-        Refuse(text1_, QStringLiteral("Välj en gas i listan."));
+        Refuse(combo1_, QStringLiteral("Välj en gas i listan."));
         return;
     case DerivedProblem::ZeroDiameter:
         Refuse(text2_, QStringLiteral("Evakueringsrörets innerdiameter får inte vara 0 mm.\n"

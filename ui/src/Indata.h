@@ -38,7 +38,7 @@ public:
 
 private:
     void Form_Load();
-    void Refuse(QLineEdit* field, const QString& message);
+    void Refuse(QWidget* field, const QString& message);
     void Remember();
 
     Confirmed confirmed_;
