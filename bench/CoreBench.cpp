@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "NullSurface.h"
 #include "vindeka/GasTable.h"
 #include "vindeka/NormalDeviate.h"
 #include "vindeka/Simulation.h"
@@ -12,24 +13,11 @@ namespace {
 
 using namespace vindeka;
 
-class DiscardingSurface final : public DrawingSurface {
-public:
-    void Clear() override {}
-    void SetLineWidth(int) override {}
-    void SetFillSolid() override {}
-    void SetFillColour(Rgb) override {}
-    void Line(float, float, float, float, Rgb) override {}
-    void LineTo(float, float, Rgb) override {}
-    void Circle(float x, float y, float r) override { benchmark::DoNotOptimize(x + y + r); }
-    void MoveLabel(float, float) override {}
-    void SetLabelVisible(bool) override {}
-};
-
 void BM_StepMolecules(benchmark::State& bench) {
     auto state = std::make_unique<SimulationState>();
     SetStartupQuantities(*state);
     FixedSeedUniform source(42);
-    DiscardingSurface surface;
+    testing::NullSurface surface;
     PlaceMolecules(*state, source);
     for (auto _ : bench) {
         StepMolecules(*state, source, surface);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "NullSurface.h"
 #include "vindeka/DrawingSurface.h"
 #include "vindeka/UniformSource.h"
 
@@ -73,20 +74,6 @@ private:
         ((line << ' ' << args), ...);
         calls.push_back(line.str());
     }
-};
-
-// A surface that ignores every call.
-class NullSurface final : public DrawingSurface {
-public:
-    void Clear() override {}
-    void SetLineWidth(int) override {}
-    void SetFillSolid() override {}
-    void SetFillColour(Rgb) override {}
-    void Line(float, float, float, float, Rgb) override {}
-    void LineTo(float, float, Rgb) override {}
-    void Circle(float, float, float) override {}
-    void MoveLabel(float, float) override {}
-    void SetLabelVisible(bool) override {}
 };
 
 } // namespace vindeka::testing

@@ -51,20 +51,8 @@ class IndataControls : public IndataFixture, public ::testing::WithParamInterfac
 
 TEST_P(IndataControls, SitWhereTheLayoutPutsThem) {
     const DialogControl& c = GetParam();
-    QWidget* w = InDialog(c.name);
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->geometry(), QRect(c.left, c.top, c.width, c.height));
-    EXPECT_EQ(w->font().pixelSize(), c.fontPixels);
-    EXPECT_EQ(w->font().bold(), c.bold);
-    if (auto* button = qobject_cast<QPushButton*>(w)) {
-        EXPECT_EQ(button->text(), QString::fromUtf8(c.caption));
-    } else if (auto* label = qobject_cast<QLabel*>(w)) {
-        EXPECT_EQ(label->text(), QString::fromUtf8(c.caption));
-    } else if (auto* box = qobject_cast<QLineEdit*>(w)) {
-        EXPECT_EQ(box->text(), QString::fromUtf8(c.caption));
-    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        EXPECT_EQ(combo->currentText(), QString::fromUtf8(c.caption));
-    }
+    testing::ExpectPlaced(InDialog(c.name), QRect(c.left, c.top, c.width, c.height), c.caption,
+                          c.fontPixels, c.bold);
 }
 
 INSTANTIATE_TEST_SUITE_P(

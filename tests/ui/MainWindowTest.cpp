@@ -18,6 +18,7 @@
 namespace vindeka::ui {
 namespace {
 
+using testing::ExpectPlaced;
 using testing::MainWindowFixture;
 
 // Each control of the main window with its place and size in pixels (twips / 15), caption,
@@ -42,17 +43,7 @@ TEST_P(MainWindowControls, SitWhereTheLayoutPutsThem) {
     const ControlCase& c = GetParam();
     QWidget* w = Find(c.name);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->geometry(), QRect(c.left, c.top, c.width, c.height));
-    EXPECT_EQ(w->font().pixelSize(), c.fontPixels);
-    EXPECT_EQ(w->font().bold(), c.bold);
-    EXPECT_FALSE(w->font().italic());
-    if (auto* button = qobject_cast<QPushButton*>(w)) {
-        EXPECT_EQ(button->text(), QString::fromUtf8(c.caption));
-    } else if (auto* label = qobject_cast<QLabel*>(w)) {
-        EXPECT_EQ(label->text(), QString::fromUtf8(c.caption));
-    } else if (auto* box = qobject_cast<QLineEdit*>(w)) {
-        EXPECT_EQ(box->text(), QString::fromUtf8(c.caption));
-    }
+    ExpectPlaced(w, QRect(c.left, c.top, c.width, c.height), c.caption, c.fontPixels, c.bold);
     if (c.tab >= 0) {
         EXPECT_EQ(kTabOrder[static_cast<std::size_t>(c.tab)], std::string(c.name));
         EXPECT_NE(w->focusPolicy() & Qt::TabFocus, 0);

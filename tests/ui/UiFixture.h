@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,31 @@ inline void ExpectTabOrder(QWidget* window, const std::vector<const char*>& orde
     std::vector<std::string> expected(order.begin(), order.end());
     expected.push_back(order.front());
     EXPECT_EQ(seen, expected);
+}
+
+// What a control shows: a button's or label's caption, a text box's text, a chooser's choice.
+inline QString ShownText(const QWidget* w) {
+    if (auto* button = qobject_cast<const QPushButton*>(w))
+        return button->text();
+    if (auto* label = qobject_cast<const QLabel*>(w))
+        return label->text();
+    if (auto* box = qobject_cast<const QLineEdit*>(w))
+        return box->text();
+    if (auto* combo = qobject_cast<const QComboBox*>(w))
+        return combo->currentText();
+    return {};
+}
+
+// A control's place and size in pixels, its text, and its font's pixel size and weight.
+inline void ExpectPlaced(const QWidget* w, const QRect& place, const char* text, int fontPixels,
+                         bool bold) {
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->geometry(), place);
+    EXPECT_EQ(w->font().pixelSize(), fontPixels);
+    EXPECT_EQ(w->font().bold(), bold);
+    EXPECT_FALSE(w->font().italic());
+    EXPECT_FALSE(w->font().underline());
+    EXPECT_EQ(ShownText(w), QString::fromUtf8(text));
 }
 
 class MainWindowFixture : public ::testing::Test {

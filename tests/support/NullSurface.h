@@ -1,0 +1,21 @@
+#pragma once
+
+#include "vindeka/DrawingSurface.h"
+
+namespace vindeka::testing {
+
+// A surface that ignores every call, for runs where only the simulation matters.
+class NullSurface final : public DrawingSurface {
+public:
+    void Clear() override {}
+    void SetLineWidth(int) override {}
+    void SetFillSolid() override {}
+    void SetFillColour(Rgb) override {}
+    void Line(float, float, float, float, Rgb) override {}
+    void LineTo(float, float, Rgb) override {}
+    void Circle(float, float, float) override {}
+    void MoveLabel(float, float) override {}
+    void SetLabelVisible(bool) override {}
+};
+
+} // namespace vindeka::testing
