@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "CaptionButton.h"
+#include "Controls.h"
 #include "Fonts.h"
 #include "LocaleText.h"
 #include "Twips.h"
@@ -15,24 +15,6 @@
 namespace vindeka::ui {
 
 namespace {
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
-    label->setFont(SansFont(k975pt, true));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true);
-    return label;
-}
-
-QLineEdit* MakeField(QWidget* parent, const char* name, const QRect& place) {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setGeometry(place);
-    field->setFont(SansFont(k975pt, false));
-    return field;
-}
 
 // How a field is named in a message, and a number of the expected form for it.
 struct FieldWords {
@@ -61,10 +43,7 @@ Indata::Indata(Confirmed confirmed, Cancelled cancelled)
     setSizeGripEnabled(false);
     resize(Px(6600), Px(5070));
 
-    ok_ = new CaptionButton(QStringLiteral("OK"), this);
-    ok_->setObjectName(QStringLiteral("OK"));
-    ok_->setGeometry(TwipsRect(4200, 3960, 2055, 855));
-    ok_->setFont(SansFont(k12pt, true));
+    ok_ = MakeButton(this, "OK", QStringLiteral("OK"), TwipsRect(4200, 3960, 2055, 855), k12pt);
     ok_->setDefault(true);
 
     combo1_ = new QComboBox(this);
@@ -78,19 +57,19 @@ Indata::Indata(Confirmed confirmed, Cancelled cancelled)
     }
 
     MakeLabel(this, "Label1", QStringLiteral("Fyll E-kolven med följande gas"),
-              TwipsRect(240, 480, 3735, 495));
+              TwipsRect(240, 480, 3735, 495), k975pt, Qt::AlignLeft | Qt::AlignTop);
     MakeLabel(this, "Label2", QStringLiteral("E-kolvens volym / liter"),
-              TwipsRect(240, 1320, 3375, 375));
+              TwipsRect(240, 1320, 3375, 375), k975pt, Qt::AlignLeft | Qt::AlignTop);
     MakeLabel(this, "Label3", QStringLiteral("Evakueringsrörets innerdiameter  / mm"),
-              TwipsRect(240, 2280, 4215, 375));
+              TwipsRect(240, 2280, 4215, 375), k975pt, Qt::AlignLeft | Qt::AlignTop);
     MakeLabel(this, "Label4", QStringLiteral("Evakueringsrörets längd / mm"),
-              TwipsRect(240, 3240, 3615, 375));
-    text1_ = MakeField(this, "Text1", TwipsRect(4680, 1200, 1575, 375));
-    text2_ = MakeField(this, "Text2", TwipsRect(4680, 2160, 1575, 375));
-    text3_ = MakeField(this, "Text3", TwipsRect(4680, 3120, 1575, 375));
-    text1_->setText(QStringLiteral("0.50"));
-    text2_->setText(QStringLiteral("10.0"));
-    text3_->setText(QStringLiteral("200"));
+              TwipsRect(240, 3240, 3615, 375), k975pt, Qt::AlignLeft | Qt::AlignTop);
+    text1_ = MakeTextBox(this, "Text1", QStringLiteral("0.50"), TwipsRect(4680, 1200, 1575, 375),
+                         k975pt);
+    text2_ = MakeTextBox(this, "Text2", QStringLiteral("10.0"), TwipsRect(4680, 2160, 1575, 375),
+                         k975pt);
+    text3_ =
+        MakeTextBox(this, "Text3", QStringLiteral("200"), TwipsRect(4680, 3120, 1575, 375), k975pt);
 
     setTabOrder(ok_, combo1_);
     setTabOrder(combo1_, text1_);

@@ -4,10 +4,11 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <algorithm>
 
 #include "Bild.h"
-#include "CaptionButton.h"
+#include "Controls.h"
 #include "FlaskPictures.h"
 #include "Fonts.h"
 #include "Indata.h"
@@ -21,37 +22,6 @@
 namespace vindeka::ui {
 
 namespace {
-
-// Labels of the window: centred or left, transparent, wrapping where the text is long.
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
-                  int pixelSize, Qt::Alignment alignment) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
-    label->setFont(SansFont(pixelSize, true));
-    label->setAlignment(alignment);
-    label->setWordWrap(true);
-    return label;
-}
-
-QLineEdit* MakeTextBox(QWidget* parent, const char* name, const QString& text, const QRect& place,
-                       int pixelSize) {
-    auto* box = new QLineEdit(text, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(place);
-    box->setFont(SansFont(pixelSize, false));
-    return box;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
-                        const QRect& place, int pixelSize) {
-    auto* button = new CaptionButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
-    button->setFont(SansFont(pixelSize, true));
-    button->setAutoDefault(false);
-    return button;
-}
 
 // One edge of the output frame, a 1 pixel line between two points given in twips.
 void MakeFrameLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2) {

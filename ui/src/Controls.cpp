@@ -1,0 +1,41 @@
+#include "Controls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "CaptionButton.h"
+#include "Fonts.h"
+
+namespace vindeka::ui {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
+                  int pixelSize, Qt::Alignment alignment) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    label->setFont(SansFont(pixelSize, true));
+    label->setAlignment(alignment);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLineEdit* MakeTextBox(QWidget* parent, const char* name, const QString& text, const QRect& place,
+                       int pixelSize) {
+    auto* box = new QLineEdit(text, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(place);
+    box->setFont(SansFont(pixelSize, false));
+    return box;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
+                        const QRect& place, int pixelSize) {
+    auto* button = new CaptionButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    button->setFont(SansFont(pixelSize, true));
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace vindeka::ui
