@@ -9,7 +9,6 @@
 #include "vindeka/SimulationState.h"
 #include "vindeka/UniformSource.h"
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
