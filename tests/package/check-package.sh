@@ -15,7 +15,9 @@ for path in ./usr/bin/vindeka ./usr/share/applications/vindeka.desktop \
     grep -q " $path\$" <<<"$contents" || { echo "FAIL: $path missing from $deb"; exit 1; }
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-grep -q libqt6widgets6 <<<"$depends" || { echo "FAIL: Depends lacks Qt: $depends"; exit 1; }
+for needed in libqt6widgets6 qt6-qpa-plugins; do
+    grep -q "$needed" <<<"$depends" || { echo "FAIL: Depends lacks $needed: $depends"; exit 1; }
+done
 [ "$(dpkg-deb -f "$deb" Version)" = "2.00" ] || { echo "FAIL: version"; exit 1; }
 # Unpacked into a fresh folder, the program is there and runnable.
 dpkg-deb -x "$deb" "$work/root"
