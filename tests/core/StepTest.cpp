@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "RunChecks.h"
 #include "TestDoubles.h"
 #include "vindeka/NormalDeviate.h"
 #include "vindeka/ScreenMapping.h"
@@ -164,28 +165,12 @@ TEST(StepMolecules, ManyTicksKeepEveryMoleculeFreeAndNeverAddOriginalGas) {
     FixedSeedUniform source(99);
     NullSurface surface;
     PlaceMolecules(*state, source);
-    auto countOriginal = [&] {
-        int n = 0;
-        for (int i = 1; i <= state->MoleculeCount; ++i) {
-            n += state->MoleculeColour[i] == kColourOriginalGas ? 1 : 0;
-        }
-        return n;
-    };
-    int original = countOriginal();
+    int original = testing::CountOriginalGas(*state);
     for (int tick = 0; tick < 3000; ++tick) {
         const std::int16_t lengthBefore = state->TrailLength;
         StepMolecules(*state, source, surface);
-        for (int i = 1; i <= state->MoleculeCount; ++i) {
-            const double x = state->PosX[i];
-            const double y = state->PosY[i];
-            ASSERT_LE(std::abs(x), 1.25);
-            ASSERT_GE(y, 0);
-            ASSERT_LE(y, 1.7);
-            ASSERT_FALSE(InSolid(x, y));
-            ASSERT_TRUE(state->MoleculeColour[i] == kColourAir ||
-                        state->MoleculeColour[i] == kColourOriginalGas);
-        }
-        const int now = countOriginal();
+        ASSERT_EQ(testing::FirstMoleculeOutOfPlace(*state), "") << "tick " << tick;
+        const int now = testing::CountOriginalGas(*state);
         ASSERT_LE(now, original);
         original = now;
         ASSERT_TRUE(state->TrailCut == 0 || state->TrailCut <= lengthBefore);

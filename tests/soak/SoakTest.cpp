@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "RunChecks.h"
 #include "TestDoubles.h"
 #include "vindeka/Clock.h"
 #include "vindeka/GasTable.h"
@@ -30,14 +31,7 @@ TEST(Soak, AMillionTicksKeepEveryInvariantAndTheGasEscapes) {
     testing::NullSurface surface;
     PlaceMolecules(*state, source);
 
-    auto originalGas = [&] {
-        int n = 0;
-        for (int i = 1; i <= state->MoleculeCount; ++i) {
-            n += state->MoleculeColour[i] == kColourOriginalGas ? 1 : 0;
-        }
-        return n;
-    };
-    int original = originalGas();
+    int original = testing::CountOriginalGas(*state);
     ASSERT_GT(original, 50);
     std::bitset<20001> trailLengthsSeen;
     trailLengthsSeen.set(static_cast<std::size_t>(state->TrailLength));
@@ -52,16 +46,8 @@ TEST(Soak, AMillionTicksKeepEveryInvariantAndTheGasEscapes) {
             }
             lastFraction = out.census->moleFraction;
         }
-        for (int i = 1; i <= state->MoleculeCount; ++i) {
-            const double x = state->PosX[i];
-            const double y = state->PosY[i];
-            const std::int16_t colour = state->MoleculeColour[i];
-            ASSERT_TRUE(std::fabs(x) <= kBoxHalfWidth && y >= 0 && y <= kBoxTop && !InSolid(x, y))
-                << "molecule " << i << " at (" << x << ", " << y << ") after tick " << tick;
-            ASSERT_TRUE(colour == kColourAir || colour == kColourOriginalGas)
-                << "molecule " << i << " colour " << colour << " after tick " << tick;
-        }
-        const int now = originalGas();
+        ASSERT_EQ(testing::FirstMoleculeOutOfPlace(*state), "") << "after tick " << tick;
+        const int now = testing::CountOriginalGas(*state);
         ASSERT_LE(now, original) << "original gas grew at tick " << tick;
         original = now;
         ASSERT_GE(state->TrailLength, 1);
