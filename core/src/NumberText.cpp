@@ -1,5 +1,6 @@
 #include "vindeka/NumberText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -55,6 +56,30 @@ std::string DoubleText(double value, std::string_view separator) {
 
 std::string WholeText(int value) {
     return std::to_string(value);
+}
+
+std::string FixedText(double value, int decimals, std::string_view separator) {
+    if (!std::isfinite(value)) {
+        return GeneralText(value, 1, separator);
+    }
+    decimals = std::clamp(decimals, 0, 15);
+    std::array<char, 400> buffer{}; // room for any double in fixed form
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                         std::chars_format::fixed, decimals);
+    std::string text;
+    bool nonZeroDigit = false;
+    for (const char* c = buffer.data(); c != end; ++c) {
+        if (*c == '.') {
+            text += separator;
+        } else {
+            nonZeroDigit = nonZeroDigit || (*c >= '1' && *c <= '9');
+            text += *c;
+        }
+    }
+    if (!nonZeroDigit && !text.empty() && text.front() == '-') {
+        text.erase(0, 1);
+    }
+    return text;
 }
 
 std::string RoundedToSingleText(double value, std::string_view separator) {

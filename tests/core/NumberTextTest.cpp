@@ -54,6 +54,25 @@ INSTANTIATE_TEST_SUITE_P(Rule, DoubleTexts,
                                            DoubleCase{1234567890123456.0, "1.23456789012346E+15"},
                                            DoubleCase{-1e300, "-1E+300"}, DoubleCase{-0.0, "0"}));
 
+struct FixedCase {
+    double value;
+    int decimals;
+    const char* comma; // with "," as separator
+};
+
+class FixedTexts : public ::testing::TestWithParam<FixedCase> {};
+
+TEST_P(FixedTexts, FixedDecimalsWithoutGrouping) {
+    EXPECT_EQ(FixedText(GetParam().value, GetParam().decimals, ","), GetParam().comma);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FixedTexts,
+    ::testing::Values(FixedCase{0.30159, 3, "0,302"}, FixedCase{3.316, 3, "3,316"},
+                      FixedCase{27800, 0, "27800"}, FixedCase{1234567.4, 0, "1234567"},
+                      FixedCase{-12.25, 1, "-12,2"}, FixedCase{-0.0001, 2, "0,00"},
+                      FixedCase{-0.0, 0, "0"}, FixedCase{5, 2, "5,00"}));
+
 TEST(NumberText, WholeNumbersAndValuesBeyondSingleRange) {
     EXPECT_EQ(WholeText(200), "200");
     EXPECT_EQ(WholeText(-3), "-3");

@@ -12,6 +12,11 @@ std::string SingleText(float value, std::string_view separator);  // 7 significa
 std::string DoubleText(double value, std::string_view separator); // 15 significant digits
 std::string WholeText(int value);
 
+// A finite value with a fixed number of decimals (0..15), the given separator, no grouping;
+// a value that rounds to zero is written without a minus sign. For tables, not for the outputs
+// of the simulation.
+std::string FixedText(double value, int decimals, std::string_view separator);
+
 // A double that is shown after rounding to single precision: written by the single rule when
 // it lies within single range, otherwise by the double rule (infinity as "∞").
 std::string RoundedToSingleText(double value, std::string_view separator);
