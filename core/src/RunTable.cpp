@@ -59,8 +59,8 @@ std::vector<RunRow> BuildRunTable(const RunHistory& history) {
 }
 
 RunTableCells RunTableHeading() {
-    return {"Gas",    "M / (g/mol)",  "d / mm",          "L / mm",
-            "t½ / s", "Medelfel / s", "t½ / t½ (rad 1)", "Graham √(M / M (rad 1))"};
+    return {"Gas", "M / (g/mol)", "d / mm", "L / mm", "t½ / s", "Medelfel / s", "t½ / t½₁",
+            "√(M / M₁)"};
 }
 
 RunTableCells RunRowCells(const RunRow& row, std::string_view separator) {

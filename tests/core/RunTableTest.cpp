@@ -3,22 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "ExactRun.h"
 #include "vindeka/RunTable.h"
 
 namespace vindeka {
 namespace {
 
-// A run whose census points follow an exact decay with the given half-life.
-void AddExactRun(RunHistory& history, const ApparatusInput& apparatus, double halfLife) {
-    history.SetApparatus(apparatus);
-    history.StartRun();
-    for (int i = 0; i < 200; ++i) {
-        const double t = i * halfLife / 50;
-        const double fraction = std::exp2(-t / halfLife);
-        history.AddCensus({t, fraction, static_cast<int>(std::lround(80 * fraction)), 80});
-    }
-    history.RefitCurrent();
-}
+using testing::AddExactRun;
 
 TEST(RunTable, RatiosAgainstTheFirstRunAndGrahamsLaw) {
     RunHistory history;
@@ -64,8 +55,8 @@ TEST(RunTable, TabSeparatedTextForSpreadsheets) {
     AddExactRun(history, {2, 0.5, 10, 200}, 1000);
     AddExactRun(history, {1, 0.5, 10, 200}, 301.6);
     const std::string text = RunTableText(BuildRunTable(history), ",");
-    EXPECT_EQ(text, "Gas\tM / (g/mol)\td / mm\tL / mm\tt½ / s\tMedelfel / s\tt½ / t½ (rad 1)\t"
-                    "Graham √(M / M (rad 1))\n"
+    EXPECT_EQ(text, "Gas\tM / (g/mol)\td / mm\tL / mm\tt½ / s\tMedelfel / s\tt½ / t½₁\t"
+                    "√(M / M₁)\n"
                     "Koldioxid\t44,01\t10\t200\t1000\t160\t1,000\t1,000\n"
                     "Helium\t4,003\t10\t200\t302\t47\t0,302\t0,302\n");
 }

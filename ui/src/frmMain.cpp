@@ -4,11 +4,17 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
+#include "AboutBox.h"
 #include "Bild.h"
 #include "Controls.h"
+#include "Diagram.h"
 #include "FlaskPictures.h"
 #include "Fonts.h"
 #include "Indata.h"
@@ -40,11 +46,25 @@ constexpr double kStartVolume = 0.5;  // litres
 constexpr double kStartDiameter = 10; // mm
 constexpr int kStartLength = 200;     // mm
 
+// Until the dialog is first confirmed the time scale is the start-up 10 s per model unit,
+// which is that of carbon dioxide in a tube of 8 mm by 100 mm (not the 10 mm by 200 mm the
+// dialog offers). The diagram names the runs of that time with this apparatus, so that its
+// times compare rightly with later runs.
+constexpr ApparatusInput kStartupTimeApparatus{kDefaultGasIndex, kStartVolume, 8, 100};
+
+// The time as Tidruta shows it (rounded to single precision), or infinity when it cannot be.
+double ShownSeconds(double seconds) {
+    if (std::isfinite(seconds) && std::fabs(seconds) <= std::numeric_limits<float>::max()) {
+        return static_cast<float>(seconds);
+    }
+    return std::numeric_limits<double>::infinity();
+}
+
 } // namespace
 
 frmMain::frmMain(std::unique_ptr<UniformSource> source)
     : state_(std::make_unique<SimulationState>()), source_(std::move(source)),
-      separator_(UserDecimalSeparator()) {
+      separator_(UserDecimalSeparator()), history_(std::make_unique<RunHistory>()) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Diffusion av en gas från en E-kolv"));
     // Client area 8955 x 9720 twips with its top-left corner at (495, 345) twips of the screen.
@@ -61,6 +81,14 @@ frmMain::frmMain(std::unique_ptr<UniformSource> source)
 
     BuildControls();
     Form_Load();
+
+    diagram_ = std::make_unique<Diagram>(
+        *history_, [this] { ToggleDiagram(); }, [this] { ShowAbout(); });
+    about_ = MakeAboutBox(this);
+    auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    connect(f2, &QShortcut::activated, this, &frmMain::ToggleDiagram);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, &frmMain::ShowAbout);
 }
 
 frmMain::~frmMain() = default;
@@ -88,8 +116,11 @@ void frmMain::BuildControls() {
                            TwipsRect(6960, 2760, 1575, 615), k12pt);
     auto* trail = MakeButton(this, "Command3", QStringLiteral("Färdväg för molekyl nr 1"),
                              TwipsRect(6960, 3600, 1575, 615), k975pt);
-    MakeLabel(this, "Label5", QStringLiteral("Utdata"), TwipsRect(7080, 4560, 1095, 495), k135pt,
-              Qt::AlignHCenter | Qt::AlignTop);
+    auto* outputs =
+        MakeLabel(this, "Label5", QStringLiteral("Utdata"), TwipsRect(7080, 4560, 1095, 495),
+                  k135pt, Qt::AlignHCenter | Qt::AlignTop);
+    outputs->setToolTip(QStringLiteral("F2 visar diagrammet över molbråket med halveringstid "
+                                       "(F1: om programmet)."));
     MakeLabel(this, "Label1", QStringLiteral("Tid"), TwipsRect(6960, 5040, 1215, 255), k975pt,
               Qt::AlignHCenter | Qt::AlignTop);
     tidruta_ =
@@ -145,11 +176,13 @@ void frmMain::Form_Load() {
                            FromUtf8(DoubleText(kStartDiameter, separator_)),
                            FromUtf8(WholeText(kStartLength)));
     SetStartupQuantities(*state_);
+    history_->SetApparatus(kStartupTimeApparatus);
 }
 
 void frmMain::cmdRita_Click() {
     bild_->SetLabelVisible(false);
     PlaceMolecules(*state_, *source_);
+    history_->StartRun();
     continue_->setEnabled(true);
     timer1_.start();
 }
@@ -177,6 +210,8 @@ void frmMain::Ind_Click() {
 void frmMain::Command2_Click() {
     timer1_.stop();
     indata_->hide();
+    diagram_->hide();
+    about_->hide();
     hide();
     QCoreApplication::exit(0);
 }
@@ -193,11 +228,29 @@ void frmMain::Timer1_Timer() {
     if (out.census) {
         nb_->setText(FromUtf8(RoundedToSingleText(out.census->moleFraction, separator_)));
         nt_->setText(FromUtf8(RoundedToSingleText(out.census->weightGrams, separator_)));
+        history_->AddCensus({ShownSeconds(out.shownSeconds), out.census->moleFraction,
+                             out.census->originalGas, out.census->inside});
     }
+}
+
+void frmMain::ToggleDiagram() {
+    if (diagram_->isVisible()) {
+        diagram_->hide();
+        return;
+    }
+    diagram_->PlaceBeside(*this);
+    diagram_->show();
+    diagram_->raise();
+}
+
+void frmMain::ShowAbout() {
+    about_->show();
+    about_->raise();
 }
 
 void frmMain::ApplyInput(const ApparatusInput& input, const DerivedQuantities& derived) {
     ApplyDerived(*state_, input, derived);
+    history_->SetApparatus(input);
     nt_->setText(FromUtf8(RoundedToSingleText(derived.weightChange, separator_)));
     // The picture first, the mapping with it: both belong to the new orientation.
     bild_->SetBackgroundPicture(derived.inverted ? bild3_->Picture() : bild2_->Picture());

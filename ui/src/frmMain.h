@@ -6,15 +6,18 @@
 #include <string>
 
 #include "vindeka/GasTable.h"
+#include "vindeka/RunHistory.h"
 #include "vindeka/SimulationState.h"
 #include "vindeka/UniformSource.h"
 
 class QLineEdit;
+class QMessageBox;
 class QPushButton;
 
 namespace vindeka::ui {
 
 class Bild;
+class Diagram;
 class Indata;
 class PictureStore;
 
@@ -31,6 +34,9 @@ public:
     Bild* Surface() const { return bild_; }
     Indata* Dialog() const { return indata_.get(); }
     QTimer& Timer1() { return timer1_; }
+    RunHistory& History() { return *history_; }
+    Diagram* DiagramWindow() const { return diagram_.get(); }
+    QMessageBox* AboutBox() const { return about_; }
 
     // The commands, one per button, and the clock's tick.
     void cmdRita_Click();
@@ -40,6 +46,10 @@ public:
     void Ind_Click();
     void Command2_Click();
     void Timer1_Timer();
+
+    // F2: shows the diagram beside this window, or hides it. F1: "Om Vindeka".
+    void ToggleDiagram();
+    void ShowAbout();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -63,6 +73,9 @@ private:
     QLineEdit* nt_ = nullptr;
     QPushButton* continue_ = nullptr;
     std::unique_ptr<Indata> indata_;
+    std::unique_ptr<RunHistory> history_; // every census of the runs, for the diagram
+    std::unique_ptr<Diagram> diagram_;
+    QMessageBox* about_ = nullptr;
 };
 
 } // namespace vindeka::ui

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <QChart>
+#include <QClipboard>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QTableWidget>
+#include <QTest>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Diagram.h"
+#include "ExactRun.h"
+#include "UiFixture.h"
+#include "vindeka/NumberText.h"
+#include "vindeka/RunTable.h"
+
+namespace vindeka::ui::testing {
+namespace {
+
+using vindeka::testing::AddExactRun;
+
+// What a window shows of itself: every control's name, place, text, font and visibility.
+std::vector<std::string> Appearance(QWidget* window) {
+    QStringList lines{window->windowTitle(), QStringLiteral("%1 %2 %3 %4")
+                                                 .arg(window->x())
+                                                 .arg(window->y())
+                                                 .arg(window->width())
+                                                 .arg(window->height())};
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window) {
+            continue; // a window of its own, such as "Om Vindeka"
+        }
+        const QRect g = w->geometry();
+        lines << QStringLiteral("%1 %2 %3,%4 %5x%6 [%7] %8 %9")
+                     .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()))
+                     .arg(g.x())
+                     .arg(g.y())
+                     .arg(g.width())
+                     .arg(g.height())
+                     .arg(ShownText(w), w->font().toString())
+                     .arg(w->isVisibleTo(window));
+    }
+    std::vector<std::string> result;
+    for (const QString& line : lines) {
+        result.push_back(line.toStdString());
+    }
+    return result;
+}
+
+QLineSeries* Series(const Diagram& diagram, int index) {
+    return qobject_cast<QLineSeries*>(diagram.Chart()->series().at(index));
+}
+
+double Number(const QString& text) {
+    return ParseNumber(text.toStdString(), ".").value;
+}
+
+TEST_F(MainWindowFixture, F2TogglesTheDiagramAndLeavesTheSpecifiedWindowsAlone) {
+    window->Ind_Click(); // the dialog as it shows without the diagram
+    const std::vector<std::string> dialogBefore = Appearance(window->Dialog());
+    window->Dialog()->reject();
+    window->cmdRita_Click();
+    window->Timer1().stop();
+    const std::vector<std::string> mainBefore = Appearance(window.get());
+    Diagram* diagram = window->DiagramWindow();
+    ASSERT_FALSE(diagram->isVisible());
+
+    QApplication::setActiveWindow(window.get());
+    QTest::keyClick(window.get(), Qt::Key_F2);
+    ASSERT_TRUE(diagram->isVisible());
+    EXPECT_EQ(diagram->windowTitle(), "Diagram");
+    for (int tick = 0; tick < 30; ++tick) {
+        window->Timer1_Timer();
+    }
+    diagram->Refresh();
+    window->Ind_Click(); // the dialog with the diagram open
+    EXPECT_EQ(Appearance(window->Dialog()), dialogBefore);
+    window->Dialog()->reject();
+
+    QApplication::setActiveWindow(window.get());
+    QTest::keyClick(window.get(), Qt::Key_F2);
+    EXPECT_FALSE(diagram->isVisible());
+    QTest::keyClick(window.get(), Qt::Key_F2);
+    ASSERT_TRUE(diagram->isVisible());
+    QApplication::setActiveWindow(diagram); // F2 in the diagram closes it as well
+    QTest::keyClick(diagram, Qt::Key_F2);
+    EXPECT_FALSE(diagram->isVisible());
+
+    // Everything but the outputs the 30 ticks changed is as it was.
+    const std::vector<std::string> mainAfter = Appearance(window.get());
+    ASSERT_EQ(mainAfter.size(), mainBefore.size());
+    for (std::size_t i = 0; i < mainBefore.size(); ++i) {
+        if (!mainBefore[i].starts_with("Tidruta ") && !mainBefore[i].starts_with("NB ") &&
+            !mainBefore[i].starts_with("NT ")) {
+            EXPECT_EQ(mainAfter[i], mainBefore[i]);
+        }
+    }
+    EXPECT_TRUE(Find<QLabel>("Label5")->toolTip().contains("F2"));
+}
+
+TEST_F(MainWindowFixture, F1ShowsWhatTheProgramIsAndItsKeys) {
+    QApplication::setActiveWindow(window.get());
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    QMessageBox* about = window->AboutBox();
+    ASSERT_TRUE(about->isVisible());
+    EXPECT_FALSE(about->isModal());
+    EXPECT_EQ(about->windowTitle(), "Om Vindeka");
+    EXPECT_TRUE(about->text().contains("Vindeka 2.00"));
+    for (const char* words : {"E-kolv", "F1", "F2", "Grahams lag"}) {
+        EXPECT_TRUE(about->informativeText().contains(QString::fromUtf8(words))) << words;
+    }
+}
+
+TEST_F(MainWindowFixture, EveryCensusAddsItsPointToTheCurve) {
+    window->ToggleDiagram();
+    Diagram& diagram = *window->DiagramWindow();
+    window->cmdRita_Click();
+    window->Timer1().stop();
+    for (int census = 1; census <= 3; ++census) {
+        for (int tick = 1; tick <= 9; ++tick) {
+            window->Timer1_Timer();
+        }
+        diagram.Refresh();
+        ASSERT_EQ(Series(diagram, 0)->count(), census - 1);
+        window->Timer1_Timer(); // the tenth: the census
+        diagram.Refresh();
+        ASSERT_EQ(Series(diagram, 0)->count(), census);
+        // The point is what the main window shows: the time and the mole fraction.
+        const QPointF point = Series(diagram, 0)->at(census - 1);
+        EXPECT_EQ(point.x(), Number(Text("Tidruta")));
+        EXPECT_FLOAT_EQ(point.y(), Number(Text("NB")));
+    }
+    // Before the dialog is first confirmed the clock runs with the time scale of an 8 mm by
+    // 100 mm tube, and the curve says so.
+    EXPECT_TRUE(Series(diagram, 0)->name().startsWith("Koldioxid, d = 8 mm, L = 100 mm"));
+    EXPECT_EQ(Series(diagram, 0)->pen().color().alpha(), 255);
+
+    // A new start keeps the old curve, faint, beside the new one.
+    window->cmdRita_Click();
+    window->Timer1().stop();
+    for (int tick = 1; tick <= 10; ++tick) {
+        window->Timer1_Timer();
+    }
+    diagram.Refresh();
+    ASSERT_EQ(diagram.Chart()->series().size(), 2);
+    EXPECT_LT(Series(diagram, 0)->pen().color().alpha(), 255);
+    EXPECT_EQ(Series(diagram, 0)->count(), 3);
+    EXPECT_EQ(Series(diagram, 1)->count(), 1);
+    EXPECT_EQ(diagram.Table()->rowCount(), 2);
+
+    diagram.Rensa_Click();
+    ASSERT_EQ(diagram.Chart()->series().size(), 1);
+    EXPECT_EQ(Series(diagram, 0)->count(), 1);
+    EXPECT_EQ(diagram.Table()->rowCount(), 1);
+}
+
+TEST_F(MainWindowFixture, TableAndClipboardWriteTheUsersDecimalSeparator) {
+    window.reset();
+    Open(QLocale(QLocale::Swedish, QLocale::Sweden));
+    RunHistory& history = window->History();
+    AddExactRun(history, {2, 0.5, 10, 200}, 1000);
+    AddExactRun(history, {1, 0.5, 10, 200}, 301.6);
+    Diagram& diagram = *window->DiagramWindow();
+    diagram.Refresh();
+
+    QTableWidget& table = *diagram.Table();
+    ASSERT_EQ(table.rowCount(), 2);
+    EXPECT_EQ(table.item(1, 0)->text(), "Helium");
+    EXPECT_EQ(table.item(1, 1)->text(), "4,003");
+    EXPECT_EQ(table.item(1, 6)->text(), "0,302");
+    EXPECT_EQ(table.item(1, 7)->text(), "0,302");
+    EXPECT_EQ(diagram.Chart()->locale().decimalPoint(), ",");
+    EXPECT_TRUE(diagram.Chart()->localizeNumbers());
+
+    diagram.Kopiera_Click();
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_EQ(copied, QString::fromStdString(RunTableText(BuildRunTable(history), ",")));
+    EXPECT_TRUE(copied.contains("Helium\t4,003\t10\t200\t"));
+}
+
+} // namespace
+} // namespace vindeka::ui::testing

@@ -1,0 +1,12 @@
+#pragma once
+
+class QMessageBox;
+class QWidget;
+
+namespace vindeka::ui {
+
+// "Om Vindeka": name, version, what the program shows and its two keys. Not modal, so the
+// clock goes on while it is open.
+QMessageBox* MakeAboutBox(QWidget* parent);
+
+} // namespace vindeka::ui

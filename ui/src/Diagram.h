@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "vindeka/RunHistory.h"
+
+class QChart;
+class QLabel;
+class QLineSeries;
+class QTableWidget;
+class QValueAxis;
+
+namespace vindeka::ui {
+
+// The window "Diagram": the mole fraction of the original gas in the flask against the shown
+// time, one curve per run (the earlier ones faint), each run's half-life, and a table that
+// compares the runs with Graham's law. It only reads the run history, which the main window
+// fills at every census; while it is shown it brings itself up to date five times a second,
+// so the clock's tick pays nothing for it.
+class Diagram final : public QWidget {
+    Q_OBJECT
+public:
+    // The history belongs to the main window and outlives this window. `toggle` is what F2
+    // does here (the same as in the main window); `about` what F1 does.
+    Diagram(RunHistory& history, std::function<void()> toggle, std::function<void()> about);
+    ~Diagram() override;
+
+    // Puts the window to the right of `main`, at its height, as far as the screen allows.
+    void PlaceBeside(const QWidget& main);
+
+    // Brings curves, half-lives, axes and table up to date with the history.
+    void Refresh();
+
+    void Rensa_Click();   // clears the earlier runs
+    void Kopiera_Click(); // puts the table on the clipboard as tab-separated text
+
+    QChart* Chart() const { return chart_; }
+    QTableWidget* Table() const { return table_; }
+    QString TableText() const;
+
+    // Curves drawn with more points than this are thinned to every 2nd, 4th, ... point: the
+    // plot is a few hundred pixels wide, and the table's fit uses every point anyway.
+    static constexpr std::size_t kMaxPlottedPoints = 2048;
+    static constexpr int kRefreshMilliseconds = 200;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    // One run's curve on the chart.
+    struct Curve {
+        int number = 0; // the run's number
+        QLineSeries* series = nullptr;
+        std::size_t pointsTaken = 0; // run points looked at so far
+        int storeEvery = 1;          // the run's thinning when last looked at
+        std::size_t plotEvery = 1;   // every how many of its points are plotted
+        bool current = false;        // drawn as the run going on
+        bool styled = false;         // pen set
+    };
+
+    void SyncCurve(Curve& curve, const RunRecord& run, bool current);
+    void UpdateAxes();
+    void UpdateTable();
+    void ApplyPen(Curve& curve) const;
+
+    RunHistory& history_;
+    std::string separator_; // the user's decimal separator, UTF-8
+    QTimer refresh_;
+    QChart* chart_ = nullptr;
+    QValueAxis* timeAxis_ = nullptr;
+    QValueAxis* fractionAxis_ = nullptr;
+    QTableWidget* table_ = nullptr;
+    QLabel* status_ = nullptr;
+    std::vector<Curve> curves_;
+    double lastLow_ = 0; // s, time range the axis was last fitted to
+    double lastHigh_ = 0;
+    bool placed_ = false;
+};
+
+} // namespace vindeka::ui
