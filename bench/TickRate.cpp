@@ -1,13 +1,16 @@
 // Ticks per second of the real main window with its clock running, beside an empty 1 ms
-// precise timer measured in the same run. Prints both and their ratio.
+// precise timer measured in the same run, and again with the diagram open beside it showing
+// six earlier runs. Prints the three rates and their ratios.
 // Usage: tick_rate [seconds]  (under X, e.g. Xvfb; see bench/tick-rate.sh)
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
+#include "Diagram.h"
 #include "frmMain.h"
 
 namespace {
@@ -43,8 +46,24 @@ int main(int argc, char** argv) {
     window.cmdRita_Click();
     const double windowRate = Rate(window.Timer1(), count, milliseconds);
 
-    std::printf("empty 1 ms precise timer: %.0f ticks/s\n", emptyRate);
-    std::printf("main window running:      %.0f ticks/s\n", windowRate);
-    std::printf("ratio:                    %.3f\n", windowRate / emptyRate);
+    // Six finished runs of 4000 census points each, then a new run with the diagram open.
+    vindeka::RunHistory& history = window.History();
+    for (int run = 0; run < 6; ++run) {
+        history.StartRun();
+        for (int i = 0; i < 4000; ++i) {
+            const double t = 20.0 * i;
+            const double fraction = std::exp2(-t / (20000.0 + 1000 * run));
+            history.AddCensus({t, fraction, static_cast<int>(80 * fraction), 80});
+        }
+    }
+    window.ToggleDiagram();
+    window.cmdRita_Click();
+    const double diagramRate = Rate(window.Timer1(), count, milliseconds);
+
+    std::printf("empty 1 ms precise timer:   %.0f ticks/s\n", emptyRate);
+    std::printf("main window running:        %.0f ticks/s (ratio %.3f)\n", windowRate,
+                windowRate / emptyRate);
+    std::printf("with the diagram open:      %.0f ticks/s (ratio %.3f to the window alone)\n",
+                diagramRate, diagramRate / windowRate);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Bild.h"
+#include "Diagram.h"
 #include "frmMain.h"
 #include "vindeka/Simulation.h"
 
@@ -42,6 +43,40 @@ void BM_TickAndPaint(benchmark::State& bench) {
     }
 }
 BENCHMARK(BM_TickAndPaint)->Unit(benchmark::kMicrosecond);
+
+// One tick with the diagram open, six earlier runs of 4000 points each on it. Every 460th
+// tick (500 ms at about 920 ticks a second) the diagram brings itself up to date and the whole
+// window is painted, as its refresh timer and the repaint that follows would do; the figure is
+// the cost per tick with that share included, to compare with BM_Tick.
+void BM_TickWithDiagramOpen(benchmark::State& bench) {
+    auto window = std::make_unique<ui::frmMain>(std::make_unique<FixedSeedUniform>(42));
+    window->show();
+    RunHistory& history = window->History();
+    for (int run = 0; run < 6; ++run) {
+        history.StartRun();
+        for (int i = 0; i < 4000; ++i) {
+            const double t = 20.0 * i;
+            const double fraction = std::exp2(-t / (20000.0 + 1000 * run));
+            history.AddCensus({t, fraction, static_cast<int>(80 * fraction), 80});
+        }
+    }
+    window->ToggleDiagram();
+    window->cmdRita_Click();
+    window->Timer1().stop();
+    ui::Diagram& diagram = *window->DiagramWindow();
+    QImage screen(diagram.size(), QImage::Format_RGB32);
+    constexpr int kTicksPerRefresh = 460;
+    int tick = 0;
+    for (auto _ : bench) {
+        window->Timer1_Timer();
+        if (++tick == kTicksPerRefresh) {
+            tick = 0;
+            diagram.Refresh();
+            diagram.render(&screen);
+        }
+    }
+}
+BENCHMARK(BM_TickWithDiagramOpen)->Unit(benchmark::kMicrosecond);
 
 // The trajectory over a full ring of 19999 recorded points.
 void BM_DrawTrail19999(benchmark::State& bench) {

@@ -156,6 +156,26 @@ TEST_F(MainWindowFixture, EveryCensusAddsItsPointToTheCurve) {
     EXPECT_EQ(diagram.Table()->rowCount(), 1);
 }
 
+TEST_F(MainWindowFixture, LongCurveIsPlottedThinnedButWhole) {
+    RunHistory& history = window->History();
+    history.StartRun();
+    for (int i = 0; i < 1500; ++i) {
+        history.AddCensus({2.0 * i, 0.5, 40, 80});
+    }
+    Diagram& diagram = *window->DiagramWindow();
+    diagram.Refresh();
+    // 1500 points: every 4th is plotted, from the first on.
+    const QLineSeries& series = *Series(diagram, 0);
+    ASSERT_EQ(series.count(), 375);
+    EXPECT_EQ(series.at(0).x(), 0);
+    EXPECT_EQ(series.at(1).x(), 8);
+    EXPECT_EQ(series.at(374).x(), 2.0 * 1496);
+
+    history.AddCensus({3000, 0.5, 40, 80});
+    diagram.Refresh();
+    EXPECT_EQ(series.count(), 376);
+}
+
 TEST_F(MainWindowFixture, TableAndClipboardWriteTheUsersDecimalSeparator) {
     window.reset();
     Open(QLocale(QLocale::Swedish, QLocale::Sweden));

@@ -201,19 +201,16 @@ void Diagram::SyncCurve(Curve& curve, const RunRecord& run, bool current) {
     while (run.points.size() / plotEvery > kMaxPlottedPoints) {
         plotEvery *= 2;
     }
-    const bool rebuild = plotEvery != curve.plotEvery || run.storeEvery != curve.storeEvery ||
-                         run.points.size() < curve.pointsTaken;
-    const std::size_t from = rebuild ? 0 : curve.pointsTaken;
-    QList<QPointF> points;
-    for (std::size_t i = from; i < run.points.size(); ++i) {
-        if (i % plotEvery == 0) {
+    // One replacement of the whole (thinned) curve: appending to a series updates the chart
+    // once per point, which costs far more.
+    if (plotEvery != curve.plotEvery || run.storeEvery != curve.storeEvery ||
+        run.points.size() != curve.pointsTaken) {
+        QList<QPointF> points;
+        points.reserve(static_cast<qsizetype>(run.points.size() / plotEvery + 1));
+        for (std::size_t i = 0; i < run.points.size(); i += plotEvery) {
             points.append(QPointF(run.points[i].seconds, run.points[i].fraction));
         }
-    }
-    if (rebuild) {
         curve.series->replace(points);
-    } else if (!points.isEmpty()) {
-        curve.series->append(points);
     }
     curve.pointsTaken = run.points.size();
     curve.plotEvery = plotEvery;
@@ -236,7 +233,7 @@ void Diagram::ApplyPen(Curve& curve) const {
         colour.setAlpha(kFaintAlpha);
     }
     QPen pen(colour);
-    pen.setWidthF(curve.current ? 2.5 : 1.5);
+    pen.setWidthF(curve.current ? 2 : 1);
     curve.series->setPen(pen);
 }
 
@@ -256,10 +253,14 @@ void Diagram::UpdateAxes() {
     if (high <= low) {
         high = low + 1;
     }
-    if (low != lastLow_ || high != lastHigh_) {
-        lastLow_ = low;
-        lastHigh_ = high;
-        timeAxis_->setRange(low, high);
+    // The axis is refitted only when the curves leave it, or fill less than a third of it
+    // (after Rensa, say), and then with a quarter to spare: a steady axis while a run grows.
+    const double shownLow = timeAxis_->min();
+    const double shownHigh = timeAxis_->max();
+    const bool outside = low < shownLow || high > shownHigh;
+    const bool tooWide = (shownHigh - shownLow) > 3 * (high - low);
+    if (outside || tooWide) {
+        timeAxis_->setRange(low, high + (high - low) / 4);
         timeAxis_->applyNiceNumbers();
         // Whole seconds unless the run is short.
         const double step = (timeAxis_->max() - timeAxis_->min()) / (timeAxis_->tickCount() - 1);

@@ -21,7 +21,7 @@ namespace vindeka::ui {
 // The window "Diagram": the mole fraction of the original gas in the flask against the shown
 // time, one curve per run (the earlier ones faint), each run's half-life, and a table that
 // compares the runs with Graham's law. It only reads the run history, which the main window
-// fills at every census; while it is shown it brings itself up to date five times a second,
+// fills at every census; while it is shown it brings itself up to date twice a second,
 // so the clock's tick pays nothing for it.
 class Diagram final : public QWidget {
     Q_OBJECT
@@ -46,8 +46,8 @@ public:
 
     // Curves drawn with more points than this are thinned to every 2nd, 4th, ... point: the
     // plot is a few hundred pixels wide, and the table's fit uses every point anyway.
-    static constexpr std::size_t kMaxPlottedPoints = 2048;
-    static constexpr int kRefreshMilliseconds = 200;
+    static constexpr std::size_t kMaxPlottedPoints = 512;
+    static constexpr int kRefreshMilliseconds = 500;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -79,8 +79,6 @@ private:
     QTableWidget* table_ = nullptr;
     QLabel* status_ = nullptr;
     std::vector<Curve> curves_;
-    double lastLow_ = 0; // s, time range the axis was last fitted to
-    double lastHigh_ = 0;
     bool placed_ = false;
 };
 
