@@ -68,6 +68,24 @@ echo "light red pixels: $red, light blue pixels: $blue"
 [ "${red%.*}" -gt 200 ] || fail "no light-red molecules"
 [ "${blue%.*}" -gt 200 ] || fail "no light-blue molecules"
 
+# F2: the diagram opens beside the main window (narrowed to the 1024 px screen, not over the
+# main window) and closes again.
+xdotool windowfocus --sync "$main"
+xdotool key F2
+diagram=$(wait_for_window "^Diagram$") || fail "F2 did not open the diagram"
+read -r dx dy dw < <(xwininfo -id "$diagram" |
+    awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width/{w=$NF} END{print x, y, w}')
+echo "diagram at ($dx, $dy), $dw px wide"
+[ "$dx" -ge $((win_x + 597)) ] || fail "diagram over the main window"
+[ $((dx + dw)) -le 1024 ] || fail "diagram beyond the screen"
+[ "$dy" -eq "$win_y" ] || fail "diagram not level with the main window"
+sleep 1
+import -window root "$shots/2-diagram.png"
+xdotool windowfocus --sync "$main"
+xdotool key F2
+sleep 0.3
+[ -z "$(xdotool search --onlyvisible --name '^Diagram$' 2>/dev/null)" ] || fail "F2 did not close the diagram"
+
 # "Färdväg för molekyl nr 1": the trail with its green end dot.
 click $((win_x + 464 + 52)) $((win_y + 240 + 20))
 sleep 0.5

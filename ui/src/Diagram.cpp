@@ -27,9 +27,10 @@ namespace vindeka::ui {
 
 namespace {
 
-constexpr int kWidth = 620;  // px, client area
-constexpr int kHeight = 648; // px, as tall as the main window
-constexpr int kGap = 8;      // px between the two windows
+constexpr int kWidth = 620;    // px, client area
+constexpr int kMinWidth = 360; // px
+constexpr int kHeight = 648;   // px, as tall as the main window
+constexpr int kGap = 8;        // px between the two windows
 
 // One colour per run number, in turn; an earlier run is drawn in its colour, faint.
 const std::array<QColor, 7> kRunColours = {
@@ -143,7 +144,11 @@ void Diagram::PlaceBeside(const QWidget& main) {
     const QRect mainFrame = main.frameGeometry();
     QPoint topLeft(mainFrame.right() + 1 + kGap, main.geometry().top());
     if (const QScreen* screen = main.screen()) {
+        // On a narrow screen (1024 px, say) the window narrows so that both stay in full view;
+        // only below its least width does it overlap the main window.
         const QRect available = screen->availableGeometry();
+        const int room = available.right() + 1 - topLeft.x();
+        resize(std::clamp(room, kMinWidth, kWidth), height());
         topLeft.setX(std::min(topLeft.x(), available.right() + 1 - width()));
         topLeft.setY(std::clamp(topLeft.y(), available.top(),
                                 std::max(available.top(), available.bottom() + 1 - height())));
