@@ -1,17 +1,21 @@
-// A seeded monkey: thousands of random user actions across both windows, checking after each
-// that exactly one window is shown, that the clock runs exactly when the commands say it
-// should, that a refused input changed nothing, and that Qt warned about nothing.
+// A seeded monkey: thousands of random user actions across both windows and the diagram,
+// checking after each that exactly one of the two windows is shown, that the clock runs
+// exactly when the commands say it should, that a refused input changed nothing, that the
+// diagram agrees with the run history, and that Qt warned about nothing.
 // VINDEKA_MONKEY_SEED replays a run; VINDEKA_MONKEY_ACTIONS sets its length;
 // VINDEKA_MONKEY_TALLY prints how often each kind of action was taken.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QChart>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QXYSeries>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -21,6 +25,7 @@
 #include <vector>
 
 #include "Bild.h"
+#include "Diagram.h"
 #include "Indata.h"
 #include "frmMain.h"
 
@@ -30,9 +35,10 @@ namespace {
 std::vector<std::string> g_qtMessages;
 
 void RecordQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    // The offscreen platform itself says this whenever a message box is shown; it is about
-    // the test platform, not the program.
-    if (message.contains(QLatin1String("does not support propagateSizeHints"))) {
+    // The offscreen platform itself says these whenever a message box is shown or a window
+    // raised; they are about the test platform, not the program.
+    if (message.contains(QLatin1String("does not support propagateSizeHints")) ||
+        message.contains(QLatin1String("does not support raise()"))) {
         return;
     }
     if (type != QtDebugMsg && type != QtInfoMsg) {
@@ -81,12 +87,42 @@ public:
         if (!refusalProblem_.empty()) {
             wrong << refusalProblem_;
         }
+        CheckDiagram(wrong);
         return wrong.str();
     }
 
     const std::vector<std::string>& Log() const { return log_; }
 
 private:
+    // When shown, the diagram has one curve and one table row per run of the history, and a
+    // curve holds the run's points, thinned as far as needed and no further.
+    void CheckDiagram(std::ostringstream& wrong) {
+        Diagram& diagram = *window_->DiagramWindow();
+        if (!diagram.isVisible()) {
+            return;
+        }
+        diagram.Refresh();
+        const auto runs = window_->History().Runs();
+        const auto series = diagram.Chart()->series();
+        if (series.size() != static_cast<qsizetype>(runs.size()) ||
+            diagram.Table()->rowCount() != static_cast<int>(runs.size()) ||
+            runs.size() > RunHistory::kMaxEarlierRuns + 1) {
+            wrong << "diagram: " << series.size() << " curves, " << diagram.Table()->rowCount()
+                  << " rows for " << runs.size() << " runs; ";
+            return;
+        }
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            const auto plotted = static_cast<std::size_t>(
+                qobject_cast<QXYSeries*>(series[static_cast<qsizetype>(i)])->count());
+            const std::size_t points = runs[i]->points.size();
+            if (plotted > Diagram::kMaxPlottedPoints ||
+                (points <= Diagram::kMaxPlottedPoints && plotted != points)) {
+                wrong << "diagram: run " << runs[i]->number << " has " << points << " points and "
+                      << plotted << " plotted; ";
+            }
+        }
+    }
+
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
 
     void StartProgram() {
@@ -106,7 +142,7 @@ private:
     }
 
     void ActOnMainWindow() {
-        const int choice = Pick(100);
+        const int choice = Pick(106);
         if (choice < 45) {
             log_.push_back("tick");
             if (window_->Timer1().isActive()) {
@@ -144,10 +180,23 @@ private:
             log_.push_back("Avsluta");
             Button("Command2")->click();
             StartProgram();
-        } else {
+        } else if (choice < 100) {
             log_.push_back("close frmMain");
             window_->close();
             StartProgram();
+        } else if (choice < 103) {
+            log_.push_back("F2");
+            window_->ToggleDiagram();
+        } else if (choice < 104) {
+            log_.push_back("F1");
+            window_->ShowAbout();
+            window_->AboutBox()->done(QMessageBox::Ok);
+        } else if (choice < 105) {
+            log_.push_back("Rensa");
+            window_->DiagramWindow()->Rensa_Click();
+        } else {
+            log_.push_back("Kopiera");
+            window_->DiagramWindow()->Kopiera_Click();
         }
     }
 
