@@ -211,7 +211,8 @@ void Diagram::SyncCurve(Curve& curve, const RunRecord& run, bool current) {
     if (plotEvery != curve.plotEvery || run.storeEvery != curve.storeEvery ||
         run.points.size() != curve.pointsTaken) {
         QList<QPointF> points;
-        points.reserve(static_cast<qsizetype>(run.points.size() / plotEvery + 1));
+        const std::size_t plotted = run.points.size() / plotEvery + 1;
+        points.reserve(static_cast<qsizetype>(plotted));
         for (std::size_t i = 0; i < run.points.size(); i += plotEvery) {
             points.append(QPointF(run.points[i].seconds, run.points[i].fraction));
         }
