@@ -6,11 +6,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
-#include <cmath>
 #include <cstdio>
 #include <memory>
 
-#include "Diagram.h"
+#include "FinishedRuns.h"
 #include "frmMain.h"
 
 namespace {
@@ -47,15 +46,7 @@ int main(int argc, char** argv) {
     const double windowRate = Rate(window.Timer1(), count, milliseconds);
 
     // Six finished runs of 4000 census points each, then a new run with the diagram open.
-    vindeka::RunHistory& history = window.History();
-    for (int run = 0; run < 6; ++run) {
-        history.StartRun();
-        for (int i = 0; i < 4000; ++i) {
-            const double t = 20.0 * i;
-            const double fraction = std::exp2(-t / (20000.0 + 1000 * run));
-            history.AddCensus({t, fraction, static_cast<int>(80 * fraction), 80});
-        }
-    }
+    vindeka::bench::AddSixFinishedRuns(window.History());
     window.ToggleDiagram();
     window.cmdRita_Click();
     const double diagramRate = Rate(window.Timer1(), count, milliseconds);

@@ -7,6 +7,7 @@
 
 #include "Bild.h"
 #include "Diagram.h"
+#include "FinishedRuns.h"
 #include "frmMain.h"
 #include "vindeka/Simulation.h"
 
@@ -51,15 +52,7 @@ BENCHMARK(BM_TickAndPaint)->Unit(benchmark::kMicrosecond);
 void BM_TickWithDiagramOpen(benchmark::State& bench) {
     auto window = std::make_unique<ui::frmMain>(std::make_unique<FixedSeedUniform>(42));
     window->show();
-    RunHistory& history = window->History();
-    for (int run = 0; run < 6; ++run) {
-        history.StartRun();
-        for (int i = 0; i < 4000; ++i) {
-            const double t = 20.0 * i;
-            const double fraction = std::exp2(-t / (20000.0 + 1000 * run));
-            history.AddCensus({t, fraction, static_cast<int>(80 * fraction), 80});
-        }
-    }
+    bench::AddSixFinishedRuns(window->History());
     window->ToggleDiagram();
     window->cmdRita_Click();
     window->Timer1().stop();
