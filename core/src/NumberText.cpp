@@ -82,8 +82,12 @@ std::string FixedText(double value, int decimals, std::string_view separator) {
     return text;
 }
 
+bool FitsInSingle(double value) {
+    return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
+}
+
 std::string RoundedToSingleText(double value, std::string_view separator) {
-    if (std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max()) {
+    if (FitsInSingle(value)) {
         return SingleText(static_cast<float>(value), separator);
     }
     return DoubleText(value, separator);

@@ -197,7 +197,7 @@ void Diagram::Refresh() {
         }
         SyncCurve(*it, *run, run == history_.Current());
     }
-    UpdateAxes();
+    UpdateAxes(runs);
     UpdateTable();
 }
 
@@ -208,8 +208,7 @@ void Diagram::SyncCurve(Curve& curve, const RunRecord& run, bool current) {
     }
     // One replacement of the whole (thinned) curve: appending to a series updates the chart
     // once per point, which costs far more.
-    if (plotEvery != curve.plotEvery || run.storeEvery != curve.storeEvery ||
-        run.points.size() != curve.pointsTaken) {
+    if (run.points.size() != curve.pointsTaken || run.storeEvery != curve.storeEvery) {
         QList<QPointF> points;
         const std::size_t plotted = run.points.size() / plotEvery + 1;
         points.reserve(static_cast<qsizetype>(plotted));
@@ -219,7 +218,6 @@ void Diagram::SyncCurve(Curve& curve, const RunRecord& run, bool current) {
         curve.series->replace(points);
     }
     curve.pointsTaken = run.points.size();
-    curve.plotEvery = plotEvery;
     curve.storeEvery = run.storeEvery;
 
     if (!curve.styled || curve.current != current) {
@@ -243,12 +241,12 @@ void Diagram::ApplyPen(Curve& curve) const {
     curve.series->setPen(pen);
 }
 
-void Diagram::UpdateAxes() {
+void Diagram::UpdateAxes(const std::vector<const RunRecord*>& runs) {
     // The time axis covers every run from 0 (or below, for a negative time scale) to the
     // latest time, in round numbers.
     double low = 0;
     double high = 0;
-    for (const RunRecord* run : history_.Runs()) {
+    for (const RunRecord* run : runs) {
         if (!run->points.empty()) {
             for (const CensusPoint* p : {&run->points.front(), &run->points.back()}) {
                 low = std::min(low, p->seconds);

@@ -58,15 +58,14 @@ private:
     struct Curve {
         int number = 0; // the run's number
         QLineSeries* series = nullptr;
-        std::size_t pointsTaken = 0; // run points looked at so far
+        std::size_t pointsTaken = 0; // the run's point count when last plotted
         int storeEvery = 1;          // the run's thinning when last looked at
-        std::size_t plotEvery = 1;   // every how many of its points are plotted
         bool current = false;        // drawn as the run going on
         bool styled = false;         // pen set
     };
 
     void SyncCurve(Curve& curve, const RunRecord& run, bool current);
-    void UpdateAxes();
+    void UpdateAxes(const std::vector<const RunRecord*>& runs);
     void UpdateTable();
     void ApplyPen(Curve& curve) const;
 

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "AboutBox.h"
@@ -54,10 +53,8 @@ constexpr ApparatusInput kStartupTimeApparatus{kDefaultGasIndex, kStartVolume, 8
 
 // The time as Tidruta shows it (rounded to single precision), or infinity when it cannot be.
 double ShownSeconds(double seconds) {
-    if (std::isfinite(seconds) && std::fabs(seconds) <= std::numeric_limits<float>::max()) {
-        return static_cast<float>(seconds);
-    }
-    return std::numeric_limits<double>::infinity();
+    return FitsInSingle(seconds) ? static_cast<float>(seconds)
+                                 : std::numeric_limits<double>::infinity();
 }
 
 } // namespace

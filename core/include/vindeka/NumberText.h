@@ -17,6 +17,9 @@ std::string WholeText(int value);
 // of the simulation.
 std::string FixedText(double value, int decimals, std::string_view separator);
 
+// Whether a double can be rounded to single precision: finite and within single range.
+bool FitsInSingle(double value);
+
 // A double that is shown after rounding to single precision: written by the single rule when
 // it lies within single range, otherwise by the double rule (infinity as "∞").
 std::string RoundedToSingleText(double value, std::string_view separator);
