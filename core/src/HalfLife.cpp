@@ -54,14 +54,16 @@ std::optional<HalfLifeFit> FitHalfLife(std::span<const CensusPoint> points) {
     // The slope is sum(w_i y_i) with w_i = (t_i - mean t) / Sxx, so its variance is
     // sum over i, j of w_i w_j Cov(y_i, y_j), and for a death process the covariance depends
     // only on the earlier point: c_m = 1/G_m - 1/G_0. Going backwards with the sum of the
-    // later weights makes this one pass.
+    // later weights makes this one pass. Every fitted count uses the mean number inside, as
+    // G_0 does: then c grows with the time and the variance cannot come out negative, which
+    // the census-to-census wobble of N made it do early in a run.
     const double countAtStart = meanInside * std::exp(intercept); // G_0, fitted, at t = 0
     double variance = 0;
     double laterWeights = 0;
     for (int m = n - 1; m >= 0; --m) {
         const CensusPoint& p = used[static_cast<std::size_t>(m)];
         const double w = (p.seconds - meanT) / sxx;
-        const double fittedCount = p.inside * std::exp(intercept + slope * p.seconds);
+        const double fittedCount = meanInside * std::exp(intercept + slope * p.seconds);
         const double c = 1 / fittedCount - 1 / countAtStart;
         variance += c * (w * w + 2 * w * laterWeights);
         laterWeights += w;

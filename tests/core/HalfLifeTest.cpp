@@ -86,6 +86,27 @@ INSTANTIATE_TEST_SUITE_P(Synthetic, NoisyDecays,
                          ::testing::Values(NoisyCase{1000, 80}, NoisyCase{3.86, 200},
                                            NoisyCase{25000, 120}));
 
+// Early in a run the fraction has only just fallen below 0.9, and the number inside wobbles
+// from census to census by more than the fitted curve has yet fallen. The half-life is then
+// very uncertain, and its error must say so rather than come out as zero. These are the first
+// 13 censuses below 0.9 of a seeded run of the program (time in s, G, N).
+TEST(HalfLife, BarelyFallingFractionGetsALargeErrorNotZero) {
+    const struct {
+        double seconds;
+        int g, n;
+    } censuses[] = {{2678, 69, 77}, {2718, 71, 80}, {2738, 72, 81}, {2758, 70, 78}, {2778, 68, 76},
+                    {2798, 68, 76}, {2818, 68, 76}, {2838, 69, 77}, {2898, 69, 78}, {2938, 71, 80},
+                    {2958, 73, 83}, {2978, 71, 79}, {3098, 67, 75}};
+    std::vector<CensusPoint> points;
+    for (const auto& c : censuses) {
+        points.push_back({c.seconds, static_cast<double>(c.g) / c.n, c.g, c.n});
+    }
+    const auto fit = FitHalfLife(points);
+    ASSERT_TRUE(fit.has_value());
+    EXPECT_EQ(fit->pointsUsed, 13);
+    EXPECT_GT(fit->standardErrorSeconds, fit->halfLifeSeconds / 2);
+}
+
 TEST(HalfLife, OnlyPointsBetweenTheFractionsCount) {
     std::vector<CensusPoint> points = ExactDecay(500, 10, 300, 80);
     const auto reference = FitHalfLife(points);
