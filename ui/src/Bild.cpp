@@ -71,8 +71,11 @@ void Bild::SetBackgroundPicture(const QImage& picture) {
         painter.drawImage(QPoint(0, 0), picture);
     }
     std::memcpy(canvas_.bits(), background_.constBits(), background_.sizeInBytes());
+    pending_.clear();
+    clearPending_ = false;
     touched_.clear();
     touchedAll_ = false;
+    label_->hide(); // it marked the start of a trail that is gone now
     update();
 }
 
@@ -91,24 +94,46 @@ void Bild::Touched(const QRect& pixels) {
     }
 }
 
+const QImage& Bild::Canvas() {
+    Rasterise();
+    return canvas_;
+}
+
 void Bild::Clear() {
-    const qsizetype stride = canvas_.bytesPerLine();
-    if (touchedAll_) {
-        std::memcpy(canvas_.bits(), background_.constBits(), background_.sizeInBytes());
-    } else {
-        uchar* to = canvas_.bits();
-        const uchar* from = background_.constBits();
-        for (const QRect& r : touched_) {
-            const qsizetype offset = static_cast<qsizetype>(r.left()) * 4;
-            const std::size_t bytes = static_cast<std::size_t>(r.width()) * 4;
-            for (int y = r.top(); y <= r.bottom(); ++y) {
-                std::memcpy(to + y * stride + offset, from + y * stride + offset, bytes);
+    // What was recorded since the last look is wiped unseen; the canvas is restored later.
+    pending_.clear();
+    clearPending_ = true;
+    RequestRepaint();
+}
+
+void Bild::Rasterise() {
+    if (clearPending_) {
+        clearPending_ = false;
+        const qsizetype stride = canvas_.bytesPerLine();
+        if (touchedAll_) {
+            std::memcpy(canvas_.bits(), background_.constBits(), background_.sizeInBytes());
+        } else {
+            uchar* to = canvas_.bits();
+            const uchar* from = background_.constBits();
+            for (const QRect& r : touched_) {
+                const qsizetype offset = static_cast<qsizetype>(r.left()) * 4;
+                const std::size_t bytes = static_cast<std::size_t>(r.width()) * 4;
+                for (int y = r.top(); y <= r.bottom(); ++y) {
+                    std::memcpy(to + y * stride + offset, from + y * stride + offset, bytes);
+                }
             }
         }
+        touched_.clear();
+        touchedAll_ = false;
     }
-    touched_.clear();
-    touchedAll_ = false;
-    RequestRepaint();
+    for (const Shape& shape : pending_) {
+        if (shape.stamp != nullptr) {
+            DrawStamp(*shape.stamp, shape.from);
+        } else {
+            DrawSegment(shape.from, shape.to, shape.colour, shape.width);
+        }
+    }
+    pending_.clear();
 }
 
 void Bild::SetLineWidth(int pixels) {
@@ -130,15 +155,15 @@ void Bild::Line(float x1, float y1, float x2, float y2, Rgb colour) {
 
 void Bild::LineTo(float x2, float y2, Rgb colour) {
     const QPoint to = PixelPoint(x2, y2);
-    DrawSegment(position_, to, ToQRgb(colour));
+    pending_.push_back({nullptr, position_, to, ToQRgb(colour), lineWidth_});
     position_ = to;
     RequestRepaint();
 }
 
-void Bild::DrawSegment(QPoint from, QPoint to, QRgb colour) {
+void Bild::DrawSegment(QPoint from, QPoint to, QRgb colour, int width) {
     // Bresenham's line between the two pixels, drawn with a square pen of the line width
     // (covering columns and rows -w/2 .. w/2 - 1 around each point), clipped to the canvas.
-    const int w = lineWidth_;
+    const int w = width;
     const int lo = -(w / 2);
     const int hi = lo + w - 1;
     auto* bits = reinterpret_cast<QRgb*>(canvas_.bits());
@@ -226,9 +251,15 @@ const Bild::Stamp& Bild::StampFor(float radiusTwips) {
 
 void Bild::Circle(float x, float y, float radius) {
     const Stamp& stamp = StampFor(radius);
+    const QPoint topLeft(PixelOf(x) - stamp.half, PixelOf(y) - stamp.half);
+    pending_.push_back({&stamp, topLeft, {}, 0, 0});
+    RequestRepaint();
+}
+
+void Bild::DrawStamp(const Stamp& stamp, QPoint topLeft) {
     const int size = 2 * stamp.half + 1;
-    const int left = PixelOf(x) - stamp.half;
-    const int top = PixelOf(y) - stamp.half;
+    const int left = topLeft.x();
+    const int top = topLeft.y();
     if (left >= kClientWidth || top >= kClientHeight || left + size <= 0 || top + size <= 0) {
         return;
     }
@@ -249,7 +280,6 @@ void Bild::Circle(float x, float y, float radius) {
         }
     }
     Touched(QRect(left, top, size, size));
-    RequestRepaint();
 }
 
 void Bild::RequestRepaint() {
@@ -271,6 +301,7 @@ void Bild::SetLabelVisible(bool visible) {
 
 void Bild::paintEvent(QPaintEvent* event) {
     repaintRequested_ = false;
+    Rasterise();
     QFrame::paintEvent(event);
     QPainter painter(this);
     const QRect client = contentsRect();

@@ -15,6 +15,11 @@ namespace vindeka::ui {
 // The drawing surface of the main window: the flask picture at its natural size behind what the
 // simulation draws. Drawing persists until Clear, which keeps the picture. Coordinates are twips
 // of the client area, 15 twips a pixel; everything is clipped at the edges.
+//
+// The clock draws 200 molecules every millisecond, while the screen shows some 60 frames a
+// second. So the drawing calls only record what to draw, and the canvas is brought up to date
+// when somebody looks at it: a paint, or Canvas(). What it then shows is exactly what drawing
+// every call at once would have shown.
 class Bild final : public QFrame, public DrawingSurface {
 public:
     // Client area in pixels: 417 x 617 with a 1 pixel border.
@@ -24,12 +29,13 @@ public:
     explicit Bild(QWidget* parent);
     ~Bild() override;
 
-    // Replaces the background picture. A different picture also removes what was drawn, since
-    // it belonged to the old picture's mapping; the same picture again changes nothing.
+    // Replaces the background picture. A different picture also removes what was drawn, and
+    // the "start" label with it, since they belonged to the old picture's mapping; the same
+    // picture again changes nothing.
     void SetBackgroundPicture(const QImage& picture);
 
     // What the client area shows now: picture and drawing (without the "start" label).
-    const QImage& Canvas() const { return canvas_; }
+    const QImage& Canvas();
     QLabel* StartLabel() const { return label_; }
 
     void Clear() override;
@@ -58,8 +64,20 @@ private:
         std::vector<Run> runs;
         std::vector<QRgb> pixels; // (2 half + 1)^2 colours, row by row
     };
+    // One recorded drawing call, in pixels: a circle's stamp at its top-left corner, or a
+    // segment with its colour and pen width.
+    struct Shape {
+        const Stamp* stamp = nullptr; // null for a segment
+        QPoint from;                  // segment start, or the stamp's top-left corner
+        QPoint to;                    // segment end
+        QRgb colour = 0;
+        int width = 1;
+    };
     const Stamp& StampFor(float radiusTwips);
-    void DrawSegment(QPoint from, QPoint to, QRgb colour);
+    // Restores the background where a clear is pending, then draws the recorded shapes.
+    void Rasterise();
+    void DrawSegment(QPoint from, QPoint to, QRgb colour, int width);
+    void DrawStamp(const Stamp& stamp, QPoint topLeft);
     void RequestRepaint();
     void Touched(const QRect& pixels);
 
@@ -73,7 +91,12 @@ private:
     QRgb fillColour_ = 0xff000000;
     QPoint position_; // drawing position, pixels
 
-    // Changed areas since the last clear, restored from the background on the next clear.
+    // Drawing calls since the canvas was last brought up to date, and whether a clear came
+    // before them. Bounded: a clear empties the list, and the clock clears on every tick.
+    std::vector<Shape> pending_;
+    bool clearPending_ = false;
+    // Changed areas of the canvas since the last clear, restored from the background on the
+    // next clear.
     std::vector<QRect> touched_;
     bool touchedAll_ = false;
     // Stamps made so far: a handful at most (one per colour, width and radius in use).

@@ -16,6 +16,7 @@
 #include "Diagram.h"
 #include "FlaskPictures.h"
 #include "Fonts.h"
+#include "FramePacer.h"
 #include "Indata.h"
 #include "LocaleText.h"
 #include "PictureStore.h"
@@ -78,6 +79,7 @@ frmMain::frmMain(std::unique_ptr<UniformSource> source)
 
     BuildControls();
     Form_Load();
+    pacer_ = new FramePacer(*this);
 
     diagram_ = std::make_unique<Diagram>(
         *history_, [this] { ToggleDiagram(); }, [this] { ShowAbout(); });
@@ -181,6 +183,7 @@ void frmMain::cmdRita_Click() {
     PlaceMolecules(*state_, *source_);
     history_->StartRun();
     continue_->setEnabled(true);
+    presentNextTick_ = true;
     timer1_.start();
 }
 
@@ -190,12 +193,14 @@ void frmMain::cmdPaus_Click() {
 
 void frmMain::Command1_Click() {
     bild_->SetLabelVisible(false);
+    presentNextTick_ = true;
     timer1_.start();
 }
 
 void frmMain::Command3_Click() {
     timer1_.stop();
     DrawTrail(*state_, *bild_);
+    pacer_->PresentNow();
 }
 
 void frmMain::Ind_Click() {
@@ -228,6 +233,12 @@ void frmMain::Timer1_Timer() {
         history_->AddCensus({ShownSeconds(out.shownSeconds), out.census->moleFraction,
                              out.census->originalGas, out.census->inside});
     }
+    // The texts are set on every tick (they are cheap to set); the pacer paints them with
+    // the picture once per display frame.
+    if (presentNextTick_) {
+        presentNextTick_ = false;
+        pacer_->PresentNow();
+    }
 }
 
 void frmMain::ToggleDiagram() {
@@ -249,8 +260,9 @@ void frmMain::ApplyInput(const ApparatusInput& input, const DerivedQuantities& d
     ApplyDerived(*state_, input, derived);
     history_->SetApparatus(input);
     nt_->setText(FromUtf8(RoundedToSingleText(derived.weightChange, separator_)));
-    // The picture first, the mapping with it: both belong to the new orientation.
+    // The picture follows the mapping just set: both belong to the new orientation.
     bild_->SetBackgroundPicture(derived.inverted ? bild3_->Picture() : bild2_->Picture());
+    pacer_->PresentNow();
 }
 
 } // namespace vindeka::ui

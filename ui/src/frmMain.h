@@ -18,6 +18,7 @@ namespace vindeka::ui {
 
 class Bild;
 class Diagram;
+class FramePacer;
 class Indata;
 class PictureStore;
 
@@ -76,6 +77,8 @@ private:
     std::unique_ptr<RunHistory> history_; // every census of the runs, for the diagram
     std::unique_ptr<Diagram> diagram_;
     QMessageBox* about_ = nullptr;
+    FramePacer* pacer_ = nullptr;  // paints this window at most once per display frame
+    bool presentNextTick_ = false; // a start or Fortsätt shows its first tick at once
 };
 
 } // namespace vindeka::ui
