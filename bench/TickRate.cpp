@@ -1,35 +1,86 @@
 // Ticks per second of the real main window with its clock running, beside an empty 1 ms
 // precise timer measured in the same run, and again with the diagram open beside it showing
-// six earlier runs. Prints the three rates and their ratios.
-// Usage: tick_rate [seconds]  (under X, e.g. Xvfb; see bench/tick-rate.sh)
+// six earlier runs. While the window runs alone it also measures the processor time of this
+// program and of the X server, from /proc, as a share of one core.
+// Usage: tick_rate [seconds [x_server_pid]]  (under X, e.g. Xvfb; see bench/tick-rate.sh)
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <unistd.h>
 
 #include "FinishedRuns.h"
 #include "frmMain.h"
 
 namespace {
 
-// Runs the event loop for the given time and returns how often `count` was raised per second.
-double Rate(QTimer& timer, long long& count, int milliseconds) {
-    count = 0;
-    QElapsedTimer clock;
-    clock.start();
+// User plus system time of a process so far, s, from /proc/PID/stat; -1 when unreadable.
+double ProcessorSeconds(const std::string& pid) {
+    std::ifstream file("/proc/" + pid + "/stat");
+    std::string line;
+    if (!std::getline(file, line)) {
+        return -1;
+    }
+    // The fields after the command name, which is in parentheses and may hold blanks:
+    // state is field 3, utime field 14 and stime field 15.
+    std::istringstream rest(line.substr(line.rfind(')') + 2));
+    std::string field;
+    long long utime = 0, stime = 0;
+    for (int n = 3; n <= 15 && rest >> field; ++n) {
+        if (n == 14) {
+            utime = std::stoll(field);
+        } else if (n == 15) {
+            stime = std::stoll(field);
+        }
+    }
+    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+struct Measured {
+    double ticksPerSecond = 0;
+    double programCore = 0; // share of one core
+    double serverCore = 0;  // share of one core; -1 when the server was not named
+};
+
+// Runs the event loop for the given time.
+void RunEventLoop(int milliseconds) {
     QTimer::singleShot(milliseconds, Qt::PreciseTimer, qApp, [] { QCoreApplication::exit(0); });
     QApplication::exec();
+}
+
+// After a second to settle (a window that has just been shown is still being laid out, drawn
+// and sent to the server), runs the event loop for the given time; returns how often `count`
+// was raised per second and the processor shares of this program and of the X server
+// meanwhile.
+Measured Run(QTimer& timer, long long& count, int milliseconds, const std::string& serverPid) {
+    constexpr int kSettleMilliseconds = 1000;
+    RunEventLoop(kSettleMilliseconds);
+    count = 0;
+    const double program0 = ProcessorSeconds("self");
+    const double server0 = serverPid.empty() ? -1 : ProcessorSeconds(serverPid);
+    QElapsedTimer clock;
+    clock.start();
+    RunEventLoop(milliseconds);
     timer.stop();
-    return static_cast<double>(count) * 1000.0 / static_cast<double>(clock.elapsed());
+    const double seconds = static_cast<double>(clock.elapsed()) / 1000.0;
+    Measured m;
+    m.ticksPerSecond = static_cast<double>(count) / seconds;
+    m.programCore = (ProcessorSeconds("self") - program0) / seconds;
+    m.serverCore = server0 < 0 ? -1 : (ProcessorSeconds(serverPid) - server0) / seconds;
+    return m;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const int milliseconds = argc > 1 ? std::atoi(argv[1]) * 1000 : 3000;
+    const int milliseconds = argc > 1 ? std::atoi(argv[1]) * 1000 : 5000;
+    const std::string serverPid = argc > 2 ? argv[2] : "";
 
     long long count = 0;
     QTimer empty;
@@ -37,24 +88,36 @@ int main(int argc, char** argv) {
     empty.setInterval(1);
     QObject::connect(&empty, &QTimer::timeout, [&count] { ++count; });
     empty.start();
-    const double emptyRate = Rate(empty, count, milliseconds);
+    const Measured emptyRun = Run(empty, count, milliseconds, serverPid);
 
     vindeka::ui::frmMain window(std::make_unique<vindeka::ClockSeededUniform>());
     window.show();
     QObject::connect(&window.Timer1(), &QTimer::timeout, [&count] { ++count; });
     window.cmdRita_Click();
-    const double windowRate = Rate(window.Timer1(), count, milliseconds);
+    const Measured windowRun = Run(window.Timer1(), count, milliseconds, serverPid);
 
     // Six finished runs of 4000 census points each, then a new run with the diagram open.
     vindeka::bench::AddSixFinishedRuns(window.History());
     window.ToggleDiagram();
     window.cmdRita_Click();
-    const double diagramRate = Rate(window.Timer1(), count, milliseconds);
+    const Measured diagramRun = Run(window.Timer1(), count, milliseconds, serverPid);
 
-    std::printf("empty 1 ms precise timer:   %.0f ticks/s\n", emptyRate);
-    std::printf("main window running:        %.0f ticks/s (ratio %.3f)\n", windowRate,
-                windowRate / emptyRate);
+    std::printf("empty 1 ms precise timer:   %.0f ticks/s\n", emptyRun.ticksPerSecond);
+    std::printf("main window running:        %.0f ticks/s (ratio %.3f)\n", windowRun.ticksPerSecond,
+                windowRun.ticksPerSecond / emptyRun.ticksPerSecond);
     std::printf("with the diagram open:      %.0f ticks/s (ratio %.3f to the window alone)\n",
-                diagramRate, diagramRate / windowRate);
+                diagramRun.ticksPerSecond, diagramRun.ticksPerSecond / windowRun.ticksPerSecond);
+    auto printCpu = [](const char* what, const Measured& m) {
+        if (m.serverCore < 0) {
+            std::printf("%s program %.1f %% of a core\n", what, 100 * m.programCore);
+        } else {
+            std::printf("%s program %.1f %% + X server %.1f %% = %.1f %% of a core\n", what,
+                        100 * m.programCore, 100 * m.serverCore,
+                        100 * (m.programCore + m.serverCore));
+        }
+    };
+    printCpu("processor, empty timer:     ", emptyRun);
+    printCpu("processor, window running:  ", windowRun);
+    printCpu("processor, diagram open:    ", diagramRun);
     return 0;
 }

@@ -1,138 +1,176 @@
 #!/usr/bin/env bash
-# Starts vindeka under Xvfb (no window manager, so the window lands exactly where it asks),
-# clicks and types like a user, and checks what the screen shows.
+# Starts vindeka under a private Xvfb (no window manager, so the window lands exactly where it
+# asks), clicks and types like a user, and checks what the screen shows. Every check polls for
+# its condition up to a generous limit, so a slow machine passes and a broken program fails.
 # Usage: smoke.sh PATH_TO_VINDEKA SHOT_FOLDER
 set -euo pipefail
 program=$1
 shots=$2
 mkdir -p "$shots"
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../../tools/private-xvfb.sh
+source "$here/../../tools/private-xvfb.sh"
 
 # The main window's client area starts at (33, 23) px; Bild's client area 17 px further in.
 win_x=33
 win_y=23
 bild_x=$((win_x + 17))
 bild_y=$((win_y + 17))
+limit=20 # seconds for any one condition
 
-fail() { echo "FAIL: $*"; exit 1; }
+fail() {
+    echo "FAIL: $*"
+    [ -f "$shots/program.log" ] && { echo "program log:"; cat "$shots/program.log"; }
+    exit 1
+}
 
-# A free display number.
-for n in $(seq 91 140); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "${display:-}" ] || fail "no free X display"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 app=""
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
+    stop_private_xvfb
 }
 trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+start_private_xvfb 1024x768x24 "$shots/xvfb.log" || fail "no X server"
+echo "Xvfb on $DISPLAY, ready after $xvfb_waited"
 
 unset QT_QPA_PLATFORM
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 "$program" >"$shots/program.log" 2>&1 &
 app=$!
 
-wait_for_window() { # name
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
+# Runs a command every 0.1 s until it succeeds or the limit has passed.
+poll() {
+    local tries=$((limit * 10))
+    for _ in $(seq "$tries"); do
+        "$@" && return 0
         sleep 0.1
     done
     return 1
 }
+visible() { [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ]; }
+hidden() { ! visible "$1"; }
+window_id() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
 click() { xdotool mousemove "$1" "$2" click 1; }
-pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info:; }
-# How many pixels of Bild's client area have the colour (hex RRGGBB).
+shoot() { import -window root "$shots/$1.png"; }
+pixel() { convert "$shots/$1.png" -format "%[hex:p{$2,$3}]" info:; }
+# How many pixels of Bild's client area have the colour (hex RRGGBB) in a screenshot.
 count_in_bild() {
-    convert "$1" -crop "415x615+$bild_x+$bild_y" +repage -fill black +opaque "#$2" \
-        -fill white -opaque "#$2" -format "%[fx:mean*w*h]" info:
+    convert "$shots/$1.png" -crop "415x615+$bild_x+$bild_y" +repage -fill black +opaque "#$2" \
+        -fill white -opaque "#$2" -format "%[fx:mean*w*h]" info: | cut -d. -f1
+}
+# A fingerprint of what Bild's client area shows now.
+bild_now() {
+    import -window root -crop "415x615+$bild_x+$bild_y" rgb:- 2>/dev/null | md5sum | cut -c1-32
+}
+# Bild shows something other than the fingerprint in $1.
+bild_differs_from() { [ "$(bild_now)" != "$1" ]; }
+# Bild shows the same picture twice, 0.3 s apart (many clock ticks).
+bild_still() {
+    local a
+    a=$(bild_now)
+    sleep 0.3
+    [ "$(bild_now)" = "$a" ]
+}
+shot_has_colour() { # shot name, colour, least count
+    shoot "$1"
+    [ "$(count_in_bild "$1" "$2")" -gt "$3" ]
+}
+shot_pixel_is() { # shot name, x, y, colour
+    shoot "$1"
+    [ "$(pixel "$1" "$2" "$3")" = "$4" ]
 }
 
-main=$(wait_for_window "Diffusion av en gas") || fail "main window did not appear"
-sleep 0.5
-import -window root "$shots/1-start.png"
-[ "$(pixel "$shots/1-start.png" $((bild_x + 190)) $((bild_y + 100)))" = "080808" ] ||
+poll visible "Diffusion av en gas" || fail "main window did not appear"
+main=$(window_id "Diffusion av en gas")
+poll shot_pixel_is 1-start $((bild_x + 190)) $((bild_y + 100)) 080808 ||
     fail "flask picture not in place"
 
-# " Starta": molecules of both colours appear inside Bild.
+# " Starta": molecules of both colours appear inside Bild, and the picture keeps changing.
+still=$(bild_now)
 click $((win_x + 464 + 52)) $((win_y + 72 + 20))
-sleep 1.5
-import -window root "$shots/2-running.png"
-red=$(count_in_bild "$shots/2-running.png" FF0000)
-blue=$(count_in_bild "$shots/2-running.png" 0000FF)
-echo "light red pixels: $red, light blue pixels: $blue"
-[ "${red%.*}" -gt 200 ] || fail "no light-red molecules"
-[ "${blue%.*}" -gt 200 ] || fail "no light-blue molecules"
+poll bild_differs_from "$still" || fail "Bild did not change after Starta"
+poll shot_has_colour 2-running FF0000 200 || fail "no light-red molecules"
+poll shot_has_colour 2-running 0000FF 200 || fail "no light-blue molecules"
+echo "light red pixels: $(count_in_bild 2-running FF0000)," \
+    "light blue pixels: $(count_in_bild 2-running 0000FF)"
+for round in 1 2 3; do
+    before=$(bild_now)
+    poll bild_differs_from "$before" || fail "Bild stopped changing while running (round $round)"
+done
+
+# "Paus": the picture stops changing.
+click $((win_x + 464 + 52)) $((win_y + 128 + 20))
+poll bild_still || fail "Bild kept changing after Paus"
+
+# "Fortsätt": it changes again.
+paused=$(bild_now)
+click $((win_x + 464 + 52)) $((win_y + 184 + 20))
+poll bild_differs_from "$paused" || fail "Bild did not change after Fortsätt"
 
 # F2: the diagram opens beside the main window (narrowed to the 1024 px screen, not over the
 # main window) and closes again.
 xdotool windowfocus --sync "$main"
 xdotool key F2
-diagram=$(wait_for_window "^Diagram$") || fail "F2 did not open the diagram"
+poll visible "^Diagram$" || fail "F2 did not open the diagram"
+diagram=$(window_id "^Diagram$")
 read -r dx dy dw < <(xwininfo -id "$diagram" |
     awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width/{w=$NF} END{print x, y, w}')
 echo "diagram at ($dx, $dy), $dw px wide"
 [ "$dx" -ge $((win_x + 597)) ] || fail "diagram over the main window"
 [ $((dx + dw)) -le 1024 ] || fail "diagram beyond the screen"
 [ "$dy" -eq "$win_y" ] || fail "diagram not level with the main window"
-sleep 1
-import -window root "$shots/2-diagram.png"
+shoot 2-diagram
 xdotool windowfocus --sync "$main"
 xdotool key F2
-sleep 0.3
-[ -z "$(xdotool search --onlyvisible --name '^Diagram$' 2>/dev/null)" ] || fail "F2 did not close the diagram"
+poll hidden "^Diagram$" || fail "F2 did not close the diagram"
 
-# "Färdväg för molekyl nr 1": the trail with its green end dot.
+# "Färdväg för molekyl nr 1": the picture stops and the trail with its green end dot shows.
 click $((win_x + 464 + 52)) $((win_y + 240 + 20))
-sleep 0.5
-import -window root "$shots/3-trajectory.png"
-green=$(count_in_bild "$shots/3-trajectory.png" 008000)
-[ "${green%.*}" -gt 20 ] || fail "no green end dot"
+poll shot_has_colour 3-trajectory 008000 20 || fail "no green end dot"
+poll bild_still || fail "Bild kept changing after the trajectory"
 
 # "Indata": choose Helium with the keyboard and confirm: the flask turns upside down.
 click $((win_x + 464 + 52)) $((win_y + 16 + 20))
-dialog=$(wait_for_window "^Indata$") || fail "dialog did not appear"
-sleep 0.3
+poll visible "^Indata$" || fail "dialog did not appear"
+dialog=$(window_id "^Indata$")
 xdotool windowfocus --sync "$dialog"
 xdotool key --delay 80 Tab h Return
-sleep 0.8
-import -window root "$shots/4-helium.png"
+poll visible "Diffusion av en gas" || fail "main window did not come back after OK"
 for row in 17 20 22; do
-    [ "$(pixel "$shots/4-helium.png" $((bild_x + 200)) $((bild_y + row)))" = "080808" ] ||
+    poll shot_pixel_is 4-helium $((bild_x + 200)) $((bild_y + row)) 080808 ||
         fail "inverted base line not at row $row"
 done
 
 # A pupil types letters: the dialog stays, the program keeps running.
 click $((win_x + 464 + 52)) $((win_y + 16 + 20))
-dialog=$(wait_for_window "^Indata$") || fail "dialog did not reappear"
-sleep 0.3
+poll visible "^Indata$" || fail "dialog did not reappear"
+dialog=$(window_id "^Indata$")
 xdotool windowfocus --sync "$dialog"
 xdotool key --delay 80 Tab Tab ctrl+a
 xdotool type --delay 80 abc
 xdotool key Return
-sleep 0.8
-import -window root "$shots/5-refused.png"
+# The refusal is a message box titled like the dialog: two windows of that name.
+two_indata() { [ "$(xdotool search --onlyvisible --name '^Indata$' 2>/dev/null | wc -l)" -ge 2 ]; }
+poll two_indata || fail "no message for letters in a number field"
+shoot 5-refused
 kill -0 "$app" || fail "the program ended on bad input"
-[ -n "$(xdotool search --onlyvisible --name '^Indata$' 2>/dev/null)" ] || fail "dialog not shown"
-main_visible=$(xdotool search --onlyvisible --name "Diffusion av en gas" 2>/dev/null || true)
-[ -z "$main_visible" ] || fail "main window shown while the dialog is refused"
+hidden "Diffusion av en gas" || fail "main window shown while the dialog is refused"
 
 # Close the message, cancel the dialog with Esc, and end the program.
 xdotool key Return
-sleep 0.3
+one_indata() { [ "$(xdotool search --onlyvisible --name '^Indata$' 2>/dev/null | wc -l)" -eq 1 ]; }
+poll one_indata || fail "the message did not close"
 xdotool windowfocus --sync "$dialog"
 xdotool key Escape
-wait_for_window "Diffusion av en gas" >/dev/null || fail "main window did not come back"
-sleep 0.3
+poll visible "Diffusion av en gas" || fail "main window did not come back"
+poll hidden "^Indata$" || fail "Esc did not close the dialog"
 click $((win_x + 448 + 68)) $((win_y + 584 + 24))
-for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+ended() { ! kill -0 "$app" 2>/dev/null; }
+poll ended || fail "the program did not end"
 set +e
 wait "$app"
 status=$?
 set -e
 app=""
 [ "$status" -eq 0 ] || fail "exit status $status"
+echo "smoke test passed"
