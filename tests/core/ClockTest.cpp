@@ -82,29 +82,49 @@ TEST(Census, FractionAndWeightFromTheMoleculesInside) {
     EXPECT_EQ(RoundedToSingleText(r.weightGrams, "."), "0.1143602");
 }
 
-TEST(Census, AllOriginalAllAirNegativeWeightAndNobodyInside) {
-    auto gas = WithMolecules({{0, 0.5, G}, {0.05, 1.1, G}, {1.23, 0.1, A}});
-    const CensusResult all = TakeCensus(*gas);
-    EXPECT_EQ(RoundedToSingleText(all.moleFraction, "."), "1");
-    EXPECT_EQ(RoundedToSingleText(all.weightGrams, "."), "0.3049605");
+// What a census shows for a few small populations, the weight change of the flask given.
+struct ShownCase {
+    const char* name;
+    std::vector<Molecule> molecules;
+    double weightChange; // g, flask full of the gas
+    const char* separator;
+    int inside;
+    const char* fraction;
+    const char* weight;
+};
 
-    auto air = WithMolecules({{0, 0.5, A}, {1.23, 0.1, G}});
-    const CensusResult none = TakeCensus(*air);
-    EXPECT_EQ(RoundedToSingleText(none.moleFraction, "."), "0");
-    EXPECT_EQ(RoundedToSingleText(none.weightGrams, "."), "0");
+class CensusShows : public ::testing::TestWithParam<ShownCase> {};
 
-    auto light = WithMolecules({{0, 0.5, G}, {0, 0.6, G}, {0, 0.7, A}});
-    light->WeightChange = -0.49717985;
-    const CensusResult helium = TakeCensus(*light);
-    EXPECT_EQ(RoundedToSingleText(helium.moleFraction, ","), "0,6666667");
-    EXPECT_EQ(RoundedToSingleText(helium.weightGrams, "."), "-0.3314532");
-
-    auto empty = WithMolecules({{1.23, 0.1, G}});
-    const CensusResult nobody = TakeCensus(*empty);
-    EXPECT_EQ(nobody.inside, 0);
-    EXPECT_EQ(RoundedToSingleText(nobody.moleFraction, "."), "0");
-    EXPECT_EQ(RoundedToSingleText(nobody.weightGrams, "."), "0");
+TEST_P(CensusShows, FractionAndWeightAsTheOutputsWriteThem) {
+    const ShownCase& c = GetParam();
+    auto state = WithMolecules(c.molecules);
+    state->WeightChange = c.weightChange;
+    const CensusResult r = TakeCensus(*state);
+    EXPECT_EQ(r.inside, c.inside);
+    EXPECT_EQ(RoundedToSingleText(r.moleFraction, c.separator), c.fraction);
+    EXPECT_EQ(RoundedToSingleText(r.weightGrams, c.separator), c.weight);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CensusShows,
+    ::testing::Values(
+        ShownCase{"AllOriginal",
+                  {{0, 0.5, G}, {0.05, 1.1, G}, {1.23, 0.1, A}},
+                  kStartWeightChange,
+                  ".",
+                  2,
+                  "1",
+                  "0.3049605"},
+        ShownCase{"AllAir", {{0, 0.5, A}, {1.23, 0.1, G}}, kStartWeightChange, ".", 1, "0", "0"},
+        ShownCase{"LighterThanAir",
+                  {{0, 0.5, G}, {0, 0.6, G}, {0, 0.7, A}},
+                  -0.49717985,
+                  ",",
+                  3,
+                  "0,6666667",
+                  "-0,3314532"},
+        ShownCase{"NobodyInside", {{1.23, 0.1, G}}, kStartWeightChange, ".", 0, "0", "0"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ClockTick, ShowsTimeBeforeTheAdvanceAndTakesTheCensusEveryTenthTick) {
     auto state = std::make_unique<SimulationState>();
@@ -135,14 +155,19 @@ TEST(ClockTick, TimeStaysZeroWithATimeScaleOfZeroAndBeforeAnyStart) {
     auto state = std::make_unique<SimulationState>();
     FixedSeedUniform source(5);
     NullSurface surface;
-    // Before any start: nothing moves, the time shows 0, and a census finds nobody.
+    // Before any start: nothing moves, the time shows 0, and the census, which the counter
+    // reaches on the 11th tick (it starts from 0, not 1), finds nobody.
+    int censuses = 0;
     for (int tick = 0; tick < 12; ++tick) {
         const TickOutputs out = ClockTick(*state, source, surface);
         EXPECT_EQ(out.shownSeconds, 0);
         if (out.census) {
+            ++censuses;
+            EXPECT_EQ(tick, 10);
             EXPECT_EQ(out.census->inside, 0);
         }
     }
+    EXPECT_EQ(censuses, 1);
     state->TimeScale = 0;
     PlaceMolecules(*state, source);
     const double x = state->PosX[1];

@@ -61,7 +61,7 @@ class NoisyDecays : public ::testing::TestWithParam<NoisyCase> {};
 TEST_P(NoisyDecays, RecoverHalfLifeAndItsError) {
     const NoisyCase c = GetParam();
     std::mt19937 random(20261212);
-    const int runs = 400;
+    const int runs = 4000;
     double sum = 0;
     double sumSquares = 0;
     double sumErrors = 0;
@@ -76,7 +76,12 @@ TEST_P(NoisyDecays, RecoverHalfLifeAndItsError) {
     const double mean = sum / runs;
     const double spread = std::sqrt((sumSquares - runs * mean * mean) / (runs - 1));
     const double meanError = sumErrors / runs;
-    EXPECT_NEAR(mean / c.halfLife, 1.0, 0.05);
+    // The log fit leans long by about 2.47 / molecules (measured over 100 seeds of these
+    // cases: 3.1 %, 1.2 % and 2.1 %). The mean must match that within four standard errors
+    // of itself (about 1 %): another seed passes, a further bias of a few per cent fails.
+    const double expectedBias = 2.47 / c.molecules;
+    const double meanError4 = 4 * spread / std::sqrt(static_cast<double>(runs)) / c.halfLife;
+    EXPECT_NEAR(mean / c.halfLife, 1.0 + expectedBias, meanError4);
     EXPECT_NEAR(meanError / spread, 1.0, 0.2);
     // Fewer molecules, more scatter: about 1 / sqrt(molecules) relative.
     EXPECT_NEAR(meanError / c.halfLife * std::sqrt(c.molecules), 1.4, 0.5);

@@ -18,14 +18,6 @@ std::vector<float> UniformsFor(double x, double y) {
     return {static_cast<float>((x / 1.25 + 1) / 2), static_cast<float>(y / 1.7)};
 }
 
-// The position those numbers give, computed as placement does.
-double PlacedX(float u) {
-    return (2 * static_cast<double>(u) - 1) * 1.25;
-}
-double PlacedY(float u) {
-    return static_cast<double>(u) * 1.7;
-}
-
 // Free air beside the flask, used to fill the molecules a test does not care about.
 constexpr double kAirX = 1.23;
 constexpr double kAirY = 0.1;
@@ -73,17 +65,18 @@ TEST_F(PlacementTest, ResetsTheRunAndLeavesTheDialogsQuantities) {
 
 TEST_F(PlacementTest, RedrawsBothCoordinatesXFirstUntilThePositionIsFree) {
     ScriptedUniform source;
-    source.Add(UniformsFor(1.1, 0.0));  // glass wall
-    source.Add(UniformsFor(0.3, 1.1));  // stopper
-    source.Add(UniformsFor(0.2, 1.3));  // tube wall
-    source.Add(UniformsFor(-0.2, 0.4)); // free, inside the flask
+    source.Add(UniformsFor(1.1, 0.0)); // glass wall
+    source.Add(UniformsFor(0.3, 1.1)); // stopper
+    source.Add(UniformsFor(0.2, 1.3)); // tube wall
+    // Free, inside the flask: u = 0.375 and 0.25 give x = (2 u - 1) 1.25 = -0.3125 and
+    // y = 1.7 u = 0.425, both rounded as the double literals are.
+    source.Add({0.375f, 0.25f});
     AddAirUntil(source, 199);
 
     PlaceMolecules(*state, source);
 
-    const std::vector<float> accepted = UniformsFor(-0.2, 0.4);
-    EXPECT_EQ(state->PosX[1], PlacedX(accepted[0]));
-    EXPECT_EQ(state->PosY[1], PlacedY(accepted[1]));
+    EXPECT_EQ(state->PosX[1], -0.3125);
+    EXPECT_EQ(state->PosY[1], 0.425);
     EXPECT_EQ(source.draws(), 2u * 203u);
     EXPECT_EQ(state->PosX[0], 0);
     EXPECT_EQ(state->PosY[0], 0);
@@ -144,13 +137,16 @@ TEST_F(PlacementTest, EveryMoleculeEndsFreeInTheBoxAndColouredByWhereItStarts) {
             const bool inside = InFlask(x, y) || InTube(x, y);
             ASSERT_EQ(state->MoleculeColour[i], inside ? kColourOriginalGas : kColourAir);
         }
-        int firstInFlask = 0;
-        for (int i = 1; i <= state->MoleculeCount && firstInFlask == 0; ++i) {
-            if (InFlask(state->PosX[i], state->PosY[i])) {
-                firstInFlask = i;
-            }
+        // The tracked molecule lies in the flask proper, no molecule before it does, and the
+        // trail starts where it stands.
+        const int tracked = state->TrackedMolecule;
+        ASSERT_GE(tracked, 1);
+        ASSERT_TRUE(InFlask(state->PosX[tracked], state->PosY[tracked]));
+        for (int i = 1; i < tracked; ++i) {
+            ASSERT_FALSE(InFlask(state->PosX[i], state->PosY[i])) << i;
         }
-        ASSERT_EQ(state->TrackedMolecule, firstInFlask);
+        ASSERT_EQ(state->TrailX[1], state->PosX[tracked]);
+        ASSERT_EQ(state->TrailY[1], state->PosY[tracked]);
     }
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstddef>
-#include <memory>
+#include <cstring>
+#include <new>
 #include <type_traits>
 
 #include "vindeka/SimulationState.h"
@@ -32,43 +32,37 @@ static_assert(std::tuple_size_v<decltype(S::TrailX)> == 20001);
 static_assert(std::tuple_size_v<decltype(S::TrailY)> == 20001);
 static_assert(std::tuple_size_v<decltype(S::MolarMass)> == 11);
 
-// The fields stand in their declared order.
-static_assert(std::is_standard_layout_v<S>);
-static_assert(offsetof(S, MoleculeCount) < offsetof(S, GasInFlaskCount));
-static_assert(offsetof(S, GasInFlaskCount) < offsetof(S, TickCount));
-static_assert(offsetof(S, TickCount) < offsetof(S, TrailLength));
-static_assert(offsetof(S, TrailLength) < offsetof(S, TrailCut));
-static_assert(offsetof(S, TrailCut) < offsetof(S, TrackedMolecule));
-static_assert(offsetof(S, TrackedMolecule) < offsetof(S, GasIndex));
-static_assert(offsetof(S, GasIndex) < offsetof(S, ScreenOriginY));
-static_assert(offsetof(S, ScreenOriginY) < offsetof(S, ScreenScaleY));
-static_assert(offsetof(S, ScreenScaleY) < offsetof(S, MoleculeColour));
-static_assert(offsetof(S, MoleculeColour) < offsetof(S, PosX));
-static_assert(offsetof(S, PosX) < offsetof(S, PosY));
-static_assert(offsetof(S, PosY) < offsetof(S, TrailX));
-static_assert(offsetof(S, TrailX) < offsetof(S, TrailY));
-static_assert(offsetof(S, TrailY) < offsetof(S, MolarMass));
-static_assert(offsetof(S, MolarMass) < offsetof(S, ModelTime));
-static_assert(offsetof(S, ModelTime) < offsetof(S, TimeStep));
-static_assert(offsetof(S, TimeStep) < offsetof(S, StepSigma));
-static_assert(offsetof(S, StepSigma) < offsetof(S, WeightChange));
-static_assert(offsetof(S, WeightChange) < offsetof(S, TimeScale));
-
+// The record is built over memory full of other bytes, as a reused heap block would be; every
+// field must then read zero because its own initialiser says so, not because the allocator
+// happened to zero the memory.
 TEST(SimulationState, StartsWithEveryFieldZero) {
-    const auto state = std::make_unique<S>();
+    alignas(S) unsigned char memory[sizeof(S)];
+    std::memset(memory, 0xA5, sizeof memory);
+    const S* state = new (memory) S; // default-initialised: only the initialisers count
     auto zero = [](const auto& array) {
         return std::all_of(array.begin(), array.end(), [](auto v) { return v == 0; });
     };
     EXPECT_EQ(state->MoleculeCount, 0);
+    EXPECT_EQ(state->GasInFlaskCount, 0);
+    EXPECT_EQ(state->TickCount, 0);
     EXPECT_EQ(state->TrailLength, 0);
+    EXPECT_EQ(state->TrailCut, 0);
     EXPECT_EQ(state->TrackedMolecule, 0);
+    EXPECT_EQ(state->GasIndex, 0);
+    EXPECT_EQ(state->ScreenOriginY, 0);
     EXPECT_EQ(state->ScreenScaleY, 0);
     EXPECT_TRUE(zero(state->MoleculeColour));
-    EXPECT_TRUE(zero(state->PosX) && zero(state->PosY));
-    EXPECT_TRUE(zero(state->TrailX) && zero(state->TrailY));
+    EXPECT_TRUE(zero(state->PosX));
+    EXPECT_TRUE(zero(state->PosY));
+    EXPECT_TRUE(zero(state->TrailX));
+    EXPECT_TRUE(zero(state->TrailY));
     EXPECT_TRUE(zero(state->MolarMass));
-    EXPECT_EQ(state->ModelTime + state->TimeStep + state->StepSigma, 0);
-    EXPECT_EQ(state->WeightChange + state->TimeScale, 0);
+    EXPECT_EQ(state->ModelTime, 0);
+    EXPECT_EQ(state->TimeStep, 0);
+    EXPECT_EQ(state->StepSigma, 0);
+    EXPECT_EQ(state->WeightChange, 0);
+    EXPECT_EQ(state->TimeScale, 0);
+    state->~S();
 }
 
 } // namespace

@@ -158,38 +158,40 @@ TEST_F(BildSurface, MoleculesAppearInTheirColourAtTheirMappedPlace) {
     }
     window->Timer1_Timer();
     EXPECT_EQ(At(210, 404), qRgb(255, 0, 0));
-    const ScreenPoint air = ModelToScreen(s, -0.9, 1.5);
-    EXPECT_EQ(At(static_cast<int>(air.x) / 15, static_cast<int>(air.y) / 15), qRgb(0, 0, 255));
+    // (-0.9, 1.5): 3150 - 2260 x 0.9 = 1116 and 8770 - 5400 x 1.5 = 670 twips, pixel (74, 44).
+    EXPECT_EQ(At(74, 44), qRgb(0, 0, 255));
 }
 
-TEST_F(BildSurface, TrajectoryShowsCrossLabelAndEndDot) {
+TEST_F(BildSurface, TrajectoryShowsPathCrossLabelAndEndDot) {
     window->cmdRita_Click();
     window->Timer1().stop();
-    for (int tick = 0; tick < 50; ++tick) {
-        window->Timer1_Timer();
-    }
+    // A path of two points along the flask's middle: (0, 0.5) maps to (3150, 6070) twips, the
+    // pixel (210, 404); (0.2, 0.5) to (3602, 6070) twips, the pixel (240, 404).
     SimulationState& s = window->State();
     s.TrailCut = 0;
+    s.TrailLength = 2;
+    s.TrailX[1] = 0;
+    s.TrailY[1] = 0.5;
+    s.TrailX[2] = 0.2;
+    s.TrailY[2] = 0.5;
     window->Command3_Click();
 
-    const ScreenPoint start = ModelToScreen(s, s.TrailX[1], s.TrailY[1]);
-    const ScreenPoint end = ModelToScreen(s, s.TrailX[s.TrailLength], s.TrailY[s.TrailLength]);
-    const int sx = static_cast<int>(std::floor(start.x / 15));
-    const int sy = static_cast<int>(std::floor(start.y / 15));
-    // Blue arms, 2 pixels wide, on yellow arms 4 pixels wide.
-    EXPECT_EQ(At(sx + 5, sy), qRgb(0, 0, 128));
-    int yellow = 0;
-    for (int dy = -9; dy <= 9; ++dy) {
-        for (int dx = -9; dx <= 9; ++dx) {
-            yellow += At(sx + dx, sy + dy) == qRgb(255, 255, 0) ? 1 : 0;
-        }
-    }
-    EXPECT_GT(yellow, 8); // the rim around the blue arms
-    EXPECT_EQ(At(sx, sy - 5), qRgb(0, 0, 128));
-    EXPECT_EQ(At(static_cast<int>(end.x) / 15, static_cast<int>(end.y) / 15), qRgb(0, 128, 0));
+    // The black path, 2 pixels wide, between the cross and the end dot.
+    EXPECT_EQ(At(225, 404), qRgb(0, 0, 0));
+    EXPECT_EQ(At(225, 403), qRgb(0, 0, 0));
+    // The cross's arms reach 100 twips (6 to 7 pixels) each way: blue, 2 pixels wide, on
+    // yellow, 4 pixels wide.
+    EXPECT_EQ(At(215, 404), qRgb(0, 0, 128));
+    EXPECT_EQ(At(210, 399), qRgb(0, 0, 128));
+    EXPECT_EQ(At(205, 402), qRgb(255, 255, 0));
+    EXPECT_EQ(At(211, 398), qRgb(255, 255, 0));
+    // The green end dot, the size of a molecule.
+    EXPECT_EQ(At(240, 404), qRgb(0, 128, 0));
+    EXPECT_EQ(At(244, 404), qRgb(0, 128, 0));
+    // The label 200 twips right of and 100 twips above the start: (3350, 5970) twips, the
+    // pixel (223, 398), inside Bild's 1 pixel border.
     EXPECT_TRUE(StartLabel()->isVisible());
-    EXPECT_EQ(StartLabel()->pos(), QPoint(1 + static_cast<int>(std::floor((start.x + 200) / 15)),
-                                          1 + static_cast<int>(std::floor((start.y - 100) / 15))));
+    EXPECT_EQ(StartLabel()->pos(), QPoint(224, 399));
 }
 
 TEST_F(BildSurface, SwitchingToTheInvertedPictureAndBackRestoresTheStartPicture) {

@@ -57,7 +57,7 @@ double Number(const QString& text) {
     return ParseNumber(text.toStdString(), ".").value;
 }
 
-TEST_F(MainWindowFixture, F2TogglesTheDiagramAndLeavesTheSpecifiedWindowsAlone) {
+TEST_F(MainWindowFixture, F2TogglesTheDiagramAndLeavesTheMainWindowAndTheDialogAsTheyWere) {
     window->Ind_Click(); // the dialog as it shows without the diagram
     const std::vector<std::string> dialogBefore = Appearance(window->Dialog());
     window->Dialog()->reject();
@@ -196,8 +196,12 @@ TEST_F(MainWindowFixture, TableAndClipboardWriteTheUsersDecimalSeparator) {
 
     diagram.Kopiera_Click();
     const QString copied = QApplication::clipboard()->text();
-    EXPECT_EQ(copied, QString::fromStdString(RunTableText(BuildRunTable(history), ",")));
-    EXPECT_TRUE(copied.contains("Helium\t4,003\t10\t200\t"));
+    // Half-lives 1000 s and 301.6 s as made; their errors about 1.4 / sqrt(80) of them; the
+    // ratio 301.6 / 1000 and Graham's sqrt(4.003 / 44.01) = 0.3016, both to three decimals.
+    EXPECT_EQ(copied, QString::fromUtf8("Gas\tM / (g/mol)\td / mm\tL / mm\tt½ / s\tMedelfel / s\t"
+                                        "t½ / t½₁\t√(M / M₁)\n"
+                                        "Koldioxid\t44,01\t10\t200\t1000\t160\t1,000\t1,000\n"
+                                        "Helium\t4,003\t10\t200\t302\t47\t0,302\t0,302\n"));
 }
 
 } // namespace

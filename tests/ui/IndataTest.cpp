@@ -94,11 +94,13 @@ TEST_F(IndataFixture, OpensInPlaceOfTheMainWindowWithItsGasesAndFocusOnOK) {
     testing::ExpectTabOrder(&dialog(), {"OK", "Combo1", "Text1", "Text2", "Text3"});
 }
 
-// A refused text: which locale, which text.
+// A refused text: which locale, which text, and what is wrong with it.
+enum Problem { kEmpty, kUnreadable, kOutOfRange };
 struct BadText {
     const char* name;
     bool swedish;
     const char* text;
+    Problem kind;
 };
 
 class RefusedTexts : public IndataFixture,
@@ -126,7 +128,19 @@ TEST_P(RefusedTexts, KeepTheDialogOpenAndChangeNothing) {
     const QStringList names = {"volym", "innerdiameter", "längd"};
     EXPECT_TRUE(dialog().LastMessage().contains(names[field]))
         << dialog().LastMessage().toStdString();
-    EXPECT_TRUE(dialog().LastMessage().contains(bad.swedish ? "," : ".")) << "expected form";
+    // The message says what is wrong and shows a number of the right form for that field,
+    // written with the locale's separator; an unreadable text also names the separator.
+    const char* examples[2][3] = {{"0.5", "7.5", "150.5"}, {"0,5", "7,5", "150,5"}};
+    const QString example =
+        QStringLiteral("till exempel %1.").arg(examples[bad.swedish ? 1 : 0][field]);
+    EXPECT_TRUE(dialog().LastMessage().contains(example)) << dialog().LastMessage().toStdString();
+    const char* problems[] = {"är tomt", "kan inte läsas som ett tal", "för stort eller för litet"};
+    EXPECT_TRUE(dialog().LastMessage().contains(QString::fromUtf8(problems[bad.kind])))
+        << dialog().LastMessage().toStdString();
+    if (bad.kind == kUnreadable) {
+        const QString form = bad.swedish ? "med decimalkomma," : "med decimalpunkt,";
+        EXPECT_TRUE(dialog().LastMessage().contains(form)) << dialog().LastMessage().toStdString();
+    }
     EXPECT_EQ(dialog().focusWidget(), Field(field));
     EXPECT_EQ(Field(field)->selectedText(), Field(field)->text());
     EXPECT_EQ(s.TimeScale, timeScale);
@@ -148,14 +162,18 @@ TEST_P(RefusedTexts, KeepTheDialogOpenAndChangeNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RefusedTexts,
-    ::testing::Combine(
-        ::testing::Values(BadText{"Empty", false, ""}, BadText{"Blanks", false, "   "},
-                          BadText{"Letters", false, "abc"}, BadText{"Commas", true, "1,2,3"},
-                          BadText{"Infinity", false, "inf"}, BadText{"NotANumber", true, "nan"},
-                          BadText{"BeyondDouble", false, "1E+400"},
-                          BadText{"PointInSwedish", true, "0.5"},
-                          BadText{"CommaWithPoint", false, "0,5"}),
-        ::testing::Values(0, 1, 2)),
+    ::testing::Combine(::testing::Values(BadText{"Empty", false, "", kEmpty},
+                                         BadText{"Blanks", false, "   ", kEmpty},
+                                         BadText{"Letters", false, "abc", kUnreadable},
+                                         BadText{"Commas", true, "1,2,3", kUnreadable},
+                                         BadText{"Infinity", false, "inf", kUnreadable},
+                                         BadText{"NotANumber", true, "nan", kUnreadable},
+                                         BadText{"BeyondDouble", false, "1E+400", kOutOfRange},
+                                         BadText{"BeyondDoubleSwedish", true, "1E+400",
+                                                 kOutOfRange},
+                                         BadText{"PointInSwedish", true, "0.5", kUnreadable},
+                                         BadText{"CommaWithPoint", false, "0,5", kUnreadable}),
+                       ::testing::Values(0, 1, 2)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "_Text" +
                std::to_string(std::get<1>(info.param) + 1);

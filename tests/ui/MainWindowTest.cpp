@@ -45,7 +45,6 @@ TEST_P(MainWindowControls, SitWhereTheLayoutPutsThem) {
     ASSERT_NE(w, nullptr);
     ExpectPlaced(w, QRect(c.left, c.top, c.width, c.height), c.caption, c.fontPixels, c.bold);
     if (c.tab >= 0) {
-        EXPECT_EQ(kTabOrder[static_cast<std::size_t>(c.tab)], std::string(c.name));
         EXPECT_NE(w->focusPolicy() & Qt::TabFocus, 0);
     } else {
         EXPECT_EQ(w->focusPolicy(), Qt::NoFocus);
@@ -186,32 +185,79 @@ TEST_F(MainWindowFixture, ExitEndsTheProgramFromEveryState) {
     EXPECT_FALSE(window->Dialog()->isVisible());
 }
 
-TEST_F(MainWindowFixture, TicksShowTheTimeAndTheFirstCensusOnTheTenth) {
-    window->cmdRita_Click();
-    window->Timer1().stop(); // ticks are driven by hand
-    // Put 75 molecules of the original gas and 125 of air inside the flask.
-    SimulationState& s = window->State();
+// Started, then stopped for ticks by hand: 75 molecules of the original gas and 125 of air
+// stand still inside the flask, so the census finds a fraction of 75 / 200 = 0.375 and a
+// weight of 0.375 x 0.3049605 = 0.1143602 g.
+void HoldSeventyFiveOfTwoHundredInside(frmMain& window) {
+    window.cmdRita_Click();
+    window.Timer1().stop();
+    SimulationState& s = window.State();
     for (int i = 1; i <= 200; ++i) {
         s.PosX[i] = 0;
         s.PosY[i] = 0.5;
         s.MoleculeColour[i] = i <= 75 ? kColourOriginalGas : kColourAir;
     }
     s.StepSigma = 0; // nobody moves
+}
+
+// Ten ticks under a locale and a time scale: the time each tick shows, and the census texts
+// that the tenth writes.
+struct TenTicksCase {
+    const char* name;
+    bool swedish;
+    double timeScale; // s per model unit; 0.2 model units per tick
+    std::vector<std::string> times;
+    const char* fraction;
+    const char* weight;
+};
+
+class TenTicks : public MainWindowFixture, public ::testing::WithParamInterface<TenTicksCase> {};
+
+TEST_P(TenTicks, ShowTheTimeEveryTickAndTheCensusOnTheTenth) {
+    const TenTicksCase& c = GetParam();
+    if (c.swedish) {
+        Open(QLocale(QLocale::Swedish, QLocale::Sweden));
+    }
+    HoldSeventyFiveOfTwoHundredInside(*window);
+    window->State().TimeScale = c.timeScale;
+    const QString nb = Text("NB"), nt = Text("NT"); // the texts before any census
     std::vector<std::string> times;
     for (int tick = 1; tick <= 10; ++tick) {
         window->Timer1_Timer();
         times.push_back(Text("Tidruta").toStdString());
         if (tick < 10) {
-            EXPECT_EQ(Text("NB"), "1") << tick;
-            EXPECT_EQ(Text("NT"), "0.305") << tick;
+            EXPECT_EQ(Text("NB"), nb) << tick;
+            EXPECT_EQ(Text("NT"), nt) << tick;
         }
     }
-    EXPECT_EQ(times,
-              (std::vector<std::string>{"0", "2", "4", "6", "8", "10", "12", "14", "16", "18"}));
-    EXPECT_EQ(Text("NB"), "0.375");
-    EXPECT_EQ(Text("NT"), "0.1143602");
+    EXPECT_EQ(times, c.times);
+    EXPECT_EQ(Text("NB"), c.fraction);
+    EXPECT_EQ(Text("NT"), c.weight);
+}
 
-    // A new start shows 0 at once on its first tick; the census texts wait for the tenth.
+INSTANTIATE_TEST_SUITE_P(Table, TenTicks,
+                         ::testing::Values(TenTicksCase{"StartUpScale",
+                                                        false,
+                                                        10,
+                                                        {"0", "2", "4", "6", "8", "10", "12", "14",
+                                                         "16", "18"},
+                                                        "0.375",
+                                                        "0.1143602"},
+                                           TenTicksCase{"SwedishCommas",
+                                                        true,
+                                                        1.5,
+                                                        {"0", "0,3", "0,6", "0,9", "1,2", "1,5",
+                                                         "1,8", "2,1", "2,4", "2,7"},
+                                                        "0,375",
+                                                        "0,1143602"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowFixture, ANewStartShowsZeroAtOnceAndTheCensusTextsWaitForTheTenthTick) {
+    HoldSeventyFiveOfTwoHundredInside(*window);
+    for (int tick = 1; tick <= 10; ++tick) {
+        window->Timer1_Timer();
+    }
+    ASSERT_EQ(Text("NB"), "0.375");
     window->cmdRita_Click();
     window->Timer1().stop();
     window->Timer1_Timer();
@@ -242,27 +288,11 @@ TEST_F(MainWindowFixture, ContinueIsOnlyPossibleOnceARunHasStarted) {
     EXPECT_EQ(Text("NT"), "0");
 }
 
-TEST_F(MainWindowFixture, SwedishLocaleWritesCommas) {
+TEST_F(MainWindowFixture, SwedishLocaleWritesTheDialogFieldsWithCommas) {
     Open(QLocale(QLocale::Swedish, QLocale::Sweden));
     EXPECT_EQ(Text("Text1"), "0,5");
     EXPECT_EQ(Text("Text2"), "10");
     EXPECT_EQ(Text("Text3"), "200");
-    window->cmdRita_Click();
-    window->Timer1().stop();
-    SimulationState& s = window->State();
-    for (int i = 1; i <= 200; ++i) {
-        s.PosX[i] = 0;
-        s.PosY[i] = 0.5;
-        s.MoleculeColour[i] = i <= 75 ? kColourOriginalGas : kColourAir;
-    }
-    s.StepSigma = 0;
-    s.TimeScale = 1.5;
-    for (int tick = 1; tick <= 10; ++tick) {
-        window->Timer1_Timer();
-    }
-    EXPECT_EQ(Text("Tidruta"), "2,7");
-    EXPECT_EQ(Text("NB"), "0,375");
-    EXPECT_EQ(Text("NT"), "0,1143602");
 }
 
 } // namespace

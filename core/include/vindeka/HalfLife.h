@@ -37,9 +37,9 @@ struct HalfLifeFit {
 // about seventy times too small on this program's runs. Here the variance of the slope is
 // formed from the covariance of a death process, Cov(ln G_i, ln G_j) = 1/G_i - 1/G_0 for the
 // earlier point i, with G taken from the fitted curve; it matches the spread of half-lives
-// between repeated runs. The logarithm of small counts makes the fit lean long: with the
-// program's 80 or so original-gas molecules the half-life comes out about 4 % too long on
-// average, a quarter of its standard error.
+// between repeated runs. The logarithm of small counts makes the fit lean long, by about
+// 2.5 / G_0 relative: with the program's 80 or so original-gas molecules the half-life comes
+// out about 3 % too long on average, a fifth of its standard error.
 //
 // No result when fewer than kMinFitPoints points qualify, when their times do not differ
 // (a time scale of 0), or when the fitted fraction does not fall.
