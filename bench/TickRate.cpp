@@ -14,7 +14,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "FinishedRuns.h"
+#include "ExactRun.h"
 #include "frmMain.h"
 
 namespace {
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     const Measured windowRun = Run(window.Timer1(), count, milliseconds, serverPid);
 
     // Six finished runs of 4000 census points each, then a new run with the diagram open.
-    vindeka::bench::AddSixFinishedRuns(window.History());
+    vindeka::testing::AddSixFinishedRuns(window.History());
     window.ToggleDiagram();
     window.cmdRita_Click();
     const Measured diagramRun = Run(window.Timer1(), count, milliseconds, serverPid);

@@ -7,7 +7,7 @@
 
 #include "Bild.h"
 #include "Diagram.h"
-#include "FinishedRuns.h"
+#include "ExactRun.h"
 #include "frmMain.h"
 #include "vindeka/Simulation.h"
 
@@ -52,7 +52,7 @@ BENCHMARK(BM_TickAndPaint)->Unit(benchmark::kMicrosecond);
 void BM_TickWithDiagramOpen(benchmark::State& bench) {
     auto window = std::make_unique<ui::frmMain>(std::make_unique<FixedSeedUniform>(42));
     window->show();
-    bench::AddSixFinishedRuns(window->History());
+    testing::AddSixFinishedRuns(window->History());
     window->ToggleDiagram();
     window->cmdRita_Click();
     window->Timer1().stop();

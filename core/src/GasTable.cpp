@@ -1,17 +1,18 @@
 #include "vindeka/GasTable.h"
 
 #include <cmath>
-#include <limits>
 
+#include "vindeka/NumberText.h"
 #include "vindeka/ScreenMapping.h"
 
 namespace vindeka {
 
 namespace {
 
-constexpr double kAirMolarMass = 28.8;        // g/mol
-constexpr double kMolesPerLitre = 0.0401;     // mol of gas per litre of flask volume
-constexpr double kReferenceMolarMass = 44.01; // g/mol, Koldioxid: time scale 10 at d 8, L 100
+constexpr double kAirMolarMass = 28.8;    // g/mol
+constexpr double kMolesPerLitre = 0.0401; // mol of gas per litre of flask volume
+// g/mol: Koldioxid, whose time scale is 10 s per model unit in a tube of d 8 mm, L 100 mm.
+constexpr double kReferenceMolarMass = kGasMolarMass[kDefaultGasIndex];
 
 } // namespace
 
@@ -45,7 +46,7 @@ DerivedQuantities ComputeDerived(const ApparatusInput& input) {
         out.problem = DerivedProblem::TimeScaleNotFinite;
     } else if (!std::isfinite(out.weightChange)) {
         out.problem = DerivedProblem::WeightNotFinite;
-    } else if (std::fabs(out.weightChange) > std::numeric_limits<float>::max()) {
+    } else if (!FitsInSingle(out.weightChange)) {
         out.problem = DerivedProblem::WeightBeyondSingle;
     }
     return out;

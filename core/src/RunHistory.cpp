@@ -12,7 +12,10 @@ bool SameGasAndTube(const ApparatusInput& a, const ApparatusInput& b) {
     return a.gasIndex == b.gasIndex && SameTube(a, b);
 }
 
-void RunHistory::SetApparatus(const ApparatusInput& apparatus) {
+bool RunHistory::SetApparatus(const ApparatusInput& apparatus) {
+    if (apparatus.gasIndex < 0 || apparatus.gasIndex >= kGasCount) {
+        return false;
+    }
     if (current_ && !SameGasAndTube(current_->apparatus, apparatus)) {
         if (current_->points.empty()) {
             current_->apparatus = apparatus; // nothing measured yet with the old one
@@ -21,6 +24,7 @@ void RunHistory::SetApparatus(const ApparatusInput& apparatus) {
         }
     }
     apparatus_ = apparatus;
+    return true;
 }
 
 void RunHistory::StartRun() {

@@ -39,7 +39,7 @@ std::vector<RunRow> BuildRunTable(const RunHistory& history) {
         RunRow row;
         row.number = run->number;
         row.apparatus = run->apparatus;
-        row.molarMass = kGasMolarMass.at(static_cast<std::size_t>(run->apparatus.gasIndex));
+        row.molarMass = kGasMolarMass[static_cast<std::size_t>(run->apparatus.gasIndex)];
         row.fit = run->fit;
         rows.push_back(row);
     }
@@ -59,13 +59,13 @@ std::vector<RunRow> BuildRunTable(const RunHistory& history) {
 }
 
 RunTableCells RunTableHeading() {
-    return {"Gas", "M / (g/mol)", "d / mm", "L / mm", "t½ / s", "Medelfel / s", "t½ / t½₁",
-            "√(M / M₁)"};
+    return {"Gas",    "M / (g/mol)",  "d / mm",   "L / mm",
+            "t½ / s", "Medelfel / s", "t½ / t½₁", "√(M / M₁)"};
 }
 
 RunTableCells RunRowCells(const RunRow& row, std::string_view separator) {
     RunTableCells cells;
-    cells[0] = std::string(kGasNames.at(static_cast<std::size_t>(row.apparatus.gasIndex)));
+    cells[0] = std::string(kGasNames[static_cast<std::size_t>(row.apparatus.gasIndex)]);
     cells[1] = DoubleText(row.molarMass, separator);
     cells[2] = DoubleText(row.apparatus.diameterMm, separator);
     cells[3] = DoubleText(row.apparatus.lengthMm, separator);
@@ -95,7 +95,7 @@ std::string RunTableText(const std::vector<RunRow>& rows, std::string_view separ
 }
 
 std::string RunLabel(const ApparatusInput& apparatus, std::string_view separator) {
-    return std::string(kGasNames.at(static_cast<std::size_t>(apparatus.gasIndex))) +
+    return std::string(kGasNames[static_cast<std::size_t>(apparatus.gasIndex)]) +
            ", d = " + DoubleText(apparatus.diameterMm, separator) +
            " mm, L = " + DoubleText(apparatus.lengthMm, separator) + " mm";
 }

@@ -90,6 +90,23 @@ TEST(RunHistory, ChangeBeforeTheFirstCensusRenamesTheRun) {
     EXPECT_EQ(history.Current()->apparatus.gasIndex, kHelium.gasIndex);
 }
 
+TEST(RunHistory, AGasOutsideTheTableIsRefusedAndChangesNothing) {
+    RunHistory history;
+    ASSERT_TRUE(history.SetApparatus(kHelium));
+    history.StartRun();
+    history.AddCensus(Point(18));
+    for (const int gas : {-1, 6, 1000}) {
+        EXPECT_FALSE(history.SetApparatus({gas, 0.5, 10, 200})) << gas;
+    }
+    history.AddCensus(Point(36));
+    EXPECT_EQ(Numbers(history), (std::vector<int>{1}));
+    EXPECT_EQ(history.Current()->apparatus.gasIndex, kHelium.gasIndex);
+    EXPECT_EQ(history.Current()->points.size(), 2u);
+    history.StartRun(); // the next run keeps the last accepted gas
+    history.AddCensus(Point(18));
+    EXPECT_EQ(history.Current()->apparatus.gasIndex, kHelium.gasIndex);
+}
+
 TEST(RunHistory, LongRunIsThinnedEvenlyAndKeepsItsWholeTime) {
     RunHistory history;
     history.StartRun();

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package from an installed build and checks what it holds and needs.
-# Usage: check-package.sh BUILD_DIR WORK_DIR
+# Usage: check-package.sh BUILD_DIR WORK_DIR VERSION
 set -euo pipefail
 build=$1
 work=$2
+version=$3
 rm -rf "$work"
 mkdir -p "$work"
 cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
@@ -18,7 +19,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 qt6-qpa-plugins; do
     grep -q "$needed" <<<"$depends" || { echo "FAIL: Depends lacks $needed: $depends"; exit 1; }
 done
-[ "$(dpkg-deb -f "$deb" Version)" = "2.00" ] || { echo "FAIL: version"; exit 1; }
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || { echo "FAIL: version, not $version"; exit 1; }
 # Unpacked into a fresh folder, the program is there and runnable.
 dpkg-deb -x "$deb" "$work/root"
 desktop=$work/root/usr/share/applications/vindeka.desktop

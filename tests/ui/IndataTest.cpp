@@ -4,10 +4,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <string>
 #include <vector>
 
+#include "Diagram.h"
 #include "UiFixture.h"
 #include "vindeka/Simulation.h"
 
@@ -69,6 +71,43 @@ INSTANTIATE_TEST_SUITE_P(
         DialogControl{"Text2", 312, 144, 105, 25, "10", 13, false},
         DialogControl{"Text3", 312, 208, 105, 25, "200", 13, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// While the dialog is open it is the only window on screen: the diagram and "Om Vindeka" go
+// with the main window, and the diagram comes back with it, whether the dialog is confirmed
+// or cancelled; a diagram that was closed stays closed.
+TEST_F(IndataFixture, IsTheOnlyWindowShownAndTheDiagramComesBackAfter) {
+    for (const bool confirm : {true, false}) {
+        window->ToggleDiagram();
+        window->ShowAbout();
+        ASSERT_TRUE(window->DiagramWindow()->isVisible());
+        window->Ind_Click();
+        EXPECT_FALSE(window->DiagramWindow()->isVisible()) << confirm;
+        EXPECT_FALSE(window->AboutBox()->isVisible()) << confirm;
+        if (confirm) {
+            dialog().OK_Click();
+        } else {
+            dialog().reject();
+        }
+        EXPECT_TRUE(window->isVisible()) << confirm;
+        EXPECT_TRUE(window->DiagramWindow()->isVisible()) << confirm;
+
+        window->ToggleDiagram(); // closed before the dialog: stays closed after it
+        window->Ind_Click();
+        dialog().reject();
+        EXPECT_FALSE(window->DiagramWindow()->isVisible()) << confirm;
+    }
+}
+
+// The "start" label marks the start of a drawn trail; a gas that turns the flask over wipes
+// the trail, and the label goes with it.
+TEST_F(IndataFixture, TurningTheFlaskOverRemovesTheTrailsStartLabel) {
+    window->cmdRita_Click();
+    window->Timer1_Timer();
+    window->Command3_Click();
+    ASSERT_TRUE(StartLabel()->isVisible());
+    Confirm(1, "0.5", "10", "200"); // Helium: upside down
+    EXPECT_FALSE(StartLabel()->isVisible());
+}
 
 TEST_F(IndataFixture, OpensInPlaceOfTheMainWindowWithItsGasesAndFocusOnOK) {
     window->cmdRita_Click();

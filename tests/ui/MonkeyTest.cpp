@@ -3,7 +3,9 @@
 // exactly when the commands say it should, that a refused input changed nothing, that the
 // diagram agrees with the run history, and that Qt warned about nothing.
 // VINDEKA_MONKEY_SEED replays a run; VINDEKA_MONKEY_ACTIONS sets its length;
-// VINDEKA_MONKEY_TALLY prints how often each kind of action was taken.
+// VINDEKA_MONKEY_TALLY prints how often each kind of action was taken. The clock ticks only
+// through the monkey's "tick" action, never by itself, so a seed replays the same simulation
+// however fast the machine is.
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,45 @@ public:
 
     const std::vector<std::string>& Log() const { return log_; }
 
+    // A fingerprint of where the run stands: the simulation state, the three outputs and the
+    // run history (FNV-1a over the values, field by field).
+    std::uint64_t StateHash() const {
+        std::uint64_t hash = 1469598103934665603u;
+        auto mix = [&hash](const void* data, std::size_t size) {
+            const auto* bytes = static_cast<const unsigned char*>(data);
+            for (std::size_t i = 0; i < size; ++i) {
+                hash = (hash ^ bytes[i]) * 1099511628211u;
+            }
+        };
+        auto value = [&mix](const auto& v) { mix(&v, sizeof v); };
+        const SimulationState& s = window_->State();
+        for (const auto v : {s.MoleculeCount, s.TickCount, s.TrailLength, s.TrailCut,
+                             s.TrackedMolecule, s.ScreenOriginY, s.ScreenScaleY}) {
+            value(v);
+        }
+        value(s.MoleculeColour);
+        value(s.PosX);
+        value(s.PosY);
+        value(s.TrailX);
+        value(s.TrailY);
+        for (const double v : {s.ModelTime, s.TimeStep, s.StepSigma, s.WeightChange, s.TimeScale}) {
+            value(v);
+        }
+        for (const char* name : {"Tidruta", "NB", "NT"}) {
+            const std::string text =
+                window_->findChild<QLineEdit*>(QString::fromLatin1(name))->text().toStdString();
+            mix(text.data(), text.size());
+        }
+        for (const RunRecord* run : window_->History().Runs()) {
+            value(run->number);
+            for (const CensusPoint& p : run->points) {
+                value(p.seconds);
+                value(p.fraction);
+            }
+        }
+        return hash;
+    }
+
 private:
     // When shown, the diagram has one curve and one table row per run of the history, and a
     // curve holds the run's points, thinned as far as needed and no further.
@@ -131,6 +172,9 @@ private:
         separator_ = swedish ? "," : ".";
         window_.reset();
         window_ = std::make_unique<frmMain>(std::make_unique<FixedSeedUniform>(rng_()));
+        // The live 1 ms timer still starts and stops as the commands say, but its ticks reach
+        // nobody: how many of them fire while events are processed depends on the machine.
+        window_->Timer1().blockSignals(true);
         QLocale::setDefault(QLocale::c());
         window_->show();
         clockExpected_ = false;
@@ -321,6 +365,21 @@ TEST(Monkey, ThousandsOfRandomActionsKeepBothWindowsSound) {
             std::printf("  %-10s %d\n", name.c_str(), count);
         }
     }
+}
+
+// The same seed twice gives the same final state: nothing outside the seed (the machine's
+// speed, the live timer) steers the run.
+TEST(Monkey, ASeedReplaysToTheSameState) {
+    std::vector<std::uint64_t> hashes;
+    for (int replay = 0; replay < 2; ++replay) {
+        Monkey monkey(4242);
+        for (int step = 0; step < 2000; ++step) {
+            monkey.Act();
+            QApplication::processEvents();
+        }
+        hashes.push_back(monkey.StateHash());
+    }
+    EXPECT_EQ(hashes[0], hashes[1]);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include "vindeka/Version.h"
+
 namespace vindeka::ui {
 
 QMessageBox* MakeAboutBox(QWidget* parent) {
@@ -9,7 +11,9 @@ QMessageBox* MakeAboutBox(QWidget* parent) {
     box->setObjectName(QStringLiteral("OmVindeka"));
     box->setWindowTitle(QStringLiteral("Om Vindeka"));
     box->setIcon(QMessageBox::Information);
-    box->setText(QStringLiteral("<b>Vindeka 2.00</b>"));
+    box->setText(
+        QStringLiteral("<b>Vindeka %1</b>")
+            .arg(QString::fromLatin1(kVersion.data(), static_cast<qsizetype>(kVersion.size()))));
     box->setInformativeText(QStringLiteral(
         "Programmet visar med 200 molekyler som rör sig slumpmässigt hur en gas diffunderar ut "
         "ur en E-kolv genom det smala röret i proppen medan luft diffunderar in. Det visar "

@@ -64,12 +64,10 @@ Indata::Indata(Confirmed confirmed, Cancelled cancelled)
               TwipsRect(240, 2280, 4215, 375), k975pt, Qt::AlignLeft | Qt::AlignTop);
     MakeLabel(this, "Label4", QStringLiteral("Evakueringsrörets längd / mm"),
               TwipsRect(240, 3240, 3615, 375), k975pt, Qt::AlignLeft | Qt::AlignTop);
-    text1_ = MakeTextBox(this, "Text1", QStringLiteral("0.50"), TwipsRect(4680, 1200, 1575, 375),
-                         k975pt);
-    text2_ = MakeTextBox(this, "Text2", QStringLiteral("10.0"), TwipsRect(4680, 2160, 1575, 375),
-                         k975pt);
-    text3_ =
-        MakeTextBox(this, "Text3", QStringLiteral("200"), TwipsRect(4680, 3120, 1575, 375), k975pt);
+    // Empty until the main window writes the start-up texts with the user's separator.
+    text1_ = MakeTextBox(this, "Text1", QString(), TwipsRect(4680, 1200, 1575, 375), k975pt);
+    text2_ = MakeTextBox(this, "Text2", QString(), TwipsRect(4680, 2160, 1575, 375), k975pt);
+    text3_ = MakeTextBox(this, "Text3", QString(), TwipsRect(4680, 3120, 1575, 375), k975pt);
 
     setTabOrder(ok_, combo1_);
     setTabOrder(combo1_, text1_);

@@ -167,10 +167,10 @@ void frmMain::Form_Load() {
     // The dialog loads hidden, selects its default gas, then receives the start-up fields.
     indata_ = std::make_unique<Indata>(
         [this](const ApparatusInput& input, const DerivedQuantities& derived) {
-            show();
+            ShowAfterDialog();
             ApplyInput(input, derived);
         },
-        [this] { show(); });
+        [this] { ShowAfterDialog(); });
     indata_->SetFieldTexts(FromUtf8(DoubleText(kStartVolume, separator_)),
                            FromUtf8(DoubleText(kStartDiameter, separator_)),
                            FromUtf8(WholeText(kStartLength)));
@@ -205,8 +205,20 @@ void frmMain::Command3_Click() {
 
 void frmMain::Ind_Click() {
     timer1_.stop();
+    // The dialog is the only window on screen while it is open.
+    diagramBeforeDialog_ = diagram_->isVisible();
+    diagram_->hide();
+    about_->hide();
     hide();
     indata_->show();
+}
+
+void frmMain::ShowAfterDialog() {
+    show();
+    if (diagramBeforeDialog_) {
+        diagramBeforeDialog_ = false;
+        diagram_->show();
+    }
 }
 
 void frmMain::Command2_Click() {

@@ -58,6 +58,8 @@ protected:
 private:
     void Form_Load();
     void BuildControls();
+    // Shows this window again when the dialog closes, with the diagram if it was open.
+    void ShowAfterDialog();
     // The dialog's confirmation: new gas, apparatus and orientation; the clock stays stopped.
     void ApplyInput(const ApparatusInput& input, const DerivedQuantities& derived);
 
@@ -77,8 +79,9 @@ private:
     std::unique_ptr<RunHistory> history_; // every census of the runs, for the diagram
     std::unique_ptr<Diagram> diagram_;
     QMessageBox* about_ = nullptr;
-    FramePacer* pacer_ = nullptr;  // paints this window at most once per display frame
-    bool presentNextTick_ = false; // a start or Fortsätt shows its first tick at once
+    bool diagramBeforeDialog_ = false; // the diagram was shown when the dialog opened
+    FramePacer* pacer_ = nullptr;      // paints this window at most once per display frame
+    bool presentNextTick_ = false;     // a start or Fortsätt shows its first tick at once
 };
 
 } // namespace vindeka::ui

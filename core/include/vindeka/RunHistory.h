@@ -36,9 +36,9 @@ public:
 
     // The apparatus of the next points. A change of gas or tube ends a run that already has
     // points: its times belong to the old time scale. Points that follow, when a paused run
-    // is continued, begin a new curve.
-    void SetApparatus(const ApparatusInput& apparatus);
-    const ApparatusInput& Apparatus() const { return apparatus_; }
+    // is continued, begin a new curve. An apparatus whose gas is not in the gas table is
+    // refused (false) and changes nothing, so every run names a gas the table can describe.
+    bool SetApparatus(const ApparatusInput& apparatus);
 
     // A new start: the run going on becomes an earlier one and a new, empty run begins.
     void StartRun();

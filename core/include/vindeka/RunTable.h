@@ -25,7 +25,9 @@ struct RunRow {
     std::optional<double> grahamRatio;
 };
 
-// The rows of every run of the history, oldest first; the first row is the reference.
+// The rows of every run of the history, oldest first; the first row is the reference. Every
+// gas index comes from the history, which holds only gases of the table: nothing here throws,
+// so the diagram's timed refresh never can.
 std::vector<RunRow> BuildRunTable(const RunHistory& history);
 
 // The heading of the table and the texts of a row, numbers with the given decimal separator;

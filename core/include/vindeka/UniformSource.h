@@ -38,7 +38,6 @@ class FixedSeedUniform final : public MersenneUniform {
 public:
     explicit FixedSeedUniform(std::uint32_t seed) : MersenneUniform(seed), seed_(seed) {}
     void ReseedFromClock() override;
-    std::uint32_t CurrentSeed() const { return seed_; }
 
 private:
     std::uint32_t seed_;
