@@ -14,6 +14,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "Bild.h"
 #include "ExactRun.h"
 #include "frmMain.h"
 
@@ -41,10 +42,25 @@ double ProcessorSeconds(const std::string& pid) {
     return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// Counts the paints a widget receives.
+class PaintCounter final : public QObject {
+public:
+    long long paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 struct Measured {
     double ticksPerSecond = 0;
-    double programCore = 0; // share of one core
-    double serverCore = 0;  // share of one core; -1 when the server was not named
+    double paintsPerSecond = 0; // of the drawing surface
+    double programCore = 0;     // share of one core
+    double serverCore = 0;      // share of one core; -1 when the server was not named
 };
 
 // Runs the event loop for the given time.
@@ -57,10 +73,12 @@ void RunEventLoop(int milliseconds) {
 // and sent to the server), runs the event loop for the given time; returns how often `count`
 // was raised per second and the processor shares of this program and of the X server
 // meanwhile.
-Measured Run(QTimer& timer, long long& count, int milliseconds, const std::string& serverPid) {
+Measured Run(QTimer& timer, long long& count, int milliseconds, const std::string& serverPid,
+             PaintCounter& painted) {
     constexpr int kSettleMilliseconds = 1000;
     RunEventLoop(kSettleMilliseconds);
     count = 0;
+    painted.paints = 0;
     const double program0 = ProcessorSeconds("self");
     const double server0 = serverPid.empty() ? -1 : ProcessorSeconds(serverPid);
     QElapsedTimer clock;
@@ -70,6 +88,7 @@ Measured Run(QTimer& timer, long long& count, int milliseconds, const std::strin
     const double seconds = static_cast<double>(clock.elapsed()) / 1000.0;
     Measured m;
     m.ticksPerSecond = static_cast<double>(count) / seconds;
+    m.paintsPerSecond = static_cast<double>(painted.paints) / seconds;
     m.programCore = (ProcessorSeconds("self") - program0) / seconds;
     m.serverCore = server0 < 0 ? -1 : (ProcessorSeconds(serverPid) - server0) / seconds;
     return m;
@@ -88,25 +107,30 @@ int main(int argc, char** argv) {
     empty.setInterval(1);
     QObject::connect(&empty, &QTimer::timeout, [&count] { ++count; });
     empty.start();
-    const Measured emptyRun = Run(empty, count, milliseconds, serverPid);
+    PaintCounter painted;
+    const Measured emptyRun = Run(empty, count, milliseconds, serverPid, painted);
 
     vindeka::ui::frmMain window(std::make_unique<vindeka::ClockSeededUniform>());
+    window.Surface()->installEventFilter(&painted);
     window.show();
     QObject::connect(&window.Timer1(), &QTimer::timeout, [&count] { ++count; });
     window.cmdRita_Click();
-    const Measured windowRun = Run(window.Timer1(), count, milliseconds, serverPid);
+    const Measured windowRun = Run(window.Timer1(), count, milliseconds, serverPid, painted);
 
     // Six finished runs of 4000 census points each, then a new run with the diagram open.
     vindeka::testing::AddSixFinishedRuns(window.History());
     window.ToggleDiagram();
     window.cmdRita_Click();
-    const Measured diagramRun = Run(window.Timer1(), count, milliseconds, serverPid);
+    const Measured diagramRun = Run(window.Timer1(), count, milliseconds, serverPid, painted);
 
     std::printf("empty 1 ms precise timer:   %.0f ticks/s\n", emptyRun.ticksPerSecond);
-    std::printf("main window running:        %.0f ticks/s (ratio %.3f)\n", windowRun.ticksPerSecond,
-                windowRun.ticksPerSecond / emptyRun.ticksPerSecond);
-    std::printf("with the diagram open:      %.0f ticks/s (ratio %.3f to the window alone)\n",
-                diagramRun.ticksPerSecond, diagramRun.ticksPerSecond / windowRun.ticksPerSecond);
+    std::printf("main window running:        %.0f ticks/s (ratio %.3f), Bild painted %.0f/s\n",
+                windowRun.ticksPerSecond, windowRun.ticksPerSecond / emptyRun.ticksPerSecond,
+                windowRun.paintsPerSecond);
+    std::printf("with the diagram open:      %.0f ticks/s (ratio %.3f to the window alone), "
+                "Bild painted %.0f/s\n",
+                diagramRun.ticksPerSecond, diagramRun.ticksPerSecond / windowRun.ticksPerSecond,
+                diagramRun.paintsPerSecond);
     auto printCpu = [](const char* what, const Measured& m) {
         if (m.serverCore < 0) {
             std::printf("%s program %.1f %% of a core\n", what, 100 * m.programCore);

@@ -96,8 +96,9 @@ public:
     const std::vector<std::string>& Log() const { return log_; }
 
     // A fingerprint of where the run stands: the simulation state, the three outputs and the
-    // run history (FNV-1a over the values, field by field).
-    std::uint64_t StateHash() const {
+    // run history (FNV-1a over the values, field by field); the long trail arrays only when
+    // asked, since the replay test takes a fingerprint after every action.
+    std::uint64_t StateHash(bool withTrail) const {
         std::uint64_t hash = 1469598103934665603u;
         auto mix = [&hash](const void* data, std::size_t size) {
             const auto* bytes = static_cast<const unsigned char*>(data);
@@ -114,8 +115,10 @@ public:
         value(s.MoleculeColour);
         value(s.PosX);
         value(s.PosY);
-        value(s.TrailX);
-        value(s.TrailY);
+        if (withTrail) {
+            value(s.TrailX);
+            value(s.TrailY);
+        }
         for (const double v : {s.ModelTime, s.TimeStep, s.StepSigma, s.WeightChange, s.TimeScale}) {
             value(v);
         }
@@ -367,19 +370,25 @@ TEST(Monkey, ThousandsOfRandomActionsKeepBothWindowsSound) {
     }
 }
 
-// The same seed twice gives the same final state: nothing outside the seed (the machine's
-// speed, the live timer) steers the run.
+// The same seed twice goes through the same states and ends in the same one: nothing outside
+// the seed (the machine's speed, the live timer) steers the run. A new start wipes most of
+// what went before, so the state is taken after every action, not only at the end.
 TEST(Monkey, ASeedReplaysToTheSameState) {
-    std::vector<std::uint64_t> hashes;
+    std::vector<std::uint64_t> traces;
+    std::vector<std::uint64_t> finals;
     for (int replay = 0; replay < 2; ++replay) {
         Monkey monkey(4242);
+        std::uint64_t trace = 0;
         for (int step = 0; step < 2000; ++step) {
             monkey.Act();
             QApplication::processEvents();
+            trace = trace * 1099511628211u + monkey.StateHash(false);
         }
-        hashes.push_back(monkey.StateHash());
+        traces.push_back(trace);
+        finals.push_back(monkey.StateHash(true));
     }
-    EXPECT_EQ(hashes[0], hashes[1]);
+    EXPECT_EQ(traces[0], traces[1]);
+    EXPECT_EQ(finals[0], finals[1]);
 }
 
 } // namespace
