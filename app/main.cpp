@@ -1,10 +1,19 @@
 #include <QApplication>
+#include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "frmMain.h"
+#include "vindeka/SeriesCommandLine.h"
 #include "vindeka/Version.h"
 
 int main(int argc, char* argv[]) {
+    // "--serie" (or "--help") runs a series without a window; anything else opens the program.
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (vindeka::WantsSeriesCommandLine(args)) {
+        return vindeka::RunSeriesCommandLine(args, std::cout, std::cerr);
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vindeka"));
     QApplication::setApplicationVersion(QString::fromLatin1(

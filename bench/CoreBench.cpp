@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "NullSurface.h"
+#include "vindeka/NullSurface.h"
 #include "vindeka/GasTable.h"
 #include "vindeka/NormalDeviate.h"
 #include "vindeka/Simulation.h"
@@ -17,7 +17,7 @@ void BM_StepMolecules(benchmark::State& bench) {
     auto state = std::make_unique<SimulationState>();
     SetStartupQuantities(*state);
     FixedSeedUniform source(42);
-    testing::NullSurface surface;
+    NullSurface surface;
     PlaceMolecules(*state, source);
     for (auto _ : bench) {
         StepMolecules(*state, source, surface);

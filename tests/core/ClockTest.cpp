@@ -13,7 +13,6 @@
 namespace vindeka {
 namespace {
 
-using testing::NullSurface;
 
 struct Molecule {
     double x, y;

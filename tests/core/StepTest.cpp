@@ -15,7 +15,6 @@
 namespace vindeka {
 namespace {
 
-using testing::NullSurface;
 using testing::RecordingSurface;
 using testing::ScriptedUniform;
 

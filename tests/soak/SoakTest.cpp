@@ -28,7 +28,7 @@ TEST(Soak, AMillionTicksKeepEveryInvariantAndTheGasEscapes) {
     auto state = std::make_unique<SimulationState>();
     SetStartupQuantities(*state);
     FixedSeedUniform source(20261212);
-    testing::NullSurface surface;
+    NullSurface surface;
     PlaceMolecules(*state, source);
 
     int original = testing::CountOriginalGas(*state);

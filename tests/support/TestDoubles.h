@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "NullSurface.h"
+#include "vindeka/NullSurface.h"
 #include "vindeka/DrawingSurface.h"
 #include "vindeka/UniformSource.h"
 

@@ -2,9 +2,10 @@
 
 #include "vindeka/DrawingSurface.h"
 
-namespace vindeka::testing {
+namespace vindeka {
 
-// A surface that ignores every call, for runs where only the simulation matters.
+// A surface that ignores every call, for runs where only the simulation matters: the
+// series of runs, the soak test and the benchmarks.
 class NullSurface final : public DrawingSurface {
 public:
     void Clear() override {}
@@ -18,4 +19,4 @@ public:
     void SetLabelVisible(bool) override {}
 };
 
-} // namespace vindeka::testing
+} // namespace vindeka

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vindeka/SeriesRunner.h"
+
+namespace vindeka {
+
+// The half-lives of one gas in a series and what they give.
+struct GasSummary {
+    int gasIndex = 0;
+    std::vector<double> halfLives;           // s, of the finished runs with a fit, in run order
+    int n = 0;                               // how many
+    double mean = 0;                         // s
+    std::optional<double> standardDeviation; // s, with at least 2 half-lives
+    std::optional<double> standardError;     // s, of the mean
+    // The mean over the first gas's mean, and its standard error from both means' errors.
+    std::optional<double> ratio;
+    std::optional<double> ratioError;
+    // Graham's law: sqrt(M / M first gas), the same tube for every gas of a series.
+    double graham = 1;
+};
+
+// One summary per gas of the series, in the series' order; gases without a half-life have
+// n = 0 and no mean.
+std::vector<GasSummary> SummariseSeries(const SeriesSpec& spec,
+                                        const std::vector<SeriesRunRecord>& records);
+
+// Whether Graham's prediction lies within two standard errors of the measured ratio.
+bool GrahamWithinTwoErrors(const GasSummary& summary);
+
+// A plain Swedish sentence per gas after the first on what the series says of Graham's law.
+std::string GrahamSentences(const std::vector<GasSummary>& summaries, std::string_view separator);
+
+// The series table as tab-separated lines with a heading, numbers with the given separator,
+// for pasting into a spreadsheet; a value that does not exist is an empty cell.
+std::string SeriesTableText(const std::vector<GasSummary>& summaries, std::string_view separator);
+
+} // namespace vindeka

@@ -1,0 +1,65 @@
+#include "vindeka/SeriesRunner.h"
+
+#include <algorithm>
+
+namespace vindeka {
+
+SeriesRunner::SeriesRunner(SeriesSpec spec, int threads) : spec_(std::move(spec)) {
+    records_.resize(static_cast<std::size_t>(spec_.RunCount()));
+    for (int i = 0; i < spec_.RunCount(); ++i) {
+        SeriesRunRecord& r = records_[static_cast<std::size_t>(i)];
+        r.gasIndex = spec_.gases[static_cast<std::size_t>(i / spec_.runsPerGas)];
+        r.run = i % spec_.runsPerGas;
+        r.seed = SeriesRunSeed(spec_.seed, r.gasIndex, r.run);
+    }
+    const int count = std::clamp(threads, 1, std::max(1, spec_.RunCount()));
+    activeWorkers_.store(count, std::memory_order_relaxed);
+    workers_.reserve(static_cast<std::size_t>(count));
+    for (int t = 0; t < count; ++t) {
+        workers_.emplace_back([this] { Work(); });
+    }
+}
+
+SeriesRunner::~SeriesRunner() {
+    Cancel();
+    Wait();
+}
+
+void SeriesRunner::Wait() {
+    for (std::thread& worker : workers_) {
+        if (worker.joinable()) {
+            worker.join();
+        }
+    }
+}
+
+void SeriesRunner::Work() {
+    for (;;) {
+        if (cancel_.load(std::memory_order_relaxed)) {
+            break;
+        }
+        const int index = next_.fetch_add(1, std::memory_order_relaxed);
+        if (index >= spec_.RunCount()) {
+            break;
+        }
+        SeriesRunRecord& record = records_[static_cast<std::size_t>(index)];
+        const SeriesRunOutcome outcome =
+            RunSeriesRun(spec_.Apparatus(record.gasIndex), record.seed, spec_.maxTicks, &cancel_);
+        if (outcome.cancelled) {
+            break;
+        }
+        record.finished = true;
+        record.reachedEnd = outcome.reachedEnd;
+        record.ticks = outcome.ticks;
+        record.fit = outcome.fit;
+        done_.fetch_add(1, std::memory_order_relaxed);
+    }
+    // Release: whoever sees the count reach 0 also sees every record this worker wrote.
+    activeWorkers_.fetch_sub(1, std::memory_order_release);
+}
+
+int DefaultSeriesThreads() {
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+} // namespace vindeka

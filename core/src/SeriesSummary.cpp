@@ -1,0 +1,121 @@
+#include "vindeka/SeriesSummary.h"
+
+#include <cmath>
+
+#include "vindeka/NumberText.h"
+
+namespace vindeka {
+
+namespace {
+
+constexpr int kSecondsDecimals = 0;
+constexpr int kRatioDecimals = 3;
+
+std::string Optional(const std::optional<double>& value, int decimals, std::string_view separator) {
+    return value ? FixedText(*value, decimals, separator) : std::string();
+}
+
+} // namespace
+
+std::vector<GasSummary> SummariseSeries(const SeriesSpec& spec,
+                                        const std::vector<SeriesRunRecord>& records) {
+    std::vector<GasSummary> summaries;
+    for (const int gas : spec.gases) {
+        GasSummary s;
+        s.gasIndex = gas;
+        for (const SeriesRunRecord& r : records) {
+            if (r.gasIndex == gas && r.finished && r.fit) {
+                s.halfLives.push_back(r.fit->halfLifeSeconds);
+            }
+        }
+        s.n = static_cast<int>(s.halfLives.size());
+        if (s.n > 0) {
+            double sum = 0;
+            for (const double t : s.halfLives) {
+                sum += t;
+            }
+            s.mean = sum / s.n;
+        }
+        if (s.n > 1) {
+            double squares = 0;
+            for (const double t : s.halfLives) {
+                squares += (t - s.mean) * (t - s.mean);
+            }
+            s.standardDeviation = std::sqrt(squares / (s.n - 1));
+            s.standardError = *s.standardDeviation / std::sqrt(static_cast<double>(s.n));
+        }
+        summaries.push_back(std::move(s));
+    }
+    if (summaries.empty()) {
+        return summaries;
+    }
+    const GasSummary& first = summaries.front();
+    const double firstMass = kGasMolarMass[static_cast<std::size_t>(first.gasIndex)];
+    for (GasSummary& s : summaries) {
+        s.graham = std::sqrt(kGasMolarMass[static_cast<std::size_t>(s.gasIndex)] / firstMass);
+        if (s.n > 0 && first.n > 0 && first.mean != 0) {
+            s.ratio = s.mean / first.mean;
+            if (s.standardError && first.standardError && s.mean != 0) {
+                const double a = *s.standardError / s.mean;
+                const double b = *first.standardError / first.mean;
+                // The first gas against itself: the ratio is 1 exactly, without error.
+                s.ratioError = &s == &first ? 0.0 : std::fabs(*s.ratio) * std::sqrt(a * a + b * b);
+            }
+        }
+    }
+    return summaries;
+}
+
+bool GrahamWithinTwoErrors(const GasSummary& summary) {
+    return summary.ratio && summary.ratioError &&
+           std::fabs(*summary.ratio - summary.graham) <= 2 * *summary.ratioError;
+}
+
+std::string GrahamSentences(const std::vector<GasSummary>& summaries, std::string_view separator) {
+    std::string text;
+    if (summaries.empty()) {
+        return text;
+    }
+    const std::string firstName(kGasNames[static_cast<std::size_t>(summaries.front().gasIndex)]);
+    for (std::size_t i = 1; i < summaries.size(); ++i) {
+        const GasSummary& s = summaries[i];
+        const std::string name(kGasNames[static_cast<std::size_t>(s.gasIndex)]);
+        const std::string graham = FixedText(s.graham, kRatioDecimals, separator);
+        if (!text.empty()) {
+            text += ' ';
+        }
+        if (!s.ratio || !s.ratioError || *s.ratioError <= 0) {
+            text += name + ": för få körningar med halveringstid för att jämföra med Grahams "
+                           "lag (minst två för varje gas).";
+            continue;
+        }
+        const std::string ratio = FixedText(*s.ratio, kRatioDecimals, separator) + " ± " +
+                                  FixedText(*s.ratioError, kRatioDecimals, separator);
+        const double errors = std::fabs(*s.ratio - s.graham) / *s.ratioError;
+        text += name + " mot " + firstName + ": kvoten mellan halveringstiderna är " + ratio +
+                ". Grahams lag förutsäger " + graham + ", ";
+        text += GrahamWithinTwoErrors(s) ? "vilket ligger inom två medelfel från mätningen."
+                                         : "vilket ligger " + FixedText(errors, 1, separator) +
+                                               " medelfel från mätningen, mer än två.";
+    }
+    return text;
+}
+
+std::string SeriesTableText(const std::vector<GasSummary>& summaries, std::string_view separator) {
+    std::string text =
+        "Gas\tn\tt½ medel / s\tMedelfel / s\tStandardavvikelse / s\tKvot\tMedelfel kvot\t"
+        "√(M / M₁)\n";
+    for (const GasSummary& s : summaries) {
+        text += std::string(kGasNames[static_cast<std::size_t>(s.gasIndex)]) + '\t' +
+                WholeText(s.n) + '\t' +
+                (s.n > 0 ? FixedText(s.mean, kSecondsDecimals, separator) : std::string()) + '\t' +
+                Optional(s.standardError, kSecondsDecimals, separator) + '\t' +
+                Optional(s.standardDeviation, kSecondsDecimals, separator) + '\t' +
+                Optional(s.ratio, kRatioDecimals, separator) + '\t' +
+                Optional(s.ratioError, kRatioDecimals, separator) + '\t' +
+                FixedText(s.graham, kRatioDecimals, separator) + '\n';
+    }
+    return text;
+}
+
+} // namespace vindeka
