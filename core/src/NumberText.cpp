@@ -155,4 +155,24 @@ ParsedNumber ParseNumber(std::string_view text, std::string_view separator) {
     return {value, ParseError::None};
 }
 
+std::optional<long long> ParseWholeNumber(std::string_view text, long long low, long long high) {
+    const std::size_t begin = text.find_first_not_of(' ');
+    if (begin == std::string_view::npos) {
+        return std::nullopt;
+    }
+    text = text.substr(begin, text.find_last_not_of(' ') - begin + 1);
+    constexpr std::size_t kMostDigits = 18; // fits a long long whatever the digits
+    if (text.size() > kMostDigits || !std::all_of(text.begin(), text.end(), IsDigit)) {
+        return std::nullopt;
+    }
+    long long value = 0;
+    for (const char c : text) {
+        value = value * 10 + (c - '0');
+    }
+    if (value < low || value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 } // namespace vindeka

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "vindeka/NumberText.h"
+#include "vindeka/TabText.h"
 
 namespace vindeka {
 
@@ -81,15 +82,9 @@ RunTableCells RunRowCells(const RunRow& row, std::string_view separator) {
 
 std::string RunTableText(const std::vector<RunRow>& rows, std::string_view separator) {
     std::string text;
-    const auto appendLine = [&text](const RunTableCells& cells) {
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            text += cells[i];
-            text += i + 1 < cells.size() ? '\t' : '\n';
-        }
-    };
-    appendLine(RunTableHeading());
+    AppendTabLine(text, RunTableHeading());
     for (const RunRow& row : rows) {
-        appendLine(RunRowCells(row, separator));
+        AppendTabLine(text, RunRowCells(row, separator));
     }
     return text;
 }

@@ -43,19 +43,6 @@ std::string GasList() {
     return list;
 }
 
-// A whole number within [low, high], or nothing.
-std::optional<long long> WholeNumber(const std::string& text, long long low, long long high) {
-    if (text.empty() || text.size() > 12 ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return std::nullopt;
-    }
-    const long long value = std::stoll(text);
-    if (value < low || value > high) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 } // namespace
 
 bool WantsSeriesCommandLine(const std::vector<std::string>& args) {
@@ -108,21 +95,21 @@ ParsedSeriesCommand ParseSeriesCommandLine(const std::vector<std::string>& args)
             }
             gasesGiven = true;
         } else if (option == "--runs") {
-            const auto n = WholeNumber(value, 1, kMaxRunsPerGas);
+            const auto n = ParseWholeNumber(value, 1, kMaxRunsPerGas);
             if (!n) {
                 return fail("--runs ska vara ett heltal från 1 till " + WholeText(kMaxRunsPerGas) +
                             ", inte \"" + value + "\".");
             }
             command.spec.runsPerGas = static_cast<int>(*n);
         } else if (option == "--seed") {
-            const auto n = WholeNumber(value, 0, std::numeric_limits<std::uint32_t>::max());
+            const auto n = ParseWholeNumber(value, 0, std::numeric_limits<std::uint32_t>::max());
             if (!n) {
                 return fail("--seed ska vara ett heltal från 0 till 4294967295, inte \"" + value +
                             "\".");
             }
             command.spec.seed = static_cast<std::uint32_t>(*n);
         } else if (option == "--threads") {
-            const auto n = WholeNumber(value, 1, kMaxThreads);
+            const auto n = ParseWholeNumber(value, 1, kMaxThreads);
             if (!n) {
                 return fail("--threads ska vara ett heltal från 1 till " + WholeText(kMaxThreads) +
                             ", inte \"" + value + "\".");

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "vindeka/NumberText.h"
+#include "vindeka/TabText.h"
 
 namespace vindeka {
 
@@ -101,19 +102,33 @@ std::string GrahamSentences(const std::vector<GasSummary>& summaries, std::strin
     return text;
 }
 
+SeriesTableCells SeriesTableHeading() {
+    return {"Gas",
+            "n",
+            "t½ medel / s",
+            "Medelfel / s",
+            "Standardavvikelse / s",
+            "Kvot",
+            "Medelfel kvot",
+            "√(M / M₁)"};
+}
+
+SeriesTableCells SeriesRowCells(const GasSummary& s, std::string_view separator) {
+    return {std::string(kGasNames[static_cast<std::size_t>(s.gasIndex)]),
+            WholeText(s.n),
+            s.n > 0 ? FixedText(s.mean, kSecondsDecimals, separator) : std::string(),
+            Optional(s.standardError, kSecondsDecimals, separator),
+            Optional(s.standardDeviation, kSecondsDecimals, separator),
+            Optional(s.ratio, kRatioDecimals, separator),
+            Optional(s.ratioError, kRatioDecimals, separator),
+            FixedText(s.graham, kRatioDecimals, separator)};
+}
+
 std::string SeriesTableText(const std::vector<GasSummary>& summaries, std::string_view separator) {
-    std::string text =
-        "Gas\tn\tt½ medel / s\tMedelfel / s\tStandardavvikelse / s\tKvot\tMedelfel kvot\t"
-        "√(M / M₁)\n";
+    std::string text;
+    AppendTabLine(text, SeriesTableHeading());
     for (const GasSummary& s : summaries) {
-        text += std::string(kGasNames[static_cast<std::size_t>(s.gasIndex)]) + '\t' +
-                WholeText(s.n) + '\t' +
-                (s.n > 0 ? FixedText(s.mean, kSecondsDecimals, separator) : std::string()) + '\t' +
-                Optional(s.standardError, kSecondsDecimals, separator) + '\t' +
-                Optional(s.standardDeviation, kSecondsDecimals, separator) + '\t' +
-                Optional(s.ratio, kRatioDecimals, separator) + '\t' +
-                Optional(s.ratioError, kRatioDecimals, separator) + '\t' +
-                FixedText(s.graham, kRatioDecimals, separator) + '\n';
+        AppendTabLine(text, SeriesRowCells(s, separator));
     }
     return text;
 }

@@ -13,7 +13,6 @@
 namespace vindeka {
 namespace {
 
-
 struct Molecule {
     double x, y;
     std::int16_t colour;

@@ -141,5 +141,15 @@ TEST(NumberText, EveryWrittenNumberReadsBack) {
     }
 }
 
+TEST(ParseWholeNumber, DigitsWithinTheRangeOnly) {
+    EXPECT_EQ(ParseWholeNumber("20", 1, 1000), 20);
+    EXPECT_EQ(ParseWholeNumber("  7 ", 1, 1000), 7);
+    EXPECT_EQ(ParseWholeNumber("4294967295", 0, 4294967295LL), 4294967295LL);
+    for (const char* bad : {"", "   ", "0", "1001", "-1", "+5", "2.5", "2,5", "1e3", "abc", "1 2",
+                            "9999999999999999999999"}) {
+        EXPECT_FALSE(ParseWholeNumber(bad, 1, 1000).has_value()) << bad;
+    }
+}
+
 } // namespace
 } // namespace vindeka

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "vindeka/NullSurface.h"
 #include "vindeka/DrawingSurface.h"
+#include "vindeka/NullSurface.h"
 #include "vindeka/UniformSource.h"
 
 namespace vindeka::testing {

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 
 #include "CaptionButton.h"
 #include "Fonts.h"
@@ -36,6 +37,20 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     button->setFont(SansFont(pixelSize, true));
     button->setAutoDefault(false);
     return button;
+}
+
+void RefuseField(QWidget* dialog, QWidget* field, const QString& title, const QString& message) {
+    auto focus = [field] {
+        field->setFocus();
+        if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+            edit->selectAll();
+        }
+    };
+    focus();
+    auto* box = new QMessageBox(QMessageBox::Warning, title, message, QMessageBox::Ok, dialog);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QMessageBox::finished, field, focus);
+    box->open();
 }
 
 } // namespace vindeka::ui

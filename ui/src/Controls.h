@@ -23,4 +23,8 @@ QLineEdit* MakeTextBox(QWidget* parent, const char* name, const QString& text, c
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
                         const QRect& place, int pixelSize);
 
+// Refuses what a field holds: a warning box over `dialog` with the message, and the field to
+// put right gets the focus with its text selected for typing over, also after the box closes.
+void RefuseField(QWidget* dialog, QWidget* field, const QString& title, const QString& message);
+
 } // namespace vindeka::ui

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -20,6 +21,8 @@
 
 #include "Fonts.h"
 #include "LocaleText.h"
+#include "SerieDialog.h"
+#include "SeriesPanel.h"
 #include "vindeka/NumberText.h"
 #include "vindeka/RunTable.h"
 
@@ -56,8 +59,9 @@ QString CurveName(const RunRecord& run, const std::string& separator) {
 
 } // namespace
 
-Diagram::Diagram(RunHistory& history, std::function<void()> toggle, std::function<void()> about)
-    : history_(history), separator_(UserDecimalSeparator()) {
+Diagram::Diagram(RunHistory& history, std::function<void()> toggle, std::function<void()> about,
+                 std::function<ApparatusInput()> setup)
+    : history_(history), setup_(std::move(setup)), separator_(UserDecimalSeparator()) {
     setObjectName(QStringLiteral("Diagram"));
     setWindowTitle(QStringLiteral("Diagram"));
     setFont(SansFont(k975pt, false));
@@ -112,16 +116,42 @@ Diagram::Diagram(RunHistory& history, std::function<void()> toggle, std::functio
         this);
     note->setWordWrap(true);
 
+    auto* series = new QPushButton(QStringLiteral("Kör serie …"), this);
+    series->setObjectName(QStringLiteral("KorSerieKnapp"));
+    series->setToolTip(QStringLiteral("Kör många körningar av flera gaser i bakgrunden och "
+                                      "jämför medelvärdena med Grahams lag."));
+
+    // Two pages: the runs of the main window, and the result of a series.
+    auto* runsPage = new QWidget(this);
+    auto* runsLayout = new QVBoxLayout(runsPage);
+    runsLayout->setContentsMargins(0, 0, 0, 0);
+    runsLayout->addWidget(view, 1);
+    runsLayout->addWidget(table_);
+    runsLayout->addWidget(note);
+    seriesPanel_ = new SeriesPanel(this);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("Flikar"));
+    tabs_->addTab(runsPage, QStringLiteral("Körningar"));
+    tabs_->addTab(seriesPanel_, QStringLiteral("Serie"));
+
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(clear);
     buttons->addWidget(copy);
+    buttons->addWidget(series);
     buttons->addWidget(status_, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(view, 1);
-    layout->addWidget(table_);
-    layout->addWidget(note);
+    layout->addWidget(tabs_, 1);
     layout->addLayout(buttons);
+
+    serieDialog_ =
+        new SerieDialog(this, [this](const SeriesSpec& spec,
+                                     const std::vector<SeriesRunRecord>& records, bool cancelled) {
+            seriesPanel_->Show(spec, records, cancelled);
+            tabs_->setCurrentWidget(seriesPanel_);
+            status_->clear();
+        });
+    connect(series, &QPushButton::clicked, this, &Diagram::KorSerie_Click);
 
     connect(clear, &QPushButton::clicked, this, &Diagram::Rensa_Click);
     connect(copy, &QPushButton::clicked, this, &Diagram::Kopiera_Click);
@@ -305,8 +335,18 @@ void Diagram::Rensa_Click() {
 }
 
 void Diagram::Kopiera_Click() {
-    QApplication::clipboard()->setText(TableText());
-    status_->setText(QStringLiteral("Tabellen är kopierad."));
+    const bool series = tabs_->currentWidget() == seriesPanel_;
+    QApplication::clipboard()->setText(series ? seriesPanel_->TableText() : TableText());
+    status_->setText(series ? QStringLiteral("Serietabellen är kopierad.")
+                            : QStringLiteral("Tabellen är kopierad."));
+}
+
+void Diagram::KorSerie_Click() {
+    if (!serieDialog_->isVisible()) {
+        serieDialog_->Prepare(setup_());
+    }
+    serieDialog_->show();
+    serieDialog_->raise();
 }
 
 } // namespace vindeka::ui

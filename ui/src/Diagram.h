@@ -13,10 +13,14 @@
 class QChart;
 class QLabel;
 class QLineSeries;
+class QTabWidget;
 class QTableWidget;
 class QValueAxis;
 
 namespace vindeka::ui {
+
+class SerieDialog;
+class SeriesPanel;
 
 // The window "Diagram": the mole fraction of the original gas in the flask against the shown
 // time, one curve per run (the earlier ones faint), each run's half-life, and a table that
@@ -27,8 +31,10 @@ class Diagram final : public QWidget {
     Q_OBJECT
 public:
     // The history belongs to the main window and outlives this window. `toggle` is what F2
-    // does here (the same as in the main window); `about` what F1 does.
-    Diagram(RunHistory& history, std::function<void()> toggle, std::function<void()> about);
+    // does here (the same as in the main window); `about` what F1 does; `setup` gives the gas
+    // and tube set in Indata, for a series.
+    Diagram(RunHistory& history, std::function<void()> toggle, std::function<void()> about,
+            std::function<ApparatusInput()> setup);
     ~Diagram() override;
 
     // Puts the window to the right of `main`, at its height, as far as the screen allows.
@@ -37,8 +43,13 @@ public:
     // Brings curves, half-lives, axes and table up to date with the history.
     void Refresh();
 
-    void Rensa_Click();   // clears the earlier runs
-    void Kopiera_Click(); // puts the table on the clipboard as tab-separated text
+    void Rensa_Click();    // clears the earlier runs
+    void Kopiera_Click();  // puts the table shown (runs or series) on the clipboard as text
+    void KorSerie_Click(); // opens the dialog of a series of runs
+
+    SerieDialog* SeriesDialog() const { return serieDialog_; }
+    SeriesPanel* Series() const { return seriesPanel_; }
+    QTabWidget* Tabs() const { return tabs_; }
 
     QChart* Chart() const { return chart_; }
     QTableWidget* Table() const { return table_; }
@@ -70,6 +81,7 @@ private:
     void ApplyPen(Curve& curve) const;
 
     RunHistory& history_;
+    std::function<ApparatusInput()> setup_;
     std::string separator_; // the user's decimal separator, UTF-8
     QTimer refresh_;
     QChart* chart_ = nullptr;
@@ -77,6 +89,9 @@ private:
     QValueAxis* fractionAxis_ = nullptr;
     QTableWidget* table_ = nullptr;
     QLabel* status_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    SeriesPanel* seriesPanel_ = nullptr;
+    SerieDialog* serieDialog_ = nullptr;
     std::vector<Curve> curves_;
     bool placed_ = false;
 };

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include "Controls.h"
@@ -109,19 +108,7 @@ void Indata::reject() {
 
 void Indata::Refuse(QWidget* field, const QString& message) {
     lastMessage_ = message;
-    // The field to put right gets the focus, its text selected for typing over.
-    auto focus = [field] {
-        field->setFocus();
-        if (auto* edit = qobject_cast<QLineEdit*>(field)) {
-            edit->selectAll();
-        }
-    };
-    focus();
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Indata"), message,
-                                QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    connect(box, &QMessageBox::finished, field, focus);
-    box->open();
+    RefuseField(this, field, QStringLiteral("Indata"), message);
 }
 
 void Indata::OK_Click() {

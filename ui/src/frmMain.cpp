@@ -20,6 +20,7 @@
 #include "Indata.h"
 #include "LocaleText.h"
 #include "PictureStore.h"
+#include "SerieDialog.h"
 #include "Twips.h"
 #include "vindeka/Clock.h"
 #include "vindeka/NumberText.h"
@@ -82,7 +83,7 @@ frmMain::frmMain(std::unique_ptr<UniformSource> source)
     pacer_ = new FramePacer(*this);
 
     diagram_ = std::make_unique<Diagram>(
-        *history_, [this] { ToggleDiagram(); }, [this] { ShowAbout(); });
+        *history_, [this] { ToggleDiagram(); }, [this] { ShowAbout(); }, [this] { return input_; });
     about_ = MakeAboutBox(this);
     auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
     connect(f2, &QShortcut::activated, this, &frmMain::ToggleDiagram);
@@ -175,6 +176,7 @@ void frmMain::Form_Load() {
                            FromUtf8(DoubleText(kStartDiameter, separator_)),
                            FromUtf8(WholeText(kStartLength)));
     SetStartupQuantities(*state_);
+    input_ = {kDefaultGasIndex, kStartVolume, kStartDiameter, kStartLength};
     history_->SetApparatus(kStartupTimeApparatus);
 }
 
@@ -208,6 +210,7 @@ void frmMain::Ind_Click() {
     // The dialog is the only window on screen while it is open.
     diagramBeforeDialog_ = diagram_->isVisible();
     diagram_->hide();
+    diagram_->SeriesDialog()->hide(); // a series under way goes on
     about_->hide();
     hide();
     indata_->show();
@@ -270,6 +273,7 @@ void frmMain::ShowAbout() {
 
 void frmMain::ApplyInput(const ApparatusInput& input, const DerivedQuantities& derived) {
     ApplyDerived(*state_, input, derived);
+    input_ = input;
     history_->SetApparatus(input);
     nt_->setText(FromUtf8(RoundedToSingleText(derived.weightChange, separator_)));
     // The picture follows the mapping just set: both belong to the new orientation.

@@ -64,6 +64,8 @@ private:
     void ApplyInput(const ApparatusInput& input, const DerivedQuantities& derived);
 
     std::unique_ptr<SimulationState> state_;
+    // The gas and apparatus confirmed in the dialog (its start-up fields until then).
+    ApparatusInput input_;
     std::unique_ptr<UniformSource> source_;
     std::string separator_; // the user's decimal separator, UTF-8
     QTimer timer1_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,5 +35,9 @@ struct ParsedNumber {
     bool ok() const { return error == ParseError::None; }
 };
 ParsedNumber ParseNumber(std::string_view text, std::string_view separator);
+
+// A whole number written in plain digits (blanks around it allowed, no sign, no separator)
+// within [low, high], or nothing.
+std::optional<long long> ParseWholeNumber(std::string_view text, long long low, long long high);
 
 } // namespace vindeka

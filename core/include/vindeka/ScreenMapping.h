@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "vindeka/SimulationState.h"
 
 namespace vindeka {
@@ -11,8 +13,13 @@ struct ScreenPoint {
 };
 
 // Maps a model point to the surface: x_s = floor(3150 + 2260 x), y_s = floor(ScreenOriginY +
-// ScreenScaleY y), computed in double precision and rounded towards minus infinity.
-ScreenPoint ModelToScreen(const SimulationState& state, double x, double y);
+// ScreenScaleY y), computed in double precision and rounded towards minus infinity. Inline:
+// the step maps every molecule on every tick.
+inline ScreenPoint ModelToScreen(const SimulationState& state, double x, double y) {
+    const double xs = std::floor(3150 + 2260 * x);
+    const double ys = std::floor(state.ScreenOriginY + state.ScreenScaleY * y);
+    return {static_cast<float>(xs), static_cast<float>(ys)};
+}
 
 // The two orientations of the flask picture and their vertical mapping.
 inline constexpr std::int16_t kUprightOriginY = 8770;

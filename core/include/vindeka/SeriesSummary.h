@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,8 +36,14 @@ bool GrahamWithinTwoErrors(const GasSummary& summary);
 // A plain Swedish sentence per gas after the first on what the series says of Graham's law.
 std::string GrahamSentences(const std::vector<GasSummary>& summaries, std::string_view separator);
 
-// The series table as tab-separated lines with a heading, numbers with the given separator,
-// for pasting into a spreadsheet; a value that does not exist is an empty cell.
+// The heading and the cells of a row of the series table, numbers with the given separator
+// (seconds whole, ratios to three decimals); a value that does not exist is an empty text.
+inline constexpr int kSeriesTableColumns = 8;
+using SeriesTableCells = std::array<std::string, kSeriesTableColumns>;
+SeriesTableCells SeriesTableHeading();
+SeriesTableCells SeriesRowCells(const GasSummary& summary, std::string_view separator);
+
+// The series table as tab-separated lines with the heading first, for a spreadsheet.
 std::string SeriesTableText(const std::vector<GasSummary>& summaries, std::string_view separator);
 
 } // namespace vindeka

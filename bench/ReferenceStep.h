@@ -1,0 +1,15 @@
+#pragma once
+
+#include "vindeka/DrawingSurface.h"
+#include "vindeka/SimulationState.h"
+#include "vindeka/UniformSource.h"
+
+namespace vindeka::bench {
+
+// The step written out in one loop with every formula inline: the normal deviate, the walls,
+// the palette and the screen mapping; the lower bound for the step's own code. In a file of
+// its own, as the step is in the library, so that neither is compiled knowing which surface
+// it will draw on (a compiler that sees the null surface skips its calls).
+void ReferenceStep(SimulationState& s, UniformSource& source, DrawingSurface& surface);
+
+} // namespace vindeka::bench

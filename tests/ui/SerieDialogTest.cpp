@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "Diagram.h"
+#include "SerieDialog.h"
+#include "SeriesPanel.h"
+#include "UiFixture.h"
+
+namespace vindeka::ui {
+namespace {
+
+using testing::MainWindowFixture;
+
+class SerieFixture : public MainWindowFixture {
+protected:
+    Diagram& diagram() { return *window->DiagramWindow(); }
+    SerieDialog& dialog() { return *diagram().SeriesDialog(); }
+    template <typename T = QWidget> T* InDialog(const char* name) {
+        T* found = dialog().findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    void Open() {
+        window->ToggleDiagram();
+        diagram().KorSerie_Click();
+    }
+    // Waits (up to a generous limit, the machine may be loaded) until the series has ended.
+    bool WaitUntilEnded() {
+        for (int i = 0; i < 1200 && dialog().Running(); ++i) {
+            QTest::qWait(50);
+        }
+        return !dialog().Running();
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::allWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                box->done(QMessageBox::Ok);
+            }
+        }
+        MainWindowFixture::TearDown();
+    }
+};
+
+TEST_F(SerieFixture, OpensWithTheGasOfIndataAndAnotherTwentyRunsAndASeed) {
+    Open();
+    EXPECT_TRUE(dialog().isVisible());
+    EXPECT_FALSE(dialog().isModal());
+    EXPECT_EQ(dialog().windowTitle(), "Kör serie");
+    for (int gas = 0; gas < 6; ++gas) { // Koldioxid set in Indata, Helium beside it
+        EXPECT_EQ(InDialog<QCheckBox>(("Gas" + std::to_string(gas)).c_str())->isChecked(),
+                  gas == 1 || gas == 2)
+            << gas;
+    }
+    EXPECT_EQ(InDialog<QLineEdit>("Antal")->text(), "20");
+    bool isNumber = false;
+    InDialog<QLineEdit>("Fro")->text().toUInt(&isNumber);
+    EXPECT_TRUE(isNumber);
+    EXPECT_EQ(InDialog<QLabel>("Ror")->text(),
+              "Röret som i Indata: innerdiameter d = 10 mm, längd L = 200 mm.");
+}
+
+// Fields that cannot be used: the dialog says why, puts the focus on the field and starts
+// nothing.
+struct BadEntry {
+    const char* name;
+    bool noGas;
+    const char* runs;
+    const char* seed;
+    const char* field;
+    const char* message;
+};
+
+class SerieRefusals : public SerieFixture, public ::testing::WithParamInterface<BadEntry> {};
+
+TEST_P(SerieRefusals, SayWhyAndStartNothing) {
+    const BadEntry& e = GetParam();
+    Open();
+    if (e.noGas) {
+        for (int gas = 0; gas < 6; ++gas) {
+            InDialog<QCheckBox>(("Gas" + std::to_string(gas)).c_str())->setChecked(false);
+        }
+    }
+    InDialog<QLineEdit>("Antal")->setText(QString::fromUtf8(e.runs));
+    InDialog<QLineEdit>("Fro")->setText(QString::fromUtf8(e.seed));
+    dialog().Kor_Click();
+    EXPECT_FALSE(dialog().Running());
+    EXPECT_TRUE(dialog().LastMessage().contains(QString::fromUtf8(e.message)))
+        << dialog().LastMessage().toStdString();
+    EXPECT_EQ(dialog().focusWidget(), InDialog(e.field));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SerieRefusals,
+    ::testing::Values(
+        BadEntry{"NoGas", true, "20", "1", "Gas0", "Välj minst en gas."},
+        BadEntry{"ZeroRuns", false, "0", "1", "Antal", "heltal från 1 till 1000"},
+        BadEntry{"TooManyRuns", false, "1001", "1", "Antal", "heltal från 1 till 1000"},
+        BadEntry{"Letters", false, "abc", "1", "Antal", "”abc” kan inte användas som antal"},
+        BadEntry{"Fraction", false, "2,5", "1", "Antal", "heltal"},
+        BadEntry{"NegativeSeed", false, "20", "-1", "Fro", "”-1” kan inte användas som frö"},
+        BadEntry{"HugeSeed", false, "20", "4294967296", "Fro", "från 0 till 4294967295"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SerieFixture, ASeriesShowsItsTableInTheDiagramAndCopiesIt) {
+    Open();
+    InDialog<QLineEdit>("Antal")->setText("1");
+    InDialog<QLineEdit>("Fro")->setText("7");
+    dialog().Kor_Click();
+    ASSERT_TRUE(dialog().Running());
+    ASSERT_TRUE(WaitUntilEnded());
+    EXPECT_FALSE(dialog().isVisible());
+    SeriesPanel& panel = *diagram().Series();
+    EXPECT_EQ(diagram().Tabs()->currentWidget(), &panel);
+    ASSERT_EQ(panel.Table()->rowCount(), 2);
+    // The gas of Indata first, as the reference.
+    EXPECT_EQ(panel.Table()->item(0, 0)->text(), "Koldioxid");
+    EXPECT_EQ(panel.Table()->item(1, 0)->text(), "Helium");
+    EXPECT_EQ(panel.Table()->item(1, 1)->text(), "1");
+    EXPECT_EQ(panel.Table()->item(1, 7)->text(), "0.302"); // sqrt(4.003 / 44.01)
+    diagram().Kopiera_Click();
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_TRUE(copied.startsWith("Gas\tn\tt½ medel / s\t")) << copied.toStdString();
+    EXPECT_TRUE(copied.contains("\nHelium\t1\t")) << copied.toStdString();
+    // One run per gas has no spread: the sentence says there is too little to compare.
+    EXPECT_TRUE(panel.Sentence()->text().contains("för få körningar"));
+}
+
+TEST_F(SerieFixture, CancelStopsTheSeriesAndShowsWhatFinished) {
+    Open();
+    InDialog<QLineEdit>("Antal")->setText("100");
+    dialog().Kor_Click();
+    ASSERT_TRUE(dialog().Running());
+    QTest::qWait(200);
+    dialog().Avbryt_Click();
+    ASSERT_TRUE(WaitUntilEnded());
+    EXPECT_EQ(dialog().Runner(), nullptr); // nothing left running
+    EXPECT_TRUE(diagram()
+                    .Series()
+                    ->findChild<QLabel*>("SerieRubrik")
+                    ->text()
+                    .startsWith("Avbruten serie: "));
+    EXPECT_EQ(diagram().Series()->Table()->rowCount(), 2);
+}
+
+TEST_F(SerieFixture, EndingTheProgramStopsARunningSeries) {
+    Open();
+    InDialog<QLineEdit>("Antal")->setText("100");
+    dialog().Kor_Click();
+    ASSERT_TRUE(dialog().Running());
+    window.reset(); // the windows go, and with them the series: its workers are stopped
+    SUCCEED();
+}
+
+} // namespace
+} // namespace vindeka::ui

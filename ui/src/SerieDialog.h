@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vindeka/GasTable.h"
+#include "vindeka/SeriesRunner.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace vindeka::ui {
+
+// The dialog "Kör serie": which gases, how many runs of each, and the seed of a series of
+// runs in the tube set in Indata. The series runs in the background on every core, without
+// drawing, while the main window goes on; a progress bar follows it and "Avbryt" stops it.
+// Not modal.
+class SerieDialog final : public QDialog {
+    Q_OBJECT
+public:
+    // What a finished or cancelled series hands on: its description, its runs by index (those
+    // not finished marked so) and whether it was cancelled.
+    using Finished =
+        std::function<void(const SeriesSpec&, const std::vector<SeriesRunRecord>&, bool cancelled)>;
+
+    SerieDialog(QWidget* parent, Finished finished);
+    ~SerieDialog() override; // stops a series still running and waits for its workers
+
+    // Fills the dialog for the apparatus set in Indata: its gas and one other ticked, the
+    // default number of runs and a new seed. Not while a series runs.
+    void Prepare(const ApparatusInput& apparatus);
+
+    void Kor_Click();    // checks the fields and starts the series
+    void Avbryt_Click(); // stops a running series, or closes the dialog
+
+    bool Running() const { return runner_ != nullptr; }
+    const SeriesRunner* Runner() const { return runner_.get(); }
+    // The message of the last refused start, empty when the last start was accepted.
+    const QString& LastMessage() const { return lastMessage_; }
+
+    static constexpr int kDefaultRuns = 20;
+    static constexpr int kMostRuns = 1000;
+    static constexpr int kPollMilliseconds = 100;
+
+protected:
+    void reject() override; // Esc and the close button: stop a running series, then close
+
+private:
+    void Poll();
+    void Refuse(QWidget* field, const QString& message);
+    void SetRunning(bool running);
+
+    Finished finished_;
+    ApparatusInput apparatus_;
+    std::array<QCheckBox*, kGasCount> gases_{};
+    QLineEdit* runs_ = nullptr;
+    QLineEdit* seed_ = nullptr;
+    QLabel* tube_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QLabel* status_ = nullptr;
+    QPushButton* start_ = nullptr;
+    QPushButton* stop_ = nullptr;
+    std::unique_ptr<SeriesRunner> runner_;
+    QTimer poll_;
+    QString lastMessage_;
+    std::string separator_; // the user's decimal separator, UTF-8
+};
+
+} // namespace vindeka::ui
