@@ -30,9 +30,12 @@ DerivedQuantities ComputeDerived(const ApparatusInput& input) {
 
     // Time scale: grows with the square root of the molar mass, falls with the square of the
     // diameter and grows with the length, in exactly this order of operations.
+    // The square root and the square are rounded once each, exactly as IEEE 754 prescribes,
+    // so every build gets the same time scale (a library's power function need not).
     const double q = m / kReferenceMolarMass;
-    const double r = std::pow(q, 0.5) * 10;
-    const double s = std::pow(8 / input.diameterMm, 2);
+    const double r = std::sqrt(q) * 10;
+    const double ratio = 8 / input.diameterMm;
+    const double s = ratio * ratio;
     out.timeScale = ((r * s) * input.lengthMm) / 100;
 
     out.weightChange = (kMolesPerLitre * input.volumeLitres) * (m - kAirMolarMass);

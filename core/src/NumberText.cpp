@@ -1,20 +1,21 @@
 #include "vindeka/NumberText.h"
 
+#include "Decimal.h"
+
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
-#include <system_error>
 
 namespace vindeka {
 
 namespace {
 
-// Writes a finite value with the given number of significant digits in the "general" form
-// (plain decimal, or exponent form below 1e-4 and from 10^digits upwards), then turns the C
-// notation into ours: "E" for the exponent and the user's decimal separator.
-template <typename T> std::string GeneralText(T value, int digits, std::string_view separator) {
+// Writes a finite value with the given number of significant digits in the "general" form:
+// plain decimal, or exponent form below 1e-4 and from 10^digits upwards, trailing zeros
+// dropped; "E", a sign and at least two exponent digits; the user's decimal separator. The
+// digits come from the exact decimal value, rounded half to even.
+std::string GeneralText(double value, int digits, std::string_view separator) {
     if (value == 0) {
         return "0"; // also for -0
     }
@@ -24,17 +25,37 @@ template <typename T> std::string GeneralText(T value, int digits, std::string_v
     if (std::isinf(value)) {
         return value < 0 ? "-∞" : "∞";
     }
-    std::array<char, 64> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                         std::chars_format::general, digits);
-    std::string text;
-    for (const char* c = buffer.data(); c != end; ++c) {
-        if (*c == '.') {
+    const decimal::Digits d = decimal::RoundSignificant(decimal::Exact(value), digits);
+    std::string significant = d.digits;
+    significant.erase(std::max<std::size_t>(significant.find_last_not_of('0') + 1, 1));
+    const int exponent = d.exponent - 1; // of the first digit
+    std::string text = d.negative ? "-" : "";
+    if (exponent < -4 || exponent >= digits) {
+        text += significant.substr(0, 1);
+        if (significant.size() > 1) {
             text += separator;
-        } else if (*c == 'e') {
-            text += 'E';
+            text += significant.substr(1);
+        }
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        text += exponent < 0 ? "E-" : "E+";
+        if (magnitude < 10) {
+            text += '0';
+        }
+        text += std::to_string(magnitude);
+    } else if (exponent < 0) {
+        text += '0';
+        text += separator;
+        text.append(static_cast<std::size_t>(-exponent) - 1, '0');
+        text += significant;
+    } else {
+        const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
+        if (significant.size() <= whole) {
+            text += significant;
+            text.append(whole - significant.size(), '0');
         } else {
-            text += *c;
+            text += significant.substr(0, whole);
+            text += separator;
+            text += significant.substr(whole);
         }
     }
     return text;
@@ -47,7 +68,7 @@ bool IsDigit(char c) {
 } // namespace
 
 std::string SingleText(float value, std::string_view separator) {
-    return GeneralText(value, 7, separator);
+    return GeneralText(static_cast<double>(value), 7, separator);
 }
 
 std::string DoubleText(double value, std::string_view separator) {
@@ -63,23 +84,30 @@ std::string FixedText(double value, int decimals, std::string_view separator) {
         return GeneralText(value, 1, separator);
     }
     decimals = std::clamp(decimals, 0, 15);
-    std::array<char, 400> buffer{}; // room for any double in fixed form
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                         std::chars_format::fixed, decimals);
+    const decimal::Digits d = decimal::RoundDecimals(decimal::Exact(value), decimals);
+    // The digit at position i of the rounded value: 0 is the first digit before the point.
+    auto digitAt = [&d](int position) {
+        return position >= 0 && position < static_cast<int>(d.digits.size())
+                   ? d.digits[static_cast<std::size_t>(position)]
+                   : '0';
+    };
     std::string text;
-    bool nonZeroDigit = false;
-    for (const char* c = buffer.data(); c != end; ++c) {
-        if (*c == '.') {
-            text += separator;
-        } else {
-            nonZeroDigit = nonZeroDigit || (*c >= '1' && *c <= '9');
-            text += *c;
+    if (d.exponent <= 0 || d.digits == "0") {
+        text += '0';
+    } else {
+        for (int i = 0; i < d.exponent; ++i) {
+            text += digitAt(i);
         }
     }
-    if (!nonZeroDigit && !text.empty() && text.front() == '-') {
-        text.erase(0, 1);
+    if (decimals > 0) {
+        text += separator;
+        const int start = d.digits == "0" ? 0 : d.exponent;
+        for (int i = 0; i < decimals; ++i) {
+            text += d.digits == "0" ? '0' : digitAt(start + i);
+        }
     }
-    return text;
+    const bool nonZero = text.find_first_of("123456789") != std::string::npos;
+    return (d.negative && nonZero ? "-" : "") + text;
 }
 
 bool FitsInSingle(double value) {
@@ -101,58 +129,55 @@ ParsedNumber ParseNumber(std::string_view text, std::string_view separator) {
     const std::size_t last = text.find_last_not_of(' ');
     text = text.substr(begin, last - begin + 1);
 
-    // Rebuild the number in C notation, checking its form on the way:
-    // [sign] digits [separator digits] [E [sign] digits], with at least one mantissa digit.
-    std::string c;
+    // Read the form [sign] digits [separator digits] [E [sign] digits], with at least one
+    // mantissa digit, into the mantissa's digits and a power of ten.
+    bool negative = false;
+    std::string digits;
+    long long exponent = 0;
     std::size_t pos = 0;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-        if (text[pos] == '-') {
-            c += '-';
-        }
+        negative = text[pos] == '-';
         ++pos;
     }
-    int mantissaDigits = 0;
-    for (; pos < text.size() && IsDigit(text[pos]); ++pos, ++mantissaDigits) {
-        c += text[pos];
+    for (; pos < text.size() && IsDigit(text[pos]); ++pos) {
+        digits += text[pos];
     }
     if (!separator.empty() && text.substr(pos, separator.size()) == separator) {
-        c += '.';
         pos += separator.size();
-        for (; pos < text.size() && IsDigit(text[pos]); ++pos, ++mantissaDigits) {
-            c += text[pos];
+        for (; pos < text.size() && IsDigit(text[pos]); ++pos) {
+            digits += text[pos];
+            --exponent;
         }
     }
-    if (mantissaDigits == 0) {
+    if (digits.empty()) {
         return {0, ParseError::Unreadable};
     }
     if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
-        c += 'e';
         ++pos;
+        bool exponentNegative = false;
         if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-            c += text[pos];
+            exponentNegative = text[pos] == '-';
             ++pos;
         }
+        long long written = 0;
         int exponentDigits = 0;
+        constexpr long long kFarBeyondAnyDouble = 1000000000;
         for (; pos < text.size() && IsDigit(text[pos]); ++pos, ++exponentDigits) {
-            c += text[pos];
+            written = std::min(written * 10 + (text[pos] - '0'), kFarBeyondAnyDouble);
         }
         if (exponentDigits == 0) {
             return {0, ParseError::Unreadable};
         }
+        exponent += exponentNegative ? -written : written;
     }
     if (pos != text.size()) {
         return {0, ParseError::Unreadable};
     }
-
-    double value = 0;
-    const auto [ptr, ec] = std::from_chars(c.data(), c.data() + c.size(), value);
-    if (ec == std::errc::result_out_of_range || (ec == std::errc() && !std::isfinite(value))) {
+    const decimal::Parsed parsed = decimal::Nearest(negative, digits, exponent);
+    if (parsed.overflow || parsed.underflow) {
         return {0, ParseError::OutOfRange};
     }
-    if (ec != std::errc() || ptr != c.data() + c.size()) {
-        return {0, ParseError::Unreadable};
-    }
-    return {value, ParseError::None};
+    return {parsed.value, ParseError::None};
 }
 
 std::optional<long long> ParseWholeNumber(std::string_view text, long long low, long long high) {

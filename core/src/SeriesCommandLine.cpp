@@ -55,7 +55,9 @@ ParsedSeriesCommand ParseSeriesCommandLine(const std::vector<std::string>& args)
     SeriesCommand command;
     command.threads = DefaultSeriesThreads();
     bool gasesGiven = false;
-    auto fail = [](std::string message) { return ParsedSeriesCommand{std::nullopt, message}; };
+    auto fail = [](std::string message) {
+        return ParsedSeriesCommand{std::nullopt, std::move(message)};
+    };
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
@@ -118,8 +120,11 @@ ParsedSeriesCommand ParseSeriesCommandLine(const std::vector<std::string>& args)
         } else {
             const ParsedNumber number = ParseNumber(value, ".");
             if (!number.ok()) {
-                return fail(option + " ska vara ett tal med decimalpunkt, till exempel " +
-                            (option == "--V" ? "0.5" : "7.5") + ", inte \"" + value + "\".");
+                std::string message = option;
+                message += " ska vara ett tal med decimalpunkt, till exempel ";
+                message += option == "--V" ? "0.5" : "7.5";
+                message += ", inte \"" + value + "\".";
+                return fail(std::move(message));
             }
             (option == "--d"   ? command.spec.diameterMm
              : option == "--L" ? command.spec.lengthMm

@@ -93,8 +93,14 @@ std::string GrahamSentences(const std::vector<GasSummary>& summaries, std::strin
         const std::string ratio = FixedText(*s.ratio, kRatioDecimals, separator) + " ± " +
                                   FixedText(*s.ratioError, kRatioDecimals, separator);
         const double errors = std::fabs(*s.ratio - s.graham) / *s.ratioError;
-        text += name + " mot " + firstName + ": kvoten mellan halveringstiderna är " + ratio +
-                ". Grahams lag förutsäger " + graham + ", ";
+        text += name;
+        text += " mot ";
+        text += firstName;
+        text += ": kvoten mellan halveringstiderna är ";
+        text += ratio;
+        text += ". Grahams lag förutsäger ";
+        text += graham;
+        text += ", ";
         text += GrahamWithinTwoErrors(s) ? "vilket ligger inom två medelfel från mätningen."
                                          : "vilket ligger " + FixedText(errors, 1, separator) +
                                                " medelfel från mätningen, mer än två.";

@@ -92,7 +92,7 @@ TEST(SeriesCommandLine, PrintsOneRowPerRunThenOnePerGas) {
     EXPECT_EQ(lines[0], "gas\trun\tseed\thalf_life_s\tticks");
     const char* gases[] = {"Koldioxid", "Koldioxid", "Helium", "Helium"};
     for (int i = 0; i < 4; ++i) {
-        const std::string& row = lines[static_cast<std::size_t>(1 + i)];
+        const std::string& row = lines[1 + static_cast<std::size_t>(i)];
         EXPECT_EQ(row.rfind(std::string(gases[i]) + "\t" + std::to_string(1 + i % 2) + "\t", 0), 0u)
             << row;
         EXPECT_EQ(std::count(row.begin(), row.end(), '\t'), 4) << row;

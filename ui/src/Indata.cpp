@@ -9,29 +9,9 @@
 #include "Fonts.h"
 #include "LocaleText.h"
 #include "Twips.h"
-#include "vindeka/NumberText.h"
+#include "vindeka/InputCheck.h"
 
 namespace vindeka::ui {
-
-namespace {
-
-// How a field is named in a message, and a number of the expected form for it.
-struct FieldWords {
-    QString name;
-    double example;
-};
-
-QString SeparatorWord(const std::string& separator) {
-    if (separator == ",") {
-        return QStringLiteral("decimalkomma");
-    }
-    if (separator == ".") {
-        return QStringLiteral("decimalpunkt");
-    }
-    return QStringLiteral("decimaltecknet ”%1”").arg(FromUtf8(separator));
-}
-
-} // namespace
 
 Indata::Indata(Confirmed confirmed, Cancelled cancelled)
     : confirmed_(std::move(confirmed)), cancelled_(std::move(cancelled)),
@@ -112,67 +92,21 @@ void Indata::Refuse(QWidget* field, const QString& message) {
 }
 
 void Indata::OK_Click() {
-    const FieldWords words[] = {{QStringLiteral("E-kolvens volym"), 0.5},
-                                {QStringLiteral("Evakueringsrörets innerdiameter"), 7.5},
-                                {QStringLiteral("Evakueringsrörets längd"), 150.5}};
-    QLineEdit* fields[] = {text1_, text2_, text3_};
-    double values[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        const ParsedNumber parsed = ParseNumber(fields[i]->text().toStdString(), separator_);
-        const QString example = FromUtf8(DoubleText(words[i].example, separator_));
-        switch (parsed.error) {
-        case ParseError::None:
-            values[i] = parsed.value;
-            continue;
-        case ParseError::Empty:
-            Refuse(fields[i],
-                   QStringLiteral("Fältet för %1 är tomt.\nSkriv ett tal, till exempel %2.")
-                       .arg(words[i].name, example));
-            return;
-        case ParseError::Unreadable:
-            Refuse(fields[i], QStringLiteral("”%1” i fältet för %2 kan inte läsas som ett tal.\n"
-                                             "Skriv ett tal med %3, till exempel %4.")
-                                  .arg(fields[i]->text().trimmed(), words[i].name,
-                                       SeparatorWord(separator_), example));
-            return;
-        case ParseError::OutOfRange:
-            Refuse(fields[i], QStringLiteral("Talet i fältet för %1 är för stort eller för litet.\n"
-                                             "Skriv ett tal som till exempel %2.")
-                                  .arg(words[i].name, example));
-            return;
-        }
-    }
-
     const int gas = combo1_->currentIndex() < 0 ? -1 : combo1_->currentData().toInt();
-    const ApparatusInput input{gas, values[0], values[1], values[2]};
-    const DerivedQuantities derived = ComputeDerived(input);
-    switch (derived.problem) {
-    case DerivedProblem::None:
-        break;
-    case DerivedProblem::UnknownGas:
-        Refuse(combo1_, QStringLiteral("Välj en gas i listan."));
-        return;
-    case DerivedProblem::ZeroDiameter:
-        Refuse(text2_, QStringLiteral("Evakueringsrörets innerdiameter får inte vara 0 mm.\n"
-                                      "Skriv ett tal som till exempel %1.")
-                           .arg(FromUtf8(DoubleText(7.5, separator_))));
-        return;
-    case DerivedProblem::TimeScaleNotFinite:
-        Refuse(text2_, QStringLiteral("Med denna innerdiameter och längd blir tidsskalan för stor "
-                                      "för att räknas ut.\nVälj en större innerdiameter eller en "
-                                      "kortare längd."));
-        return;
-    case DerivedProblem::WeightNotFinite:
-    case DerivedProblem::WeightBeyondSingle:
-        Refuse(text1_, QStringLiteral("Med denna volym blir viktförändringen för stor för att "
-                                      "visas.\nVälj en mindre volym."));
+    const CheckedInput checked = CheckInput(
+        gas,
+        {text1_->text().toStdString(), text2_->text().toStdString(), text3_->text().toStdString()},
+        separator_);
+    if (checked.refusal) {
+        QWidget* fields[] = {combo1_, text1_, text2_, text3_}; // by InputField
+        Refuse(fields[static_cast<int>(checked.refusal->field)],
+               FromUtf8(checked.refusal->message));
         return;
     }
-
     Remember();
     lastMessage_.clear();
     hide();
-    confirmed_(input, derived);
+    confirmed_(checked.input, checked.derived);
 }
 
 } // namespace vindeka::ui

@@ -8,6 +8,8 @@ namespace vindeka {
 
 // Number-to-text: decimal with the given separator, no grouping, no plus sign, no leading
 // blank, "0" before the separator below 1, trailing zeros dropped, and -0 written as "0".
+// The digits are those of the exact value rounded half to even, worked out with whole numbers
+// only, so every build of the program writes the same text.
 // Exponent form ("1.234568E+07", "1E-05") below 1e-4 and from 10^digits upwards.
 std::string SingleText(float value, std::string_view separator);  // 7 significant digits
 std::string DoubleText(double value, std::string_view separator); // 15 significant digits
@@ -26,8 +28,9 @@ bool FitsInSingle(double value);
 std::string RoundedToSingleText(double value, std::string_view separator);
 
 // Text-to-number: optional blanks, sign, digits with at most one separator, and an optional
-// exponent ("E" or "e"). Refuses empty and unreadable texts, infinity, NaN and numbers beyond
-// the range of a double.
+// exponent ("E" or "e"), read as the nearest double (ties to even). Refuses empty and
+// unreadable texts, infinity, NaN, numbers beyond the range of a double and numbers other than
+// zero that are too small for one (OutOfRange).
 enum class ParseError { None, Empty, Unreadable, OutOfRange };
 struct ParsedNumber {
     double value = 0;

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Runs the desktop's and the browser's run_signature and fails unless they print the same,
+# census for census. Usage: compare.sh NATIVE_PROGRAM WASM_SCRIPT
+set -euo pipefail
+native=$("$1")
+browser=$(node "$2")
+if [ "$native" != "$browser" ]; then
+    echo "FAIL: the builds differ; first differing lines (desktop, browser):"
+    diff <(echo "$native") <(echo "$browser") | head -6
+    exit 1
+fi
+echo "$(echo "$native" | grep -vc signature) censuses identical in both builds;" \
+    "$(echo "$native" | tail -1)"
