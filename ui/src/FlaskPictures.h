@@ -4,8 +4,7 @@
 
 namespace vindeka::ui {
 
-// The flask with its stopper and tube, 415 x 616 pixels, 8 bits per pixel with a grey palette
-// (entry i is RGB (i, i, i)): near-black lines (grey 8) on white (255).
+// The flask pictures of the core as 8-bit images with a grey palette (entry i is RGB (i, i, i)).
 inline constexpr int kPictureWidth = 415;
 inline constexpr int kPictureHeight = 616;
 
