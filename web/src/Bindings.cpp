@@ -1,0 +1,237 @@
+// The core as the browser edition calls it: one program object with plain C functions that
+// the page's script calls through WebAssembly. Everything the program does lives in the core;
+// this file only holds the objects together and hands texts and shapes to the page.
+
+#include <emscripten/emscripten.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vindeka/Clock.h"
+#include "vindeka/DrawingSurface.h"
+#include "vindeka/FlaskPicture.h"
+#include "vindeka/GasTable.h"
+#include "vindeka/InputCheck.h"
+#include "vindeka/NumberText.h"
+#include "vindeka/RunHistory.h"
+#include "vindeka/Simulation.h"
+#include "vindeka/UniformSource.h"
+
+namespace {
+
+using namespace vindeka;
+
+constexpr double kTwipsPerPixel = 15;
+
+// What one tick or a trajectory drew, for the page to paint: circles and segments in pixels.
+// Each shape is seven numbers: kind (0 circle, 1 segment), x1, y1, x2 (or radius), y2,
+// colour as 0xRRGGBB, line width in pixels.
+class ShapeRecorder final : public DrawingSurface {
+public:
+    void Clear() override { shapes_.clear(); }
+    void SetLineWidth(int pixels) override { width_ = pixels < 1 ? 1 : pixels; }
+    void SetFillSolid() override {}
+    void SetFillColour(Rgb colour) override { fill_ = colour; }
+    void Line(float x1, float y1, float x2, float y2, Rgb colour) override {
+        x_ = x1;
+        y_ = y1;
+        LineTo(x2, y2, colour);
+    }
+    void LineTo(float x2, float y2, Rgb colour) override {
+        Add(1, Pixel(x_), Pixel(y_), Pixel(x2), Pixel(y2), colour);
+        x_ = x2;
+        y_ = y2;
+    }
+    void Circle(float x, float y, float radius) override {
+        Add(0, static_cast<float>(x / kTwipsPerPixel), static_cast<float>(y / kTwipsPerPixel),
+            static_cast<float>(radius / kTwipsPerPixel), 0, fill_);
+    }
+    void MoveLabel(float left, float top) override {
+        labelX_ = Pixel(left);
+        labelY_ = Pixel(top);
+    }
+    void SetLabelVisible(bool visible) override { labelVisible_ = visible; }
+
+    const std::vector<float>& Shapes() const { return shapes_; }
+    bool LabelVisible() const { return labelVisible_; }
+    float LabelX() const { return labelX_; }
+    float LabelY() const { return labelY_; }
+
+private:
+    // The pixel that holds a point given in twips.
+    static float Pixel(float twips) {
+        return static_cast<float>(std::floor(static_cast<double>(twips) / kTwipsPerPixel));
+    }
+    void Add(float kind, float a, float b, float c, float d, Rgb colour) {
+        const float rgb = static_cast<float>((colour.r << 16) | (colour.g << 8) | colour.b);
+        shapes_.insert(shapes_.end(), {kind, a, b, c, d, rgb, static_cast<float>(width_)});
+    }
+
+    std::vector<float> shapes_;
+    int width_ = 1;
+    Rgb fill_;
+    float x_ = 0, y_ = 0;
+    bool labelVisible_ = false;
+    float labelX_ = 0, labelY_ = 0;
+};
+
+// The program: its state, random source, drawing, outputs and the apparatus of the dialog.
+struct Program {
+    SimulationState state;
+    std::unique_ptr<UniformSource> source;
+    ShapeRecorder surface;
+    RunHistory history;
+    ApparatusInput input;
+    bool inverted = false;
+    std::string separator;
+    std::string time = "0", fraction = "1", weight;
+    std::string fieldTexts[3];
+    std::string message;
+    int refusedField = -1;
+};
+
+// The start-up apparatus, and the time scale of the clock until the dialog is first confirmed
+// (carbon dioxide in a tube of 8 mm by 100 mm), as on the desktop.
+constexpr double kStartVolume = 0.5;
+constexpr double kStartDiameter = 10;
+constexpr int kStartLength = 200;
+constexpr ApparatusInput kStartupTimeApparatus{kDefaultGasIndex, kStartVolume, 8, 100};
+
+} // namespace
+
+extern "C" {
+
+// A new program writing numbers with `separator`; `seeded`: runs from `seed` on (each start
+// moves on to the next seed of a fixed series), otherwise from the clock.
+EMSCRIPTEN_KEEPALIVE Program* vk_create(const char* separator, std::uint32_t seed, int seeded) {
+    auto* p = new Program;
+    p->separator = separator;
+    if (seeded != 0) {
+        p->source = std::make_unique<FixedSeedUniform>(seed);
+    } else {
+        p->source = std::make_unique<ClockSeededUniform>();
+    }
+    SetStartupQuantities(p->state);
+    p->history.SetApparatus(kStartupTimeApparatus);
+    p->input = {kDefaultGasIndex, kStartVolume, kStartDiameter, kStartLength};
+    p->fieldTexts[0] = DoubleText(kStartVolume, p->separator);
+    p->fieldTexts[1] = DoubleText(kStartDiameter, p->separator);
+    p->fieldTexts[2] = WholeText(kStartLength);
+    p->weight = "0.305"; // the output's text before its first census
+    return p;
+}
+
+// " Starta": scatters the molecules and begins a new run.
+EMSCRIPTEN_KEEPALIVE void vk_start(Program* p) {
+    p->surface.SetLabelVisible(false);
+    PlaceMolecules(p->state, *p->source);
+    p->history.StartRun();
+}
+
+EMSCRIPTEN_KEEPALIVE void vk_hide_label(Program* p) {
+    p->surface.SetLabelVisible(false);
+}
+
+// One tick of the clock; the texts of the outputs follow it. Returns 1 on a census.
+EMSCRIPTEN_KEEPALIVE int vk_tick(Program* p) {
+    const TickOutputs out = ClockTick(p->state, *p->source, p->surface);
+    p->time = RoundedToSingleText(out.shownSeconds, p->separator);
+    if (!out.census) {
+        return 0;
+    }
+    p->fraction = RoundedToSingleText(out.census->moleFraction, p->separator);
+    p->weight = RoundedToSingleText(out.census->weightGrams, p->separator);
+    const double shown = FitsInSingle(out.shownSeconds)
+                             ? static_cast<double>(static_cast<float>(out.shownSeconds))
+                             : out.shownSeconds;
+    p->history.AddCensus(
+        {shown, out.census->moleFraction, out.census->originalGas, out.census->inside});
+    return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vk_time_text(Program* p) {
+    return p->time.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_fraction_text(Program* p) {
+    return p->fraction.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_weight_text(Program* p) {
+    return p->weight.c_str();
+}
+
+// "Färdväg för molekyl nr 1": the tracked molecule's path over what the last tick drew.
+EMSCRIPTEN_KEEPALIVE void vk_trajectory(Program* p) {
+    DrawTrail(p->state, p->surface);
+}
+
+EMSCRIPTEN_KEEPALIVE int vk_shape_count(Program* p) {
+    return static_cast<int>(p->surface.Shapes().size() / 7);
+}
+EMSCRIPTEN_KEEPALIVE const float* vk_shapes(Program* p) {
+    return p->surface.Shapes().data();
+}
+EMSCRIPTEN_KEEPALIVE int vk_label_visible(Program* p) {
+    return p->surface.LabelVisible() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE float vk_label_x(Program* p) {
+    return p->surface.LabelX();
+}
+EMSCRIPTEN_KEEPALIVE float vk_label_y(Program* p) {
+    return p->surface.LabelY();
+}
+
+// The flask picture for the present orientation: 415 x 616 grey levels, row by row.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* vk_picture(Program* p) {
+    static const GreyRaster upright = UprightFlaskPicture();
+    static const GreyRaster inverted = InvertedFlaskPicture();
+    return (p->inverted ? inverted : upright).pixels.data();
+}
+EMSCRIPTEN_KEEPALIVE int vk_inverted(Program* p) {
+    return p->inverted ? 1 : 0;
+}
+
+// The dialog's fields as last confirmed (0 volume, 1 diameter, 2 length) and its gas.
+EMSCRIPTEN_KEEPALIVE const char* vk_field_text(Program* p, int field) {
+    return p->fieldTexts[field < 0 || field > 2 ? 0 : field].c_str();
+}
+EMSCRIPTEN_KEEPALIVE int vk_gas(Program* p) {
+    return p->input.gasIndex;
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_gas_name(int gas) {
+    return gas >= 0 && gas < kGasCount ? kGasNames[static_cast<std::size_t>(gas)].data() : "";
+}
+
+// "OK": checks the fields by the dialog's rules. Returns -1 when they are confirmed (the new
+// apparatus applies, the drawing goes with a new picture), otherwise the field to put right
+// (0 gas, 1 volume, 2 diameter, 3 length) with the message in vk_message.
+EMSCRIPTEN_KEEPALIVE int vk_confirm(Program* p, int gas, const char* volume, const char* diameter,
+                                    const char* length) {
+    const CheckedInput checked = CheckInput(gas, {volume, diameter, length}, p->separator);
+    if (checked.refusal) {
+        p->message = checked.refusal->message;
+        return static_cast<int>(checked.refusal->field);
+    }
+    p->message.clear();
+    ApplyDerived(p->state, checked.input, checked.derived);
+    p->input = checked.input;
+    p->history.SetApparatus(checked.input);
+    p->fieldTexts[0] = volume;
+    p->fieldTexts[1] = diameter;
+    p->fieldTexts[2] = length;
+    p->weight = RoundedToSingleText(checked.derived.weightChange, p->separator);
+    if (checked.derived.inverted != p->inverted) {
+        p->inverted = checked.derived.inverted;
+        p->surface.Clear(); // the drawing belonged to the old picture
+        p->surface.SetLabelVisible(false);
+    }
+    return -1;
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_message(Program* p) {
+    return p->message.c_str();
+}
+
+} // extern "C"

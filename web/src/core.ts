@@ -1,0 +1,138 @@
+// The core, compiled to WebAssembly, as the page calls it.
+
+declare function createVindekaCore(): Promise<CoreModule>;
+
+interface CoreModule {
+  cwrap(name: string, ret: string | null, args: string[]): (...a: unknown[]) => unknown;
+  UTF8ToString(pointer: number): string;
+  HEAPU8: Uint8Array;
+  HEAPF32: Float32Array;
+  _malloc(bytes: number): number;
+  _free(pointer: number): void;
+}
+
+// One shape the last tick or trajectory drew, in pixels of the drawing surface.
+export interface Shape {
+  circle: boolean;
+  x1: number;
+  y1: number;
+  x2OrRadius: number;
+  y2: number;
+  colour: string; // "#rrggbb"
+  width: number;
+}
+
+export const kPictureWidth = 415;
+export const kPictureHeight = 616;
+
+export class Core {
+  private readonly m: CoreModule;
+  private readonly p: number;
+  private readonly fn: Record<string, (...a: unknown[]) => unknown> = {};
+
+  private constructor(m: CoreModule, separator: string, seed: number | null) {
+    this.m = m;
+    const sig: [string, string | null, string[]][] = [
+      ["vk_create", "number", ["string", "number", "number"]],
+      ["vk_start", null, ["number"]],
+      ["vk_hide_label", null, ["number"]],
+      ["vk_tick", "number", ["number"]],
+      ["vk_time_text", "string", ["number"]],
+      ["vk_fraction_text", "string", ["number"]],
+      ["vk_weight_text", "string", ["number"]],
+      ["vk_trajectory", null, ["number"]],
+      ["vk_shape_count", "number", ["number"]],
+      ["vk_shapes", "number", ["number"]],
+      ["vk_label_visible", "number", ["number"]],
+      ["vk_label_x", "number", ["number"]],
+      ["vk_label_y", "number", ["number"]],
+      ["vk_picture", "number", ["number"]],
+      ["vk_inverted", "number", ["number"]],
+      ["vk_field_text", "string", ["number", "number"]],
+      ["vk_gas", "number", ["number"]],
+      ["vk_gas_name", "string", ["number"]],
+      ["vk_confirm", "number", ["number", "number", "string", "string", "string"]],
+      ["vk_message", "string", ["number"]],
+    ];
+    for (const [name, ret, args] of sig) {
+      this.fn[name] = m.cwrap(name, ret, args);
+    }
+    this.p = this.fn.vk_create(separator, seed ?? 0, seed === null ? 0 : 1) as number;
+  }
+
+  static async Load(separator: string, seed: number | null): Promise<Core> {
+    return new Core(await createVindekaCore(), separator, seed);
+  }
+
+  Start(): void {
+    this.fn.vk_start(this.p);
+  }
+  HideLabel(): void {
+    this.fn.vk_hide_label(this.p);
+  }
+  Tick(): boolean {
+    return (this.fn.vk_tick(this.p) as number) === 1;
+  }
+  TimeText(): string {
+    return this.fn.vk_time_text(this.p) as string;
+  }
+  FractionText(): string {
+    return this.fn.vk_fraction_text(this.p) as string;
+  }
+  WeightText(): string {
+    return this.fn.vk_weight_text(this.p) as string;
+  }
+  Trajectory(): void {
+    this.fn.vk_trajectory(this.p);
+  }
+  Shapes(): Shape[] {
+    const count = this.fn.vk_shape_count(this.p) as number;
+    const base = (this.fn.vk_shapes(this.p) as number) / 4;
+    const f = this.m.HEAPF32;
+    const shapes: Shape[] = [];
+    for (let i = 0; i < count; ++i) {
+      const o = base + 7 * i;
+      shapes.push({
+        circle: f[o] === 0,
+        x1: f[o + 1],
+        y1: f[o + 2],
+        x2OrRadius: f[o + 3],
+        y2: f[o + 4],
+        colour: "#" + f[o + 5].toString(16).padStart(6, "0"),
+        width: f[o + 6],
+      });
+    }
+    return shapes;
+  }
+  Label(): { visible: boolean; x: number; y: number } {
+    return {
+      visible: (this.fn.vk_label_visible(this.p) as number) === 1,
+      x: this.fn.vk_label_x(this.p) as number,
+      y: this.fn.vk_label_y(this.p) as number,
+    };
+  }
+  // The flask picture for the present orientation, grey levels row by row.
+  Picture(): Uint8Array {
+    const at = this.fn.vk_picture(this.p) as number;
+    return this.m.HEAPU8.subarray(at, at + kPictureWidth * kPictureHeight);
+  }
+  Inverted(): boolean {
+    return (this.fn.vk_inverted(this.p) as number) === 1;
+  }
+  FieldText(field: number): string {
+    return this.fn.vk_field_text(this.p, field) as string;
+  }
+  Gas(): number {
+    return this.fn.vk_gas(this.p) as number;
+  }
+  GasName(gas: number): string {
+    return this.fn.vk_gas_name(gas) as string;
+  }
+  // -1 when confirmed; otherwise the field to put right (0 gas, 1..3 the number fields).
+  Confirm(gas: number, volume: string, diameter: string, length: string): number {
+    return this.fn.vk_confirm(this.p, gas, volume, diameter, length) as number;
+  }
+  Message(): string {
+    return this.fn.vk_message(this.p) as string;
+  }
+}

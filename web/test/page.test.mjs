@@ -1,0 +1,227 @@
+// The browser edition in a real Chromium: the built page, opened from disk as a teacher would,
+// clicked and typed at, its canvas read pixel by pixel. VINDEKA_HTML names the page.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { chromium } from "playwright-core";
+import { pathToFileURL } from "node:url";
+
+const page_url = pathToFileURL(process.env.VINDEKA_HTML ?? "../build-web/vindeka.html").href;
+const kLimit = 20000; // ms for any one condition: a loaded machine passes, a fault fails
+
+let browser;
+before(async () => {
+  browser = await chromium.launch({
+    executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+    args: [
+      "--no-sandbox",
+      "--disable-gpu",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+      "--no-first-run",
+    ],
+  });
+});
+after(async () => {
+  await browser?.close();
+});
+
+// A page with the program, in the given language, noting every request and console complaint.
+async function Open(locale = "sv-SE", query = "?seed=7") {
+  const context = await browser.newContext({ locale, viewport: { width: 1024, height: 700 } });
+  const page = await context.newPage();
+  const complaints = [];
+  const requests = [];
+  page.on("console", (m) => {
+    if (m.type() === "error" || m.type() === "warning") complaints.push(m.text());
+  });
+  page.on("pageerror", (e) => complaints.push(e.message));
+  page.on("request", (r) => requests.push(r.url()));
+  await page.addInitScript(kReader);
+  await page.goto(page_url + query);
+  await page.waitForSelector("#cmdRita");
+  return { page, context, complaints, requests };
+}
+
+// The canvas's pixels, read through a copy so that the page's own canvas is never read back.
+const kReader = () => {
+  window.__readBild = () => {
+    const canvas = document.querySelector("#Bild canvas");
+    const copy = document.createElement("canvas");
+    copy.width = canvas.width;
+    copy.height = canvas.height;
+    const context = copy.getContext("2d", { willReadFrequently: true });
+    context.drawImage(canvas, 0, 0);
+    return context.getImageData(0, 0, copy.width, copy.height).data;
+  };
+};
+
+// How many pixels of the drawing surface have each of the given colours ("rrggbb").
+async function Count(page, colours) {
+  return page.evaluate((wanted) => {
+    const data = window.__readBild();
+    const counts = Object.fromEntries(wanted.map((c) => [c, 0]));
+    for (let i = 0; i < data.length; i += 4) {
+      const hex = ((data[i] << 16) | (data[i + 1] << 8) | data[i + 2])
+        .toString(16)
+        .padStart(6, "0");
+      if (hex in counts) counts[hex] += 1;
+    }
+    return counts;
+  }, colours);
+}
+
+async function Fingerprint(page) {
+  return page.evaluate(() => {
+    const data = window.__readBild();
+    let hash = 0;
+    for (let i = 0; i < data.length; i += 7) hash = (hash * 31 + data[i]) | 0;
+    return hash;
+  });
+}
+
+// Polls until the condition holds, or fails with the message.
+async function Until(condition, message) {
+  const end = Date.now() + kLimit;
+  while (Date.now() < end) {
+    if (await condition()) return;
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  assert.fail(message);
+}
+
+describe("the browser edition", () => {
+  test("has the desktop's controls, by name", async () => {
+    const { page, context } = await Open();
+    for (const id of [
+      "Bild",
+      "Tidruta",
+      "NB",
+      "NT",
+      "cmdRita",
+      "cmdPaus",
+      "Command1",
+      "Command3",
+      "Ind",
+      "Command2",
+    ]) {
+      assert.equal(await page.locator(`#${id}`).count(), 1, id);
+    }
+    assert.equal(await page.title(), "Diffusion av en gas från en E-kolv");
+    assert.equal(await page.textContent("#cmdRita"), " Starta");
+    await context.close();
+  });
+
+  test("Starta draws both kinds of molecule and the time goes on; Paus stops it", async () => {
+    const { page, context, complaints, requests } = await Open();
+    await page.click("#cmdRita");
+    await Until(async () => (await page.inputValue("#Tidruta")) !== "0", "Tidruta did not advance");
+    await Until(async () => {
+      const c = await Count(page, ["ff0000", "0000ff"]);
+      return c.ff0000 > 200 && c["0000ff"] > 200;
+    }, "no light-red and light-blue molecules");
+    const before = await page.inputValue("#Tidruta");
+    await Until(async () => (await page.inputValue("#Tidruta")) !== before, "the time stood still");
+
+    await page.click("#cmdPaus");
+    const paused = await page.inputValue("#Tidruta");
+    const picture = await Fingerprint(page);
+    await page.waitForTimeout(400);
+    assert.equal(await page.inputValue("#Tidruta"), paused);
+    assert.equal(await Fingerprint(page), picture);
+    assert.deepEqual(complaints, []);
+    assert.deepEqual(
+      requests.filter((u) => !u.startsWith("file:") && !u.startsWith("data:")),
+      [],
+      "the page asked the network",
+    );
+    await context.close();
+  });
+
+  test("the trajectory shows the black path, the start cross and the green dot", async () => {
+    const { page, context } = await Open();
+    await page.click("#cmdRita");
+    await Until(async () => Number(await page.inputValue("#Tidruta")) > 500, "no run");
+    const before = await Count(page, ["000000"]);
+    await page.click("#Command3");
+    await Until(async () => {
+      const c = await Count(page, ["000000", "000080", "ffff00", "008000"]);
+      return (
+        c["000000"] > before["000000"] + 100 && c["000080"] > 5 && c.ffff00 > 5 && c["008000"] > 20
+      );
+    }, "no path, cross or end dot");
+    assert.equal(await page.isVisible("#Label4"), true);
+    await context.close();
+  });
+
+  for (const [locale, weight] of [
+    ["sv-SE", "-0,4971798"],
+    ["en-US", "-0.4971798"],
+  ]) {
+    test(`Helium turns the flask over and NT reads ${weight} (${locale})`, async () => {
+      const { page, context } = await Open(locale);
+      await page.click("#Ind");
+      assert.equal(await page.isVisible("#Indata"), true);
+      assert.equal(await page.isVisible("#frmMain"), false);
+      await page.selectOption("#Combo1", "1");
+      await page.click("#OK");
+      assert.equal(await page.isVisible("#frmMain"), true);
+      assert.equal(await page.inputValue("#NT"), weight);
+      // The base line now at the top, rows 17 to 22 of the surface.
+      const top = await page.evaluate(() => {
+        const canvas = document.querySelector("#Bild canvas");
+        const r = canvas.width / 415;
+        return canvas.getContext("2d").getImageData(Math.round(200 * r), Math.round(20 * r), 1, 1)
+          .data[0];
+      });
+      assert.ok(top < 50, `pixel ${top} at the inverted base line`);
+      await context.close();
+    });
+  }
+
+  test("letters in a number field are refused in Swedish, the field selected, nothing changed", async () => {
+    const { page, context } = await Open();
+    const nt = await page.inputValue("#NT");
+    await page.click("#Ind");
+    await page.fill("#Text1", "abc");
+    await page.click("#OK");
+    assert.equal(
+      await page.textContent("#Meddelande p"),
+      "”abc” i fältet för E-kolvens volym kan inte läsas som ett tal.\nSkriv ett tal med decimalkomma, till exempel 0,5.",
+    );
+    await page.click("#Meddelande button");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "Text1");
+    assert.equal(
+      await page.evaluate(() => {
+        const e = document.activeElement;
+        return e.value.substring(e.selectionStart, e.selectionEnd);
+      }),
+      "abc",
+    );
+    assert.equal(await page.isVisible("#Indata"), true);
+    assert.equal(await page.inputValue("#NT"), nt);
+    await context.close();
+  });
+
+  test("Esc cancels the dialog and keeps the last confirmed fields", async () => {
+    const { page, context } = await Open();
+    await page.click("#Ind");
+    await page.fill("#Text2", "7");
+    await page.keyboard.press("Escape");
+    assert.equal(await page.isVisible("#frmMain"), true);
+    await page.click("#Ind");
+    assert.equal(await page.inputValue("#Text2"), "10");
+    assert.equal(await page.inputValue("#Text1"), "0,5");
+    await context.close();
+  });
+
+  test("Avsluta programmet ends the run with a way to start again", async () => {
+    const { page, context } = await Open();
+    await page.click("#cmdRita");
+    await page.click("#Command2");
+    assert.match(await page.textContent("#Avslutat"), /Programmet är avslutat/);
+    await page.click("#StartaIgen");
+    await page.waitForSelector("#cmdRita");
+    await context.close();
+  });
+});
