@@ -11,17 +11,6 @@ interface CoreModule {
   _free(pointer: number): void;
 }
 
-// One shape the last tick or trajectory drew, in pixels of the drawing surface.
-export interface Shape {
-  circle: boolean;
-  x1: number;
-  y1: number;
-  x2OrRadius: number;
-  y2: number;
-  colour: string; // "#rrggbb"
-  width: number;
-}
-
 export const kPictureWidth = 415;
 export const kPictureHeight = 616;
 
@@ -85,24 +74,12 @@ export class Core {
   Trajectory(): void {
     this.fn.vk_trajectory(this.p);
   }
-  Shapes(): Shape[] {
+  // What the last tick or trajectory drew: seven numbers a shape (kind 0 circle or 1 segment,
+  // x1, y1, x2 or radius, y2, colour 0xRRGGBB, line width), a view into the core's memory.
+  ShapeData(): Float32Array {
     const count = this.fn.vk_shape_count(this.p) as number;
     const base = (this.fn.vk_shapes(this.p) as number) / 4;
-    const f = this.m.HEAPF32;
-    const shapes: Shape[] = [];
-    for (let i = 0; i < count; ++i) {
-      const o = base + 7 * i;
-      shapes.push({
-        circle: f[o] === 0,
-        x1: f[o + 1],
-        y1: f[o + 2],
-        x2OrRadius: f[o + 3],
-        y2: f[o + 4],
-        colour: "#" + f[o + 5].toString(16).padStart(6, "0"),
-        width: f[o + 6],
-      });
-    }
-    return shapes;
+    return this.m.HEAPF32.subarray(base, base + 7 * count);
   }
   Label(): { visible: boolean; x: number; y: number } {
     return {

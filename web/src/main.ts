@@ -2,7 +2,7 @@
 // the outputs, and the input dialog, laid out in the desktop's pixels and scaled to fit the
 // browser window. The clock runs on animation frames; the core does all the rest.
 
-import { Core, Shape } from "./core";
+import { Core } from "./core";
 
 const kClientWidth = 415; // px of the drawing surface shown (the picture has one row more)
 const kClientHeight = 615;
@@ -58,13 +58,14 @@ class App {
   private owed = 0; // ms of model time not yet ticked
   private drawPending = true;
   private pictureInverted: boolean | null = null;
+  private firstDrawn = false;
+  private labelPlace = ""; // "x,y" of the shown "start" label, empty while hidden
+  private readonly stamps = new Map<string, number[]>(); // disc pixels: dx, dy, rim
   // The surface's pixels, 415 x 615, as RGBA words: the picture, and the picture with the
   // drawing, shown through a canvas of the same size.
   private readonly background = new Uint32Array(kClientWidth * kClientHeight);
   private readonly raster = new ImageData(kClientWidth, kClientHeight);
   private readonly pixels = new Uint32Array(this.raster.data.buffer);
-  private readonly rasterCanvas = document.createElement("canvas");
-  private readonly rasterContext: CanvasRenderingContext2D;
 
   constructor(core: Core) {
     this.core = core;
@@ -74,11 +75,12 @@ class App {
 
     const bild = El("div", "Bild", this.main, [16, 16, 417, 617]);
     bild.tabIndex = 4;
+    // The surface's own pixels; the page scales them up whole (image-rendering: pixelated),
+    // so they stay sharp at any size and device pixel ratio.
     this.canvas = El("canvas", "", bild, [0, 0, kClientWidth, kClientHeight]);
+    this.canvas.width = kClientWidth;
+    this.canvas.height = kClientHeight;
     this.context = this.canvas.getContext("2d")!;
-    this.rasterCanvas.width = kClientWidth;
-    this.rasterCanvas.height = kClientHeight;
-    this.rasterContext = this.rasterCanvas.getContext("2d")!;
     this.label = El("div", "Label4", bild, [0, 0, 33, 17], "start", "f11");
     this.label.hidden = true;
 
@@ -197,11 +199,44 @@ class App {
       this.owed = 0;
     });
     this.Fit();
-    this.SizeCanvas();
+    this.ApplyAddress(new URLSearchParams(location.search));
     requestAnimationFrame((t) => this.Frame(t));
   }
 
-  // The whole fits the browser window, scaled, and the canvas keeps to device pixels.
+  // A setup prepared as a link, ?gas=Helium&V=0,5&d=10&L=200: the parameters fill the dialog
+  // and are checked by its rules; one that cannot be used gives the dialog's message, and the
+  // start-up values stay.
+  private ApplyAddress(params: URLSearchParams): void {
+    const names = ["gas", "V", "d", "L"];
+    if (!names.some((n) => params.has(n))) return;
+    const gasName = params.get("gas");
+    if (gasName !== null) {
+      const gas = [...this.combo.options].findIndex(
+        (o) => o.textContent!.toLowerCase() === gasName.toLowerCase(),
+      );
+      this.combo.value = String(gas);
+    }
+    ["V", "d", "L"].forEach((n, i) => {
+      const text = params.get(n);
+      if (text !== null) this.fields[i].value = text;
+    });
+    const refused = this.core.Confirm(
+      this.combo.selectedIndex,
+      this.fields[0].value,
+      this.fields[1].value,
+      this.fields[2].value,
+    );
+    if (refused >= 0) {
+      const message = this.core.Message();
+      this.ResetDialogFields();
+      this.Refuse(this.main.querySelector("#cmdRita") as HTMLElement, message);
+      return;
+    }
+    this.nt.value = this.core.WeightText();
+    this.drawPending = true;
+  }
+
+  // The whole fits the browser window, scaled.
   private Fit(): void {
     const visible = this.dialog.hidden ? this.main : this.dialog;
     const w = visible === this.main ? 597 : 440;
@@ -210,17 +245,6 @@ class App {
     this.stage.style.transform = `scale(${scale})`;
     this.stage.style.left = `${Math.max(0, (window.innerWidth - w * scale) / 2)}px`;
     this.stage.style.top = `${Math.max(0, (window.innerHeight - h * scale) / 2)}px`;
-    this.SizeCanvas(scale);
-  }
-
-  private SizeCanvas(scale = 1): void {
-    const ratio = (window.devicePixelRatio || 1) * scale;
-    const width = Math.round(kClientWidth * ratio);
-    if (this.canvas.width !== width) {
-      this.canvas.width = width;
-      this.canvas.height = Math.round(kClientHeight * ratio);
-      this.drawPending = true;
-    }
   }
 
   private Start(): void {
@@ -358,28 +382,34 @@ class App {
       }
     }
     this.pixels.set(this.background);
-    for (const s of this.core.Shapes()) {
-      if (s.circle) {
-        this.Disc(s);
+    const d = this.core.ShapeData();
+    for (let o = 0; o < d.length; o += 7) {
+      const colour = App.Pixel(d[o + 5]);
+      if (d[o] === 0) {
+        this.Disc(Math.floor(d[o + 1]), Math.floor(d[o + 2]), d[o + 3], colour, d[o + 6]);
       } else {
-        this.Segment(s);
+        this.Segment(d[o + 1], d[o + 2], d[o + 3], d[o + 4], colour, d[o + 6]);
       }
     }
-    this.rasterContext.putImageData(this.raster, 0, 0);
-    const c = this.context;
-    c.setTransform(1, 0, 0, 1, 0, 0);
-    c.imageSmoothingEnabled = false;
-    c.drawImage(this.rasterCanvas, 0, 0, this.canvas.width, this.canvas.height);
+    this.context.putImageData(this.raster, 0, 0);
+    if (!this.firstDrawn) {
+      this.firstDrawn = true;
+      performance.mark("vindeka-first-frame"); // for the benchmark: navigation to the window
+    }
+    // The label changes rarely: touching its style every frame would restyle the page.
     const label = this.core.Label();
-    this.label.hidden = !label.visible;
-    this.label.style.left = `${label.x}px`;
-    this.label.style.top = `${label.y}px`;
+    const place = label.visible ? `${label.x},${label.y}` : "";
+    if (place !== this.labelPlace) {
+      this.labelPlace = place;
+      this.label.hidden = !label.visible;
+      this.label.style.left = `${label.x}px`;
+      this.label.style.top = `${label.y}px`;
+    }
   }
 
-  // A colour "#rrggbb" as a pixel of the raster (little-endian RGBA).
-  private static Pixel(colour: string): number {
-    const v = parseInt(colour.slice(1), 16);
-    return (0xff000000 | ((v & 0xff) << 16) | (v & 0xff00) | (v >> 16)) >>> 0;
+  // A colour 0xRRGGBB as a pixel of the raster (little-endian RGBA).
+  private static Pixel(rgb: number): number {
+    return (0xff000000 | ((rgb & 0xff) << 16) | (rgb & 0xff00) | (rgb >> 16)) >>> 0;
   }
 
   private Plot(x: number, y: number, colour: number): void {
@@ -388,33 +418,50 @@ class App {
     }
   }
 
-  // A filled disc with a one-pixel black rim around the pixel that holds the centre.
-  private Disc(s: Shape): void {
-    const fill = App.Pixel(s.colour);
-    const black = App.Pixel("#000000");
-    const r = s.x2OrRadius;
-    const reach = Math.ceil(r);
-    const cx = Math.floor(s.x1);
-    const cy = Math.floor(s.y1);
-    for (let dy = -reach; dy <= reach; ++dy) {
-      for (let dx = -reach; dx <= reach; ++dx) {
-        const d2 = dx * dx + dy * dy;
-        if (d2 <= r * r) {
-          this.Plot(cx + dx, cy + dy, d2 > (r - s.width) * (r - s.width) ? black : fill);
+  // A filled disc with a rim of the line width in black, around the pixel (cx, cy). The
+  // pixels of a disc of each size are worked out once.
+  private Disc(cx: number, cy: number, r: number, colour: number, width: number): void {
+    const key = `${r}/${width}`;
+    let stamp = this.stamps.get(key);
+    if (stamp === undefined) {
+      stamp = [];
+      const reach = Math.ceil(r);
+      for (let dy = -reach; dy <= reach; ++dy) {
+        for (let dx = -reach; dx <= reach; ++dx) {
+          const d2 = dx * dx + dy * dy;
+          if (d2 <= r * r) stamp.push(dx, dy, d2 > (r - width) * (r - width) ? 1 : 0);
         }
+      }
+      this.stamps.set(key, stamp);
+    }
+    const black = 0xff000000 >>> 0;
+    const reach = Math.ceil(r);
+    const inside =
+      cx - reach >= 0 && cy - reach >= 0 && cx + reach < kClientWidth && cy + reach < kClientHeight;
+    const pixels = this.pixels;
+    for (let i = 0; i < stamp.length; i += 3) {
+      const value = stamp[i + 2] === 1 ? black : colour;
+      if (inside) {
+        pixels[(cy + stamp[i + 1]) * kClientWidth + cx + stamp[i]] = value;
+      } else {
+        this.Plot(cx + stamp[i], cy + stamp[i + 1], value);
       }
     }
   }
 
   // Bresenham's line with a square pen of the line width, as on the desktop.
-  private Segment(s: Shape): void {
-    const colour = App.Pixel(s.colour);
-    const lo = -Math.floor(s.width / 2);
-    const hi = lo + s.width - 1;
-    let x = s.x1;
-    let y = s.y1;
-    const tx = s.x2OrRadius;
-    const ty = s.y2;
+  private Segment(
+    x1: number,
+    y1: number,
+    tx: number,
+    ty: number,
+    colour: number,
+    width: number,
+  ): void {
+    const lo = -Math.floor(width / 2);
+    const hi = lo + width - 1;
+    let x = x1;
+    let y = y1;
     const dx = Math.abs(tx - x);
     const sx = x < tx ? 1 : -1;
     const dy = -Math.abs(ty - y);

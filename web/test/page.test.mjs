@@ -215,6 +215,26 @@ describe("the browser edition", () => {
     await context.close();
   });
 
+  test("a link prepares the dialog, and a bad parameter keeps the start-up values", async () => {
+    let { page, context } = await Open("sv-SE", "?gas=Helium&V=0,5&d=10&L=200&seed=3");
+    assert.equal(await page.inputValue("#NT"), "-0,4971798");
+    await page.click("#Ind");
+    assert.equal(await page.inputValue("#Combo1"), "1");
+    await context.close();
+
+    ({ page, context } = await Open("sv-SE", "?gas=Helium&V=abc"));
+    assert.equal(
+      await page.textContent("#Meddelande p"),
+      "”abc” i fältet för E-kolvens volym kan inte läsas som ett tal.\nSkriv ett tal med decimalkomma, till exempel 0,5.",
+    );
+    await page.click("#Meddelande button");
+    assert.equal(await page.inputValue("#NT"), "0.305");
+    await page.click("#Ind");
+    assert.equal(await page.inputValue("#Combo1"), "2"); // Koldioxid, the default
+    assert.equal(await page.inputValue("#Text1"), "0,5");
+    await context.close();
+  });
+
   test("Avsluta programmet ends the run with a way to start again", async () => {
     const { page, context } = await Open();
     await page.click("#cmdRita");

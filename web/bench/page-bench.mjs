@@ -1,0 +1,76 @@
+// The browser edition's speed in headless Chromium, printed (never asserted): the file's size,
+// the time from navigation to the first drawn window, ticks per second of wall time over 10 s
+// of a running simulation, and the main thread's script and paint time per frame (median and
+// 95th percentile) from Chromium's own trace.
+// Usage: node bench/page-bench.mjs [path to vindeka.html] [seconds]
+import { chromium } from "playwright-core";
+import { statSync } from "node:fs";
+import { pathToFileURL } from "node:url";
+
+const file = process.argv[2] ?? "../build-web/vindeka.html";
+const seconds = Number(process.argv[3] ?? 10);
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+  args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--no-first-run"],
+});
+const page = await browser.newPage({ locale: "sv-SE", viewport: { width: 1024, height: 700 } });
+
+const firsts = [];
+for (let i = 0; i < 5; ++i) {
+  await page.goto(pathToFileURL(file).href + "?seed=1");
+  await page.waitForFunction(() => performance.getEntriesByName("vindeka-first-frame").length > 0);
+  firsts.push(
+    await page.evaluate(() => performance.getEntriesByName("vindeka-first-frame")[0].startTime),
+  );
+}
+
+// The shown time advances 2 s per tick at the start-up time scale (10 s per model unit, 0.2
+// model units per tick).
+const shown = async () => Number((await page.inputValue("#Tidruta")).replace(",", "."));
+await page.click("#cmdRita");
+await page.waitForTimeout(1000);
+await browser.startTracing(page, { categories: ["devtools.timeline"] });
+const t0 = await shown();
+const wall0 = Date.now();
+await page.waitForTimeout(seconds * 1000);
+const t1 = await shown();
+const wall1 = Date.now();
+const trace = JSON.parse((await browser.stopTracing()).toString());
+const ticksPerSecond = (t1 - t0) / 2 / ((wall1 - wall0) / 1000);
+
+// Per frame: the animation frame's script and the paint work that follows it on the same
+// thread, until the next frame.
+const events = trace.traceEvents.filter((e) => e.ph === "X");
+const frames = events.filter((e) => e.name === "FireAnimationFrame").sort((a, b) => a.ts - b.ts);
+const work = new Set([
+  "FireAnimationFrame",
+  "Paint",
+  "PrePaint",
+  "Layout",
+  "UpdateLayoutTree",
+  "Layerize",
+  "Commit",
+]);
+const perFrame = [];
+for (let i = 0; i + 1 < frames.length; ++i) {
+  const { tid, ts } = frames[i];
+  const end = frames[i + 1].ts;
+  let sum = 0;
+  for (const e of events) {
+    if (e.tid === tid && e.ts >= ts && e.ts < end && work.has(e.name)) sum += e.dur;
+  }
+  perFrame.push(sum / 1000);
+}
+perFrame.sort((a, b) => a - b);
+const at = (q) => perFrame[Math.min(perFrame.length - 1, Math.floor(q * perFrame.length))];
+firsts.sort((a, b) => a - b);
+
+console.log(`vindeka.html:                          ${(statSync(file).size / 1024).toFixed(0)} KB`);
+console.log(`navigation to the first drawn window:  ${firsts[2].toFixed(0)} ms (median of 5)`);
+console.log(
+  `ticks per second of wall time:         ${ticksPerSecond.toFixed(0)} (over ${seconds} s)`,
+);
+console.log(
+  `script and paint per frame:            median ${at(0.5).toFixed(2)} ms, 95th percentile ${at(0.95).toFixed(2)} ms (${perFrame.length} frames)`,
+);
+await browser.close();
