@@ -147,7 +147,8 @@ class App {
     }
 
     // The input dialog, shown in place of the main window.
-    this.dialog = El("div", "Indata", this.stage, [0, 0, 440, 338]);
+    // The dialog's client area is 440 x 338 below a title bar of 22.
+    this.dialog = El("div", "Indata", this.stage, [0, 0, 440, 360]);
     this.dialog.hidden = true;
     El("div", "", this.dialog, [0, 0, 440, 22], "Indata", "title f13b");
     const d = El("div", "", this.dialog, [0, 22, 440, 338]);
