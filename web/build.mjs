@@ -16,7 +16,9 @@ const bundle = await build({
   target: "es2020",
   write: false,
 });
-const style = readFileSync(join(here, "src", "style.css"), "utf8");
+const style =
+  readFileSync(join(here, "node_modules", "uplot", "dist", "uPlot.min.css"), "utf8") +
+  readFileSync(join(here, "src", "style.css"), "utf8");
 // A closing script tag inside a script would end it early.
 const safe = (text) => text.replaceAll("</script", "<\\/script");
 const html = `<!doctype html>

@@ -18,6 +18,7 @@
 #include "vindeka/InputCheck.h"
 #include "vindeka/NumberText.h"
 #include "vindeka/RunHistory.h"
+#include "vindeka/RunTable.h"
 #include "vindeka/Simulation.h"
 #include "vindeka/UniformSource.h"
 
@@ -92,6 +93,8 @@ struct Program {
     std::string fieldTexts[3];
     std::string message;
     int refusedField = -1;
+    std::vector<double> curve; // the points of one run, for the diagram: t, fraction, ...
+    std::string text;          // the last text handed out by the diagram's functions
 };
 
 // The start-up apparatus, and the time scale of the clock until the dialog is first confirmed
@@ -232,6 +235,57 @@ EMSCRIPTEN_KEEPALIVE int vk_confirm(Program* p, int gas, const char* volume, con
 }
 EMSCRIPTEN_KEEPALIVE const char* vk_message(Program* p) {
     return p->message.c_str();
+}
+
+// The diagram: the runs of the history (earlier ones first, the one going on last), each with
+// its points, its label with the half-life, and the comparison table.
+EMSCRIPTEN_KEEPALIVE int vk_run_count(Program* p) {
+    p->history.RefitCurrent();
+    return static_cast<int>(p->history.Runs().size());
+}
+EMSCRIPTEN_KEEPALIVE int vk_run_number(Program* p, int run) {
+    return p->history.Runs().at(static_cast<std::size_t>(run))->number;
+}
+EMSCRIPTEN_KEEPALIVE int vk_run_is_current(Program* p, int run) {
+    return p->history.Runs().at(static_cast<std::size_t>(run)) == p->history.Current() ? 1 : 0;
+}
+// The run's points thinned to at most `most` (every 2nd, 4th, ...), as t, fraction pairs.
+EMSCRIPTEN_KEEPALIVE int vk_run_points(Program* p, int run, int most) {
+    const RunRecord& r = *p->history.Runs().at(static_cast<std::size_t>(run));
+    std::size_t every = 1;
+    while (r.points.size() / every > static_cast<std::size_t>(most)) {
+        every *= 2;
+    }
+    p->curve.clear();
+    for (std::size_t i = 0; i < r.points.size(); i += every) {
+        p->curve.push_back(r.points[i].seconds);
+        p->curve.push_back(r.points[i].fraction);
+    }
+    return static_cast<int>(p->curve.size() / 2);
+}
+EMSCRIPTEN_KEEPALIVE const double* vk_curve(Program* p) {
+    return p->curve.data();
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_run_label(Program* p, int run) {
+    const RunRecord& r = *p->history.Runs().at(static_cast<std::size_t>(run));
+    p->text = RunLabel(r.apparatus, p->separator);
+    if (r.fit) {
+        p->text += ":  t½ = " + HalfLifeText(*r.fit, p->separator);
+    }
+    return p->text.c_str();
+}
+// The comparison table as tab-separated lines, the heading first.
+EMSCRIPTEN_KEEPALIVE const char* vk_table_text(Program* p) {
+    p->history.RefitCurrent();
+    p->text = RunTableText(BuildRunTable(p->history), p->separator);
+    return p->text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE void vk_clear_earlier(Program* p) {
+    p->history.ClearEarlier();
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_fixed_text(Program* p, double value, int decimals) {
+    p->text = FixedText(value, decimals, p->separator);
+    return p->text.c_str();
 }
 
 } // extern "C"

@@ -7,8 +7,18 @@ interface CoreModule {
   UTF8ToString(pointer: number): string;
   HEAPU8: Uint8Array;
   HEAPF32: Float32Array;
+  HEAPF64: Float64Array;
   _malloc(bytes: number): number;
   _free(pointer: number): void;
+}
+
+// One run of the diagram: its points (seconds shown, mole fraction) and its label.
+export interface Run {
+  number: number;
+  current: boolean;
+  label: string;
+  times: number[];
+  fractions: number[];
 }
 
 export const kPictureWidth = 415;
@@ -42,6 +52,15 @@ export class Core {
       ["vk_gas_name", "string", ["number"]],
       ["vk_confirm", "number", ["number", "number", "string", "string", "string"]],
       ["vk_message", "string", ["number"]],
+      ["vk_run_count", "number", ["number"]],
+      ["vk_run_number", "number", ["number", "number"]],
+      ["vk_run_is_current", "number", ["number", "number"]],
+      ["vk_run_points", "number", ["number", "number", "number"]],
+      ["vk_curve", "number", ["number"]],
+      ["vk_run_label", "string", ["number", "number"]],
+      ["vk_table_text", "string", ["number"]],
+      ["vk_clear_earlier", null, ["number"]],
+      ["vk_fixed_text", "string", ["number", "number", "number"]],
     ];
     for (const [name, ret, args] of sig) {
       this.fn[name] = m.cwrap(name, ret, args);
@@ -111,5 +130,39 @@ export class Core {
   }
   Message(): string {
     return this.fn.vk_message(this.p) as string;
+  }
+
+  // The diagram's runs, oldest first, the one going on last.
+  Runs(mostPoints: number): Run[] {
+    const runs: Run[] = [];
+    const count = this.fn.vk_run_count(this.p) as number;
+    for (let i = 0; i < count; ++i) {
+      const n = this.fn.vk_run_points(this.p, i, mostPoints) as number;
+      const at = (this.fn.vk_curve(this.p) as number) / 8;
+      const flat = this.m.HEAPF64.subarray(at, at + 2 * n);
+      const times: number[] = [];
+      const fractions: number[] = [];
+      for (let k = 0; k < n; ++k) {
+        times.push(flat[2 * k]);
+        fractions.push(flat[2 * k + 1]);
+      }
+      runs.push({
+        number: this.fn.vk_run_number(this.p, i) as number,
+        current: (this.fn.vk_run_is_current(this.p, i) as number) === 1,
+        label: this.fn.vk_run_label(this.p, i) as string,
+        times,
+        fractions,
+      });
+    }
+    return runs;
+  }
+  TableText(): string {
+    return this.fn.vk_table_text(this.p) as string;
+  }
+  ClearEarlier(): void {
+    this.fn.vk_clear_earlier(this.p);
+  }
+  FixedText(value: number, decimals: number): string {
+    return this.fn.vk_fixed_text(this.p, value, decimals) as string;
   }
 }

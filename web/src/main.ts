@@ -3,6 +3,7 @@
 // browser window. The clock runs on animation frames; the core does all the rest.
 
 import { Core } from "./core";
+import { Diagram } from "./diagram";
 
 const kClientWidth = 415; // px of the drawing surface shown (the picture has one row more)
 const kClientHeight = 615;
@@ -53,12 +54,15 @@ class App {
   private readonly combo: HTMLSelectElement;
   private readonly fields: HTMLInputElement[] = [];
   private readonly message: HTMLElement;
+  private readonly diagram: Diagram;
+  private readonly about: HTMLElement;
   private running = false;
   private lastFrame = 0;
   private owed = 0; // ms of model time not yet ticked
   private drawPending = true;
   private pictureInverted: boolean | null = null;
   private firstDrawn = false;
+  private diagramBeforeDialog = false;
   private labelPlace = ""; // "x,y" of the shown "start" label, empty while hidden
   private readonly stamps = new Map<string, number[]>(); // disc pixels: dx, dy, rim
   // The surface's pixels, 415 x 615, as RGBA words: the picture, and the picture with the
@@ -170,6 +174,34 @@ class App {
     ok.tabIndex = 1;
     this.combo.tabIndex = 2;
     this.fields.forEach((f, i) => (f.tabIndex = 3 + i));
+    this.diagram = new Diagram(core, this.stage, 597 + 8);
+    this.about = El("div", "OmVindeka", this.stage, [100, 150, 400, 250], "", "f13 message");
+    this.about.hidden = true;
+    this.about.innerHTML =
+      "<b>Vindeka 2.00</b><p>Programmet visar med 200 molekyler som rör sig slumpmässigt hur en " +
+      "gas diffunderar ut ur en E-kolv genom det smala röret i proppen medan luft diffunderar in. " +
+      "Det visar tiden, molbråket av den ursprungliga gasen som är kvar i kolven och kolvens " +
+      "viktförändring, och vänder kolven upp och ned för gaser som är lättare än luft.</p>" +
+      "<p><b>F1</b> visar den här rutan.<br><b>F2</b> visar eller döljer diagrammet över gasen " +
+      "som är kvar i kolven, med halveringstid och jämförelse mellan gaser enligt Grahams lag.</p>";
+    const aboutOk = document.createElement("button");
+    aboutOk.textContent = "OK";
+    aboutOk.className = "f13b";
+    aboutOk.addEventListener("click", () => (this.about.hidden = true));
+    this.about.appendChild(aboutOk);
+    document.addEventListener("keydown", (e) => {
+      if (e.key === "F1") {
+        e.preventDefault();
+        this.about.hidden = false;
+        aboutOk.focus();
+      } else if (e.key === "F2") {
+        e.preventDefault();
+        if (!this.dialog.hidden) return;
+        if (this.diagram.shown) this.diagram.Hide();
+        else this.diagram.Show();
+        this.Fit();
+      }
+    });
     this.message = El("div", "Meddelande", this.stage, [60, 110, 320, 120], "", "f13 message");
     this.message.hidden = true;
     this.message.setAttribute("role", "alertdialog");
@@ -239,9 +271,9 @@ class App {
 
   // The whole fits the browser window, scaled.
   private Fit(): void {
-    const visible = this.dialog.hidden ? this.main : this.dialog;
-    const w = visible === this.main ? 597 : 440;
-    const h = visible === this.main ? 648 : 360;
+    const main = this.dialog.hidden;
+    const w = main ? (this.diagram?.shown ? 597 + 8 + 620 : 597) : 440;
+    const h = main ? 648 : 360;
     const scale = Math.min(window.innerWidth / w, window.innerHeight / h);
     this.stage.style.transform = `scale(${scale})`;
     this.stage.style.left = `${Math.max(0, (window.innerWidth - w * scale) / 2)}px`;
@@ -271,6 +303,9 @@ class App {
   }
   private OpenDialog(): void {
     this.running = false;
+    this.diagramBeforeDialog = this.diagram.shown;
+    this.diagram.Hide();
+    this.about.hidden = true;
     this.main.hidden = true;
     this.dialog.hidden = false;
     this.Fit();
@@ -302,6 +337,7 @@ class App {
   private CloseDialog(): void {
     this.dialog.hidden = true;
     this.main.hidden = false;
+    if (this.diagramBeforeDialog) this.diagram.Show();
     this.Fit();
   }
   // The message in a box over the dialog; closing it puts the field right back in front.

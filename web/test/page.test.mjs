@@ -4,6 +4,8 @@ import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { chromium } from "playwright-core";
 import { pathToFileURL } from "node:url";
+import { createServer } from "node:http";
+import { readFileSync } from "node:fs";
 
 const page_url = pathToFileURL(process.env.VINDEKA_HTML ?? "../build-web/vindeka.html").href;
 const kLimit = 20000; // ms for any one condition: a loaded machine passes, a fault fails
@@ -233,6 +235,53 @@ describe("the browser edition", () => {
     assert.equal(await page.inputValue("#Combo1"), "2"); // Koldioxid, the default
     assert.equal(await page.inputValue("#Text1"), "0,5");
     await context.close();
+  });
+
+  test("F2 shows the diagram with points and Kopiera puts the table on the clipboard", async () => {
+    // Served from 127.0.0.1, where the clipboard can be granted.
+    const html = readFileSync(process.env.VINDEKA_HTML ?? "../build-web/vindeka.html");
+    const server = createServer((_, response) => {
+      response.writeHead(200, { "content-type": "text/html; charset=utf-8" });
+      response.end(html);
+    });
+    await new Promise((r) => server.listen(0, "127.0.0.1", r));
+    const origin = `http://127.0.0.1:${server.address().port}`;
+    const context = await browser.newContext({
+      locale: "sv-SE",
+      viewport: { width: 1366, height: 768 },
+    });
+    await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin });
+    const page = await context.newPage();
+    const complaints = [];
+    page.on("console", (m) => {
+      if (m.type() === "error" || m.type() === "warning") complaints.push(m.text());
+    });
+    await page.goto(origin + "/?seed=4");
+    await page.click("#cmdRita");
+    await Until(async () => Number(await page.inputValue("#Tidruta")) > 200, "no census yet");
+    await page.keyboard.press("F2");
+    assert.equal(await page.isVisible("#Diagram"), true);
+    await Until(
+      async () => (await page.locator("#Tabell tr").count()) === 2,
+      "the table has no row for the run",
+    );
+    const points = await page.evaluate(() => document.querySelectorAll("#Diagram canvas").length);
+    assert.ok(points > 0, "no plot");
+    await page.click("#Kopiera");
+    await Until(
+      async () => (await page.textContent("#Status")) === "Tabellen är kopierad.",
+      "not copied",
+    );
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    assert.match(copied, /^Gas\tM \/ \(g\/mol\)\td \/ mm\tL \/ mm\t/);
+    assert.match(copied, /\nKoldioxid\t44,01\t8\t100\t/); // the start-up time scale's tube
+    await page.keyboard.press("F2");
+    assert.equal(await page.isVisible("#Diagram"), false);
+    await page.keyboard.press("F1");
+    assert.match(await page.textContent("#OmVindeka"), /Vindeka 2\.00/);
+    assert.deepEqual(complaints, []);
+    await context.close();
+    server.close();
   });
 
   test("Avsluta programmet ends the run with a way to start again", async () => {

@@ -1,0 +1,152 @@
+// The window "Diagram" of the browser edition, beside the main window: the mole fraction of
+// the original gas in the flask against the shown time, one curve per run (earlier ones
+// faint), their half-lives, and the table that compares the runs with Graham's law. It only
+// reads the core's run history, twice a second while it is shown.
+
+import uPlot from "uplot";
+import { Core, Run } from "./core";
+
+const kMostPlottedPoints = 512; // the plot is a few hundred pixels wide
+const kRefreshMs = 500;
+const kColours = ["#005ac8", "#c82828", "#008c3c", "#963caa", "#dc7800", "#0096a0", "#6e5028"];
+
+export class Diagram {
+  readonly element: HTMLElement;
+  private readonly core: Core;
+  private readonly plotBox: HTMLElement;
+  private readonly table: HTMLTableElement;
+  private readonly status: HTMLElement;
+  private plot: uPlot | null = null;
+  private shape = ""; // the runs the plot was made for
+  private timer = 0;
+
+  constructor(core: Core, parent: HTMLElement, left: number) {
+    this.core = core;
+    this.element = document.createElement("div");
+    this.element.id = "Diagram";
+    Object.assign(this.element.style, {
+      left: `${left}px`,
+      top: "0px",
+      width: "620px",
+      height: "648px",
+    });
+    this.element.hidden = true;
+    parent.appendChild(this.element);
+    const title = document.createElement("div");
+    title.className = "f13b diagram-title";
+    title.textContent = "Den ursprungliga gasen kvar i E-kolven";
+    this.plotBox = document.createElement("div");
+    this.plotBox.className = "diagram-plot";
+    this.table = document.createElement("table");
+    this.table.id = "Tabell";
+    this.table.className = "f11";
+    const note = document.createElement("div");
+    note.className = "f11 diagram-note";
+    note.textContent =
+      `Halveringstiden t½ passas till punkterna med molbråk mellan ${core.FixedText(0.9, 1)} ` +
+      `och ${core.FixedText(0.1, 1)}. Index 1 betyder rad 1. Grahams lag: t½ / t½₁ = √(M / M₁) ` +
+      "med samma rör (d och L) som rad 1.";
+    const buttons = document.createElement("div");
+    buttons.className = "diagram-buttons";
+    const clear = document.createElement("button");
+    clear.id = "Rensa";
+    clear.textContent = "Rensa";
+    clear.className = "f13";
+    const copy = document.createElement("button");
+    copy.id = "Kopiera";
+    copy.textContent = "Kopiera";
+    copy.className = "f13";
+    this.status = document.createElement("span");
+    this.status.id = "Status";
+    this.status.className = "f13";
+    buttons.append(clear, copy, this.status);
+    this.element.append(title, this.plotBox, this.table, note, buttons);
+    clear.addEventListener("click", () => {
+      this.core.ClearEarlier();
+      this.status.textContent = "";
+      this.Refresh();
+    });
+    copy.addEventListener("click", () => this.Copy());
+  }
+
+  get shown(): boolean {
+    return !this.element.hidden;
+  }
+
+  Show(): void {
+    this.element.hidden = false;
+    this.Refresh();
+    this.timer = window.setInterval(() => this.Refresh(), kRefreshMs);
+  }
+
+  Hide(): void {
+    this.element.hidden = true;
+    window.clearInterval(this.timer);
+  }
+
+  private async Copy(): Promise<void> {
+    try {
+      await navigator.clipboard.writeText(this.core.TableText());
+      this.status.textContent = "Tabellen är kopierad.";
+    } catch {
+      this.status.textContent = "Webbläsaren tillät inte att tabellen kopierades.";
+    }
+  }
+
+  Refresh(): void {
+    const runs = this.core.Runs(kMostPlottedPoints);
+    this.Plot(runs);
+    this.Table();
+  }
+
+  private Plot(runs: Run[]): void {
+    const shape = runs.map((r) => `${r.number}${r.current ? "*" : ""}:${r.label}`).join("|");
+    const data = uPlot.join(
+      runs.map((r) => [r.times, r.fractions] as uPlot.AlignedData),
+    ) as uPlot.AlignedData;
+    if (this.plot !== null && shape === this.shape) {
+      this.plot.setData(data);
+      return;
+    }
+    this.shape = shape;
+    this.plot?.destroy();
+    const separator = this.core.FixedText(0.5, 1).charAt(1);
+    const number = (v: number, decimals: number) => v.toFixed(decimals).replace(".", separator);
+    const options: uPlot.Options = {
+      width: 600,
+      height: 300,
+      legend: { show: true, live: false },
+      cursor: { show: false },
+      scales: { x: { time: false }, y: { range: [0, 1] } },
+      axes: [
+        { label: "Tid / s", values: (_u, ticks) => ticks.map((t) => number(t, 0)) },
+        { label: "Molbråk", values: (_u, ticks) => ticks.map((t) => number(t, 1)) },
+      ],
+      series: [
+        {},
+        ...runs.map((r) => ({
+          label: r.label,
+          stroke: kColours[(r.number - 1) % kColours.length] + (r.current ? "" : "5a"),
+          width: r.current ? 2 : 1,
+          spanGaps: true,
+          points: { show: false },
+        })),
+      ],
+    };
+    this.plotBox.replaceChildren();
+    this.plot = new uPlot(options, data, this.plotBox);
+  }
+
+  private Table(): void {
+    const lines = this.core.TableText().trimEnd().split("\n");
+    this.table.replaceChildren();
+    lines.forEach((line, i) => {
+      const row = this.table.insertRow();
+      for (const cell of line.split("\t")) {
+        const c = document.createElement(i === 0 ? "th" : "td");
+        c.textContent = cell === "" ? "–" : cell;
+        row.appendChild(c);
+      }
+    });
+  }
+}
