@@ -23,6 +23,7 @@
 #include "SerieDialog.h"
 #include "Twips.h"
 #include "vindeka/Clock.h"
+#include "vindeka/Commands.h"
 #include "vindeka/NumberText.h"
 #include "vindeka/Simulation.h"
 
@@ -184,53 +185,72 @@ void frmMain::cmdRita_Click() {
     bild_->SetLabelVisible(false);
     PlaceMolecules(*state_, *source_);
     history_->StartRun();
-    continue_->setEnabled(true);
     presentNextTick_ = true;
-    timer1_.start();
+    Do(Command::Start);
 }
 
 void frmMain::cmdPaus_Click() {
-    timer1_.stop();
+    Do(Command::Pause);
 }
 
 void frmMain::Command1_Click() {
     bild_->SetLabelVisible(false);
     presentNextTick_ = true;
-    timer1_.start();
+    Do(Command::Continue);
 }
 
 void frmMain::Command3_Click() {
-    timer1_.stop();
+    Do(Command::Trajectory);
     DrawTrail(*state_, *bild_);
     pacer_->PresentNow();
 }
 
 void frmMain::Ind_Click() {
-    timer1_.stop();
-    // The dialog is the only window on screen while it is open.
-    diagramBeforeDialog_ = diagram_->isVisible();
-    diagram_->hide();
-    diagram_->SeriesDialog()->hide(); // a series under way goes on
-    about_->hide();
-    hide();
-    indata_->show();
+    Do(Command::OpenDialog);
 }
 
 void frmMain::ShowAfterDialog() {
-    show();
-    if (diagramBeforeDialog_) {
-        diagramBeforeDialog_ = false;
-        diagram_->show();
-    }
+    Do(Command::CloseDialog);
 }
 
 void frmMain::Command2_Click() {
-    timer1_.stop();
+    Do(Command::Exit);
     indata_->hide();
-    diagram_->hide();
-    about_->hide();
     hide();
     QCoreApplication::exit(0);
+}
+
+void frmMain::Do(Command command) {
+    // The user may have closed the diagram through its own frame.
+    commands_.diagramShown = diagram_->isVisible();
+    const CommandState before = commands_;
+    commands_ = After(commands_, command);
+
+    continue_->setEnabled(commands_.runStarted);
+    if (commands_.clockRunning) {
+        timer1_.start();
+    } else {
+        timer1_.stop();
+    }
+    if (commands_.dialogShown && !before.dialogShown) {
+        // The dialog is the only window on screen while it is open; a series goes on.
+        diagram_->SeriesDialog()->hide();
+        about_->hide();
+        hide();
+        indata_->show();
+    } else if (!commands_.dialogShown && before.dialogShown) {
+        show();
+    }
+    if (commands_.diagramShown && !diagram_->isVisible()) {
+        diagram_->PlaceBeside(*this);
+        diagram_->show();
+        diagram_->raise();
+    } else if (!commands_.diagramShown && diagram_->isVisible()) {
+        diagram_->hide();
+    }
+    if (command == Command::Exit) {
+        about_->hide();
+    }
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
@@ -257,13 +277,7 @@ void frmMain::Timer1_Timer() {
 }
 
 void frmMain::ToggleDiagram() {
-    if (diagram_->isVisible()) {
-        diagram_->hide();
-        return;
-    }
-    diagram_->PlaceBeside(*this);
-    diagram_->show();
-    diagram_->raise();
+    Do(Command::ToggleDiagram);
 }
 
 void frmMain::ShowAbout() {

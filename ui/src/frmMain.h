@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "vindeka/Commands.h"
 #include "vindeka/GasTable.h"
 #include "vindeka/RunHistory.h"
 #include "vindeka/SimulationState.h"
@@ -60,6 +61,8 @@ private:
     void BuildControls();
     // Shows this window again when the dialog closes, with the diagram if it was open.
     void ShowAfterDialog();
+    // Carries out a command's effect on the clock and the windows, as the command state says.
+    void Do(Command command);
     // The dialog's confirmation: new gas, apparatus and orientation; the clock stays stopped.
     void ApplyInput(const ApparatusInput& input, const DerivedQuantities& derived);
 
@@ -81,7 +84,7 @@ private:
     std::unique_ptr<RunHistory> history_; // every census of the runs, for the diagram
     std::unique_ptr<Diagram> diagram_;
     QMessageBox* about_ = nullptr;
-    bool diagramBeforeDialog_ = false; // the diagram was shown when the dialog opened
+    CommandState commands_; // what runs and what is shown, as the commands left it
     FramePacer* pacer_ = nullptr;      // paints this window at most once per display frame
     bool presentNextTick_ = false;     // a start or Fortsätt shows its first tick at once
 };

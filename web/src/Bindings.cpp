@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "vindeka/Clock.h"
+#include "vindeka/Commands.h"
 #include "vindeka/DrawingSurface.h"
 #include "vindeka/FlaskPicture.h"
 #include "vindeka/GasTable.h"
@@ -93,6 +94,7 @@ struct Program {
     std::string fieldTexts[3];
     std::string message;
     int refusedField = -1;
+    CommandState commands;     // what runs and what is shown
     std::vector<double> curve; // the points of one run, for the diagram: t, fraction, ...
     std::string text;          // the last text handed out by the diagram's functions
 };
@@ -126,6 +128,17 @@ EMSCRIPTEN_KEEPALIVE Program* vk_create(const char* separator, std::uint32_t see
     p->fieldTexts[2] = WholeText(kStartLength);
     p->weight = "0.305"; // the output's text before its first census
     return p;
+}
+
+// Carries out a command (its number in the Command list) on the command state and returns
+// the state: 1 the clock runs, 2 a run has started, 4 the dialog is shown, 8 the diagram is.
+EMSCRIPTEN_KEEPALIVE int vk_command(Program* p, int command) {
+    if (command >= 0 && command <= static_cast<int>(Command::Exit)) {
+        p->commands = After(p->commands, static_cast<Command>(command));
+    }
+    const CommandState& s = p->commands;
+    return (s.clockRunning ? 1 : 0) | (s.runStarted ? 2 : 0) | (s.dialogShown ? 4 : 0) |
+           (s.diagramShown ? 8 : 0);
 }
 
 // " Starta": scatters the molecules and begins a new run.

@@ -12,6 +12,26 @@ interface CoreModule {
   _free(pointer: number): void;
 }
 
+// The commands of the main window and the dialog, in the core's order.
+export enum Command {
+  Start,
+  Pause,
+  Continue,
+  Trajectory,
+  OpenDialog,
+  CloseDialog,
+  ToggleDiagram,
+  Exit,
+}
+
+// What the commands leave running and on screen.
+export interface CommandState {
+  clockRunning: boolean;
+  runStarted: boolean;
+  dialogShown: boolean;
+  diagramShown: boolean;
+}
+
 // One run of the diagram: its points (seconds shown, mole fraction) and its label.
 export interface Run {
   number: number;
@@ -34,6 +54,7 @@ export class Core {
     const sig: [string, string | null, string[]][] = [
       ["vk_create", "number", ["string", "number", "number"]],
       ["vk_start", null, ["number"]],
+      ["vk_command", "number", ["number", "number"]],
       ["vk_hide_label", null, ["number"]],
       ["vk_tick", "number", ["number"]],
       ["vk_time_text", "string", ["number"]],
@@ -74,6 +95,16 @@ export class Core {
 
   Start(): void {
     this.fn.vk_start(this.p);
+  }
+  // Carries out a command on the core's command state and returns the state.
+  Command(command: Command): CommandState {
+    const bits = this.fn.vk_command(this.p, command) as number;
+    return {
+      clockRunning: (bits & 1) !== 0,
+      runStarted: (bits & 2) !== 0,
+      dialogShown: (bits & 4) !== 0,
+      diagramShown: (bits & 8) !== 0,
+    };
   }
   HideLabel(): void {
     this.fn.vk_hide_label(this.p);

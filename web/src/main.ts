@@ -2,7 +2,7 @@
 // the outputs, and the input dialog, laid out in the desktop's pixels and scaled to fit the
 // browser window. The clock runs on animation frames; the core does all the rest.
 
-import { Core } from "./core";
+import { Command, Core } from "./core";
 import { Diagram } from "./diagram";
 
 const kClientWidth = 415; // px of the drawing surface shown (the picture has one row more)
@@ -62,7 +62,6 @@ class App {
   private drawPending = true;
   private pictureInverted: boolean | null = null;
   private firstDrawn = false;
-  private diagramBeforeDialog = false;
   private labelPlace = ""; // "x,y" of the shown "start" label, empty while hidden
   private readonly stamps = new Map<string, number[]>(); // disc pixels: dx, dy, rim
   // The surface's pixels, 415 x 615, as RGBA words: the picture, and the picture with the
@@ -196,10 +195,7 @@ class App {
         aboutOk.focus();
       } else if (e.key === "F2") {
         e.preventDefault();
-        if (!this.dialog.hidden) return;
-        if (this.diagram.shown) this.diagram.Hide();
-        else this.diagram.Show();
-        this.Fit();
+        this.Do(Command.ToggleDiagram);
       }
     });
     this.message = El("div", "Meddelande", this.stage, [60, 110, 320, 120], "", "f13 message");
@@ -280,36 +276,50 @@ class App {
     this.stage.style.top = `${Math.max(0, (window.innerHeight - h * scale) / 2)}px`;
   }
 
+  // Carries out a command on the core's command state and shows what it says.
+  private Do(command: Command): void {
+    const before = this.running;
+    const s = this.core.Command(command);
+    this.running = s.clockRunning;
+    if (this.running && (!before || command === Command.Start)) {
+      this.lastFrame = performance.now();
+      this.owed = kMsPerTick; // the first tick at once
+    }
+    this.resume.disabled = !s.runStarted;
+    if (s.dialogShown && this.dialog.hidden) {
+      this.about.hidden = true;
+      this.main.hidden = true;
+      this.dialog.hidden = false;
+      (this.dialog.querySelector("#OK") as HTMLElement).focus();
+    } else if (!s.dialogShown && !this.dialog.hidden) {
+      this.dialog.hidden = true;
+      this.main.hidden = false;
+    }
+    if (s.diagramShown !== this.diagram.shown) {
+      if (s.diagramShown) this.diagram.Show();
+      else this.diagram.Hide();
+    }
+    this.Fit();
+  }
+
   private Start(): void {
     this.core.Start();
-    this.resume.disabled = false;
-    this.running = true;
-    this.lastFrame = performance.now();
-    this.owed = kMsPerTick; // the first tick at once
+    this.Do(Command.Start);
   }
   private Pause(): void {
-    this.running = false;
+    this.Do(Command.Pause);
   }
   private Resume(): void {
     this.core.HideLabel();
-    this.running = true;
-    this.lastFrame = performance.now();
-    this.owed = kMsPerTick;
+    this.Do(Command.Continue);
   }
   private Trajectory(): void {
-    this.running = false;
+    this.Do(Command.Trajectory);
     this.core.Trajectory();
     this.drawPending = true;
   }
   private OpenDialog(): void {
-    this.running = false;
-    this.diagramBeforeDialog = this.diagram.shown;
-    this.diagram.Hide();
-    this.about.hidden = true;
-    this.main.hidden = true;
-    this.dialog.hidden = false;
-    this.Fit();
-    (this.dialog.querySelector("#OK") as HTMLElement).focus();
+    this.Do(Command.OpenDialog);
   }
   private ResetDialogFields(): void {
     this.combo.value = String(this.core.Gas());
@@ -335,10 +345,7 @@ class App {
     this.CloseDialog();
   }
   private CloseDialog(): void {
-    this.dialog.hidden = true;
-    this.main.hidden = false;
-    if (this.diagramBeforeDialog) this.diagram.Show();
-    this.Fit();
+    this.Do(Command.CloseDialog);
   }
   // The message in a box over the dialog; closing it puts the field right back in front.
   private Refuse(field: HTMLElement, text: string): void {
@@ -363,7 +370,7 @@ class App {
     close.focus();
   }
   private Exit(): void {
-    this.running = false;
+    this.Do(Command.Exit);
     document.body.replaceChildren();
     const end = document.createElement("div");
     end.id = "Avslutat";
