@@ -84,9 +84,9 @@ private:
     std::unique_ptr<RunHistory> history_; // every census of the runs, for the diagram
     std::unique_ptr<Diagram> diagram_;
     QMessageBox* about_ = nullptr;
-    CommandState commands_; // what runs and what is shown, as the commands left it
-    FramePacer* pacer_ = nullptr;      // paints this window at most once per display frame
-    bool presentNextTick_ = false;     // a start or Fortsätt shows its first tick at once
+    CommandState commands_;        // what runs and what is shown, as the commands left it
+    FramePacer* pacer_ = nullptr;  // paints this window at most once per display frame
+    bool presentNextTick_ = false; // a start or Fortsätt shows its first tick at once
 };
 
 } // namespace vindeka::ui

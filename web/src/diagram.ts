@@ -5,6 +5,7 @@
 
 import uPlot from "uplot";
 import { Core, Run } from "./core";
+import { Make } from "./dom";
 
 const kMostPlottedPoints = 512; // the plot is a few hundred pixels wide
 const kRefreshMs = 500;
@@ -48,14 +49,8 @@ export class Diagram {
       "med samma rör (d och L) som rad 1.";
     const buttons = document.createElement("div");
     buttons.className = "diagram-buttons";
-    const clear = document.createElement("button");
-    clear.id = "Rensa";
-    clear.textContent = "Rensa";
-    clear.className = "f13";
-    const copy = document.createElement("button");
-    copy.id = "Kopiera";
-    copy.textContent = "Kopiera";
-    copy.className = "f13";
+    const clear = Make("button", "Rensa", "Rensa", "f13");
+    const copy = Make("button", "Kopiera", "Kopiera", "f13");
     this.status = document.createElement("span");
     this.status.id = "Status";
     this.status.className = "f13";

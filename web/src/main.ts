@@ -4,6 +4,7 @@
 
 import { Command, Core } from "./core";
 import { Diagram } from "./diagram";
+import { Make } from "./dom";
 
 const kClientWidth = 415; // px of the drawing surface shown (the picture has one row more)
 const kClientHeight = 615;
@@ -372,14 +373,8 @@ class App {
   private Exit(): void {
     this.Do(Command.Exit);
     document.body.replaceChildren();
-    const end = document.createElement("div");
-    end.id = "Avslutat";
-    end.className = "f16b";
-    end.textContent = "Programmet är avslutat.";
-    const again = document.createElement("button");
-    again.id = "StartaIgen";
-    again.textContent = "Starta igen";
-    again.className = "f13b";
+    const end = Make("div", "Avslutat", "Programmet är avslutat.", "f16b");
+    const again = Make("button", "StartaIgen", "Starta igen", "f13b");
     again.addEventListener("click", () => location.reload());
     end.appendChild(again);
     document.body.appendChild(end);
