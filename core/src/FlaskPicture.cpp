@@ -59,8 +59,10 @@ void Corner(GreyRaster& image, int dx, double cx, double cy, double ox, double o
 } // namespace
 
 GreyRaster UprightFlaskPicture() {
+    constexpr std::size_t kPixels = static_cast<std::size_t>(kFlaskPictureWidth) *
+                                    static_cast<std::size_t>(kFlaskPictureHeight);
     GreyRaster image{kFlaskPictureWidth, kFlaskPictureHeight,
-                     std::vector<std::uint8_t>(kFlaskPictureWidth * kFlaskPictureHeight, kWhite)};
+                     std::vector<std::uint8_t>(kPixels, kWhite)};
 
     // Tube walls, running down through the stopper; the bore is columns 193-229.
     Block(image, 187, 192, 87, 219);
