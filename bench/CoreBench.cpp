@@ -73,12 +73,12 @@ BENCHMARK(BM_SeriesRunToTheEnd)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A series of 20 runs each of Helium and Koldioxid (40 runs) on the given number of threads.
 void BM_Series40Runs(benchmark::State& bench) {
-    SeriesSpec spec;
-    spec.gases = {1, 2};
-    spec.runsPerGas = 20;
-    spec.seed = 1;
+    SeriesPlan plan;
+    plan.gases = {1, 2};
+    plan.runsPerGas = 20;
+    plan.seed = 1;
     for (auto _ : bench) {
-        SeriesRunner runner(spec, static_cast<int>(bench.range(0)));
+        SeriesRunner runner(plan, static_cast<int>(bench.range(0)));
         runner.Wait();
     }
 }

@@ -76,7 +76,7 @@ ParsedSeriesCommand ParseSeriesCommandLine(const std::vector<std::string>& args)
         }
         const std::string& value = args[++i];
         if (option == "--serie") {
-            command.spec.gases.clear();
+            command.plan.gases.clear();
             std::size_t start = 0;
             for (;;) {
                 const std::size_t comma = value.find(',', start);
@@ -85,11 +85,11 @@ ParsedSeriesCommand ParseSeriesCommandLine(const std::vector<std::string>& args)
                 if (!gas) {
                     return fail("Okänd gas \"" + name + "\". Välj bland " + GasList() + ".");
                 }
-                if (std::find(command.spec.gases.begin(), command.spec.gases.end(), *gas) !=
-                    command.spec.gases.end()) {
+                if (std::find(command.plan.gases.begin(), command.plan.gases.end(), *gas) !=
+                    command.plan.gases.end()) {
                     return fail("Gasen " + name + " står två gånger i --serie.");
                 }
-                command.spec.gases.push_back(*gas);
+                command.plan.gases.push_back(*gas);
                 if (comma == std::string::npos) {
                     break;
                 }
@@ -102,14 +102,14 @@ ParsedSeriesCommand ParseSeriesCommandLine(const std::vector<std::string>& args)
                 return fail("--runs ska vara ett heltal från 1 till " + WholeText(kMaxRunsPerGas) +
                             ", inte \"" + value + "\".");
             }
-            command.spec.runsPerGas = static_cast<int>(*n);
+            command.plan.runsPerGas = static_cast<int>(*n);
         } else if (option == "--seed") {
             const auto n = ParseWholeNumber(value, 0, std::numeric_limits<std::uint32_t>::max());
             if (!n) {
                 return fail("--seed ska vara ett heltal från 0 till 4294967295, inte \"" + value +
                             "\".");
             }
-            command.spec.seed = static_cast<std::uint32_t>(*n);
+            command.plan.seed = static_cast<std::uint32_t>(*n);
         } else if (option == "--threads") {
             const auto n = ParseWholeNumber(value, 1, kMaxThreads);
             if (!n) {
@@ -126,16 +126,16 @@ ParsedSeriesCommand ParseSeriesCommandLine(const std::vector<std::string>& args)
                 message += ", inte \"" + value + "\".";
                 return fail(std::move(message));
             }
-            (option == "--d"   ? command.spec.diameterMm
-             : option == "--L" ? command.spec.lengthMm
-                               : command.spec.volumeLitres) = number.value;
+            (option == "--d"   ? command.plan.diameterMm
+             : option == "--L" ? command.plan.lengthMm
+                               : command.plan.volumeLitres) = number.value;
         }
     }
     if (!gasesGiven) {
         return fail("Ange gaserna med --serie, till exempel --serie Helium,Koldioxid.");
     }
     // The apparatus must give usable quantities, as in the dialog.
-    const DerivedQuantities derived = ComputeDerived(command.spec.Apparatus(kDefaultGasIndex));
+    const DerivedQuantities derived = ComputeDerived(command.plan.Apparatus(kDefaultGasIndex));
     switch (derived.problem) {
     case DerivedProblem::None:
     case DerivedProblem::UnknownGas:
@@ -149,8 +149,8 @@ ParsedSeriesCommand ParseSeriesCommandLine(const std::vector<std::string>& args)
     case DerivedProblem::WeightBeyondSingle:
         return fail("Med denna volym blir viktförändringen för stor. Välj en mindre --V.");
     }
-    for (const int gas : command.spec.gases) {
-        if (ComputeDerived(command.spec.Apparatus(gas)).problem != DerivedProblem::None) {
+    for (const int gas : command.plan.gases) {
+        if (ComputeDerived(command.plan.Apparatus(gas)).problem != DerivedProblem::None) {
             return fail("Gasen " + std::string(kGasNames[static_cast<std::size_t>(gas)]) +
                         " ger med denna apparat värden som inte kan räknas ut.");
         }
@@ -198,9 +198,9 @@ int RunSeriesCommandLine(const std::vector<std::string>& args, std::ostream& out
         out << SeriesHelpText();
         return 0;
     }
-    SeriesRunner runner(parsed.command->spec, parsed.command->threads);
+    SeriesRunner runner(parsed.command->plan, parsed.command->threads);
     runner.Wait();
-    const SeriesSpec& spec = runner.Spec();
+    const SeriesPlan& plan = runner.Plan();
 
     out << "gas\trun\tseed\thalf_life_s\tticks\n";
     for (const SeriesRunRecord& r : runner.Records()) {
@@ -215,7 +215,7 @@ int RunSeriesCommandLine(const std::vector<std::string>& args, std::ostream& out
     auto optional = [](const std::optional<double>& v, int decimals) {
         return v ? FixedText(*v, decimals, ".") : std::string();
     };
-    for (const GasSummary& s : SummariseSeries(spec, runner.Records())) {
+    for (const GasSummary& s : SummariseSeries(plan, runner.Records())) {
         out << kGasNames[static_cast<std::size_t>(s.gasIndex)] << '\t' << s.n << '\t'
             << (s.n > 0 ? FixedText(s.mean, 1, ".") : std::string()) << '\t'
             << optional(s.standardError, 1) << '\t' << optional(s.standardDeviation, 1) << '\t'

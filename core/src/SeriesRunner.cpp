@@ -4,15 +4,15 @@
 
 namespace vindeka {
 
-SeriesRunner::SeriesRunner(SeriesSpec spec, int threads) : spec_(std::move(spec)) {
-    records_.resize(static_cast<std::size_t>(spec_.RunCount()));
-    for (int i = 0; i < spec_.RunCount(); ++i) {
+SeriesRunner::SeriesRunner(SeriesPlan plan, int threads) : plan_(std::move(plan)) {
+    records_.resize(static_cast<std::size_t>(plan_.RunCount()));
+    for (int i = 0; i < plan_.RunCount(); ++i) {
         SeriesRunRecord& r = records_[static_cast<std::size_t>(i)];
-        r.gasIndex = spec_.gases[static_cast<std::size_t>(i / spec_.runsPerGas)];
-        r.run = i % spec_.runsPerGas;
-        r.seed = SeriesRunSeed(spec_.seed, r.gasIndex, r.run);
+        r.gasIndex = plan_.gases[static_cast<std::size_t>(i / plan_.runsPerGas)];
+        r.run = i % plan_.runsPerGas;
+        r.seed = SeriesRunSeed(plan_.seed, r.gasIndex, r.run);
     }
-    const int count = std::clamp(threads, 1, std::max(1, spec_.RunCount()));
+    const int count = std::clamp(threads, 1, std::max(1, plan_.RunCount()));
     activeWorkers_.store(count, std::memory_order_relaxed);
     workers_.reserve(static_cast<std::size_t>(count));
     for (int t = 0; t < count; ++t) {
@@ -39,12 +39,12 @@ void SeriesRunner::Work() {
             break;
         }
         const int index = next_.fetch_add(1, std::memory_order_relaxed);
-        if (index >= spec_.RunCount()) {
+        if (index >= plan_.RunCount()) {
             break;
         }
         SeriesRunRecord& record = records_[static_cast<std::size_t>(index)];
         const SeriesRunOutcome outcome =
-            RunSeriesRun(spec_.Apparatus(record.gasIndex), record.seed, spec_.maxTicks, &cancel_);
+            RunSeriesRun(plan_.Apparatus(record.gasIndex), record.seed, plan_.maxTicks, &cancel_);
         if (outcome.cancelled) {
             break;
         }

@@ -18,10 +18,10 @@ std::string Optional(const std::optional<double>& value, int decimals, std::stri
 
 } // namespace
 
-std::vector<GasSummary> SummariseSeries(const SeriesSpec& spec,
+std::vector<GasSummary> SummariseSeries(const SeriesPlan& plan,
                                         const std::vector<SeriesRunRecord>& records) {
     std::vector<GasSummary> summaries;
-    for (const int gas : spec.gases) {
+    for (const int gas : plan.gases) {
         GasSummary s;
         s.gasIndex = gas;
         for (const SeriesRunRecord& r : records) {

@@ -18,20 +18,20 @@ constexpr int kHelium = 1;
 constexpr int kCarbonDioxide = 2;
 
 // A short series: runs cut at 12 000 ticks (the fraction is then near 0.5, enough for a fit).
-SeriesSpec ShortSeries() {
-    SeriesSpec spec;
-    spec.gases = {kHelium, kCarbonDioxide};
-    spec.runsPerGas = 3;
-    spec.seed = 2026;
-    spec.maxTicks = 12000;
-    return spec;
+SeriesPlan ShortSeries() {
+    SeriesPlan plan;
+    plan.gases = {kHelium, kCarbonDioxide};
+    plan.runsPerGas = 3;
+    plan.seed = 2026;
+    plan.maxTicks = 12000;
+    return plan;
 }
 
-std::vector<SeriesRunRecord> RunToTheEnd(const SeriesSpec& spec, int threads) {
-    SeriesRunner runner(spec, threads);
+std::vector<SeriesRunRecord> RunToTheEnd(const SeriesPlan& plan, int threads) {
+    SeriesRunner runner(plan, threads);
     runner.Wait();
     EXPECT_TRUE(runner.Finished());
-    EXPECT_EQ(runner.Done(), spec.RunCount());
+    EXPECT_EQ(runner.Done(), plan.RunCount());
     return runner.Records();
 }
 
@@ -59,9 +59,9 @@ TEST(SeriesRun, SeedsDifferByGasAndRunAndRepeat) {
 
 // The same series on 1, 2 and 4 threads gives the same runs and the same table.
 TEST(SeriesRunner, TheTableDoesNotDependOnTheNumberOfThreads) {
-    const SeriesSpec spec = ShortSeries();
-    const std::vector<SeriesRunRecord> one = RunToTheEnd(spec, 1);
-    const std::string table = SeriesTableText(SummariseSeries(spec, one), ".");
+    const SeriesPlan plan = ShortSeries();
+    const std::vector<SeriesRunRecord> one = RunToTheEnd(plan, 1);
+    const std::string table = SeriesTableText(SummariseSeries(plan, one), ".");
     ASSERT_EQ(one.size(), 6u);
     for (const SeriesRunRecord& r : one) {
         ASSERT_TRUE(r.finished);
@@ -70,7 +70,7 @@ TEST(SeriesRunner, TheTableDoesNotDependOnTheNumberOfThreads) {
         EXPECT_EQ(r.seed, SeriesRunSeed(2026, r.gasIndex, r.run));
     }
     for (const int threads : {2, 4}) {
-        const std::vector<SeriesRunRecord> many = RunToTheEnd(spec, threads);
+        const std::vector<SeriesRunRecord> many = RunToTheEnd(plan, threads);
         ASSERT_EQ(many.size(), one.size());
         for (std::size_t i = 0; i < one.size(); ++i) {
             EXPECT_EQ(many[i].gasIndex, one[i].gasIndex) << threads << " threads, run " << i;
@@ -79,15 +79,15 @@ TEST(SeriesRunner, TheTableDoesNotDependOnTheNumberOfThreads) {
             EXPECT_EQ(many[i].fit->halfLifeSeconds, one[i].fit->halfLifeSeconds)
                 << threads << " threads, run " << i;
         }
-        EXPECT_EQ(SeriesTableText(SummariseSeries(spec, many), "."), table) << threads;
+        EXPECT_EQ(SeriesTableText(SummariseSeries(plan, many), "."), table) << threads;
     }
 }
 
 TEST(SeriesRunner, CancelStopsEveryWorkerAndKeepsWhatFinished) {
-    SeriesSpec spec;
-    spec.gases = {kHelium};
-    spec.runsPerGas = 200; // minutes of work: only a cancel ends it soon
-    SeriesRunner runner(spec, 2);
+    SeriesPlan plan;
+    plan.gases = {kHelium};
+    plan.runsPerGas = 200; // minutes of work: only a cancel ends it soon
+    SeriesRunner runner(plan, 2);
     for (int i = 0; i < 600 && runner.Done() == 0; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
@@ -110,14 +110,14 @@ TEST(SeriesRunner, CancelStopsEveryWorkerAndKeepsWhatFinished) {
     }
     EXPECT_EQ(finished, done);
     // What finished is summarised; the rest is left out.
-    EXPECT_EQ(SummariseSeries(spec, runner.Records()).front().n, done);
+    EXPECT_EQ(SummariseSeries(plan, runner.Records()).front().n, done);
 }
 
 TEST(SeriesRunner, DestroyingARunningSeriesStopsIt) {
-    SeriesSpec spec;
-    spec.gases = {kCarbonDioxide};
-    spec.runsPerGas = 200;
-    auto runner = std::make_unique<SeriesRunner>(spec, 2);
+    SeriesPlan plan;
+    plan.gases = {kCarbonDioxide};
+    plan.runsPerGas = 200;
+    auto runner = std::make_unique<SeriesRunner>(plan, 2);
     runner.reset(); // cancels and joins: returns once every worker has stopped
     SUCCEED();
 }
@@ -125,13 +125,13 @@ TEST(SeriesRunner, DestroyingARunningSeriesStopsIt) {
 // Graham's law from 30 runs of each gas in the same tube: the ratio of the mean half-lives
 // lies within three standard errors of sqrt(44.01 / 4.003) = 3.316.
 TEST(SeriesRunner, ThirtyRunsOfHeliumAndCarbonDioxideFollowGrahamsLaw) {
-    SeriesSpec spec;
-    spec.gases = {kHelium, kCarbonDioxide};
-    spec.runsPerGas = 30;
-    spec.seed = 1;
-    SeriesRunner runner(spec, DefaultSeriesThreads());
+    SeriesPlan plan;
+    plan.gases = {kHelium, kCarbonDioxide};
+    plan.runsPerGas = 30;
+    plan.seed = 1;
+    SeriesRunner runner(plan, DefaultSeriesThreads());
     runner.Wait();
-    const std::vector<GasSummary> summaries = SummariseSeries(spec, runner.Records());
+    const std::vector<GasSummary> summaries = SummariseSeries(plan, runner.Records());
     ASSERT_EQ(summaries.size(), 2u);
     EXPECT_EQ(summaries[0].n, 30);
     EXPECT_EQ(summaries[1].n, 30);
@@ -147,9 +147,9 @@ TEST(SeriesRunner, ThirtyRunsOfHeliumAndCarbonDioxideFollowGrahamsLaw) {
 
 // Summaries of made-up half-lives, worked out by hand.
 TEST(SeriesSummary, MeanErrorsRatioAndSentence) {
-    SeriesSpec spec;
-    spec.gases = {kHelium, kCarbonDioxide};
-    spec.runsPerGas = 3;
+    SeriesPlan plan;
+    plan.gases = {kHelium, kCarbonDioxide};
+    plan.runsPerGas = 3;
     auto record = [](int gas, int run, double halfLife) {
         SeriesRunRecord r;
         r.gasIndex = gas;
@@ -163,7 +163,7 @@ TEST(SeriesSummary, MeanErrorsRatioAndSentence) {
         record(kHelium, 2, 1100),        record(kCarbonDioxide, 0, 3000),
         record(kCarbonDioxide, 1, 3300), record(kCarbonDioxide, 2, 3600),
     };
-    std::vector<GasSummary> s = SummariseSeries(spec, records);
+    std::vector<GasSummary> s = SummariseSeries(plan, records);
     ASSERT_EQ(s.size(), 2u);
     // Helium: mean 1000, SD 100, SE 100 / sqrt 3 = 57.735.
     EXPECT_EQ(s[0].n, 3);
@@ -189,7 +189,7 @@ TEST(SeriesSummary, MeanErrorsRatioAndSentence) {
     records[3].fit = HalfLifeFit{6000, 0, 20};
     records[4].fit = HalfLifeFit{6100, 0, 20};
     records[5].fit.reset();
-    s = SummariseSeries(spec, records);
+    s = SummariseSeries(plan, records);
     EXPECT_EQ(s[1].n, 2);
     EXPECT_FALSE(GrahamWithinTwoErrors(s[1]));
     EXPECT_NE(GrahamSentences(s, ".").find("medelfel från mätningen, mer än två."),
@@ -197,8 +197,8 @@ TEST(SeriesSummary, MeanErrorsRatioAndSentence) {
 
     // One run per gas: no spread, so nothing to compare with.
     records = {record(kHelium, 0, 900), record(kCarbonDioxide, 0, 3000)};
-    spec.runsPerGas = 1;
-    s = SummariseSeries(spec, records);
+    plan.runsPerGas = 1;
+    s = SummariseSeries(plan, records);
     EXPECT_FALSE(s[1].standardError.has_value());
     EXPECT_NE(GrahamSentences(s, ".").find("för få körningar"), std::string::npos);
 }

@@ -145,9 +145,9 @@ Diagram::Diagram(RunHistory& history, std::function<void()> toggle, std::functio
     layout->addLayout(buttons);
 
     serieDialog_ =
-        new SerieDialog(this, [this](const SeriesSpec& spec,
+        new SerieDialog(this, [this](const SeriesPlan& plan,
                                      const std::vector<SeriesRunRecord>& records, bool cancelled) {
-            seriesPanel_->Show(spec, records, cancelled);
+            seriesPanel_->Show(plan, records, cancelled);
             tabs_->setCurrentWidget(seriesPanel_);
             status_->clear();
         });

@@ -130,18 +130,18 @@ void SerieDialog::Kor_Click() {
     if (Running()) {
         return;
     }
-    SeriesSpec spec;
+    SeriesPlan plan;
     for (int i = 0; i < kGasCount; ++i) {
         if (gases_[static_cast<std::size_t>(i)]->isChecked()) {
-            spec.gases.push_back(i);
+            plan.gases.push_back(i);
         }
     }
     // The reference gas of the ratios is the gas set in Indata when it is ticked.
-    const auto current = std::find(spec.gases.begin(), spec.gases.end(), apparatus_.gasIndex);
-    if (current != spec.gases.end()) {
-        std::rotate(spec.gases.begin(), current, current + 1);
+    const auto current = std::find(plan.gases.begin(), plan.gases.end(), apparatus_.gasIndex);
+    if (current != plan.gases.end()) {
+        std::rotate(plan.gases.begin(), current, current + 1);
     }
-    if (spec.gases.empty()) {
+    if (plan.gases.empty()) {
         Refuse(gases_[0], QStringLiteral("Välj minst en gas."));
         return;
     }
@@ -163,12 +163,12 @@ void SerieDialog::Kor_Click() {
         return;
     }
     lastMessage_.clear();
-    spec.runsPerGas = static_cast<int>(*runs);
-    spec.seed = static_cast<std::uint32_t>(*seed);
-    spec.volumeLitres = apparatus_.volumeLitres;
-    spec.diameterMm = apparatus_.diameterMm;
-    spec.lengthMm = apparatus_.lengthMm;
-    runner_ = std::make_unique<SeriesRunner>(spec, DefaultSeriesThreads());
+    plan.runsPerGas = static_cast<int>(*runs);
+    plan.seed = static_cast<std::uint32_t>(*seed);
+    plan.volumeLitres = apparatus_.volumeLitres;
+    plan.diameterMm = apparatus_.diameterMm;
+    plan.lengthMm = apparatus_.lengthMm;
+    runner_ = std::make_unique<SeriesRunner>(plan, DefaultSeriesThreads());
     progress_->setRange(0, runner_->Total());
     progress_->setValue(0);
     status_->setText(QStringLiteral("Kör %1 körningar på %2 trådar …")
@@ -216,7 +216,7 @@ void SerieDialog::Poll() {
     SetRunning(false);
     // The result is shown in the diagram window; the dialog steps aside.
     hide();
-    finished_(runner->Spec(), runner->Records(), cancelled);
+    finished_(runner->Plan(), runner->Records(), cancelled);
 }
 
 void SerieDialog::SetRunning(bool running) {

@@ -30,7 +30,7 @@ public:
     // What a finished or cancelled series hands on: its description, its runs by index (those
     // not finished marked so) and whether it was cancelled.
     using Finished =
-        std::function<void(const SeriesSpec&, const std::vector<SeriesRunRecord>&, bool cancelled)>;
+        std::function<void(const SeriesPlan&, const std::vector<SeriesRunRecord>&, bool cancelled)>;
 
     SerieDialog(QWidget* parent, Finished finished);
     ~SerieDialog() override; // stops a series still running and waits for its workers

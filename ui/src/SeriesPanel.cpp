@@ -75,18 +75,18 @@ SeriesPanel::SeriesPanel(QWidget* parent) : QWidget(parent), separator_(UserDeci
     layout->addWidget(sentence_);
 }
 
-void SeriesPanel::Show(const SeriesSpec& spec, const std::vector<SeriesRunRecord>& records,
+void SeriesPanel::Show(const SeriesPlan& plan, const std::vector<SeriesRunRecord>& records,
                        bool cancelled) {
-    summaries_ = SummariseSeries(spec, records);
+    summaries_ = SummariseSeries(plan, records);
     const int done = static_cast<int>(std::count_if(
         records.begin(), records.end(), [](const SeriesRunRecord& r) { return r.finished; }));
     heading_->setText(
         QStringLiteral("%1%2 körningar, frö %3, d = %4 mm, L = %5 mm.")
             .arg(cancelled ? QStringLiteral("Avbruten serie: %1 av ").arg(done) : QString())
-            .arg(spec.RunCount())
-            .arg(spec.seed)
-            .arg(FromUtf8(DoubleText(spec.diameterMm, separator_)),
-                 FromUtf8(DoubleText(spec.lengthMm, separator_))));
+            .arg(plan.RunCount())
+            .arg(plan.seed)
+            .arg(FromUtf8(DoubleText(plan.diameterMm, separator_)),
+                 FromUtf8(DoubleText(plan.lengthMm, separator_))));
 
     // The dots: one row per gas, the first gas at the top.
     chart_->removeAllSeries();

@@ -22,7 +22,7 @@ class SeriesPanel final : public QWidget {
 public:
     explicit SeriesPanel(QWidget* parent);
 
-    void Show(const SeriesSpec& spec, const std::vector<SeriesRunRecord>& records, bool cancelled);
+    void Show(const SeriesPlan& plan, const std::vector<SeriesRunRecord>& records, bool cancelled);
     bool HasResult() const { return !summaries_.empty(); }
     // The series table as tab-separated text, numbers with the user's separator.
     QString TableText() const;

@@ -17,7 +17,7 @@ namespace vindeka {
 bool WantsSeriesCommandLine(const std::vector<std::string>& args);
 
 struct SeriesCommand {
-    SeriesSpec spec;
+    SeriesPlan plan;
     int threads = 1;
     bool help = false;
 };

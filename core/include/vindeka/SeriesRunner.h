@@ -13,7 +13,7 @@
 namespace vindeka {
 
 // What a series is: runs of each gas in the same tube, each from its own seed.
-struct SeriesSpec {
+struct SeriesPlan {
     std::vector<int> gases; // gas indices; the first is the reference of the ratios
     int runsPerGas = 20;
     std::uint32_t seed = 1;
@@ -45,13 +45,13 @@ struct SeriesRunRecord {
 // and waits for every worker.
 class SeriesRunner {
 public:
-    SeriesRunner(SeriesSpec spec, int threads);
+    SeriesRunner(SeriesPlan plan, int threads);
     ~SeriesRunner();
     SeriesRunner(const SeriesRunner&) = delete;
     SeriesRunner& operator=(const SeriesRunner&) = delete;
 
-    const SeriesSpec& Spec() const { return spec_; }
-    int Total() const { return spec_.RunCount(); }
+    const SeriesPlan& Plan() const { return plan_; }
+    int Total() const { return plan_.RunCount(); }
     int Done() const { return done_.load(std::memory_order_relaxed); } // runs finished so far
     // True once every worker has stopped (all runs done, or cancelled).
     bool Finished() const { return activeWorkers_.load(std::memory_order_acquire) == 0; }
@@ -67,7 +67,7 @@ public:
 private:
     void Work();
 
-    SeriesSpec spec_;
+    SeriesPlan plan_;
     std::vector<SeriesRunRecord> records_;
     std::atomic<int> next_{0};
     std::atomic<int> done_{0};

@@ -27,7 +27,7 @@ struct GasSummary {
 
 // One summary per gas of the series, in the series' order; gases without a half-life have
 // n = 0 and no mean.
-std::vector<GasSummary> SummariseSeries(const SeriesSpec& spec,
+std::vector<GasSummary> SummariseSeries(const SeriesPlan& plan,
                                         const std::vector<SeriesRunRecord>& records);
 
 // Whether Graham's prediction lies within two standard errors of the measured ratio.
