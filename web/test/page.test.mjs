@@ -284,6 +284,52 @@ describe("the browser edition", () => {
     server.close();
   });
 
+  test("touch starts a run, and the keyboard follows the desktop's Tab order, Space and Enter", async () => {
+    const context = await browser.newContext({
+      locale: "sv-SE",
+      hasTouch: true,
+      viewport: { width: 768, height: 1024 },
+    });
+    const page = await context.newPage();
+    await page.goto(page_url + "?seed=2");
+    await page.waitForSelector("#cmdRita");
+    await page.tap("#cmdRita");
+    await Until(
+      async () => (await page.inputValue("#Tidruta")) !== "0",
+      "a tap did not start the run",
+    );
+    await page.focus("#cmdRita");
+    const order = [];
+    for (let i = 0; i < 10; ++i) {
+      order.push(await page.evaluate(() => document.activeElement.id));
+      await page.keyboard.press("Tab");
+    }
+    assert.deepEqual(order, [
+      "cmdRita",
+      "cmdPaus",
+      "Command1",
+      "Bild",
+      "NB",
+      "Tidruta",
+      "Command2",
+      "NT",
+      "Command3",
+      "Ind",
+    ]);
+    await page.focus("#cmdPaus");
+    await page.keyboard.press("Space");
+    const paused = await page.inputValue("#Tidruta");
+    await page.waitForTimeout(300);
+    assert.equal(await page.inputValue("#Tidruta"), paused, "Space on Paus did not stop the clock");
+    await page.focus("#Command1");
+    await page.keyboard.press("Enter");
+    await Until(
+      async () => (await page.inputValue("#Tidruta")) !== paused,
+      "Enter on Fortsätt did not go on",
+    );
+    await context.close();
+  });
+
   test("Avsluta programmet ends the run with a way to start again", async () => {
     const { page, context } = await Open();
     await page.click("#cmdRita");
