@@ -1,8 +1,10 @@
 #include "Controls.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTableWidget>
 
 #include "CaptionButton.h"
 #include "Fonts.h"
@@ -51,6 +53,21 @@ void RefuseField(QWidget* dialog, QWidget* field, const QString& title, const QS
     box->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(box, &QMessageBox::finished, field, focus);
     box->open();
+}
+
+QTableWidget* MakeReadOnlyTable(QWidget* parent, const char* name,
+                                const std::vector<std::string>& headings, int height) {
+    auto* table = new QTableWidget(0, static_cast<int>(headings.size()), parent);
+    table->setObjectName(QString::fromLatin1(name));
+    QStringList labels;
+    for (const std::string& text : headings) {
+        labels << QString::fromStdString(text);
+    }
+    table->setHorizontalHeaderLabels(labels);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->setFixedHeight(height);
+    return table;
 }
 
 } // namespace vindeka::ui

@@ -3,10 +3,13 @@
 #include <QRect>
 #include <QString>
 #include <Qt>
+#include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTableWidget;
 class QWidget;
 
 namespace vindeka::ui {
@@ -22,6 +25,11 @@ QLineEdit* MakeTextBox(QWidget* parent, const char* name, const QString& text, c
 // A command button with a bold caption that wraps onto centred lines when it must.
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
                         const QRect& place, int pixelSize);
+
+// A read-only table with the given column headings (UTF-8), columns fitted to their contents,
+// of a fixed height in pixels.
+QTableWidget* MakeReadOnlyTable(QWidget* parent, const char* name,
+                                const std::vector<std::string>& headings, int height);
 
 // Refuses what a field holds: a warning box over `dialog` with the message, and the field to
 // put right gets the focus with its text selected for typing over, also after the box closes.

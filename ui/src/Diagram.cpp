@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 
+#include "Controls.h"
 #include "Fonts.h"
 #include "LocaleText.h"
 #include "SerieDialog.h"
@@ -87,16 +88,8 @@ Diagram::Diagram(RunHistory& history, std::function<void()> toggle, std::functio
     view->setObjectName(QStringLiteral("DiagramView"));
     view->setRenderHint(QPainter::Antialiasing);
 
-    table_ = new QTableWidget(0, kRunTableColumns, this);
-    table_->setObjectName(QStringLiteral("Tabell"));
-    QStringList heading;
-    for (const std::string& text : RunTableHeading()) {
-        heading << FromUtf8(text);
-    }
-    table_->setHorizontalHeaderLabels(heading);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->setFixedHeight(170);
+    const RunTableCells heading = RunTableHeading();
+    table_ = MakeReadOnlyTable(this, "Tabell", {heading.begin(), heading.end()}, 170);
 
     auto* clear = new QPushButton(QStringLiteral("Rensa"), this);
     clear->setObjectName(QStringLiteral("Rensa"));

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 
+#include "Controls.h"
 #include "LocaleText.h"
 #include "vindeka/NumberText.h"
 
@@ -52,16 +53,8 @@ SeriesPanel::SeriesPanel(QWidget* parent) : QWidget(parent), separator_(UserDeci
     heading_->setObjectName(QStringLiteral("SerieRubrik"));
     heading_->setWordWrap(true);
 
-    table_ = new QTableWidget(0, kSeriesTableColumns, this);
-    table_->setObjectName(QStringLiteral("SerieTabell"));
-    QStringList heading;
-    for (const std::string& text : SeriesTableHeading()) {
-        heading << FromUtf8(text);
-    }
-    table_->setHorizontalHeaderLabels(heading);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->setFixedHeight(150);
+    const SeriesTableCells heading = SeriesTableHeading();
+    table_ = MakeReadOnlyTable(this, "SerieTabell", {heading.begin(), heading.end()}, 150);
 
     sentence_ = new QLabel(this);
     sentence_->setObjectName(QStringLiteral("Slutsats"));
