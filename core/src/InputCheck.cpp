@@ -28,16 +28,6 @@ std::string SeparatorWord(std::string_view separator) {
     return "decimaltecknet ”" + std::string(separator) + "”";
 }
 
-// The text without white space at either end, as the message quotes it.
-std::string Trimmed(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\n\r\f\v";
-    const std::size_t begin = text.find_first_not_of(kSpace);
-    if (begin == std::string_view::npos) {
-        return {};
-    }
-    return std::string(text.substr(begin, text.find_last_not_of(kSpace) - begin + 1));
-}
-
 // What is wrong with a field's text, with a number of the right form for the field.
 std::string FieldMessage(ParseError error, const FieldWords& words, std::string_view text,
                          std::string_view separator) {
@@ -47,7 +37,7 @@ std::string FieldMessage(ParseError error, const FieldWords& words, std::string_
     case ParseError::Empty:
         return "Fältet för " + name + " är tomt.\nSkriv ett tal, till exempel " + example + ".";
     case ParseError::Unreadable:
-        return "”" + Trimmed(text) + "” i fältet för " + name +
+        return "”" + std::string(TrimmedText(text)) + "” i fältet för " + name +
                " kan inte läsas som ett tal.\nSkriv ett tal med " + SeparatorWord(separator) +
                ", till exempel " + example + ".";
     case ParseError::OutOfRange:

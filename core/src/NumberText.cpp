@@ -200,4 +200,13 @@ std::optional<long long> ParseWholeNumber(std::string_view text, long long low, 
     return value;
 }
 
+std::string_view TrimmedText(std::string_view text) {
+    constexpr std::string_view kSpace = " \t\n\r\f\v";
+    const std::size_t begin = text.find_first_not_of(kSpace);
+    if (begin == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(begin, text.find_last_not_of(kSpace) - begin + 1);
+}
+
 } // namespace vindeka

@@ -6,13 +6,13 @@
 #include <ostream>
 
 #include "vindeka/NumberText.h"
+#include "vindeka/SeriesCheck.h"
 #include "vindeka/SeriesSummary.h"
 
 namespace vindeka {
 
 namespace {
 
-constexpr int kMaxRunsPerGas = 1000;
 constexpr int kMaxThreads = 256;
 
 // ASCII letters folded to lower case; other bytes (the UTF-8 of "ä") stay as they are.
@@ -97,9 +97,9 @@ ParsedSeriesCommand ParseSeriesCommandLine(const std::vector<std::string>& args)
             }
             gasesGiven = true;
         } else if (option == "--runs") {
-            const auto n = ParseWholeNumber(value, 1, kMaxRunsPerGas);
+            const auto n = ParseWholeNumber(value, 1, kMostSeriesRuns);
             if (!n) {
-                return fail("--runs ska vara ett heltal från 1 till " + WholeText(kMaxRunsPerGas) +
+                return fail("--runs ska vara ett heltal från 1 till " + WholeText(kMostSeriesRuns) +
                             ", inte \"" + value + "\".");
             }
             command.plan.runsPerGas = static_cast<int>(*n);

@@ -4,6 +4,7 @@
 
 #include "vindeka/Clock.h"
 #include "vindeka/NullSurface.h"
+#include "vindeka/SeriesPlan.h"
 #include "vindeka/Simulation.h"
 #include "vindeka/UniformSource.h"
 
@@ -51,6 +52,17 @@ std::uint32_t SeriesRunSeed(std::uint32_t seriesSeed, int gasIndex, int run) {
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
     z ^= z >> 31;
     return static_cast<std::uint32_t>(z >> 32);
+}
+
+std::vector<SeriesRunRecord> PlanRecords(const SeriesPlan& plan) {
+    std::vector<SeriesRunRecord> records(static_cast<std::size_t>(plan.RunCount()));
+    for (int i = 0; i < plan.RunCount(); ++i) {
+        SeriesRunRecord& r = records[static_cast<std::size_t>(i)];
+        r.gasIndex = plan.gases[static_cast<std::size_t>(i / plan.runsPerGas)];
+        r.run = i % plan.runsPerGas;
+        r.seed = SeriesRunSeed(plan.seed, r.gasIndex, r.run);
+    }
+    return records;
 }
 
 } // namespace vindeka

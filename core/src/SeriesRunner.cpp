@@ -5,13 +5,7 @@
 namespace vindeka {
 
 SeriesRunner::SeriesRunner(SeriesPlan plan, int threads) : plan_(std::move(plan)) {
-    records_.resize(static_cast<std::size_t>(plan_.RunCount()));
-    for (int i = 0; i < plan_.RunCount(); ++i) {
-        SeriesRunRecord& r = records_[static_cast<std::size_t>(i)];
-        r.gasIndex = plan_.gases[static_cast<std::size_t>(i / plan_.runsPerGas)];
-        r.run = i % plan_.runsPerGas;
-        r.seed = SeriesRunSeed(plan_.seed, r.gasIndex, r.run);
-    }
+    records_ = PlanRecords(plan_);
     const int count = std::clamp(threads, 1, std::max(1, plan_.RunCount()));
     activeWorkers_.store(count, std::memory_order_relaxed);
     workers_.reserve(static_cast<std::size_t>(count));

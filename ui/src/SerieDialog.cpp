@@ -10,12 +10,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <chrono>
-#include <limits>
 
 #include "Controls.h"
 #include "Fonts.h"
 #include "LocaleText.h"
 #include "vindeka/NumberText.h"
+#include "vindeka/SeriesCheck.h"
 
 namespace vindeka::ui {
 
@@ -52,7 +52,8 @@ SerieDialog::SerieDialog(QWidget* parent, Finished finished)
 
     auto* fields = new QGridLayout;
     fields->addWidget(
-        new QLabel(QStringLiteral("Körningar per gas (1 till %1)").arg(kMostRuns), this), 0, 0);
+        new QLabel(QStringLiteral("Körningar per gas (1 till %1)").arg(kMostSeriesRuns), this), 0,
+        0);
     runs_ = new QLineEdit(this);
     runs_->setObjectName(QStringLiteral("Antal"));
     fields->addWidget(runs_, 0, 1);
@@ -104,16 +105,13 @@ void SerieDialog::Prepare(const ApparatusInput& apparatus) {
         return;
     }
     apparatus_ = apparatus;
-    // The gas of the apparatus and one other: Koldioxid, or Helium when that is the gas.
-    const int other = apparatus.gasIndex == kDefaultGasIndex ? 1 : kDefaultGasIndex;
-    for (int i = 0; i < kGasCount; ++i) {
-        gases_[static_cast<std::size_t>(i)]->setChecked(i == apparatus.gasIndex || i == other);
+    const std::array<bool, kGasCount> ticked = DefaultSeriesGases(apparatus.gasIndex);
+    for (std::size_t i = 0; i < ticked.size(); ++i) {
+        gases_[i]->setChecked(ticked[i]);
     }
-    runs_->setText(FromUtf8(WholeText(kDefaultRuns)));
+    runs_->setText(FromUtf8(WholeText(kDefaultSeriesRuns)));
     seed_->setText(QString::number(FreshSeed()));
-    tube_->setText(QStringLiteral("Röret som i Indata: innerdiameter d = %1 mm, längd L = %2 mm.")
-                       .arg(FromUtf8(DoubleText(apparatus.diameterMm, separator_)),
-                            FromUtf8(DoubleText(apparatus.lengthMm, separator_))));
+    tube_->setText(FromUtf8(SeriesTubeText(apparatus, separator_)));
     progress_->setRange(0, 1);
     progress_->setValue(0);
     status_->clear();
@@ -130,50 +128,24 @@ void SerieDialog::Kor_Click() {
     if (Running()) {
         return;
     }
-    SeriesPlan plan;
-    for (int i = 0; i < kGasCount; ++i) {
-        if (gases_[static_cast<std::size_t>(i)]->isChecked()) {
-            plan.gases.push_back(i);
-        }
+    std::array<bool, kGasCount> ticked{};
+    for (std::size_t i = 0; i < ticked.size(); ++i) {
+        ticked[i] = gases_[i]->isChecked();
     }
-    // The reference gas of the ratios is the gas set in Indata when it is ticked.
-    const auto current = std::find(plan.gases.begin(), plan.gases.end(), apparatus_.gasIndex);
-    if (current != plan.gases.end()) {
-        std::rotate(plan.gases.begin(), current, current + 1);
-    }
-    if (plan.gases.empty()) {
-        Refuse(gases_[0], QStringLiteral("Välj minst en gas."));
-        return;
-    }
-    const auto runs = ParseWholeNumber(runs_->text().toStdString(), 1, kMostRuns);
-    if (!runs) {
-        Refuse(runs_, QStringLiteral("”%1” kan inte användas som antal körningar.\n"
-                                     "Skriv ett heltal från 1 till %2, till exempel %3.")
-                          .arg(runs_->text().trimmed())
-                          .arg(kMostRuns)
-                          .arg(kDefaultRuns));
-        return;
-    }
-    const auto seed =
-        ParseWholeNumber(seed_->text().toStdString(), 0, std::numeric_limits<std::uint32_t>::max());
-    if (!seed) {
-        Refuse(seed_, QStringLiteral("”%1” kan inte användas som frö.\n"
-                                     "Skriv ett heltal från 0 till 4294967295.")
-                          .arg(seed_->text().trimmed()));
+    const CheckedSeries checked =
+        CheckSeries(ticked, runs_->text().toStdString(), seed_->text().toStdString(), apparatus_);
+    if (checked.refusal) {
+        const std::array<QWidget*, 3> fields = {gases_[0], runs_, seed_};
+        Refuse(fields.at(static_cast<std::size_t>(checked.refusal->field)),
+               FromUtf8(checked.refusal->message));
         return;
     }
     lastMessage_.clear();
-    plan.runsPerGas = static_cast<int>(*runs);
-    plan.seed = static_cast<std::uint32_t>(*seed);
-    plan.volumeLitres = apparatus_.volumeLitres;
-    plan.diameterMm = apparatus_.diameterMm;
-    plan.lengthMm = apparatus_.lengthMm;
+    const SeriesPlan& plan = checked.plan;
     runner_ = std::make_unique<SeriesRunner>(plan, DefaultSeriesThreads());
     progress_->setRange(0, runner_->Total());
     progress_->setValue(0);
-    status_->setText(QStringLiteral("Kör %1 körningar på %2 trådar …")
-                         .arg(runner_->Total())
-                         .arg(std::min(DefaultSeriesThreads(), runner_->Total())));
+    status_->setText(FromUtf8(SeriesRunningText(runner_->Total(), DefaultSeriesThreads())));
     SetRunning(true);
     poll_.start();
 }
@@ -209,10 +181,7 @@ void SerieDialog::Poll() {
     runner_->Wait();
     const std::unique_ptr<SeriesRunner> runner = std::move(runner_);
     const bool cancelled = runner->Cancelled();
-    status_->setText(cancelled ? QStringLiteral("Avbruten: %1 av %2 körningar blev klara.")
-                                     .arg(runner->Done())
-                                     .arg(runner->Total())
-                               : QStringLiteral("Klar: %1 körningar.").arg(runner->Total()));
+    status_->setText(FromUtf8(SeriesEndedText(runner->Done(), runner->Total(), cancelled)));
     SetRunning(false);
     // The result is shown in the diagram window; the dialog steps aside.
     hide();

@@ -47,8 +47,6 @@ public:
     // The message of the last refused start, empty when the last start was accepted.
     const QString& LastMessage() const { return lastMessage_; }
 
-    static constexpr int kDefaultRuns = 20;
-    static constexpr int kMostRuns = 1000;
     static constexpr int kPollMilliseconds = 100;
 
 protected:

@@ -17,6 +17,7 @@
 #include "Controls.h"
 #include "LocaleText.h"
 #include "vindeka/NumberText.h"
+#include "vindeka/SeriesCheck.h"
 
 namespace vindeka::ui {
 
@@ -73,13 +74,7 @@ void SeriesPanel::Show(const SeriesPlan& plan, const std::vector<SeriesRunRecord
     summaries_ = SummariseSeries(plan, records);
     const int done = static_cast<int>(std::count_if(
         records.begin(), records.end(), [](const SeriesRunRecord& r) { return r.finished; }));
-    heading_->setText(
-        QStringLiteral("%1%2 körningar, frö %3, d = %4 mm, L = %5 mm.")
-            .arg(cancelled ? QStringLiteral("Avbruten serie: %1 av ").arg(done) : QString())
-            .arg(plan.RunCount())
-            .arg(plan.seed)
-            .arg(FromUtf8(DoubleText(plan.diameterMm, separator_)),
-                 FromUtf8(DoubleText(plan.lengthMm, separator_))));
+    heading_->setText(FromUtf8(SeriesResultHeading(plan, done, cancelled, separator_)));
 
     // The dots: one row per gas, the first gas at the top.
     chart_->removeAllSeries();

@@ -43,4 +43,7 @@ ParsedNumber ParseNumber(std::string_view text, std::string_view separator);
 // within [low, high], or nothing.
 std::optional<long long> ParseWholeNumber(std::string_view text, long long low, long long high);
 
+// The text without white space at either end, as a refusal quotes what was typed.
+std::string_view TrimmedText(std::string_view text);
+
 } // namespace vindeka

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "vindeka/SeriesRunner.h"
+#include "vindeka/SeriesPlan.h"
 
 namespace vindeka {
 
