@@ -1,5 +1,6 @@
 // Builds the browser edition as one self-contained HTML file: the core's WebAssembly (embedded
-// in its loader), the page's script and its style, all inline.
+// in its loader), the page's script and its style, all inline. The series' workers are made
+// from the core's script and the worker's script, which the page holds as text.
 // Usage: node build.mjs CORE_JS OUTPUT_HTML
 import { build } from "esbuild";
 import { readFileSync, writeFileSync } from "node:fs";
@@ -8,14 +9,19 @@ import { fileURLToPath } from "node:url";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const [coreJs, output] = process.argv.slice(2);
-const bundle = await build({
-  entryPoints: [join(here, "src", "main.ts")],
-  bundle: true,
-  minify: true,
-  format: "iife",
-  target: "es2020",
-  write: false,
-});
+const Bundle = async (entry) =>
+  (
+    await build({
+      entryPoints: [join(here, "src", entry)],
+      bundle: true,
+      minify: true,
+      format: "iife",
+      target: "es2020",
+      write: false,
+    })
+  ).outputFiles[0].text;
+const page = await Bundle("main.ts");
+const worker = await Bundle("worker.ts");
 const style =
   readFileSync(join(here, "node_modules", "uplot", "dist", "uPlot.min.css"), "utf8") +
   readFileSync(join(here, "src", "style.css"), "utf8");
@@ -30,8 +36,9 @@ const html = `<!doctype html>
 <style>${style}</style>
 </head>
 <body>
-<script>${safe(readFileSync(coreJs, "utf8"))}</script>
-<script>${safe(bundle.outputFiles[0].text)}</script>
+<script id="vindeka-core">${safe(readFileSync(coreJs, "utf8"))}</script>
+<script id="vindeka-worker" type="text/plain">${safe(worker)}</script>
+<script>${safe(page)}</script>
 </body>
 </html>
 `;

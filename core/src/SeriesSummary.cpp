@@ -74,8 +74,8 @@ bool GrahamWithinTwoErrors(const GasSummary& summary) {
 
 std::string GrahamSentences(const std::vector<GasSummary>& summaries, std::string_view separator) {
     std::string text;
-    if (summaries.empty()) {
-        return text;
+    if (summaries.size() < 2) {
+        return "Välj minst två gaser för att jämföra med Grahams lag.";
     }
     const std::string firstName(kGasNames[static_cast<std::size_t>(summaries.front().gasIndex)]);
     for (std::size_t i = 1; i < summaries.size(); ++i) {

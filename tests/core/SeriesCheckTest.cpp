@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "vindeka/SeriesCheck.h"
+#include "vindeka/SeriesSummary.h"
 
 namespace vindeka {
 namespace {
@@ -96,6 +97,9 @@ TEST(SeriesTexts, WriteTheTubeAndTheStateInTheUsersSeparator) {
               "40 körningar, frö 4294967295, d = 7.5 mm, L = 150 mm.");
     EXPECT_EQ(SeriesResultHeading(plan, 7, true, ","),
               "Avbruten serie: 7 av 40 körningar, frö 4294967295, d = 7,5 mm, L = 150 mm.");
+    plan.gases = {1};
+    EXPECT_EQ(GrahamSentences(SummariseSeries(plan, PlanRecords(plan)), ","),
+              "Välj minst två gaser för att jämföra med Grahams lag.");
 }
 
 TEST(PlanRecords, ListEveryRunGasByGasWithItsOwnSeed) {

@@ -1,16 +1,25 @@
 // Prints the census series of fixed runs exactly, for comparing builds: three seeds and two
 // gases, 20000 ticks each. One line per census: seed, gas, census number, and the bits of the
-// mole fraction and of the trail's last point (x, y) in hexadecimal. The last line is one
-// signature over all of them. The desktop's build and the browser's must print the same.
+// mole fraction and of the trail's last point (x, y) in hexadecimal. Then a small series of
+// runs to their end (Koldioxid and Helium, two runs each, seed 7, the tube 10 mm by 200 mm):
+// one line per run with its ticks and the bits of its half-life, and the series table as the
+// diagram copies it, each line after "series-table". The last line is one signature over all
+// the numbers. The desktop's build and the browser's must print the same; the browser's page
+// test compares the series table its workers give with this one.
 
 #include <cstdint>
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "vindeka/Clock.h"
 #include "vindeka/GasTable.h"
 #include "vindeka/NullSurface.h"
+#include "vindeka/SeriesPlan.h"
+#include "vindeka/SeriesSummary.h"
 #include "vindeka/Simulation.h"
 #include "vindeka/UniformSource.h"
 
@@ -59,6 +68,28 @@ int main() {
                 std::cout << '\n';
             }
         }
+    }
+    SeriesPlan plan;
+    plan.gases = {2, 1}; // Koldioxid, Helium
+    plan.runsPerGas = 2;
+    plan.seed = 7;
+    std::vector<SeriesRunRecord> records = PlanRecords(plan);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        SeriesRunRecord& r = records[i];
+        const SeriesRunOutcome outcome =
+            RunSeriesRun(plan.Apparatus(r.gasIndex), r.seed, plan.maxTicks);
+        r.finished = true;
+        r.reachedEnd = outcome.reachedEnd;
+        r.ticks = outcome.ticks;
+        r.fit = outcome.fit;
+        const std::uint64_t halfLife = Bits(r.fit ? r.fit->halfLifeSeconds : -1.0);
+        std::cout << "series-run " << i << ' ' << r.ticks << ' ' << halfLife << '\n';
+        mix(static_cast<std::uint64_t>(r.ticks));
+        mix(halfLife);
+    }
+    std::istringstream table(SeriesTableText(SummariseSeries(plan, records), "."));
+    for (std::string line; std::getline(table, line);) {
+        std::cout << "series-table\t" << line << '\n';
     }
     std::cout << "signature " << signature << '\n';
     return 0;

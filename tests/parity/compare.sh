@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the desktop's and the browser's run_signature and fails unless they print the same,
-# census for census. Usage: compare.sh NATIVE_PROGRAM WASM_SCRIPT
+# census for census and run for run. Usage: compare.sh NATIVE_PROGRAM WASM_SCRIPT
 set -euo pipefail
 native=$("$1")
 browser=$(node "$2")
@@ -9,5 +9,5 @@ if [ "$native" != "$browser" ]; then
     diff <(echo "$native") <(echo "$browser") | head -6
     exit 1
 fi
-echo "$(echo "$native" | grep -vc signature) censuses identical in both builds;" \
-    "$(echo "$native" | tail -1)"
+echo "$(echo "$native" | grep -vc '^s') censuses and $(echo "$native" | grep -c '^series-run')" \
+    "series runs identical in both builds; $(echo "$native" | tail -1)"

@@ -151,10 +151,7 @@ void SeriesPanel::Show(const SeriesPlan& plan, const std::vector<SeriesRunRecord
             table_->setItem(r, c, item);
         }
     }
-    const std::string sentences = GrahamSentences(summaries_, separator_);
-    sentence_->setText(sentences.empty()
-                           ? QStringLiteral("Välj minst två gaser för att jämföra med Grahams lag.")
-                           : FromUtf8(sentences));
+    sentence_->setText(FromUtf8(GrahamSentences(summaries_, separator_)));
 }
 
 QString SeriesPanel::TableText() const {

@@ -20,6 +20,9 @@
 #include "vindeka/NumberText.h"
 #include "vindeka/RunHistory.h"
 #include "vindeka/RunTable.h"
+#include "vindeka/SeriesCheck.h"
+#include "vindeka/SeriesRun.h"
+#include "vindeka/SeriesSummary.h"
 #include "vindeka/Simulation.h"
 #include "vindeka/UniformSource.h"
 
@@ -97,6 +100,12 @@ struct Program {
     CommandState commands;     // what runs and what is shown
     std::vector<double> curve; // the points of one run, for the diagram: t, fraction, ...
     std::string text;          // the last text handed out by the diagram's functions
+    // The series of runs: what runs, each run's result by its index, and what they give.
+    SeriesPlan seriesPlan;
+    std::vector<SeriesRunRecord> seriesRecords;
+    std::vector<GasSummary> seriesSummaries;
+    bool seriesCancelled = false;
+    std::array<double, 6> seriesJob{};
 };
 
 // The start-up apparatus, and the time scale of the clock until the dialog is first confirmed
@@ -298,6 +307,164 @@ EMSCRIPTEN_KEEPALIVE void vk_clear_earlier(Program* p) {
 }
 EMSCRIPTEN_KEEPALIVE const char* vk_fixed_text(Program* p, double value, int decimals) {
     p->text = FixedText(value, decimals, p->separator);
+    return p->text.c_str();
+}
+
+// The series of runs. The page reads the dialog through the core, hands each run to a worker
+// (a copy of the core in a thread of its own) and gives the results back by run index; the
+// core then summarises them as the desktop does.
+
+// The gases ticked when the dialog opens, one bit per gas (1 << gas).
+EMSCRIPTEN_KEEPALIVE int vk_series_default_gases(Program* p) {
+    const std::array<bool, kGasCount> ticked = DefaultSeriesGases(p->input.gasIndex);
+    int bits = 0;
+    for (int i = 0; i < kGasCount; ++i) {
+        bits |= ticked[static_cast<std::size_t>(i)] ? 1 << i : 0;
+    }
+    return bits;
+}
+EMSCRIPTEN_KEEPALIVE int vk_series_default_runs() {
+    return kDefaultSeriesRuns;
+}
+EMSCRIPTEN_KEEPALIVE int vk_series_most_runs() {
+    return kMostSeriesRuns;
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_series_tube_text(Program* p) {
+    p->text = SeriesTubeText(p->input, p->separator);
+    return p->text.c_str();
+}
+
+// "Kör": reads the ticked gases (bits), the runs per gas and the seed. Returns -1 when the
+// series can run (its runs are then listed, none finished), otherwise the entry to put right
+// (0 the gases, 1 the runs, 2 the seed) with the message in vk_message.
+EMSCRIPTEN_KEEPALIVE int vk_series_check(Program* p, int tickedBits, const char* runs,
+                                         const char* seed) {
+    std::array<bool, kGasCount> ticked{};
+    for (int i = 0; i < kGasCount; ++i) {
+        ticked[static_cast<std::size_t>(i)] = (tickedBits & (1 << i)) != 0;
+    }
+    const CheckedSeries checked = CheckSeries(ticked, runs, seed, p->input);
+    if (checked.refusal) {
+        p->message = checked.refusal->message;
+        return static_cast<int>(checked.refusal->field);
+    }
+    p->message.clear();
+    p->seriesPlan = checked.plan;
+    p->seriesRecords = PlanRecords(p->seriesPlan);
+    p->seriesSummaries.clear();
+    return -1;
+}
+EMSCRIPTEN_KEEPALIVE int vk_series_total(Program* p) {
+    return static_cast<int>(p->seriesRecords.size());
+}
+// What a worker needs for run `index`: gas, volume (l), diameter and length (mm), seed and
+// the cap of ticks.
+EMSCRIPTEN_KEEPALIVE const double* vk_series_job(Program* p, int index) {
+    const SeriesRunRecord& r = p->seriesRecords.at(static_cast<std::size_t>(index));
+    const SeriesPlan& plan = p->seriesPlan;
+    p->seriesJob = {static_cast<double>(r.gasIndex),
+                    plan.volumeLitres,
+                    plan.diameterMm,
+                    plan.lengthMm,
+                    static_cast<double>(r.seed),
+                    static_cast<double>(plan.maxTicks)};
+    return p->seriesJob.data();
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_series_running_text(Program* p, int workers) {
+    p->text = SeriesRunningText(vk_series_total(p), workers);
+    return p->text.c_str();
+}
+
+// In a worker: one run of a series, without drawing. Returns its ticks, whether it reached
+// the end fraction (1 or 0), and its fit: half-life (s), standard error (s) and points used,
+// NaN when there is none.
+EMSCRIPTEN_KEEPALIVE const double* vk_series_run(int gas, double volume, double diameter,
+                                                 double length, double seed, double maxTicks) {
+    static std::array<double, 5> result;
+    const SeriesRunOutcome outcome =
+        RunSeriesRun({gas, volume, diameter, length}, static_cast<std::uint32_t>(seed),
+                     static_cast<long long>(maxTicks));
+    const double none = std::nan("");
+    result = {static_cast<double>(outcome.ticks), outcome.reachedEnd ? 1.0 : 0.0,
+              outcome.fit ? outcome.fit->halfLifeSeconds : none,
+              outcome.fit ? outcome.fit->standardErrorSeconds : none,
+              outcome.fit ? static_cast<double>(outcome.fit->pointsUsed) : none};
+    return result.data();
+}
+
+// A worker's result for run `index`, the five numbers of vk_series_run.
+EMSCRIPTEN_KEEPALIVE void vk_series_record(Program* p, int index, double ticks, double reachedEnd,
+                                           double halfLife, double error, double points) {
+    SeriesRunRecord& r = p->seriesRecords.at(static_cast<std::size_t>(index));
+    r.finished = true;
+    r.ticks = static_cast<long long>(ticks);
+    r.reachedEnd = reachedEnd != 0;
+    if (std::isnan(halfLife)) {
+        r.fit.reset();
+    } else {
+        r.fit = HalfLifeFit{halfLife, error, static_cast<int>(points)};
+    }
+}
+
+// The series has ended, every run or cancelled: summarises the finished runs.
+EMSCRIPTEN_KEEPALIVE void vk_series_end(Program* p, int cancelled) {
+    p->seriesCancelled = cancelled != 0;
+    p->seriesSummaries = SummariseSeries(p->seriesPlan, p->seriesRecords);
+}
+EMSCRIPTEN_KEEPALIVE int vk_series_done(Program* p) {
+    int done = 0;
+    for (const SeriesRunRecord& r : p->seriesRecords) {
+        done += r.finished ? 1 : 0;
+    }
+    return done;
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_series_ended_text(Program* p) {
+    p->text = SeriesEndedText(vk_series_done(p), vk_series_total(p), p->seriesCancelled);
+    return p->text.c_str();
+}
+
+// The result: its heading, one row per gas (cells of the table, half-lives, mean and its
+// standard error), the sentence on Graham's law and the table as tab-separated text.
+EMSCRIPTEN_KEEPALIVE const char* vk_series_heading(Program* p) {
+    p->text =
+        SeriesResultHeading(p->seriesPlan, vk_series_done(p), p->seriesCancelled, p->separator);
+    return p->text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE int vk_series_rows(Program* p) {
+    return static_cast<int>(p->seriesSummaries.size());
+}
+EMSCRIPTEN_KEEPALIVE int vk_series_row_gas(Program* p, int row) {
+    return p->seriesSummaries.at(static_cast<std::size_t>(row)).gasIndex;
+}
+// A cell of the table; row -1 is the heading.
+EMSCRIPTEN_KEEPALIVE const char* vk_series_cell(Program* p, int row, int column) {
+    const SeriesTableCells cells =
+        row < 0
+            ? SeriesTableHeading()
+            : SeriesRowCells(p->seriesSummaries.at(static_cast<std::size_t>(row)), p->separator);
+    p->text = cells.at(static_cast<std::size_t>(column));
+    return p->text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE int vk_series_half_life_count(Program* p, int row) {
+    return static_cast<int>(p->seriesSummaries.at(static_cast<std::size_t>(row)).halfLives.size());
+}
+EMSCRIPTEN_KEEPALIVE const double* vk_series_half_lives(Program* p, int row) {
+    return p->seriesSummaries.at(static_cast<std::size_t>(row)).halfLives.data();
+}
+EMSCRIPTEN_KEEPALIVE double vk_series_mean(Program* p, int row) {
+    const GasSummary& s = p->seriesSummaries.at(static_cast<std::size_t>(row));
+    return s.n > 0 ? s.mean : std::nan("");
+}
+EMSCRIPTEN_KEEPALIVE double vk_series_error(Program* p, int row) {
+    const GasSummary& s = p->seriesSummaries.at(static_cast<std::size_t>(row));
+    return s.standardError.value_or(std::nan(""));
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_series_sentence(Program* p) {
+    p->text = GrahamSentences(p->seriesSummaries, p->separator);
+    return p->text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_series_table_text(Program* p) {
+    p->text = SeriesTableText(p->seriesSummaries, p->separator);
     return p->text.c_str();
 }
 

@@ -2,7 +2,7 @@
 
 declare function createVindekaCore(): Promise<CoreModule>;
 
-interface CoreModule {
+export interface CoreModule {
   cwrap(name: string, ret: string | null, args: string[]): (...a: unknown[]) => unknown;
   UTF8ToString(pointer: number): string;
   HEAPU8: Uint8Array;
@@ -40,6 +40,18 @@ export interface Run {
   times: number[];
   fractions: number[];
 }
+
+// One gas of a series' result: its half-lives (s), their mean and its standard error (NaN
+// where there is none) and the cells of its table row.
+export interface SeriesRow {
+  gas: number;
+  halfLives: number[];
+  mean: number;
+  error: number;
+  cells: string[];
+}
+
+export const kSeriesTableColumns = 8;
 
 export const kPictureWidth = 415;
 export const kPictureHeight = 616;
@@ -82,6 +94,28 @@ export class Core {
       ["vk_table_text", "string", ["number"]],
       ["vk_clear_earlier", null, ["number"]],
       ["vk_fixed_text", "string", ["number", "number", "number"]],
+      ["vk_series_default_gases", "number", ["number"]],
+      ["vk_series_default_runs", "number", []],
+      ["vk_series_most_runs", "number", []],
+      ["vk_series_tube_text", "string", ["number"]],
+      ["vk_series_check", "number", ["number", "number", "string", "string"]],
+      ["vk_series_total", "number", ["number"]],
+      ["vk_series_job", "number", ["number", "number"]],
+      ["vk_series_running_text", "string", ["number", "number"]],
+      ["vk_series_record", null, ["number", "number", ...Array(5).fill("number")]],
+      ["vk_series_end", null, ["number", "number"]],
+      ["vk_series_done", "number", ["number"]],
+      ["vk_series_ended_text", "string", ["number"]],
+      ["vk_series_heading", "string", ["number"]],
+      ["vk_series_rows", "number", ["number"]],
+      ["vk_series_row_gas", "number", ["number", "number"]],
+      ["vk_series_cell", "string", ["number", "number", "number"]],
+      ["vk_series_half_life_count", "number", ["number", "number"]],
+      ["vk_series_half_lives", "number", ["number", "number"]],
+      ["vk_series_mean", "number", ["number", "number"]],
+      ["vk_series_error", "number", ["number", "number"]],
+      ["vk_series_sentence", "string", ["number"]],
+      ["vk_series_table_text", "string", ["number"]],
     ];
     for (const [name, ret, args] of sig) {
       this.fn[name] = m.cwrap(name, ret, args);
@@ -195,5 +229,84 @@ export class Core {
   }
   FixedText(value: number, decimals: number): string {
     return this.fn.vk_fixed_text(this.p, value, decimals) as string;
+  }
+
+  // The series dialog: the gases ticked at first (bit 1 << gas) and the tube of Indata.
+  SeriesDefaultGases(): number {
+    return this.fn.vk_series_default_gases(this.p) as number;
+  }
+  SeriesDefaultRuns(): number {
+    return this.fn.vk_series_default_runs() as number;
+  }
+  SeriesMostRuns(): number {
+    return this.fn.vk_series_most_runs() as number;
+  }
+  SeriesTubeText(): string {
+    return this.fn.vk_series_tube_text(this.p) as string;
+  }
+  // -1 when the series can run; otherwise the entry to put right (0 gases, 1 runs, 2 seed).
+  SeriesCheck(tickedBits: number, runs: string, seed: string): number {
+    return this.fn.vk_series_check(this.p, tickedBits, runs, seed) as number;
+  }
+  SeriesTotal(): number {
+    return this.fn.vk_series_total(this.p) as number;
+  }
+  // What a worker needs for run `index`: gas, volume, diameter, length, seed, most ticks.
+  SeriesJob(index: number): number[] {
+    const at = (this.fn.vk_series_job(this.p, index) as number) / 8;
+    return Array.from(this.m.HEAPF64.subarray(at, at + 6));
+  }
+  SeriesRunningText(workers: number): string {
+    return this.fn.vk_series_running_text(this.p, workers) as string;
+  }
+  // A worker's five numbers for run `index`: ticks, reached the end, half-life, its error,
+  // points used.
+  SeriesRecord(index: number, result: number[]): void {
+    this.fn.vk_series_record(this.p, index, ...result);
+  }
+  SeriesEnd(cancelled: boolean): void {
+    this.fn.vk_series_end(this.p, cancelled ? 1 : 0);
+  }
+  SeriesDone(): number {
+    return this.fn.vk_series_done(this.p) as number;
+  }
+  SeriesEndedText(): string {
+    return this.fn.vk_series_ended_text(this.p) as string;
+  }
+  SeriesHeading(): string {
+    return this.fn.vk_series_heading(this.p) as string;
+  }
+  SeriesTableHeading(): string[] {
+    const cells: string[] = [];
+    for (let c = 0; c < kSeriesTableColumns; ++c) {
+      cells.push(this.fn.vk_series_cell(this.p, -1, c) as string);
+    }
+    return cells;
+  }
+  SeriesRows(): SeriesRow[] {
+    const rows: SeriesRow[] = [];
+    const count = this.fn.vk_series_rows(this.p) as number;
+    for (let r = 0; r < count; ++r) {
+      const n = this.fn.vk_series_half_life_count(this.p, r) as number;
+      const at = (this.fn.vk_series_half_lives(this.p, r) as number) / 8;
+      const cells: string[] = [];
+      for (let c = 0; c < kSeriesTableColumns; ++c) {
+        cells.push(this.fn.vk_series_cell(this.p, r, c) as string);
+      }
+      rows.push({
+        gas: this.fn.vk_series_row_gas(this.p, r) as number,
+        halfLives: Array.from(this.m.HEAPF64.subarray(at, at + n)),
+        mean: this.fn.vk_series_mean(this.p, r) as number,
+        error: this.fn.vk_series_error(this.p, r) as number,
+        cells,
+      });
+    }
+    return rows;
+  }
+  SeriesSentence(): string {
+    return this.fn.vk_series_sentence(this.p) as string;
+  }
+  SeriesTableText(): string {
+    return this.fn.vk_series_table_text(this.p) as string;
   }
 }

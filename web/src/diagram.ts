@@ -1,11 +1,14 @@
-// The window "Diagram" of the browser edition, beside the main window: the mole fraction of
-// the original gas in the flask against the shown time, one curve per run (earlier ones
-// faint), their half-lives, and the table that compares the runs with Graham's law. It only
-// reads the core's run history, twice a second while it is shown.
+// The window "Diagram" of the browser edition, beside the main window. Its page "Körningar"
+// shows the mole fraction of the original gas in the flask against the shown time, one curve
+// per run (earlier ones faint), their half-lives, and the table that compares the runs with
+// Graham's law; it only reads the core's run history, twice a second while it is shown. Its
+// page "Serie" shows the result of a series of runs, started from "Kör serie …".
 
 import uPlot from "uplot";
 import { Core, Run } from "./core";
 import { Make } from "./dom";
+import { Refuse, SeriesDialog } from "./seriesDialog";
+import { SeriesPanel } from "./seriesPanel";
 
 const kMostPlottedPoints = 512; // the plot is a few hundred pixels wide
 const kRefreshMs = 500;
@@ -17,11 +20,15 @@ export class Diagram {
   private readonly plotBox: HTMLElement;
   private readonly table: HTMLTableElement;
   private readonly status: HTMLElement;
+  private readonly runsPage: HTMLElement;
+  private readonly seriesPanel: SeriesPanel;
+  private readonly tabs: HTMLButtonElement[];
+  readonly seriesDialog: SeriesDialog;
   private plot: uPlot | null = null;
   private shape = ""; // the runs the plot was made for
   private timer = 0;
 
-  constructor(core: Core, parent: HTMLElement, left: number) {
+  constructor(core: Core, parent: HTMLElement, left: number, refuse: Refuse) {
     this.core = core;
     this.element = document.createElement("div");
     this.element.id = "Diagram";
@@ -40,7 +47,7 @@ export class Diagram {
     this.plotBox.className = "diagram-plot";
     this.table = document.createElement("table");
     this.table.id = "Tabell";
-    this.table.className = "f11";
+    this.table.className = "f11 result-table";
     const note = document.createElement("div");
     note.className = "f11 diagram-note";
     note.textContent =
@@ -54,14 +61,47 @@ export class Diagram {
     this.status = document.createElement("span");
     this.status.id = "Status";
     this.status.className = "f13";
-    buttons.append(clear, copy, this.status);
-    this.element.append(title, this.plotBox, this.table, note, buttons);
+    const series = Make("button", "KorSerieKnapp", "Kör serie …", "f13");
+    buttons.append(clear, copy, series, this.status);
+    this.runsPage = Make("div", "Korningar", "", "");
+    this.runsPage.append(title, this.plotBox, this.table, note);
+    this.seriesPanel = new SeriesPanel(core);
+    this.seriesPanel.element.hidden = true;
+    const tabRow = Make("div", "", "", "diagram-tabs");
+    tabRow.setAttribute("role", "tablist");
+    this.tabs = [
+      Make("button", "FlikKorningar", "Körningar", "f13"),
+      Make("button", "FlikSerie", "Serie", "f13"),
+    ];
+    this.tabs.forEach((tab, i) => {
+      tab.setAttribute("role", "tab");
+      tab.addEventListener("click", () => this.ShowPage(i === 1));
+      tabRow.appendChild(tab);
+    });
+    this.element.append(tabRow, this.runsPage, this.seriesPanel.element, buttons);
+    this.seriesDialog = new SeriesDialog(core, this.element, refuse, () => {
+      this.seriesPanel.Show();
+      this.ShowPage(true);
+      this.status.textContent = "";
+    });
+    this.ShowPage(false);
     clear.addEventListener("click", () => {
       this.core.ClearEarlier();
       this.status.textContent = "";
       this.Refresh();
     });
     copy.addEventListener("click", () => this.Copy());
+    series.addEventListener("click", () => this.seriesDialog.Open());
+  }
+
+  private get seriesShown(): boolean {
+    return !this.seriesPanel.element.hidden;
+  }
+
+  private ShowPage(series: boolean): void {
+    this.runsPage.hidden = series;
+    this.seriesPanel.element.hidden = !series;
+    this.tabs.forEach((tab, i) => tab.setAttribute("aria-selected", String((i === 1) === series)));
   }
 
   get shown(): boolean {
@@ -79,10 +119,14 @@ export class Diagram {
     window.clearInterval(this.timer);
   }
 
+  // Copies the table of the page shown.
   private async Copy(): Promise<void> {
+    const series = this.seriesShown;
     try {
-      await navigator.clipboard.writeText(this.core.TableText());
-      this.status.textContent = "Tabellen är kopierad.";
+      await navigator.clipboard.writeText(
+        series ? this.seriesPanel.TableText() : this.core.TableText(),
+      );
+      this.status.textContent = series ? "Serietabellen är kopierad." : "Tabellen är kopierad.";
     } catch {
       this.status.textContent = "Webbläsaren tillät inte att tabellen kopierades.";
     }
@@ -96,8 +140,11 @@ export class Diagram {
 
   private Plot(runs: Run[]): void {
     const shape = runs.map((r) => `${r.number}${r.current ? "*" : ""}:${r.label}`).join("|");
-    const data = uPlot.join(
-      runs.map((r) => [r.times, r.fractions] as uPlot.AlignedData),
+    // Before the first start there is no run, and nothing to join.
+    const data = (
+      runs.length > 0
+        ? uPlot.join(runs.map((r) => [r.times, r.fractions] as uPlot.AlignedData))
+        : [[]]
     ) as uPlot.AlignedData;
     if (this.plot !== null && shape === this.shape) {
       this.plot.setData(data);

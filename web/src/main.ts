@@ -174,7 +174,10 @@ class App {
     ok.tabIndex = 1;
     this.combo.tabIndex = 2;
     this.fields.forEach((f, i) => (f.tabIndex = 3 + i));
-    this.diagram = new Diagram(core, this.stage, 597 + 8);
+    // A refusal of the series dialog shows over that dialog, on the diagram.
+    this.diagram = new Diagram(core, this.stage, 597 + 8, (field, text) =>
+      this.Refuse(field, text, [597 + 8 + 120, 200]),
+    );
     this.about = El("div", "OmVindeka", this.stage, [100, 150, 400, 250], "", "f13 message");
     this.about.hidden = true;
     this.about.innerHTML =
@@ -289,6 +292,7 @@ class App {
     this.resume.disabled = !s.runStarted;
     if (s.dialogShown && this.dialog.hidden) {
       this.about.hidden = true;
+      this.diagram.seriesDialog.Hide(); // a running series goes on
       this.main.hidden = true;
       this.dialog.hidden = false;
       (this.dialog.querySelector("#OK") as HTMLElement).focus();
@@ -349,7 +353,9 @@ class App {
     this.Do(Command.CloseDialog);
   }
   // The message in a box over the dialog; closing it puts the field right back in front.
-  private Refuse(field: HTMLElement, text: string): void {
+  private Refuse(field: HTMLElement, text: string, at: [number, number] = [60, 110]): void {
+    this.message.style.left = `${at[0]}px`;
+    this.message.style.top = `${at[1]}px`;
     this.message.replaceChildren();
     const p = document.createElement("p");
     p.textContent = text;

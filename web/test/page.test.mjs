@@ -1,48 +1,22 @@
 // The browser edition in a real Chromium: the built page, opened from disk as a teacher would,
 // clicked and typed at, its canvas read pixel by pixel. VINDEKA_HTML names the page.
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { chromium } from "playwright-core";
-import { pathToFileURL } from "node:url";
-import { createServer } from "node:http";
-import { readFileSync } from "node:fs";
+import {
+  CountColours,
+  Open as OpenPage,
+  OpenServed,
+  UseBrowser,
+  Until,
+  page_url,
+} from "./support.mjs";
 
-const page_url = pathToFileURL(process.env.VINDEKA_HTML ?? "../build-web/vindeka.html").href;
-const kLimit = 20000; // ms for any one condition: a loaded machine passes, a fault fails
+const held = UseBrowser();
 
-let browser;
-before(async () => {
-  browser = await chromium.launch({
-    executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
-    args: [
-      "--no-sandbox",
-      "--disable-gpu",
-      "--disable-background-networking",
-      "--disable-component-update",
-      "--disable-sync",
-      "--no-first-run",
-    ],
-  });
-});
-after(async () => {
-  await browser?.close();
-});
-
-// A page with the program, in the given language, noting every request and console complaint.
+// A page with the program, in the given language, noting every request and console complaint,
+// with a reader for the drawing surface's pixels.
 async function Open(locale = "sv-SE", query = "?seed=7") {
-  const context = await browser.newContext({ locale, viewport: { width: 1024, height: 700 } });
-  const page = await context.newPage();
-  const complaints = [];
-  const requests = [];
-  page.on("console", (m) => {
-    if (m.type() === "error" || m.type() === "warning") complaints.push(m.text());
-  });
-  page.on("pageerror", (e) => complaints.push(e.message));
-  page.on("request", (r) => requests.push(r.url()));
-  await page.addInitScript(kReader);
-  await page.goto(page_url + query);
-  await page.waitForSelector("#cmdRita");
-  return { page, context, complaints, requests };
+  return OpenPage(held.browser, locale, query, { init: [kReader] });
 }
 
 // The canvas's pixels, read through a copy so that the page's own canvas is never read back.
@@ -59,19 +33,7 @@ const kReader = () => {
 };
 
 // How many pixels of the drawing surface have each of the given colours ("rrggbb").
-async function Count(page, colours) {
-  return page.evaluate((wanted) => {
-    const data = window.__readBild();
-    const counts = Object.fromEntries(wanted.map((c) => [c, 0]));
-    for (let i = 0; i < data.length; i += 4) {
-      const hex = ((data[i] << 16) | (data[i + 1] << 8) | data[i + 2])
-        .toString(16)
-        .padStart(6, "0");
-      if (hex in counts) counts[hex] += 1;
-    }
-    return counts;
-  }, colours);
-}
+const Count = (page, colours) => CountColours(page, "#Bild canvas", colours);
 
 async function Fingerprint(page) {
   return page.evaluate(() => {
@@ -80,16 +42,6 @@ async function Fingerprint(page) {
     for (let i = 0; i < data.length; i += 7) hash = (hash * 31 + data[i]) | 0;
     return hash;
   });
-}
-
-// Polls until the condition holds, or fails with the message.
-async function Until(condition, message) {
-  const end = Date.now() + kLimit;
-  while (Date.now() < end) {
-    if (await condition()) return;
-    await new Promise((r) => setTimeout(r, 50));
-  }
-  assert.fail(message);
 }
 
 describe("the browser edition", () => {
@@ -238,25 +190,7 @@ describe("the browser edition", () => {
   });
 
   test("F2 shows the diagram with points and Kopiera puts the table on the clipboard", async () => {
-    // Served from 127.0.0.1, where the clipboard can be granted.
-    const html = readFileSync(process.env.VINDEKA_HTML ?? "../build-web/vindeka.html");
-    const server = createServer((_, response) => {
-      response.writeHead(200, { "content-type": "text/html; charset=utf-8" });
-      response.end(html);
-    });
-    await new Promise((r) => server.listen(0, "127.0.0.1", r));
-    const origin = `http://127.0.0.1:${server.address().port}`;
-    const context = await browser.newContext({
-      locale: "sv-SE",
-      viewport: { width: 1366, height: 768 },
-    });
-    await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin });
-    const page = await context.newPage();
-    const complaints = [];
-    page.on("console", (m) => {
-      if (m.type() === "error" || m.type() === "warning") complaints.push(m.text());
-    });
-    await page.goto(origin + "/?seed=4");
+    const { page, close, complaints } = await OpenServed(held.browser, "sv-SE", "?seed=4");
     await page.click("#cmdRita");
     await Until(async () => Number(await page.inputValue("#Tidruta")) > 200, "no census yet");
     await page.keyboard.press("F2");
@@ -280,12 +214,11 @@ describe("the browser edition", () => {
     await page.keyboard.press("F1");
     assert.match(await page.textContent("#OmVindeka"), /Vindeka 2\.00/);
     assert.deepEqual(complaints, []);
-    await context.close();
-    server.close();
+    await close();
   });
 
   test("touch starts a run, and the keyboard follows the desktop's Tab order, Space and Enter", async () => {
-    const context = await browser.newContext({
+    const context = await held.browser.newContext({
       locale: "sv-SE",
       hasTouch: true,
       viewport: { width: 768, height: 1024 },

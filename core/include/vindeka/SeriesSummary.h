@@ -33,7 +33,8 @@ std::vector<GasSummary> SummariseSeries(const SeriesPlan& plan,
 // Whether Graham's prediction lies within two standard errors of the measured ratio.
 bool GrahamWithinTwoErrors(const GasSummary& summary);
 
-// A plain Swedish sentence per gas after the first on what the series says of Graham's law.
+// A plain Swedish sentence per gas after the first on what the series says of Graham's law;
+// with one gas or none, a sentence that asks for two.
 std::string GrahamSentences(const std::vector<GasSummary>& summaries, std::string_view separator);
 
 // The heading and the cells of a row of the series table, numbers with the given separator

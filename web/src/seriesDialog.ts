@@ -1,0 +1,185 @@
+// The dialog "Kör serie": which gases, how many runs of each and the seed of a series in the
+// tube set in Indata. The series runs on workers, without drawing, while the main window goes
+// on; a progress bar follows it and "Avbryt" stops it. Not modal. The core reads the entries,
+// words the refusals and summarises the runs.
+
+import { Core } from "./core";
+import { Make } from "./dom";
+import { SeriesWorkerCount, SeriesWorkers } from "./seriesWorkers";
+
+// A seed the user has not seen before.
+function FreshSeed(): number {
+  return crypto.getRandomValues(new Uint32Array(1))[0];
+}
+
+export type Refuse = (field: HTMLElement, message: string) => void;
+
+export class SeriesDialog {
+  readonly element: HTMLElement;
+  private readonly core: Core;
+  private readonly gases: HTMLInputElement[] = [];
+  private readonly runs: HTMLInputElement;
+  private readonly seed: HTMLInputElement;
+  private readonly tube: HTMLElement;
+  private readonly progress: HTMLProgressElement;
+  private readonly status: HTMLElement;
+  private readonly start: HTMLButtonElement;
+  private readonly stop: HTMLButtonElement;
+  private workers: SeriesWorkers | null = null;
+
+  // `refuse` shows a refusal over the dialog; `finished` takes the result once a series ends.
+  constructor(
+    core: Core,
+    parent: HTMLElement,
+    private readonly refuse: Refuse,
+    private readonly finished: () => void,
+  ) {
+    this.core = core;
+    this.element = Make("div", "KorSerie", "", "f13");
+    this.element.hidden = true;
+    this.element.setAttribute("role", "dialog");
+    const title = Make("div", "", "Kör serie", "title f13b");
+    const box = Make("fieldset", "", "", "f13");
+    box.appendChild(Make("legend", "", "Gaser", "f13"));
+    for (let gas = 0; gas < 6; ++gas) {
+      const label = Make("label", "", "", "f13");
+      const tick = document.createElement("input");
+      tick.type = "checkbox";
+      tick.id = `Gas${gas}`;
+      label.append(tick, core.GasName(gas));
+      box.appendChild(label);
+      this.gases.push(tick);
+    }
+    const field = (id: string, text: string) => {
+      const row = Make("label", "", text, "f13 serie-field");
+      const input = Make("input", id, "", "f13");
+      row.appendChild(input);
+      return [row, input] as const;
+    };
+    const [runsRow, runs] = field("Antal", `Körningar per gas (1 till ${core.SeriesMostRuns()})`);
+    const [seedRow, seed] = field("Fro", "Frö (samma frö ger samma serie)");
+    this.runs = runs;
+    this.seed = seed;
+    this.tube = Make("div", "Ror", "", "f13");
+    this.progress = document.createElement("progress");
+    this.progress.id = "Forlopp";
+    this.status = Make("div", "SerieStatus", "", "f13");
+    const buttons = Make("div", "", "", "serie-buttons");
+    this.start = Make("button", "Kor", "Kör", "f13");
+    this.stop = Make("button", "Avbryt", "Stäng", "f13");
+    buttons.append(this.start, this.stop);
+    this.element.append(
+      title,
+      box,
+      runsRow,
+      seedRow,
+      this.tube,
+      this.progress,
+      this.status,
+      buttons,
+    );
+    parent.appendChild(this.element);
+
+    this.start.addEventListener("click", () => this.Kor());
+    this.stop.addEventListener("click", () => this.Avbryt());
+    this.element.addEventListener("keydown", (e) => {
+      if (e.key === "Escape") {
+        e.preventDefault();
+        this.Close();
+      } else if (e.key === "Enter" && !(document.activeElement instanceof HTMLButtonElement)) {
+        e.preventDefault();
+        this.Kor();
+      }
+    });
+  }
+
+  get shown(): boolean {
+    return !this.element.hidden;
+  }
+  get running(): boolean {
+    return this.workers?.active ?? false;
+  }
+
+  // Opens the dialog; a dialog not already open is filled afresh for the apparatus of Indata:
+  // its gas and one other ticked, the default runs and a new seed.
+  Open(): void {
+    if (!this.shown && !this.running) {
+      const ticked = this.core.SeriesDefaultGases();
+      this.gases.forEach((g, i) => (g.checked = (ticked & (1 << i)) !== 0));
+      this.runs.value = String(this.core.SeriesDefaultRuns());
+      this.seed.value = String(FreshSeed());
+      this.tube.textContent = this.core.SeriesTubeText();
+      this.progress.max = 1;
+      this.progress.value = 0;
+      this.status.textContent = "";
+      this.SetRunning(false);
+    }
+    this.element.hidden = false;
+    (this.running ? this.stop : this.start).focus();
+  }
+
+  Hide(): void {
+    this.element.hidden = true;
+  }
+
+  // Esc: stops a running series (what finished is shown), then closes.
+  Close(): void {
+    this.workers?.Cancel();
+    this.Hide();
+  }
+
+  private Kor(): void {
+    if (this.running) return;
+    const ticked = this.gases.reduce((bits, g, i) => bits | (g.checked ? 1 << i : 0), 0);
+    const refused = this.core.SeriesCheck(ticked, this.runs.value, this.seed.value);
+    if (refused >= 0) {
+      this.refuse([this.gases[0], this.runs, this.seed][refused], this.core.Message());
+      return;
+    }
+    const total = this.core.SeriesTotal();
+    const count = SeriesWorkerCount(total);
+    this.progress.max = total;
+    this.progress.value = 0;
+    this.status.textContent = this.core.SeriesRunningText(count);
+    this.SetRunning(true);
+    this.workers = new SeriesWorkers(total, count, {
+      job: (index) => this.core.SeriesJob(index),
+      result: (index, result) => {
+        this.core.SeriesRecord(index, result);
+        this.progress.value = this.core.SeriesDone();
+      },
+      ended: (cancelled, failure) => this.Ended(cancelled, failure),
+    });
+  }
+
+  private Avbryt(): void {
+    if (this.running) {
+      this.workers!.Cancel();
+      return;
+    }
+    this.Hide();
+  }
+
+  private Ended(cancelled: boolean, failure: string): void {
+    this.core.SeriesEnd(cancelled || failure !== "");
+    this.SetRunning(false);
+    if (failure !== "") {
+      this.status.textContent = failure;
+      return;
+    }
+    this.status.textContent = this.core.SeriesEndedText();
+    // The result is shown in the diagram; the dialog steps aside.
+    this.Hide();
+    this.finished();
+  }
+
+  private SetRunning(running: boolean): void {
+    this.start.disabled = running;
+    this.runs.disabled = running;
+    this.seed.disabled = running;
+    this.gases.forEach((g) => (g.disabled = running));
+    this.stop.textContent = running ? "Avbryt" : "Stäng";
+    // "Kör" cannot hold the focus while disabled; the dialog keeps it for Esc.
+    if (running && this.shown) this.stop.focus();
+  }
+}

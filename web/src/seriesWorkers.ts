@@ -1,0 +1,91 @@
+// The workers that run a series in the background: copies of the core, each in a thread of
+// its own, made from the page's own scripts, so a page opened from disk needs no file beside
+// it. Each worker takes the next run index in turn; every result goes back with its index, so
+// the series' result does not depend on the number of workers or on which run ends first.
+
+import type { SeriesJob, SeriesResult } from "./worker";
+
+const kMostWorkers = 16; // each holds a copy of the core's memory, some 16 MB
+
+let workerUrl: string | null = null;
+
+// The workers' script: the core's loader, then the worker's own script.
+function WorkerUrl(): string {
+  if (workerUrl === null) {
+    const core = document.getElementById("vindeka-core")?.textContent ?? "";
+    const worker = document.getElementById("vindeka-worker")?.textContent ?? "";
+    workerUrl = URL.createObjectURL(new Blob([core, "\n", worker], { type: "text/javascript" }));
+  }
+  return workerUrl;
+}
+
+// How many workers a series of `total` runs gets: one per processor the browser reports.
+export function SeriesWorkerCount(total: number): number {
+  return Math.max(1, Math.min(navigator.hardwareConcurrency || 1, kMostWorkers, total));
+}
+
+export interface SeriesCallbacks {
+  job(index: number): number[];
+  result(index: number, result: number[]): void;
+  ended(cancelled: boolean, failure: string): void; // failure: empty unless a worker failed
+}
+
+export class SeriesWorkers {
+  private workers: Worker[] = [];
+  private next = 0;
+  private running = 0; // runs handed out and not yet back
+  private readonly total: number;
+  private readonly callbacks: SeriesCallbacks;
+
+  // Starts `count` workers on the runs 0 .. total - 1.
+  constructor(total: number, count: number, callbacks: SeriesCallbacks) {
+    this.total = total;
+    this.callbacks = callbacks;
+    try {
+      for (let i = 0; i < count; ++i) {
+        const worker = new Worker(WorkerUrl());
+        worker.onmessage = (event: MessageEvent<SeriesResult>) => this.Back(worker, event.data);
+        worker.onerror = (event) => {
+          event.preventDefault();
+          this.Stop(false, `Serien stoppades av ett fel: ${event.message}`);
+        };
+        this.workers.push(worker);
+      }
+    } catch (error) {
+      this.Stop(false, `Webbläsaren kan inte köra serien i bakgrunden (${String(error)}).`);
+      return;
+    }
+    this.workers.forEach((w) => this.Give(w));
+  }
+
+  get active(): boolean {
+    return this.workers.length > 0;
+  }
+
+  // Stops every worker at once; the runs that came back stay.
+  Cancel(): void {
+    if (this.active) this.Stop(true, "");
+  }
+
+  private Give(worker: Worker): void {
+    if (this.next >= this.total) return;
+    const index = this.next++;
+    ++this.running;
+    const message: SeriesJob = { index, job: this.callbacks.job(index) };
+    worker.postMessage(message);
+  }
+
+  private Back(worker: Worker, data: SeriesResult): void {
+    if (!this.active) return;
+    --this.running;
+    this.callbacks.result(data.index, data.result);
+    this.Give(worker);
+    if (this.running === 0 && this.next >= this.total) this.Stop(false, "");
+  }
+
+  private Stop(cancelled: boolean, failure: string): void {
+    this.workers.forEach((w) => w.terminate());
+    this.workers = [];
+    this.callbacks.ended(cancelled, failure);
+  }
+}

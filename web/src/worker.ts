@@ -1,0 +1,35 @@
+// A worker of the series: a copy of the core in a thread of its own. The page sends it one
+// run at a time (its index and the six numbers of the core's job) and it answers with the
+// run's index and its five result numbers. It draws nothing and keeps nothing between runs.
+
+import type { CoreModule } from "./core";
+
+declare function createVindekaCore(): Promise<CoreModule>;
+
+export interface SeriesJob {
+  index: number;
+  job: number[]; // gas, volume (l), diameter (mm), length (mm), seed, most ticks
+}
+export interface SeriesResult {
+  index: number;
+  result: number[]; // ticks, reached the end (1 or 0), half-life (s), its error (s), points
+}
+
+interface WorkerScope {
+  onmessage: ((event: MessageEvent<SeriesJob>) => void) | null;
+  postMessage(message: SeriesResult): void;
+}
+const scope = self as unknown as WorkerScope;
+
+const ready = createVindekaCore().then((m) => ({
+  m,
+  run: m.cwrap("vk_series_run", "number", Array(6).fill("number")),
+}));
+
+scope.onmessage = (event) => {
+  const { index, job } = event.data;
+  void ready.then(({ m, run }) => {
+    const at = (run(...job) as number) / 8;
+    scope.postMessage({ index, result: Array.from(m.HEAPF64.subarray(at, at + 5)) });
+  });
+};

@@ -1,0 +1,179 @@
+// The series of runs in the browser edition, in a real Chromium: the dialog's entries and
+// refusals, a series on workers while the main window goes on, the same table whatever the
+// number of workers and the same as the desktop build's, and a cancel that stops every worker.
+import { describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { CountColours, Open, OpenServed, UseBrowser, Until } from "./support.mjs";
+
+const held = UseBrowser();
+
+// The series table the desktop build gives for Koldioxid and Helium, two runs each, seed 7, in
+// the tube 10 mm by 200 mm: its run_signature prints it after "series-table".
+function DesktopSeriesTable() {
+  const program = process.env.VINDEKA_NATIVE_SIGNATURE ?? "../build/tests/parity/run_signature";
+  const lines = execFileSync(program, { encoding: "utf8" }).split("\n");
+  return lines
+    .filter((l) => l.startsWith("series-table\t"))
+    .map((l) => l.slice("series-table\t".length) + "\n")
+    .join("");
+}
+
+// A browser that reports `count` processors, so the page starts that many workers.
+const Processors = (count) => `Object.defineProperty(navigator, "hardwareConcurrency",
+  { get: () => ${count} });`;
+
+async function OpenDialog(page) {
+  await page.keyboard.press("F2");
+  await page.click("#KorSerieKnapp");
+  assert.equal(await page.isVisible("#KorSerie"), true);
+}
+
+async function Ticked(page) {
+  const ticked = [];
+  for (let gas = 0; gas < 6; ++gas) ticked.push(await page.isChecked(`#Gas${gas}`));
+  return ticked;
+}
+
+describe("the series of runs", () => {
+  test("opens with the gas of Indata and one other, 20 runs and a new seed; bad entries are refused in Swedish and start nothing", async () => {
+    const { page, context, complaints } = await Open(held.browser, "sv-SE", "?seed=3");
+    await OpenDialog(page);
+    assert.deepEqual(await Ticked(page), [false, true, true, false, false, false]);
+    assert.equal(await page.inputValue("#Antal"), "20");
+    assert.match(await page.inputValue("#Fro"), /^\d{1,10}$/);
+    assert.equal(
+      await page.textContent("#Ror"),
+      "Röret som i Indata: innerdiameter d = 10 mm, längd L = 200 mm.",
+    );
+    const cases = [
+      { gases: [], runs: "20", seed: "1", field: "Gas0", message: "Välj minst en gas." },
+      {
+        gases: [1],
+        runs: "0",
+        seed: "1",
+        field: "Antal",
+        message:
+          "”0” kan inte användas som antal körningar.\nSkriv ett heltal från 1 till 1000, till exempel 20.",
+      },
+      {
+        gases: [1],
+        runs: "2,5",
+        seed: "1",
+        field: "Antal",
+        message:
+          "”2,5” kan inte användas som antal körningar.\nSkriv ett heltal från 1 till 1000, till exempel 20.",
+      },
+      {
+        gases: [1, 4],
+        runs: "3",
+        seed: "-1",
+        field: "Fro",
+        message: "”-1” kan inte användas som frö.\nSkriv ett heltal från 0 till 4294967295.",
+      },
+    ];
+    for (const c of cases) {
+      for (let gas = 0; gas < 6; ++gas) {
+        await page.setChecked(`#Gas${gas}`, c.gases.includes(gas));
+      }
+      await page.fill("#Antal", c.runs);
+      await page.fill("#Fro", c.seed);
+      await page.click("#Kor");
+      assert.equal(await page.isVisible("#Meddelande"), true, c.message);
+      assert.equal(await page.innerText("#Meddelande p"), c.message);
+      await page.click("#Meddelande button");
+      assert.equal(await page.evaluate(() => document.activeElement.id), c.field);
+      assert.equal(page.workers().length, 0, "a refused series started a worker");
+      assert.equal(await page.textContent("#SerieStatus"), "");
+      assert.equal(await page.isEnabled("#Kor"), true);
+      assert.equal(await page.inputValue("#Antal"), c.runs, "an entry was changed");
+    }
+    await page.keyboard.press("Escape");
+    assert.equal(await page.isVisible("#KorSerie"), false);
+    assert.deepEqual(complaints, []);
+    await context.close();
+  });
+
+  test("runs on workers while the main window goes on, and gives the desktop's table with one worker or two", async () => {
+    const expected = DesktopSeriesTable();
+    assert.match(expected, /^Gas\tn\t/);
+    for (const workers of [1, 2]) {
+      const { page, close, complaints, requests } = await OpenServed(
+        held.browser,
+        "en-US",
+        "?seed=5",
+        { init: [Processors(workers)] },
+      );
+      await page.click("#cmdRita");
+      await OpenDialog(page);
+      await page.setChecked("#Gas0", false);
+      await page.fill("#Antal", "2");
+      await page.fill("#Fro", "7");
+      await page.click("#Kor");
+      assert.equal(
+        await page.textContent("#SerieStatus"),
+        `Kör 4 körningar på ${workers} trådar …`,
+      );
+      assert.equal(page.workers().length, workers);
+      const before = Number(await page.inputValue("#Tidruta"));
+      await Until(
+        async () => Number(await page.inputValue("#Tidruta")) > before + 100,
+        "the main window stood still during the series",
+      );
+      assert.equal(await page.isVisible("#KorSerie"), true, "the series ended too soon to tell");
+      await Until(async () => !(await page.isVisible("#KorSerie")), "the series did not end");
+      await Until(async () => page.workers().length === 0, "a worker was left running");
+      assert.equal(await page.getAttribute("#FlikSerie", "aria-selected"), "true");
+      assert.equal(
+        await page.textContent("#SerieRubrik"),
+        "4 körningar, frö 7, d = 10 mm, L = 200 mm.",
+      );
+      await page.click("#Kopiera");
+      await Until(
+        async () => (await page.textContent("#Status")) === "Serietabellen är kopierad.",
+        "not copied",
+      );
+      const copied = await page.evaluate(() => navigator.clipboard.readText());
+      assert.equal(copied, expected, `${workers} worker(s)`);
+      assert.match(await page.textContent("#Slutsats"), /^Helium mot Koldioxid: kvoten /);
+      // The dots of both gases on the plot, in the gases' colours.
+      const dots = await CountColours(page, "#SerieView canvas", ["c82828", "008c3c"]);
+      assert.ok(dots.c82828 > 0 && dots["008c3c"] > 0, JSON.stringify(dots));
+      assert.deepEqual(complaints, []);
+      assert.ok(
+        requests.every((r) => r.startsWith("http://127.0.0.1") || r.startsWith("blob:")),
+        requests.join(" "),
+      );
+      await close();
+    }
+  });
+
+  for (const how of ["Avbryt", "Esc"]) {
+    test(`${how} stops every worker at once and shows the runs that finished`, async () => {
+      const { page, context, complaints } = await Open(held.browser, "sv-SE", "?seed=6", {
+        init: [Processors(2)],
+      });
+      await OpenDialog(page);
+      await page.fill("#Antal", "1000");
+      await page.click("#Kor");
+      await Until(
+        async () => (await page.getAttribute("#Forlopp", "value")) !== "0",
+        "no run finished",
+      );
+      assert.equal(page.workers().length, 2);
+      if (how === "Avbryt") await page.click("#Avbryt");
+      else await page.keyboard.press("Escape");
+      await Until(async () => page.workers().length === 0, "a worker was left running");
+      assert.equal(await page.isVisible("#KorSerie"), false);
+      const heading = await page.textContent("#SerieRubrik");
+      const done = Number(
+        /^Avbruten serie: (\d+) av 2000 körningar, frö \d+, d = 10 mm/.exec(heading)?.[1],
+      );
+      assert.ok(done >= 1 && done < 2000, heading);
+      const rows = await page.locator("#SerieTabell tr").count();
+      assert.equal(rows, 3); // the heading and both gases, the second perhaps without runs
+      assert.deepEqual(complaints, []);
+      await context.close();
+    });
+  }
+});

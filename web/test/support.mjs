@@ -1,0 +1,122 @@
+// What the page's tests share: one Chromium for a test file, the built page opened from disk
+// (or served from 127.0.0.1, where the clipboard can be granted), and polling for a condition.
+import { after, before } from "node:test";
+import assert from "node:assert/strict";
+import { chromium } from "playwright-core";
+import { pathToFileURL } from "node:url";
+import { createServer } from "node:http";
+import { readFileSync } from "node:fs";
+
+export const kPagePath = process.env.VINDEKA_HTML ?? "../build-web/vindeka.html";
+export const page_url = pathToFileURL(kPagePath).href;
+const kLimit = 20000; // ms for any one condition: a loaded machine passes, a fault fails
+
+// Starts Chromium before the file's tests and closes it after them.
+export function UseBrowser() {
+  const held = {};
+  before(async () => {
+    held.browser = await chromium.launch({
+      executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+      args: [
+        "--no-sandbox",
+        "--disable-gpu",
+        "--disable-background-networking",
+        "--disable-component-update",
+        "--disable-sync",
+        "--no-first-run",
+      ],
+    });
+  });
+  after(async () => {
+    await held.browser?.close();
+  });
+  return held;
+}
+
+// Notes every console complaint and request of a page.
+function Watch(page) {
+  const complaints = [];
+  const requests = [];
+  page.on("console", (m) => {
+    if (m.type() === "error" || m.type() === "warning") complaints.push(m.text());
+  });
+  page.on("pageerror", (e) => complaints.push(e.message));
+  page.on("request", (r) => requests.push(r.url()));
+  return { complaints, requests };
+}
+
+// A page with the program from disk, in the given language; `init` runs before the page's
+// own script.
+export async function Open(browser, locale = "sv-SE", query = "?seed=7", options = {}) {
+  const context = await browser.newContext({
+    locale,
+    viewport: options.viewport ?? { width: 1024, height: 700 },
+  });
+  const page = await context.newPage();
+  const watched = Watch(page);
+  for (const init of options.init ?? []) await page.addInitScript(init);
+  await page.goto(page_url + query);
+  await page.waitForSelector("#cmdRita");
+  return { page, context, ...watched };
+}
+
+// The same, served from 127.0.0.1 with the clipboard granted; `close` ends both.
+export async function OpenServed(browser, locale, query, options = {}) {
+  const html = readFileSync(kPagePath);
+  const server = createServer((_, response) => {
+    response.writeHead(200, { "content-type": "text/html; charset=utf-8" });
+    response.end(html);
+  });
+  await new Promise((r) => server.listen(0, "127.0.0.1", r));
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  const context = await browser.newContext({
+    locale,
+    viewport: options.viewport ?? { width: 1366, height: 768 },
+  });
+  await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin });
+  const page = await context.newPage();
+  const watched = Watch(page);
+  for (const init of options.init ?? []) await page.addInitScript(init);
+  await page.goto(origin + "/" + query);
+  await page.waitForSelector("#cmdRita");
+  const close = async () => {
+    await context.close();
+    server.close();
+  };
+  return { page, context, close, ...watched };
+}
+
+// Polls until the condition holds, or fails with the message.
+export async function Until(condition, message) {
+  const end = Date.now() + kLimit;
+  while (Date.now() < end) {
+    if (await condition()) return;
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  assert.fail(message);
+}
+
+// How many pixels of the canvas `selector` have each of the given colours ("rrggbb"), read
+// through a copy so that the page's own canvas is never read back.
+export async function CountColours(page, selector, colours) {
+  return page.evaluate(
+    ([where, wanted]) => {
+      const canvas = document.querySelector(where);
+      const copy = document.createElement("canvas");
+      copy.width = canvas.width;
+      copy.height = canvas.height;
+      const context = copy.getContext("2d", { willReadFrequently: true });
+      context.drawImage(canvas, 0, 0);
+      const data = context.getImageData(0, 0, copy.width, copy.height).data;
+      const counts = Object.fromEntries(wanted.map((c) => [c, 0]));
+      for (let i = 0; i < data.length; i += 4) {
+        const hex = ((data[i] << 16) | (data[i + 1] << 8) | data[i + 2])
+          .toString(16)
+          .padStart(6, "0");
+        if (hex in counts) counts[hex] += 1;
+      }
+      return counts;
+    },
+    [selector, colours],
+  );
+}
