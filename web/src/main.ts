@@ -378,6 +378,7 @@ class App {
   }
   private Exit(): void {
     this.Do(Command.Exit);
+    this.diagram.seriesDialog.Close(); // a running series stops with the program
     document.body.replaceChildren();
     const end = Make("div", "Avslutat", "Programmet är avslutat.", "f16b");
     const again = Make("button", "StartaIgen", "Starta igen", "f13b");

@@ -77,6 +77,10 @@ export class SeriesWorkers {
 
   private Back(worker: Worker, data: SeriesResult): void {
     if (!this.active) return;
+    if (data.failure !== undefined) {
+      this.Stop(false, `Serien stoppades av ett fel: ${data.failure}`);
+      return;
+    }
     --this.running;
     this.callbacks.result(data.index, data.result);
     this.Give(worker);

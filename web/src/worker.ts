@@ -13,6 +13,7 @@ export interface SeriesJob {
 export interface SeriesResult {
   index: number;
   result: number[]; // ticks, reached the end (1 or 0), half-life (s), its error (s), points
+  failure?: string; // set when the core could not be loaded or the run failed
 }
 
 interface WorkerScope {
@@ -28,8 +29,10 @@ const ready = createVindekaCore().then((m) => ({
 
 scope.onmessage = (event) => {
   const { index, job } = event.data;
-  void ready.then(({ m, run }) => {
-    const at = (run(...job) as number) / 8;
-    scope.postMessage({ index, result: Array.from(m.HEAPF64.subarray(at, at + 5)) });
-  });
+  ready
+    .then(({ m, run }) => {
+      const at = (run(...job) as number) / 8;
+      scope.postMessage({ index, result: Array.from(m.HEAPF64.subarray(at, at + 5)) });
+    })
+    .catch((error: unknown) => scope.postMessage({ index, result: [], failure: String(error) }));
 };

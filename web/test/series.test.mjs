@@ -176,4 +176,19 @@ describe("the series of runs", () => {
       await context.close();
     });
   }
+
+  test("Avsluta programmet stops a running series", async () => {
+    const { page, context, complaints } = await Open(held.browser, "sv-SE", "?seed=6", {
+      init: [Processors(2)],
+    });
+    await OpenDialog(page);
+    await page.fill("#Antal", "1000"); // far longer than the test waits
+    await page.click("#Kor");
+    assert.equal(page.workers().length, 2);
+    await page.click("#Command2");
+    await Until(async () => page.workers().length === 0, "a worker was left running");
+    assert.match(await page.textContent("#Avslutat"), /Programmet är avslutat/);
+    assert.deepEqual(complaints, []);
+    await context.close();
+  });
 });
