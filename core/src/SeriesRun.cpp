@@ -54,6 +54,13 @@ std::uint32_t SeriesRunSeed(std::uint32_t seriesSeed, int gasIndex, int run) {
     return static_cast<std::uint32_t>(z >> 32);
 }
 
+void FinishRecord(SeriesRunRecord& record, const SeriesRunOutcome& outcome) {
+    record.finished = true;
+    record.reachedEnd = outcome.reachedEnd;
+    record.ticks = outcome.ticks;
+    record.fit = outcome.fit;
+}
+
 std::vector<SeriesRunRecord> PlanRecords(const SeriesPlan& plan) {
     std::vector<SeriesRunRecord> records(static_cast<std::size_t>(plan.RunCount()));
     for (int i = 0; i < plan.RunCount(); ++i) {

@@ -42,10 +42,7 @@ void SeriesRunner::Work() {
         if (outcome.cancelled) {
             break;
         }
-        record.finished = true;
-        record.reachedEnd = outcome.reachedEnd;
-        record.ticks = outcome.ticks;
-        record.fit = outcome.fit;
+        FinishRecord(record, outcome);
         done_.fetch_add(1, std::memory_order_relaxed);
     }
     // Release: whoever sees the count reach 0 also sees every record this worker wrote.

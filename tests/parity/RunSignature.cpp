@@ -78,10 +78,7 @@ int main() {
         SeriesRunRecord& r = records[i];
         const SeriesRunOutcome outcome =
             RunSeriesRun(plan.Apparatus(r.gasIndex), r.seed, plan.maxTicks);
-        r.finished = true;
-        r.reachedEnd = outcome.reachedEnd;
-        r.ticks = outcome.ticks;
-        r.fit = outcome.fit;
+        FinishRecord(r, outcome);
         const std::uint64_t halfLife = Bits(r.fit ? r.fit->halfLifeSeconds : -1.0);
         std::cout << "series-run " << i << ' ' << r.ticks << ' ' << halfLife << '\n';
         mix(static_cast<std::uint64_t>(r.ticks));

@@ -395,15 +395,13 @@ EMSCRIPTEN_KEEPALIVE const double* vk_series_run(int gas, double volume, double 
 // A worker's result for run `index`, the five numbers of vk_series_run.
 EMSCRIPTEN_KEEPALIVE void vk_series_record(Program* p, int index, double ticks, double reachedEnd,
                                            double halfLife, double error, double points) {
-    SeriesRunRecord& r = p->seriesRecords.at(static_cast<std::size_t>(index));
-    r.finished = true;
-    r.ticks = static_cast<long long>(ticks);
-    r.reachedEnd = reachedEnd != 0;
-    if (std::isnan(halfLife)) {
-        r.fit.reset();
-    } else {
-        r.fit = HalfLifeFit{halfLife, error, static_cast<int>(points)};
+    SeriesRunOutcome outcome;
+    outcome.ticks = static_cast<long long>(ticks);
+    outcome.reachedEnd = reachedEnd != 0;
+    if (!std::isnan(halfLife)) {
+        outcome.fit = HalfLifeFit{halfLife, error, static_cast<int>(points)};
     }
+    FinishRecord(p->seriesRecords.at(static_cast<std::size_t>(index)), outcome);
 }
 
 // The series has ended, every run or cancelled: summarises the finished runs.

@@ -102,6 +102,7 @@ export class Diagram {
     this.runsPage.hidden = series;
     this.seriesPanel.element.hidden = !series;
     this.tabs.forEach((tab, i) => tab.setAttribute("aria-selected", String((i === 1) === series)));
+    if (!series && this.shown) this.Refresh();
   }
 
   get shown(): boolean {
@@ -111,7 +112,9 @@ export class Diagram {
   Show(): void {
     this.element.hidden = false;
     this.Refresh();
-    this.timer = window.setInterval(() => this.Refresh(), kRefreshMs);
+    this.timer = window.setInterval(() => {
+      if (!this.seriesShown) this.Refresh(); // the runs page is read only while it is shown
+    }, kRefreshMs);
   }
 
   Hide(): void {

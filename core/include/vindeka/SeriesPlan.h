@@ -37,6 +37,9 @@ struct SeriesRunRecord {
     std::optional<HalfLifeFit> fit;
 };
 
+// Marks a run as finished with what it gave: its ticks, whether it reached the end, its fit.
+void FinishRecord(SeriesRunRecord& record, const SeriesRunOutcome& outcome);
+
 // Every run of the plan at its index (gas by gas, run by run), with its gas, number and seed,
 // none finished yet. Whoever runs the series, threads or the browser's workers, fills these in
 // by index, so the result does not depend on the order in which runs finish.
