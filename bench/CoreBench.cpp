@@ -1,11 +1,14 @@
 // Speed of the simulation core: one tick's step of 200 molecules beside a reference loop that
-// does the same arithmetic written inline, one normal deviate, one run of a series to its end,
-// and a 40-run series on one and on two threads.
+// does the same arithmetic written inline and one that takes the C library's logarithm, one
+// normal deviate, one run of a series to its end, and a 40-run series on one and on two
+// threads. Before any benchmark it checks that the reference loop moves the molecules exactly
+// as the step does, and stops with a message on standard error when it does not.
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "vindeka/GasTable.h"
@@ -51,6 +54,16 @@ void BM_ReferenceStep(benchmark::State& bench) {
 }
 BENCHMARK(BM_ReferenceStep)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
+void BM_StdLogStep(benchmark::State& bench) {
+    FixedSeedUniform source(42);
+    auto state = PlacedState(source);
+    NullSurface surface;
+    for (auto _ : bench) {
+        bench::StdLogStep(*state, source, surface);
+    }
+}
+BENCHMARK(BM_StdLogStep)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
 void BM_NormalDeviate(benchmark::State& bench) {
     FixedSeedUniform source(42);
     for (auto _ : bench) {
@@ -84,10 +97,8 @@ void BM_Series40Runs(benchmark::State& bench) {
 }
 BENCHMARK(BM_Series40Runs)->Arg(1)->Arg(2)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
-} // namespace
-
-int main(int argc, char** argv) {
-    // The reference loop must do exactly what the step does: same positions after 100 ticks.
+// True when the reference loop leaves the molecules exactly where the step does after 100 ticks.
+bool ReferenceMatchesStep() {
     FixedSeedUniform a(7), b(7);
     auto stepped = PlacedState(a);
     auto referenced = PlacedState(b);
@@ -96,11 +107,21 @@ int main(int argc, char** argv) {
         StepMolecules(*stepped, a, surface);
         bench::ReferenceStep(*referenced, b, surface);
     }
-    const bool same = stepped->PosX == referenced->PosX && stepped->PosY == referenced->PosY &&
-                      stepped->MoleculeColour == referenced->MoleculeColour;
-    std::printf("reference loop gives the same positions as the step: %s\n", same ? "yes" : "NO");
+    return stepped->PosX == referenced->PosX && stepped->PosY == referenced->PosY &&
+           stepped->MoleculeColour == referenced->MoleculeColour;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!ReferenceMatchesStep()) {
+        std::fputs("core_bench: the reference loop does not move the molecules as the step does; "
+                   "its time would compare nothing, so no benchmark runs.\n",
+                   stderr);
+        return EXIT_FAILURE;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return same ? 0 : 1;
+    return EXIT_SUCCESS;
 }

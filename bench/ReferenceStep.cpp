@@ -2,17 +2,21 @@
 
 #include <cmath>
 
+#include "vindeka/NaturalLog.h"
 #include "vindeka/Palette.h"
 
 namespace vindeka::bench {
 
-void ReferenceStep(SimulationState& s, UniformSource& source, DrawingSurface& surface) {
+namespace {
+
+template <double (*Log)(double)>
+void InlineStep(SimulationState& s, UniformSource& source, DrawingSurface& surface) {
     auto normal = [&source] {
         double u = source.NextUniform();
         if (u == 0) {
             u = 1e-8;
         }
-        const double t = std::sqrt(-std::log(4 * (1 - u) * u));
+        const double t = std::sqrt(-Log(4 * (1 - u) * u));
         const double z = t * (1.2378 + 0.0323 * t * t);
         return u < 0.5 ? -z : z;
     };
@@ -53,6 +57,20 @@ void ReferenceStep(SimulationState& s, UniformSource& source, DrawingSurface& su
         s.TrailLength < kTrailLast ? static_cast<std::int16_t>(s.TrailLength + 1) : std::int16_t{2};
     s.TrailX[s.TrailLength] = s.PosX[s.TrackedMolecule];
     s.TrailY[s.TrailLength] = s.PosY[s.TrackedMolecule];
+}
+
+double LibraryLog(double x) {
+    return std::log(x);
+}
+
+} // namespace
+
+void ReferenceStep(SimulationState& s, UniformSource& source, DrawingSurface& surface) {
+    InlineStep<NaturalLog>(s, source, surface);
+}
+
+void StdLogStep(SimulationState& s, UniformSource& source, DrawingSurface& surface) {
+    InlineStep<LibraryLog>(s, source, surface);
 }
 
 } // namespace vindeka::bench

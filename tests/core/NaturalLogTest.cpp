@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iostream>
 #include <random>
 
 #include "vindeka/NaturalLog.h"
@@ -24,21 +25,39 @@ TEST(NaturalLog, ExactWhereTheLogarithmIsKnown) {
     EXPECT_EQ(NaturalLog(1e-8), -18.420680743952367); // the replacement for u = 0
 }
 
-// Within one unit in the last place of the C library's logarithm, over the values the normal
-// deviate takes it of (q = 4 u (1 - u) for every u of the uniform source's kind) and over the
-// doubles at large.
-TEST(NaturalLog, WithinOneUlpOfTheLibrary) {
+// Within one unit in the last place of the C library's logarithm over every kind of value the
+// normal deviate takes it of: q = 4 u (1 - u) for 10^7 values u of the uniform source's kind
+// (multiples of 2^-24), spread evenly over [0, 1) with 0 replaced as the deviate does. Prints
+// how often the two differ at all.
+TEST(NaturalLog, WithinOneUlpOfTheLibraryOverTheDeviatesRange) {
+    constexpr int kValues = 10000000;
     std::mt19937 random(7);
-    for (int i = 0; i < 1000000; ++i) {
-        const double u = static_cast<double>(random() >> 8) * 0x1p-24;
+    int differing = 0;
+    for (int i = 0; i < kValues; ++i) {
+        double u = static_cast<double>(random() >> 8) * 0x1p-24;
         if (u == 0) {
-            continue;
+            u = 1e-8;
         }
         const double q = 4 * (1 - u) * u;
-        ASSERT_LE(UlpsApart(NaturalLog(q), std::log(q)), 1) << q;
-        const double x = std::ldexp(1 + static_cast<double>(random()) * 0x1p-32,
-                                    static_cast<int>(random() % 2000) - 1000);
-        ASSERT_LE(UlpsApart(NaturalLog(x), std::log(x)), 1) << x;
+        const long long apart = UlpsApart(NaturalLog(q), std::log(q));
+        ASSERT_LE(apart, 1) << std::hexfloat << q;
+        differing += apart != 0 ? 1 : 0;
+    }
+    std::cout << "NaturalLog differs from std::log by 1 ulp for " << differing << " of " << kValues
+              << " values of q\n";
+}
+
+// The same over the positive doubles at large, subnormal ones included, and around 1, where
+// the result is small and every bit of it counts.
+TEST(NaturalLog, WithinOneUlpOfTheLibraryOverTheDoubles) {
+    std::mt19937 random(11);
+    for (int i = 0; i < 1000000; ++i) {
+        const double mantissa = 1 + static_cast<double>(random()) * 0x1p-32;
+        const double x = std::ldexp(mantissa, static_cast<int>(random() % 2096) - 1074);
+        ASSERT_LE(UlpsApart(NaturalLog(x), std::log(x)), 1) << std::hexfloat << x;
+        const double nearOne = 1 + std::ldexp(static_cast<double>(random()) * 0x1p-32 - 0.5,
+                                              -static_cast<int>(random() % 50));
+        ASSERT_LE(UlpsApart(NaturalLog(nearOne), std::log(nearOne)), 1) << std::hexfloat << nearOne;
     }
 }
 
