@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vindeka/NumberText.h"
+#include "vindeka/Program.h"
+
+namespace vindeka {
+namespace {
+
+// A program on a seeded source, writing numbers with a decimal comma.
+struct ProgramFixture : ::testing::Test {
+    Program program{std::make_unique<FixedSeedUniform>(7), ",", PixelSurface::Layout::Argb};
+
+    // A copy of what the drawing surface shows now.
+    std::vector<std::uint32_t> Shown() {
+        const std::uint32_t* pixels = program.Surface().Pixels();
+        return {pixels, pixels + PixelSurface::kWidth * PixelSurface::kHeight};
+    }
+    // Ticks until the next census; false if none came within 10 ticks.
+    bool TickToCensus() {
+        for (int i = 0; i < 11; ++i) {
+            if (program.Tick()) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(ProgramFixture, StartsWithTheDialogsFieldsInTheUsersSeparatorAndNothingRunning) {
+    EXPECT_EQ(program.FieldTexts(), (std::array<std::string, 3>{"0,5", "10", "200"}));
+    EXPECT_EQ(program.TimeText(), "0");
+    EXPECT_EQ(program.FractionText(), "1");
+    EXPECT_EQ(program.WeightText(), "0.305");
+    EXPECT_FALSE(program.Inverted());
+    EXPECT_EQ(program.Commands(), CommandState{});
+    EXPECT_EQ(program.Input().gasIndex, kDefaultGasIndex);
+    // The start-up time scale is that of carbon dioxide in the 8 mm by 100 mm tube.
+    EXPECT_EQ(program.State().TimeScale, kStartTimeScale);
+}
+
+TEST_F(ProgramFixture, ARunShowsItsTimeEveryTickAndItsCensusInTheOutputsAndTheDiagram) {
+    const std::vector<std::uint32_t> picture = Shown();
+    program.Start();
+    EXPECT_TRUE(program.Commands().clockRunning);
+    EXPECT_EQ(Shown(), picture); // placing draws nothing; the first tick does
+    EXPECT_EQ(program.State().MoleculeCount, kMoleculesPerRun);
+
+    ASSERT_TRUE(TickToCensus());
+    // The first census comes on the tenth tick, at 9 x 0.2 model units x 10 s per unit, and
+    // finds only the original gas in the flask: the whole weight change of a full flask.
+    EXPECT_EQ(program.TimeText(), "18");
+    EXPECT_EQ(program.FractionText(), "1");
+    EXPECT_EQ(program.WeightText(), "0,3049605");
+    const std::vector<DiagramCurve> curves = program.Curves();
+    ASSERT_EQ(curves.size(), 1u);
+    EXPECT_TRUE(curves[0].current);
+    EXPECT_EQ(curves[0].pointCount, 1u);
+    EXPECT_EQ(curves[0].label, "Koldioxid, d = 8 mm, L = 100 mm");
+    EXPECT_EQ(program.Points(curves[0].number).seconds, std::vector<double>{18});
+}
+
+TEST_F(ProgramFixture, PauseContinueAndTheTrajectoryStopAndStartTheClock) {
+    program.Start();
+    program.Pause();
+    EXPECT_FALSE(program.Commands().clockRunning);
+    program.Continue();
+    EXPECT_TRUE(program.Commands().clockRunning);
+    program.Tick();
+    program.ShowTrajectory();
+    EXPECT_FALSE(program.Commands().clockRunning);
+    EXPECT_TRUE(program.Surface().LabelVisible());
+    program.Continue();
+    EXPECT_FALSE(program.Surface().LabelVisible());
+}
+
+TEST_F(ProgramFixture, ARefusedConfirmationChangesNothingAndKeepsTheDialogOpen) {
+    program.OpenDialog();
+    const std::optional<InputRefusal> refusal = program.ConfirmDialog(1, {"0,5", "0", "200"});
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->field, InputField::Diameter);
+    EXPECT_TRUE(program.Commands().dialogShown);
+    EXPECT_EQ(program.Input().gasIndex, kDefaultGasIndex);
+    EXPECT_EQ(program.FieldTexts()[1], "10");
+    EXPECT_EQ(program.WeightText(), "0.305");
+    EXPECT_FALSE(program.Inverted());
+}
+
+TEST_F(ProgramFixture, AConfirmedLighterGasTurnsTheFlaskOverAndWipesTheOldDrawing) {
+    program.Start();
+    program.Tick();
+    program.ShowTrajectory();
+    const std::vector<std::uint32_t> drawn = Shown();
+    program.OpenDialog();
+    ASSERT_FALSE(program.ConfirmDialog(1, {"0,5", "10", "200"})); // Helium
+    EXPECT_FALSE(program.Commands().dialogShown);
+    EXPECT_FALSE(program.Commands().clockRunning); // a paused run can go on with the new values
+    EXPECT_TRUE(program.Inverted());
+    EXPECT_EQ(program.WeightText(), "-0,4971798");
+    EXPECT_EQ(program.Input().gasIndex, 1);
+    EXPECT_FALSE(program.Surface().LabelVisible());
+    const std::vector<std::uint32_t> turned = Shown();
+    EXPECT_NE(turned, drawn);
+
+    // The same orientation again keeps the picture and what is drawn on it.
+    program.Tick();
+    const std::vector<std::uint32_t> ticked = Shown();
+    program.OpenDialog();
+    ASSERT_FALSE(program.ConfirmDialog(5, {"1", "10", "200"})); // Vätgas, also lighter
+    EXPECT_EQ(Shown(), ticked);
+}
+
+TEST_F(ProgramFixture, ACancelledDialogReturnsToTheMainWindowWithNothingChanged) {
+    program.ToggleDiagram();
+    program.OpenDialog();
+    EXPECT_FALSE(program.Commands().diagramShown);
+    program.CancelDialog();
+    EXPECT_FALSE(program.Commands().dialogShown);
+    EXPECT_TRUE(program.Commands().diagramShown); // it was open before the dialog
+    EXPECT_EQ(program.FieldTexts()[0], "0,5");
+    program.DiagramClosed();
+    EXPECT_FALSE(program.Commands().diagramShown);
+}
+
+// The diagram plots a census at the time Tidruta shows: rounded to single precision while it
+// fits, the double itself beyond single range, and not at all when it is not finite.
+TEST(PlottedSeconds, IsTheShownTimeAndKeepsTimesBeyondSingleRange) {
+    EXPECT_EQ(PlottedSeconds(0.1), static_cast<double>(0.1f));
+    EXPECT_EQ(PlottedSeconds(1e39), 1e39);
+    EXPECT_EQ(PlottedSeconds(-1e300), -1e300);
+    EXPECT_TRUE(std::isinf(PlottedSeconds(std::numeric_limits<double>::infinity())));
+}
+
+TEST_F(ProgramFixture, ACensusBeyondSingleRangeIsPlottedAtTheTimeShown) {
+    program.OpenDialog();
+    // 6.4E+40 s per model unit: the first census comes at about 1.3E+41 s.
+    ASSERT_FALSE(program.ConfirmDialog(2, {"0,5", "1E-10", "1E+20"}));
+    program.Start();
+    ASSERT_TRUE(TickToCensus());
+    const std::vector<DiagramCurve> curves = program.Curves();
+    ASSERT_EQ(curves.back().pointCount, 1u);
+    const double plotted = program.Points(curves.back().number).seconds.front();
+    EXPECT_FALSE(FitsInSingle(plotted));
+    EXPECT_EQ(DoubleText(plotted, ","), program.TimeText());
+}
+
+TEST(ProgramDiagram, ALongRunIsThinnedToTheMostPointsADiagramDraws) {
+    Program program(std::make_unique<FixedSeedUniform>(7), ".", PixelSurface::Layout::Argb);
+    program.Start();
+    for (int tick = 0; tick < 6000; ++tick) {
+        program.Tick();
+    }
+    const DiagramCurve curve = program.Curves().back();
+    EXPECT_EQ(curve.pointCount, 600u); // a census every tenth tick
+    const CurvePoints points = program.Points(curve.number);
+    EXPECT_EQ(points.seconds.size(), 300u); // every 2nd point: 600 are more than 512
+    EXPECT_EQ(points.fractions.size(), points.seconds.size());
+    EXPECT_TRUE(program.Points(curve.number + 1).seconds.empty());
+}
+
+} // namespace
+} // namespace vindeka
