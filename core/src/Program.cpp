@@ -6,6 +6,7 @@
 #include "vindeka/FlaskPicture.h"
 #include "vindeka/NumberText.h"
 #include "vindeka/Simulation.h"
+#include "vindeka/Texts.h"
 
 namespace vindeka {
 
@@ -41,6 +42,7 @@ void Program::Start() {
     surface_.SetLabelVisible(false);
     PlaceMolecules(*state_, *source_);
     history_.StartRun();
+    HistoryChanged();
     Do(Command::Start);
 }
 
@@ -72,6 +74,7 @@ std::optional<InputRefusal> Program::ConfirmDialog(int gas,
     ApplyDerived(*state_, checked.input, checked.derived);
     input_ = checked.input;
     history_.SetApparatus(checked.input);
+    HistoryChanged();
     fieldTexts_ = texts;
     weightText_ = RoundedToSingleText(checked.derived.weightChange, separator_);
     if (checked.derived.inverted != inverted_) {
@@ -108,6 +111,7 @@ bool Program::Tick() {
     weightText_ = RoundedToSingleText(out.census->weightGrams, separator_);
     history_.AddCensus({PlottedSeconds(out.shownSeconds), out.census->moleFraction,
                         out.census->originalGas, out.census->inside});
+    HistoryChanged();
     return true;
 }
 
@@ -150,6 +154,28 @@ CurvePoints Program::Points(int runNumber) const {
 std::vector<RunRow> Program::Table() {
     history_.RefitCurrent();
     return BuildRunTable(history_);
+}
+
+std::vector<RunTableCells> Program::TableRows() {
+    std::vector<RunTableCells> rows;
+    for (const RunRow& row : Table()) {
+        rows.push_back(RunRowCells(row, separator_));
+    }
+    return rows;
+}
+
+std::string Program::TableText() {
+    return RunTableText(Table(), separator_);
+}
+
+std::string Program::FitNote() const {
+    return Format(Msg::FitNote, {FixedText(kFitUpperFraction, 1, separator_),
+                                 FixedText(kFitLowerFraction, 1, separator_)});
+}
+
+void Program::ClearEarlierRuns() {
+    history_.ClearEarlier();
+    HistoryChanged();
 }
 
 } // namespace vindeka

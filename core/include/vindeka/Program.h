@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "vindeka/Commands.h"
+#include "vindeka/DiagramModel.h"
 #include "vindeka/GasTable.h"
 #include "vindeka/InputCheck.h"
 #include "vindeka/PixelSurface.h"
 #include "vindeka/RunHistory.h"
 #include "vindeka/RunTable.h"
+#include "vindeka/SeriesSession.h"
 #include "vindeka/SimulationState.h"
 #include "vindeka/UniformSource.h"
 
@@ -103,8 +105,19 @@ public:
     std::vector<DiagramCurve> Curves();
     CurvePoints Points(int runNumber) const;
     std::vector<RunRow> Table();
+    std::vector<RunTableCells> TableRows();
+    std::string TableText();
+    // The axes of the runs' plot, and the note under it on the fit and Graham's law.
+    Axis TimeAxisShown() const { return timeAxis_.Shown(separator_); }
+    Axis FractionAxisShown() const { return FractionAxis(separator_); }
+    std::string FitNote() const;
     // "Rensa": removes the earlier runs; the one going on stays.
-    void ClearEarlierRuns() { history_.ClearEarlier(); }
+    void ClearEarlierRuns();
+
+    // The series of runs: its dialog, its runs and its result.
+    SeriesSession& Series() { return series_; }
+    // "Kör serie …": opens the series dialog for the apparatus of Indata.
+    void OpenSeriesDialog(std::uint32_t freshSeed) { series_.Open(input_, freshSeed); }
 
     // The drawing surface: the flask picture of the present orientation with the molecules,
     // or the trajectory, over it.
@@ -114,6 +127,7 @@ public:
 
 private:
     void Do(Command command) { commands_ = After(commands_, command); }
+    void HistoryChanged() { timeAxis_.Follow(history_); }
 
     std::unique_ptr<SimulationState> state_;
     std::unique_ptr<UniformSource> source_;
@@ -121,6 +135,8 @@ private:
     std::string separator_;
     CommandState commands_;
     RunHistory history_;
+    TimeAxis timeAxis_;
+    SeriesSession series_{separator_};
     ApparatusInput input_ = kStartApparatus;
     std::array<std::string, 3> fieldTexts_;
     bool inverted_ = false;

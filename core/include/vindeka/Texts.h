@@ -1,0 +1,82 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace vindeka {
+
+// Every fixed text the windows show, named by its role: captions, titles, tips, notes and
+// messages. Both front-ends take their texts from here and from nowhere else. A text may hold
+// numbered places, {1}, {2}, ..., that Format fills in.
+enum class Msg {
+    // The main window.
+    MainTitle,
+    IndataButton,
+    StartButton,
+    PauseButton,
+    ContinueButton,
+    TrajectoryButton,
+    ExitButton,
+    OutputsCaption,
+    OutputsTip,
+    TimeCaption,
+    SecondsUnit,
+    FractionCaption,
+    WeightCaption,
+    GramsUnit,
+    StartLabel,
+    // The input dialog.
+    IndataTitle,
+    OkButton,
+    GasCaption,
+    VolumeCaption,
+    DiameterCaption,
+    LengthCaption,
+    // "Om Vindeka".
+    AboutTitle,
+    AboutHeading, // {1}: the version
+    AboutText,
+    AboutKeyF1,
+    AboutKeyF2,
+    // The diagram.
+    DiagramTitle,
+    RunsTab,
+    SeriesTab,
+    RunsChartTitle,
+    TimeAxisTitle,
+    FractionAxisTitle,
+    FitNote, // {1}, {2}: the fit's upper and lower fraction
+    ClearButton,
+    ClearTip,
+    CopyButton,
+    CopyTip,
+    SeriesButton,
+    SeriesTip,
+    TableCopied,
+    SeriesTableCopied,
+    NoValue,
+    // The series of runs.
+    SeriesTitle,
+    GasesCaption,
+    RunsCaption, // {1}: the most runs
+    SeedCaption,
+    RunButton,
+    CancelButton,
+    CloseButton,
+    Cancelling,
+    NoSeriesYet,
+    SeriesChartTitle,
+    HalfLifeAxisTitle,
+    // The end of the program in the browser.
+    ProgramEnded,
+    StartAgainButton,
+};
+
+// The text of a message.
+std::string_view Text(Msg msg);
+
+// The text with its places {1}, {2}, ... filled in by the given texts, in order.
+std::string Format(Msg msg, std::initializer_list<std::string_view> values);
+
+} // namespace vindeka

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vindeka/DiagramModel.h"
+
+namespace vindeka {
+namespace {
+
+std::vector<std::string> TickTexts(const Axis& axis) {
+    std::vector<std::string> texts;
+    for (const AxisTick& tick : axis.ticks) {
+        texts.push_back(tick.text);
+    }
+    return texts;
+}
+
+struct NiceCase {
+    double low, high;
+    int ticks;
+    double niceLow, niceHigh;
+    std::vector<std::string> texts;
+};
+
+class NiceAxes : public ::testing::TestWithParam<NiceCase> {};
+
+// Round steps of 1, 2 or 5 times a power of ten, the range widened to whole steps.
+TEST_P(NiceAxes, CutTheRangeIntoRoundSteps) {
+    const NiceCase& c = GetParam();
+    const Axis axis = NiceAxis(c.low, c.high, c.ticks, ",");
+    EXPECT_EQ(axis.low, c.niceLow);
+    EXPECT_EQ(axis.high, c.niceHigh);
+    EXPECT_EQ(TickTexts(axis), c.texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NiceAxes,
+    ::testing::Values(NiceCase{0, 1, 6, 0, 1, {"0,0", "0,2", "0,4", "0,6", "0,8", "1,0"}},
+                      NiceCase{0, 137, 5, 0, 150, {"0", "50", "100", "150"}},
+                      NiceCase{-12, 31, 5, -20, 40, {"-20", "0", "20", "40"}},
+                      NiceCase{0, 0.3, 5, 0, 0.3, {"0,0", "0,1", "0,2", "0,3"}},
+                      NiceCase{5, 5, 5, 5, 6, {"5,0", "5,5", "6,0"}}));
+
+RunHistory HistoryUpTo(double lastSeconds) {
+    RunHistory history;
+    history.SetApparatus({});
+    history.StartRun();
+    for (double t = 0; t <= lastSeconds; t += lastSeconds / 10) {
+        history.AddCensus({t, 1 - t / (2 * lastSeconds), 50, 100});
+    }
+    return history;
+}
+
+// The axis stands still while a run grows within it, moves on with a quarter to spare when
+// the run leaves it, and shrinks when the curves fill less than a third of it.
+TEST(TimeAxis, StandsStillUntilTheCurvesLeaveItOrFillTooLittleOfIt) {
+    TimeAxis axis;
+    axis.Follow(HistoryUpTo(100));
+    const Axis first = axis.Shown(".");
+    EXPECT_EQ(first.low, 0);
+    EXPECT_GE(first.high, 125);
+    axis.Follow(HistoryUpTo(110));
+    EXPECT_EQ(axis.Shown(".").high, first.high);
+    axis.Follow(HistoryUpTo(400));
+    EXPECT_GE(axis.Shown(".").high, 500);
+    axis.Follow(HistoryUpTo(20));
+    const Axis shrunk = axis.Shown(".");
+    EXPECT_LE(shrunk.high, 30);
+    EXPECT_EQ(shrunk.ticks.front().text, "0");
+}
+
+TEST(TimeAxis, ShowsDecimalsOnlyForStepsBelowASecond) {
+    TimeAxis axis;
+    axis.Follow(HistoryUpTo(0.4));
+    EXPECT_EQ(axis.Shown(",").ticks[1].text, "0,2");
+    axis.Follow(HistoryUpTo(40));
+    EXPECT_EQ(axis.Shown(",").ticks[1].text, "20");
+}
+
+TEST(RunColours, TakeTurnsAndFadeForEarlierRuns) {
+    EXPECT_EQ(RunColour(1, true), (Colour{0, 90, 200, 255}));
+    EXPECT_EQ(RunColour(8, true), RunColour(1, true));
+    EXPECT_EQ(RunColour(2, false).alpha, 90);
+    EXPECT_GT(RunPenWidth(true), RunPenWidth(false));
+}
+
+TEST(SeriesPlot, PutsTheFirstGasAtTheTopWithItsMeanAndTwoStandardErrorsBeneath) {
+    GasSummary helium;
+    helium.gasIndex = 1;
+    helium.halfLives = {100, 120};
+    helium.n = 2;
+    helium.mean = 110;
+    helium.standardError = 10;
+    GasSummary argon;
+    argon.gasIndex = 0; // no half-life: no mean, no bar
+    const SeriesPlot plot = MakeSeriesPlot({helium, argon}, ".");
+    ASSERT_EQ(plot.rows.size(), 2u);
+    EXPECT_EQ(plot.rows[0].name, "Helium");
+    EXPECT_EQ(plot.rows[0].level, 2);
+    EXPECT_EQ(plot.rows[1].level, 1);
+    EXPECT_EQ(plot.rowsHigh, 2.5);
+    EXPECT_EQ(plot.rows[0].dotsX, (std::vector<double>{100, 120}));
+    EXPECT_NE(plot.rows[0].dotsY[0], plot.rows[0].dotsY[1]); // spread apart
+    EXPECT_TRUE(plot.rows[0].hasBar);
+    EXPECT_EQ(plot.rows[0].barLow, 90);
+    EXPECT_EQ(plot.rows[0].barHigh, 130);
+    EXPECT_LT(plot.rows[0].meanLevel, plot.rows[0].level);
+    EXPECT_FALSE(plot.rows[1].hasMean);
+    EXPECT_FALSE(plot.rows[1].hasBar);
+    EXPECT_GE(plot.halfLives.high, 120 * 1.05);
+}
+
+} // namespace
+} // namespace vindeka

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "vindeka/SeriesSession.h"
+
+namespace vindeka {
+namespace {
+
+constexpr ApparatusInput kHeliumTube{1, 0.5, 10, 200};
+
+TEST(SeriesSession, OpensWithTheGasOfIndataAndAnotherTickedAndTheGivenSeed) {
+    SeriesSession session(",");
+    session.Open(kHeliumTube, 77);
+    EXPECT_TRUE(session.Ticked()[1]);
+    EXPECT_TRUE(session.Ticked()[2]);
+    EXPECT_EQ(session.RunsText(), "20");
+    EXPECT_EQ(session.SeedText(), "77");
+    EXPECT_FALSE(session.Running());
+    EXPECT_EQ(session.StopCaption(), Msg::CloseButton);
+    EXPECT_EQ(session.Heading(), Text(Msg::NoSeriesYet));
+}
+
+TEST(SeriesSession, ARefusalStartsNothing) {
+    SeriesSession session(".");
+    session.Open(kHeliumTube, 1);
+    const auto refusal = session.Start(session.Ticked(), "0", "1", 2);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->field, SeriesField::Runs);
+    EXPECT_FALSE(session.Running());
+    EXPECT_EQ(session.Total(), 0);
+}
+
+// Results come back in any order and are kept by run index; a cancelled series summarises
+// what finished.
+TEST(SeriesSession, KeepsResultsByRunAndSummarisesWhatFinished) {
+    SeriesSession session(".");
+    session.Open(kHeliumTube, 5);
+    ASSERT_FALSE(session.Start(session.Ticked(), "2", "5", 2));
+    EXPECT_TRUE(session.Running());
+    EXPECT_EQ(session.StopCaption(), Msg::CancelButton);
+    ASSERT_EQ(session.Total(), 4);
+    EXPECT_EQ(session.Records()[0].gasIndex, 1); // the gas of Indata first
+    SeriesRunOutcome outcome;
+    outcome.ticks = 1000;
+    outcome.reachedEnd = true;
+    outcome.fit = HalfLifeFit{300, 30, 40};
+    session.Finish(3, outcome);
+    outcome.fit = HalfLifeFit{100, 10, 40};
+    session.Finish(0, outcome);
+    EXPECT_EQ(session.Done(), 2);
+    session.Cancelling();
+    EXPECT_EQ(session.Status(), Text(Msg::Cancelling));
+    session.End(true);
+    EXPECT_FALSE(session.Running());
+    ASSERT_EQ(session.Summaries().size(), 2u);
+    EXPECT_EQ(session.Summaries()[0].halfLives, std::vector<double>{100});
+    EXPECT_EQ(session.Summaries()[1].halfLives, std::vector<double>{300});
+    EXPECT_TRUE(session.HasResult());
+    EXPECT_NE(session.Heading(), Text(Msg::NoSeriesYet));
+    EXPECT_EQ(session.TableRows().size(), 2u);
+    EXPECT_FALSE(session.Sentence().empty());
+
+    // A new opening while nothing runs fills the dialog afresh and keeps the result.
+    session.Open({2, 0.5, 10, 200}, 9);
+    EXPECT_EQ(session.SeedText(), "9");
+    EXPECT_TRUE(session.HasResult());
+}
+
+} // namespace
+} // namespace vindeka
