@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "SeriesCommandLine.h"
 #include "frmMain.h"
-#include "vindeka/SeriesCommandLine.h"
-#include "vindeka/Version.h"
+#include "vindeka/program/Version.h"
 
 int main(int argc, char* argv[]) {
     // "--serie" (or "--help") runs a series without a window; anything else opens the program.

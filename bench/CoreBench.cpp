@@ -11,15 +11,16 @@
 #include <cstdlib>
 #include <memory>
 
-#include "vindeka/GasTable.h"
-#include "vindeka/NormalDeviate.h"
-#include "vindeka/NullSurface.h"
-#include "vindeka/Palette.h"
-#include "vindeka/ScreenMapping.h"
-#include "vindeka/SeriesRun.h"
-#include "vindeka/SeriesRunner.h"
-#include "vindeka/Simulation.h"
-#include "vindeka/Vessel.h"
+#include "vindeka/drawing/NullSurface.h"
+#include "vindeka/drawing/Palette.h"
+#include "vindeka/drawing/ScreenMapping.h"
+#include "vindeka/model/GasTable.h"
+#include "vindeka/model/NormalDeviate.h"
+#include "vindeka/model/Placement.h"
+#include "vindeka/model/Step.h"
+#include "vindeka/model/Vessel.h"
+#include "vindeka/series/SeriesRun.h"
+#include "vindeka/series/SeriesRunner.h"
 
 #include "ReferenceStep.h"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "vindeka/NaturalLog.h"
-#include "vindeka/Palette.h"
+#include "vindeka/drawing/Palette.h"
+#include "vindeka/model/NaturalLog.h"
 
 namespace vindeka::bench {
 

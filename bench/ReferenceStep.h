@@ -1,8 +1,8 @@
 #pragma once
 
-#include "vindeka/DrawingSurface.h"
-#include "vindeka/SimulationState.h"
-#include "vindeka/UniformSource.h"
+#include "vindeka/drawing/DrawingSurface.h"
+#include "vindeka/model/SimulationState.h"
+#include "vindeka/model/UniformSource.h"
 
 namespace vindeka::bench {
 

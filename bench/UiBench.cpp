@@ -9,7 +9,7 @@
 #include "Diagram.h"
 #include "ExactRun.h"
 #include "frmMain.h"
-#include "vindeka/Simulation.h"
+#include "vindeka/model/Trail.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes core/include/vindeka/NaturalLogTable.h, the table of the program's own logarithm.
+"""Writes core/include/vindeka/model/NaturalLogTable.h, the table of the program's own logarithm.
 
 The mantissas m in [0x1.7fp-1, 0x1.7fp0) (about 0.749 to 1.498) are cut into 128 intervals of
 equal width in the bits of m: 1/256 below 1 and 1/128 above, with the one interval that holds
@@ -71,11 +71,12 @@ def main():
     out.write("// significant bits.\n")
     out.write("struct Interval {\n    double centre;\n    double logHigh;\n    double logLow;\n")
     out.write("    double inverseHigh;\n    double inverseLow;\n};\n\n")
+    out.write("// clang-format off\n")
     out.write("inline constexpr std::array<Interval, 128> kIntervals = {{\n")
     for i in range(128):
         values, (lower, upper) = row(i)
         out.write("    {" + ", ".join(v.hex() for v in values) + f"}}, // [{lower:.6f}, {upper:.6f})\n")
-    out.write("}};\n\n} // namespace vindeka::natural_log\n")
+    out.write("}};\n// clang-format on\n\n} // namespace vindeka::natural_log\n")
 
 
 main()

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "TestDoubles.h"
-#include "vindeka/Clock.h"
-#include "vindeka/GasTable.h"
-#include "vindeka/NumberText.h"
-#include "vindeka/Simulation.h"
+#include "vindeka/model/Clock.h"
+#include "vindeka/model/GasTable.h"
+#include "vindeka/model/Placement.h"
+#include "vindeka/text/NumberText.h"
 
 namespace vindeka {
 namespace {

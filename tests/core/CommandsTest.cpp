@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "vindeka/Commands.h"
+#include "vindeka/program/Commands.h"
 
 namespace vindeka {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "vindeka/DiagramModel.h"
+#include "vindeka/diagram/DiagramModel.h"
 
 namespace vindeka {
 namespace {

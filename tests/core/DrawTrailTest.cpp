@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "TestDoubles.h"
-#include "vindeka/Simulation.h"
+#include "vindeka/model/Trail.h"
 
 namespace vindeka {
 namespace {

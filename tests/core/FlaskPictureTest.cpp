@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <set>
 
-#include "vindeka/FlaskPicture.h"
+#include "vindeka/drawing/FlaskPicture.h"
 
 namespace vindeka {
 namespace {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "vindeka/GasTable.h"
-#include "vindeka/NumberText.h"
+#include "vindeka/model/GasTable.h"
+#include "vindeka/text/NumberText.h"
 
 namespace vindeka {
 namespace {

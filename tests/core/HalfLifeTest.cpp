@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "vindeka/HalfLife.h"
+#include "vindeka/diagram/HalfLife.h"
 
 namespace vindeka {
 namespace {

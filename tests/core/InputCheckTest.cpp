@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "vindeka/InputCheck.h"
+#include "vindeka/input/InputCheck.h"
 
 namespace vindeka {
 namespace {

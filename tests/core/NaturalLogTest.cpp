@@ -6,7 +6,7 @@
 #include <iostream>
 #include <random>
 
-#include "vindeka/NaturalLog.h"
+#include "vindeka/model/NaturalLog.h"
 
 namespace vindeka {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "TestDoubles.h"
-#include "vindeka/NormalDeviate.h"
+#include "vindeka/model/NormalDeviate.h"
 
 namespace vindeka {
 namespace {

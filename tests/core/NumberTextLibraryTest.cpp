@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "vindeka/NumberText.h"
+#include "vindeka/text/NumberText.h"
 
 namespace vindeka {
 namespace {

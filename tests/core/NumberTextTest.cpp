@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "vindeka/NumberText.h"
+#include "vindeka/text/NumberText.h"
 
 namespace vindeka {
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "GoldenPictures.h"
-#include "vindeka/Program.h"
+#include "vindeka/program/Program.h"
 
 namespace vindeka {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "vindeka/Simulation.h"
+#include "vindeka/model/Placement.h"
 
 namespace vindeka {
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "TestDoubles.h"
-#include "vindeka/Simulation.h"
-#include "vindeka/Vessel.h"
+#include "vindeka/model/Placement.h"
+#include "vindeka/model/Vessel.h"
 
 namespace vindeka {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "vindeka/NumberText.h"
-#include "vindeka/Program.h"
+#include "vindeka/program/Program.h"
+#include "vindeka/text/NumberText.h"
 
 namespace vindeka {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "vindeka/RunHistory.h"
+#include "vindeka/diagram/RunHistory.h"
 
 namespace vindeka {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ExactRun.h"
-#include "vindeka/RunTable.h"
+#include "vindeka/diagram/RunTable.h"
 
 namespace vindeka {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "vindeka/SeriesCheck.h"
-#include "vindeka/SeriesSummary.h"
+#include "vindeka/series/SeriesCheck.h"
+#include "vindeka/series/SeriesSummary.h"
 
 namespace vindeka {
 namespace {

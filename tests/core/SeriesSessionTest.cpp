@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "vindeka/SeriesSession.h"
+#include "vindeka/series/SeriesSession.h"
 
 namespace vindeka {
 namespace {

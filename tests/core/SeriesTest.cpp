@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
-#include "vindeka/SeriesRun.h"
-#include "vindeka/SeriesRunner.h"
-#include "vindeka/SeriesSummary.h"
+#include "vindeka/series/SeriesRun.h"
+#include "vindeka/series/SeriesRunner.h"
+#include "vindeka/series/SeriesSummary.h"
 
 namespace vindeka {
 namespace {

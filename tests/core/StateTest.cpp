@@ -5,7 +5,7 @@
 #include <new>
 #include <type_traits>
 
-#include "vindeka/SimulationState.h"
+#include "vindeka/model/SimulationState.h"
 
 namespace vindeka {
 namespace {

@@ -7,10 +7,11 @@
 
 #include "RunChecks.h"
 #include "TestDoubles.h"
-#include "vindeka/NormalDeviate.h"
-#include "vindeka/ScreenMapping.h"
-#include "vindeka/Simulation.h"
-#include "vindeka/Vessel.h"
+#include "vindeka/drawing/ScreenMapping.h"
+#include "vindeka/model/NormalDeviate.h"
+#include "vindeka/model/Placement.h"
+#include "vindeka/model/Step.h"
+#include "vindeka/model/Vessel.h"
 
 namespace vindeka {
 namespace {

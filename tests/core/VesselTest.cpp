@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "vindeka/Vessel.h"
+#include "vindeka/model/Vessel.h"
 
 namespace vindeka {
 namespace {

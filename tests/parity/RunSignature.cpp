@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "vindeka/Clock.h"
-#include "vindeka/GasTable.h"
-#include "vindeka/NullSurface.h"
-#include "vindeka/SeriesPlan.h"
-#include "vindeka/SeriesSummary.h"
-#include "vindeka/Simulation.h"
-#include "vindeka/UniformSource.h"
+#include "vindeka/drawing/NullSurface.h"
+#include "vindeka/model/Clock.h"
+#include "vindeka/model/GasTable.h"
+#include "vindeka/model/Placement.h"
+#include "vindeka/model/UniformSource.h"
+#include "vindeka/series/SeriesPlan.h"
+#include "vindeka/series/SeriesSummary.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 #include "RunChecks.h"
 #include "TestDoubles.h"
-#include "vindeka/Clock.h"
-#include "vindeka/GasTable.h"
-#include "vindeka/Simulation.h"
-#include "vindeka/Vessel.h"
+#include "vindeka/model/Clock.h"
+#include "vindeka/model/GasTable.h"
+#include "vindeka/model/Placement.h"
+#include "vindeka/model/Vessel.h"
 
 namespace vindeka {
 namespace {

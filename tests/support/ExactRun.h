@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "vindeka/RunHistory.h"
+#include "vindeka/diagram/RunHistory.h"
 
 namespace vindeka::testing {
 

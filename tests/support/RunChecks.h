@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "vindeka/SimulationState.h"
-#include "vindeka/Vessel.h"
+#include "vindeka/model/SimulationState.h"
+#include "vindeka/model/Vessel.h"
 
 namespace vindeka::testing {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "vindeka/DrawingSurface.h"
-#include "vindeka/NullSurface.h"
-#include "vindeka/UniformSource.h"
+#include "vindeka/drawing/DrawingSurface.h"
+#include "vindeka/drawing/NullSurface.h"
+#include "vindeka/model/UniformSource.h"
 
 namespace vindeka::testing {
 

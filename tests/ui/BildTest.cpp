@@ -6,8 +6,8 @@
 #include "FlaskPictures.h"
 #include "PictureStore.h"
 #include "UiFixture.h"
-#include "vindeka/ScreenMapping.h"
-#include "vindeka/Simulation.h"
+#include "vindeka/drawing/ScreenMapping.h"
+#include "vindeka/model/Step.h"
 
 namespace vindeka::ui {
 namespace {

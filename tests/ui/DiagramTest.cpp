@@ -13,8 +13,8 @@
 #include "Diagram.h"
 #include "ExactRun.h"
 #include "UiFixture.h"
-#include "vindeka/NumberText.h"
-#include "vindeka/RunTable.h"
+#include "vindeka/diagram/RunTable.h"
+#include "vindeka/text/NumberText.h"
 
 namespace vindeka::ui::testing {
 namespace {

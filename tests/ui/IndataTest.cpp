@@ -11,7 +11,7 @@
 
 #include "Diagram.h"
 #include "UiFixture.h"
-#include "vindeka/Simulation.h"
+#include "vindeka/model/Step.h"
 
 namespace vindeka::ui {
 namespace {

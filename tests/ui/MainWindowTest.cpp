@@ -12,8 +12,8 @@
 #include "PictureStore.h"
 #include "TestDoubles.h"
 #include "UiFixture.h"
-#include "vindeka/NumberText.h"
-#include "vindeka/Simulation.h"
+#include "vindeka/model/Step.h"
+#include "vindeka/text/NumberText.h"
 
 namespace vindeka::ui {
 namespace {

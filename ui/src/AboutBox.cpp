@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-#include "vindeka/Version.h"
+#include "vindeka/program/Version.h"
 
 namespace vindeka::ui {
 

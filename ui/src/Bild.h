@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "vindeka/DrawingSurface.h"
+#include "vindeka/drawing/DrawingSurface.h"
 
 class QLabel;
 

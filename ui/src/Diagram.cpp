@@ -24,8 +24,8 @@
 #include "LocaleText.h"
 #include "SerieDialog.h"
 #include "SeriesPanel.h"
-#include "vindeka/NumberText.h"
-#include "vindeka/RunTable.h"
+#include "vindeka/diagram/RunTable.h"
+#include "vindeka/text/NumberText.h"
 
 namespace vindeka::ui {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "vindeka/RunHistory.h"
+#include "vindeka/diagram/RunHistory.h"
 
 class QChart;
 class QLabel;

@@ -4,7 +4,7 @@
 #include <QVector>
 #include <cstring>
 
-#include "vindeka/FlaskPicture.h"
+#include "vindeka/drawing/FlaskPicture.h"
 
 namespace vindeka::ui {
 

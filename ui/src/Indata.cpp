@@ -9,7 +9,7 @@
 #include "Fonts.h"
 #include "LocaleText.h"
 #include "Twips.h"
-#include "vindeka/InputCheck.h"
+#include "vindeka/input/InputCheck.h"
 
 namespace vindeka::ui {
 

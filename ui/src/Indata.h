@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "vindeka/GasTable.h"
+#include "vindeka/model/GasTable.h"
 
 class QComboBox;
 class QLineEdit;

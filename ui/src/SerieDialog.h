@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "vindeka/GasTable.h"
-#include "vindeka/SeriesRunner.h"
+#include "vindeka/model/GasTable.h"
+#include "vindeka/series/SeriesRunner.h"
 
 class QCheckBox;
 class QLabel;

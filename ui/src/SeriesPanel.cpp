@@ -16,8 +16,8 @@
 
 #include "Controls.h"
 #include "LocaleText.h"
-#include "vindeka/NumberText.h"
-#include "vindeka/SeriesCheck.h"
+#include "vindeka/series/SeriesCheck.h"
+#include "vindeka/text/NumberText.h"
 
 namespace vindeka::ui {
 

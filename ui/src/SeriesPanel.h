@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "vindeka/SeriesSummary.h"
+#include "vindeka/series/SeriesSummary.h"
 
 class QChart;
 class QLabel;

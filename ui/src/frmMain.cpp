@@ -22,10 +22,11 @@
 #include "PictureStore.h"
 #include "SerieDialog.h"
 #include "Twips.h"
-#include "vindeka/Clock.h"
-#include "vindeka/Commands.h"
-#include "vindeka/NumberText.h"
-#include "vindeka/Simulation.h"
+#include "vindeka/model/Clock.h"
+#include "vindeka/model/Placement.h"
+#include "vindeka/model/Trail.h"
+#include "vindeka/program/Commands.h"
+#include "vindeka/text/NumberText.h"
 
 namespace vindeka::ui {
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "vindeka/Commands.h"
-#include "vindeka/GasTable.h"
-#include "vindeka/RunHistory.h"
-#include "vindeka/SimulationState.h"
-#include "vindeka/UniformSource.h"
+#include "vindeka/diagram/RunHistory.h"
+#include "vindeka/model/GasTable.h"
+#include "vindeka/model/SimulationState.h"
+#include "vindeka/model/UniformSource.h"
+#include "vindeka/program/Commands.h"
 
 class QLineEdit;
 class QMessageBox;

@@ -11,20 +11,21 @@
 #include <string>
 #include <vector>
 
-#include "vindeka/Clock.h"
-#include "vindeka/Commands.h"
-#include "vindeka/DrawingSurface.h"
-#include "vindeka/FlaskPicture.h"
-#include "vindeka/GasTable.h"
-#include "vindeka/InputCheck.h"
-#include "vindeka/NumberText.h"
-#include "vindeka/RunHistory.h"
-#include "vindeka/RunTable.h"
-#include "vindeka/SeriesCheck.h"
-#include "vindeka/SeriesRun.h"
-#include "vindeka/SeriesSummary.h"
-#include "vindeka/Simulation.h"
-#include "vindeka/UniformSource.h"
+#include "vindeka/diagram/RunHistory.h"
+#include "vindeka/diagram/RunTable.h"
+#include "vindeka/drawing/DrawingSurface.h"
+#include "vindeka/drawing/FlaskPicture.h"
+#include "vindeka/input/InputCheck.h"
+#include "vindeka/model/Clock.h"
+#include "vindeka/model/GasTable.h"
+#include "vindeka/model/Placement.h"
+#include "vindeka/model/Trail.h"
+#include "vindeka/model/UniformSource.h"
+#include "vindeka/program/Commands.h"
+#include "vindeka/series/SeriesCheck.h"
+#include "vindeka/series/SeriesRun.h"
+#include "vindeka/series/SeriesSummary.h"
+#include "vindeka/text/NumberText.h"
 
 namespace {
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vindeka/diagram/HalfLife.h"
+#include "vindeka/diagram/RunHistory.h"
+#include "vindeka/model/GasTable.h"
+
+namespace vindeka {
+
+// One line of the comparison table: a run, its half-life and what Graham's law predicts.
+struct RunRow {
+    int number = 0;
+    ApparatusInput apparatus;
+    double molarMass = 0; // g/mol
+    std::optional<HalfLifeFit> fit;
+    // The half-life over the first row's half-life, when both exist.
+    std::optional<double> halfLifeRatio;
+    // Graham's law: the gas leaves at a rate proportional to 1/sqrt(M), so the half-life
+    // grows as sqrt(M / M first). Only a run with the first row's tube (d and L) compares.
+    std::optional<double> grahamRatio;
+};
+
+// The rows of every run of the history, oldest first; the first row is the reference. Every
+// gas index comes from the history, which holds only gases of the table: nothing here throws,
+// so the diagram's timed refresh never can.
+std::vector<RunRow> BuildRunTable(const RunHistory& history);
+
+// The heading of the table and the texts of a row, numbers with the given decimal separator;
+// a value that does not exist is an empty text.
+inline constexpr int kRunTableColumns = 8;
+using RunTableCells = std::array<std::string, kRunTableColumns>;
+RunTableCells RunTableHeading();
+RunTableCells RunRowCells(const RunRow& row, std::string_view separator);
+
+// The whole table as tab-separated lines, the heading first, for pasting into a spreadsheet.
+std::string RunTableText(const std::vector<RunRow>& rows, std::string_view separator);
+
+// "Helium, d = 10 mm, L = 200 mm": what names a curve.
+std::string RunLabel(const ApparatusInput& apparatus, std::string_view separator);
+
+// "27800 ± 4500 s": the half-life rounded to the place of the second significant digit of its
+// standard error.
+std::string HalfLifeText(const HalfLifeFit& fit, std::string_view separator);
+
+} // namespace vindeka

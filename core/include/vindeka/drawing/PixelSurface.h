@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "vindeka/drawing/DrawingSurface.h"
+#include "vindeka/drawing/FlaskPicture.h"
+
+namespace vindeka {
+
+// The drawing surface as pixels: the flask picture at its natural size behind what the
+// simulation draws, 415 x 615 pixels, one 32-bit word a pixel, row by row. The desktop shows
+// the words as they are, the page puts them on its canvas. Drawing persists until Clear, which
+// keeps the picture; coordinates are twips, 15 to a pixel, and everything is clipped at the
+// edges. Standard library only.
+//
+// The clock draws 200 molecules every millisecond while a screen shows some 60 frames a
+// second, so drawing only records what to draw, and the pixels are brought up to date when
+// somebody reads them: what they then show is exactly what drawing every call at once would
+// have shown.
+class PixelSurface final : public DrawingSurface {
+public:
+    static constexpr int kWidth = 415;  // pixels
+    static constexpr int kHeight = 615; // pixels
+
+    // How a pixel's colour lies in its word: 0xAARRGGBB for the desktop's images, or bytes
+    // R, G, B, A in memory (0xAABBGGRR on a little-endian machine) for the page's canvas.
+    enum class Layout { Argb, RgbaBytes };
+
+    explicit PixelSurface(Layout layout);
+    ~PixelSurface() override;
+    PixelSurface(const PixelSurface&) = delete;
+    PixelSurface& operator=(const PixelSurface&) = delete;
+
+    // Takes the picture to show behind the drawing (grey levels, at least kWidth x kHeight).
+    // A different picture also removes what was drawn and hides the "start" label, since they
+    // belonged to the old picture's mapping; the same picture again changes nothing.
+    void SetPicture(const GreyRaster& picture);
+
+    // The pixels as they are now, kWidth words a row.
+    const std::uint32_t* Pixels();
+    // Counts every change of the pixels or the label: a view repaints when it has moved on.
+    std::uint64_t Revision() const { return revision_; }
+
+    // The "start" label: shown or not, and its top-left corner in pixels.
+    bool LabelVisible() const { return labelVisible_; }
+    int LabelLeft() const { return labelLeft_; }
+    int LabelTop() const { return labelTop_; }
+
+    void Clear() override;
+    void SetLineWidth(int pixels) override;
+    void SetFillSolid() override;
+    void SetFillColour(Rgb colour) override;
+    void Line(float x1, float y1, float x2, float y2, Rgb colour) override;
+    void LineTo(float x2, float y2, Rgb colour) override;
+    void Circle(float x, float y, float radius) override;
+    void MoveLabel(float left, float top) override;
+    void SetLabelVisible(bool visible) override;
+
+private:
+    struct Stamp;
+    struct Shape;
+    struct Box {
+        int left = 0, top = 0, right = 0, bottom = 0; // pixels, right and bottom excluded
+    };
+
+    std::uint32_t Pack(Rgb colour) const;
+    const Stamp& StampFor(float radiusTwips);
+    void Rasterise();
+    void DrawSegment(int x1, int y1, int x2, int y2, std::uint32_t colour, int width);
+    void DrawStamp(const Stamp& stamp, int left, int top);
+    void Touched(Box box);
+
+    Layout layout_;
+    const GreyRaster* picture_ = nullptr; // the picture shown, to know when it changes
+    std::vector<std::uint32_t> background_;
+    std::vector<std::uint32_t> pixels_;
+    std::uint64_t revision_ = 0;
+
+    int lineWidth_ = 1; // pixels
+    bool fillSolid_ = false;
+    Rgb fillColour_;
+    int x_ = 0, y_ = 0; // drawing position, pixels
+
+    // Drawing calls since the pixels were last brought up to date, and whether a clear came
+    // before them. Bounded: a clear empties the list, and the clock clears on every tick.
+    std::vector<Shape> pending_;
+    bool clearPending_ = false;
+    // Areas drawn on since the last clear, restored from the background at the next one.
+    std::vector<Box> touched_;
+    bool touchedAll_ = false;
+    // Stamps made so far: one per colour, fill, width and radius in use.
+    std::vector<std::unique_ptr<Stamp>> stamps_;
+
+    bool labelVisible_ = false;
+    int labelLeft_ = 0, labelTop_ = 0;
+};
+
+} // namespace vindeka

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "vindeka/diagram/DiagramModel.h"
+#include "vindeka/diagram/RunHistory.h"
+#include "vindeka/diagram/RunTable.h"
+#include "vindeka/drawing/PixelSurface.h"
+#include "vindeka/input/InputCheck.h"
+#include "vindeka/model/GasTable.h"
+#include "vindeka/model/SimulationState.h"
+#include "vindeka/model/UniformSource.h"
+#include "vindeka/program/Commands.h"
+#include "vindeka/series/SeriesSession.h"
+
+namespace vindeka {
+
+// The apparatus the dialog's fields hold when the program starts.
+inline constexpr ApparatusInput kStartApparatus{kDefaultGasIndex, 0.5, 10, 200};
+// Until the dialog is first confirmed, the clock runs on the start-up time scale of 10 s per
+// model unit, which is that of carbon dioxide in a tube of 8 mm by 100 mm (not the 10 mm by
+// 200 mm the dialog offers). The diagram names the runs of that time with this apparatus, so
+// that their times compare rightly with later runs.
+inline constexpr ApparatusInput kStartupTimeApparatus{kDefaultGasIndex, 0.5, 8, 100};
+
+// A curve of the diagram draws at most this many points (every 2nd, 4th, ... census of a long
+// run), so that redrawing it stays cheap.
+inline constexpr std::size_t kMostPlottedPoints = 512;
+
+// One curve of the diagram: which run, whether it is the one going on, its name with the
+// half-life, and what changes when its points do (a view redraws the points only then).
+struct DiagramCurve {
+    int number = 0; // the run's number, 1, 2, ...; names its colour
+    bool current = false;
+    std::string label;          // "Helium, d = 10 mm, L = 200 mm:  t½ = 27800 ± 4500 s"
+    std::size_t pointCount = 0; // points kept so far
+    int storeEvery = 1;         // every how many censuses a point is kept
+};
+
+// The points of one curve, thinned to at most kMostPlottedPoints.
+struct CurvePoints {
+    std::vector<double> seconds;   // shown time of each point, s
+    std::vector<double> fractions; // mole fraction of the original gas, 0..1
+};
+
+// The whole program as both front-ends show it: the simulation and its random source, the
+// commands and what they leave running and on screen, the texts of the outputs, the input
+// dialog's confirmed fields, and the history of runs behind the diagram. A front-end passes
+// on the user's actions and the clock's ticks, shows what this holds, and holds no rules of
+// its own. Draws in pixels of its own, which both front-ends show as they are.
+class Program {
+public:
+    // `separator`: the decimal separator of the user's regional settings, UTF-8; `layout`:
+    // how the view wants the pixels' colours.
+    Program(std::unique_ptr<UniformSource> source, std::string separator,
+            PixelSurface::Layout layout);
+
+    // " Starta": scatters the molecules, begins a new run and starts the clock.
+    void Start();
+    // "Paus": stops the clock.
+    void Pause();
+    // "Fortsätt": the clock runs on with the same molecules.
+    void Continue();
+    // "Färdväg för molekyl nr 1": stops the clock and draws the tracked molecule's path.
+    void ShowTrajectory();
+    // "Indata": stops the clock; the dialog takes the main window's place.
+    void OpenDialog();
+    // The dialog's "OK" with the chooser's gas (-1: none chosen) and the three fields' texts.
+    // Either the whole input applies (gas, time scale, weight, orientation, the fields a cancel
+    // returns to) and the main window returns with the clock stopped, or nothing changes and
+    // the refusal says which field to put right and why.
+    std::optional<InputRefusal> ConfirmDialog(int gas, const std::array<std::string, 3>& texts);
+    // Esc or the dialog's close button: the main window returns; nothing changes.
+    void CancelDialog();
+    // F2: shows or hides the diagram (not while the dialog is open).
+    void ToggleDiagram();
+    // The diagram was closed through its own window frame.
+    void DiagramClosed();
+    // "    Avsluta programmet": everything stops.
+    void Exit();
+
+    // One tick of the clock: steps and draws the molecules and updates the outputs' texts;
+    // on every tenth a census, which the diagram's history records. True on a census.
+    bool Tick();
+
+    const CommandState& Commands() const { return commands_; }
+    // The outputs: Tidruta (s), NB (mole fraction) and NT (g).
+    const std::string& TimeText() const { return timeText_; }
+    const std::string& FractionText() const { return fractionText_; }
+    const std::string& WeightText() const { return weightText_; }
+    // The flask is shown upside down (the confirmed gas is lighter than air).
+    bool Inverted() const { return inverted_; }
+    // The confirmed gas and apparatus, and the fields' texts as last confirmed.
+    const ApparatusInput& Input() const { return input_; }
+    const std::array<std::string, 3>& FieldTexts() const { return fieldTexts_; }
+    const std::string& Separator() const { return separator_; }
+
+    // The diagram: every run of the history, oldest first, the one going on refitted; the
+    // points of the run with the given number (none when there is no such run); and the
+    // comparison table.
+    std::vector<DiagramCurve> Curves();
+    CurvePoints Points(int runNumber) const;
+    std::vector<RunRow> Table();
+    std::vector<RunTableCells> TableRows();
+    std::string TableText();
+    // The axes of the runs' plot, and the note under it on the fit and Graham's law.
+    Axis TimeAxisShown() const { return timeAxis_.Shown(separator_); }
+    Axis FractionAxisShown() const { return FractionAxis(separator_); }
+    std::string FitNote() const;
+    // "Rensa": removes the earlier runs; the one going on stays.
+    void ClearEarlierRuns();
+
+    // The series of runs: its dialog, its runs and its result.
+    SeriesSession& Series() { return series_; }
+    // "Kör serie …": opens the series dialog for the apparatus of Indata.
+    void OpenSeriesDialog(std::uint32_t freshSeed) { series_.Open(input_, freshSeed); }
+
+    // The drawing surface: the flask picture of the present orientation with the molecules,
+    // or the trajectory, over it.
+    PixelSurface& Surface() { return surface_; }
+    SimulationState& State() { return *state_; }
+    const RunHistory& History() const { return history_; }
+
+private:
+    void Do(Command command) { commands_ = After(commands_, command); }
+    void HistoryChanged() { timeAxis_.Follow(history_); }
+
+    std::unique_ptr<SimulationState> state_;
+    std::unique_ptr<UniformSource> source_;
+    PixelSurface surface_;
+    std::string separator_;
+    CommandState commands_;
+    RunHistory history_;
+    TimeAxis timeAxis_;
+    SeriesSession series_{separator_};
+    ApparatusInput input_ = kStartApparatus;
+    std::array<std::string, 3> fieldTexts_;
+    bool inverted_ = false;
+    std::string timeText_ = "0";
+    std::string fractionText_ = "1";
+    std::string weightText_ = "0.305"; // NT's text until the first census or confirmation
+};
+
+// The time a census is plotted at: the time Tidruta shows, which is rounded to single
+// precision; beyond single range Tidruta writes the double itself, and so the diagram plots
+// it. A time that is not finite is not plotted (the history skips it).
+double PlottedSeconds(double shownSeconds);
+
+} // namespace vindeka

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "vindeka/text/Texts.h"
+
+namespace vindeka {
+
+// The windows as data: every control of the main window and of the input dialog with its
+// name, kind, caption, place and font. Both front-ends build their windows by going through
+// these tables; the names are the controls' names in both (Qt object names, element ids).
+
+enum class ControlKind {
+    Button,  // a command button
+    Label,   // a caption, bold, wrapping within its box
+    TextBox, // a one-line text box, regular
+    Surface, // the drawing surface
+    Line,    // a straight black line, 1 pixel wide
+    Chooser, // the gas chooser
+};
+
+enum class Alignment { Left, Centre };
+
+// A box in twips (15 to a pixel): left and top edges in the window's client area, width and
+// height. A line's box runs from (left, top) to (left + width, top + height), one of them 0.
+struct TwipsBox {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+inline constexpr int kTwipsPerPixel = 15;
+
+struct Control {
+    std::string_view name;
+    ControlKind kind = ControlKind::Label;
+    std::optional<Msg> caption; // none for text boxes, the surface and lines
+    TwipsBox box;
+    int fontPixels = 13; // 8.25 pt = 11 px, 9.75 pt = 13, 12 pt = 16, 13.5 pt = 18 at 96 dpi
+    bool bold = true;
+    Alignment alignment = Alignment::Left;
+    int tabIndex = 0; // place in the keyboard order, 1 first; 0: takes no focus
+};
+
+struct Screen {
+    std::string_view name;
+    Msg title;
+    TwipsBox box; // the client area; on the screen where a desktop window first shows it
+    std::uint32_t background = 0; // 0xRRGGBB
+    int fontPixels = 13;          // the window's own font
+    bool bold = true;
+    std::span<const Control> controls;
+};
+
+// The main window "frmMain" and the input dialog "Indata".
+const Screen& MainWindowScreen();
+const Screen& IndataScreen();
+
+// A control of a screen by its name; none when the screen has no such control.
+const Control* FindControl(const Screen& screen, std::string_view name);
+
+} // namespace vindeka

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "vindeka/diagram/HalfLife.h"
+#include "vindeka/model/GasTable.h"
+#include "vindeka/series/SeriesRun.h"
+
+namespace vindeka {
+
+// What a series is: runs of each gas in the same tube, each from its own seed.
+struct SeriesPlan {
+    std::vector<int> gases; // gas indices; the first is the reference of the ratios
+    int runsPerGas = 20;
+    std::uint32_t seed = 1;
+    double volumeLitres = 0.5; // changes only the weight, kept for the record
+    double diameterMm = 10;
+    double lengthMm = 200;
+    long long maxTicks = kSeriesMaxTicks;
+
+    int RunCount() const { return static_cast<int>(gases.size()) * runsPerGas; }
+    ApparatusInput Apparatus(int gasIndex) const {
+        return {gasIndex, volumeLitres, diameterMm, lengthMm};
+    }
+};
+
+// One run of a series, at its place in the series (gas by gas, run by run).
+struct SeriesRunRecord {
+    int gasIndex = 0;
+    int run = 0; // 0, 1, ... within its gas
+    std::uint32_t seed = 0;
+    bool finished = false; // the run went to its end (not cancelled, not yet started)
+    bool reachedEnd = false;
+    long long ticks = 0;
+    std::optional<HalfLifeFit> fit;
+};
+
+// Marks a run as finished with what it gave: its ticks, whether it reached the end, its fit.
+void FinishRecord(SeriesRunRecord& record, const SeriesRunOutcome& outcome);
+
+// Every run of the plan at its index (gas by gas, run by run), with its gas, number and seed,
+// none finished yet. Whoever runs the series, threads or the browser's workers, fills these in
+// by index, so the result does not depend on the order in which runs finish.
+std::vector<SeriesRunRecord> PlanRecords(const SeriesPlan& plan);
+
+} // namespace vindeka

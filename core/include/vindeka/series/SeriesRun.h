@@ -1,0 +1,41 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "vindeka/diagram/HalfLife.h"
+#include "vindeka/model/GasTable.h"
+
+namespace vindeka {
+
+// A run of a series ends at the first census whose mole fraction has fallen below this, so
+// the fit's window (0.9 to 0.1) is covered.
+inline constexpr double kSeriesEndFraction = kFitLowerFraction;
+// ... or after this many ticks, whichever comes first: about fifteen half-lives (a half-life
+// is some 13 000 ticks whatever the gas and tube, which change only the time scale), far beyond
+// the 45 000 or so ticks a run needs.
+inline constexpr long long kSeriesMaxTicks = 200000;
+
+// One run to its end, without drawing.
+struct SeriesRunOutcome {
+    std::vector<CensusPoint> points; // every census of the run
+    std::optional<HalfLifeFit> fit;  // none when the points do not allow one
+    long long ticks = 0;
+    bool reachedEnd = false; // the fraction fell below kSeriesEndFraction before the cap
+    bool cancelled = false;  // stopped early by the cancel flag; the rest means nothing
+};
+
+// Places the molecules from a source seeded with `seed` and runs the clock, as the main
+// window's timer does, until the end fraction or the cap; then fits the half-life. Checks
+// `cancel` (when given) at every census.
+SeriesRunOutcome RunSeriesRun(const ApparatusInput& apparatus, std::uint32_t seed,
+                              long long maxTicks = kSeriesMaxTicks,
+                              const std::atomic<bool>* cancel = nullptr);
+
+// The seed of run `run` (0, 1, ...) of gas `gasIndex` in a series with the given seed: a
+// mixing function, so that neighbouring runs and gases get unrelated seeds.
+std::uint32_t SeriesRunSeed(std::uint32_t seriesSeed, int gasIndex, int run);
+
+} // namespace vindeka

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vindeka/diagram/DiagramModel.h"
+#include "vindeka/model/GasTable.h"
+#include "vindeka/series/SeriesCheck.h"
+#include "vindeka/series/SeriesPlan.h"
+#include "vindeka/series/SeriesSummary.h"
+#include "vindeka/text/Texts.h"
+
+namespace vindeka {
+
+// The dialog "Kör serie" and the series it starts, as both front-ends show them: what the
+// entries hold, whether a series runs, its progress and status line, the captions that change
+// with it, and the result once it has ended. Whoever runs the runs (threads on the desktop,
+// workers in the browser) takes them by index from Records() and hands each result back by
+// its index, so the result does not depend on the order in which runs finish.
+class SeriesSession {
+public:
+    explicit SeriesSession(std::string separator) : separator_(std::move(separator)) {}
+
+    // Opening the dialog: unless a series runs, the entries are filled afresh for the
+    // apparatus of Indata: its gas and one other ticked, the default runs and `freshSeed`.
+    void Open(const ApparatusInput& apparatus, std::uint32_t freshSeed);
+
+    // "Kör" with what the entries hold: either the series starts (its runs are listed, none
+    // finished) or nothing changes and the refusal names the entry to put right.
+    std::optional<SeriesRefusal> Start(const std::array<bool, kGasCount>& ticked,
+                                       std::string_view runsText, std::string_view seedText,
+                                       int workers);
+    // A run has finished with this outcome.
+    void Finish(int index, const SeriesRunOutcome& outcome);
+    // "Avbryt" or Esc while a series runs: the runs under way are to stop.
+    void Cancelling();
+    // The series has ended, every run or cancelled: the finished runs are summarised.
+    void End(bool cancelled);
+    // The series could not run on (a worker could not load the program): the message stands
+    // in the status line and what finished is summarised.
+    void Fail(std::string message);
+
+    bool Running() const { return running_; }
+    const std::array<bool, kGasCount>& Ticked() const { return ticked_; }
+    const std::string& RunsText() const { return runsText_; }
+    const std::string& SeedText() const { return seedText_; }
+    const std::string& TubeText() const { return tubeText_; }
+    const std::string& Status() const { return status_; }
+    Msg StopCaption() const { return running_ ? Msg::CancelButton : Msg::CloseButton; }
+    int Done() const;
+    int Total() const { return static_cast<int>(records_.size()); }
+
+    const SeriesPlan& Plan() const { return plan_; }
+    const std::vector<SeriesRunRecord>& Records() const { return records_; }
+
+    // The result of the last series that ended: its heading, the plot, the table and the
+    // sentence on Graham's law; before any, the heading asks for one.
+    bool HasResult() const { return ended_; }
+    std::string Heading() const;
+    SeriesPlot Plot() const { return MakeSeriesPlot(summaries_, separator_); }
+    const std::vector<GasSummary>& Summaries() const { return summaries_; }
+    std::vector<SeriesTableCells> TableRows() const;
+    std::string Sentence() const;
+    std::string TableText() const { return SeriesTableText(summaries_, separator_); }
+
+private:
+    std::string separator_;
+    ApparatusInput apparatus_; // of Indata when the dialog was filled: gas and tube
+    std::array<bool, kGasCount> ticked_{};
+    std::string runsText_;
+    std::string seedText_;
+    std::string tubeText_;
+    std::string status_;
+    bool running_ = false;
+    bool ended_ = false;
+    bool cancelled_ = false;
+    SeriesPlan plan_;
+    std::vector<SeriesRunRecord> records_;
+    std::vector<GasSummary> summaries_;
+};
+
+} // namespace vindeka

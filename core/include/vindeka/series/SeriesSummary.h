@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vindeka/series/SeriesPlan.h"
+
+namespace vindeka {
+
+// The half-lives of one gas in a series and what they give.
+struct GasSummary {
+    int gasIndex = 0;
+    std::vector<double> halfLives;           // s, of the finished runs with a fit, in run order
+    int n = 0;                               // how many
+    double mean = 0;                         // s
+    std::optional<double> standardDeviation; // s, with at least 2 half-lives
+    std::optional<double> standardError;     // s, of the mean
+    // The mean over the first gas's mean, and its standard error from both means' errors.
+    std::optional<double> ratio;
+    std::optional<double> ratioError;
+    // Graham's law: sqrt(M / M first gas), the same tube for every gas of a series.
+    double graham = 1;
+};
+
+// One summary per gas of the series, in the series' order; gases without a half-life have
+// n = 0 and no mean.
+std::vector<GasSummary> SummariseSeries(const SeriesPlan& plan,
+                                        const std::vector<SeriesRunRecord>& records);
+
+// Whether Graham's prediction lies within two standard errors of the measured ratio.
+bool GrahamWithinTwoErrors(const GasSummary& summary);
+
+// A plain Swedish sentence per gas after the first on what the series says of Graham's law;
+// with one gas or none, a sentence that asks for two.
+std::string GrahamSentences(const std::vector<GasSummary>& summaries, std::string_view separator);
+
+// The heading and the cells of a row of the series table, numbers with the given separator
+// (seconds whole, ratios to three decimals); a value that does not exist is an empty text.
+inline constexpr int kSeriesTableColumns = 8;
+using SeriesTableCells = std::array<std::string, kSeriesTableColumns>;
+SeriesTableCells SeriesTableHeading();
+SeriesTableCells SeriesRowCells(const GasSummary& summary, std::string_view separator);
+
+// The series table as tab-separated lines with the heading first, for a spreadsheet.
+std::string SeriesTableText(const std::vector<GasSummary>& summaries, std::string_view separator);
+
+} // namespace vindeka

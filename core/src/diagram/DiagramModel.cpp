@@ -1,0 +1,185 @@
+#include "vindeka/diagram/DiagramModel.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "vindeka/model/GasTable.h"
+#include "vindeka/text/NumberText.h"
+
+namespace vindeka {
+
+namespace {
+
+// One colour per run in turn, and per gas of a series by its index.
+constexpr std::array<Colour, 7> kColours = {{
+    {0, 90, 200},
+    {200, 40, 40},
+    {0, 140, 60},
+    {150, 60, 170},
+    {220, 120, 0},
+    {0, 150, 160},
+    {110, 80, 40},
+}};
+constexpr std::uint8_t kFaintAlpha = 90; // an earlier run's curve
+
+constexpr int kTimeTicks = 5;       // about this many ticks on a time axis
+constexpr int kFractionTicks = 6;   // 0, 0.2, ... 1
+constexpr double kTimeSpare = 0.25; // of the runs' span, beyond the latest time
+constexpr double kHalfLifeSpare = 1.05;
+
+// A round step: 1, 2 or 5 times ten to a whole power.
+struct Step {
+    int factor = 1;
+    int exponent = 0;
+};
+
+// n steps, as the nearest double to the exact multiple (0.3 rather than 3 x 0.1).
+double Steps(long long n, Step step) {
+    double power = 1;
+    for (int i = 0; i < (step.exponent < 0 ? -step.exponent : step.exponent); ++i) {
+        power *= 10;
+    }
+    const auto units = static_cast<double>(n * step.factor);
+    return step.exponent < 0 ? units / power : units * power;
+}
+
+// The smallest round step of at least `rough`.
+Step RoundStep(double rough) {
+    Step step;
+    while (Steps(1, {1, step.exponent + 1}) <= rough) {
+        ++step.exponent;
+    }
+    while (Steps(1, {1, step.exponent}) > rough) {
+        --step.exponent;
+    }
+    for (const int factor : {1, 2, 5}) {
+        if (Steps(1, {factor, step.exponent}) >= rough) {
+            return {factor, step.exponent};
+        }
+    }
+    return {1, step.exponent + 1};
+}
+
+// A small spread of the dots up and down: the same for the same run, so that the picture of
+// a series repeats with the series.
+double Jitter(std::size_t run) {
+    return (static_cast<double>((run * 37) % 11) - 5) * 0.035;
+}
+
+} // namespace
+
+Colour RunColour(int number, bool current) {
+    Colour c = kColours[static_cast<std::size_t>(std::max(number - 1, 0)) % kColours.size()];
+    if (!current) {
+        c.alpha = kFaintAlpha;
+    }
+    return c;
+}
+
+int RunPenWidth(bool current) {
+    return current ? 2 : 1;
+}
+
+namespace {
+
+// The axis over whole steps from `first` to `last` steps, with a tick at every step.
+Axis StepAxis(long long first, long long last, Step step, std::string_view separator) {
+    const int decimals = step.exponent < 0 ? -step.exponent : 0;
+    Axis axis;
+    axis.low = Steps(first, step);
+    axis.high = Steps(last, step);
+    for (long long n = first; n <= last; ++n) {
+        const double value = Steps(n, step);
+        axis.ticks.push_back({value, FixedText(value, decimals, separator)});
+    }
+    return axis;
+}
+
+// The whole steps below `low` and above `high`.
+long long StepsBelow(double low, Step step) {
+    return static_cast<long long>(std::floor(low / Steps(1, step)));
+}
+long long StepsAbove(double high, Step step) {
+    return static_cast<long long>(std::ceil(high / Steps(1, step)));
+}
+
+} // namespace
+
+Axis NiceAxis(double low, double high, int ticks, std::string_view separator) {
+    if (!(high > low)) {
+        high = low + 1;
+    }
+    const Step step = RoundStep((high - low) / std::max(ticks - 1, 1));
+    return StepAxis(StepsBelow(low, step), StepsAbove(high, step), step, separator);
+}
+
+void TimeAxis::Follow(const RunHistory& history) {
+    double low = 0;
+    double high = 0;
+    for (const RunRecord* run : history.Runs()) {
+        if (!run->points.empty()) {
+            for (const CensusPoint* p : {&run->points.front(), &run->points.back()}) {
+                low = std::min(low, p->seconds);
+                high = std::max(high, p->seconds);
+            }
+        }
+    }
+    if (high <= low) {
+        high = low + 1;
+    }
+    const bool outside = low < low_ || high > high_;
+    const bool tooWide = (high_ - low_) > 3 * (high - low);
+    if (outside || tooWide) {
+        high += (high - low) * kTimeSpare;
+        const Step step = RoundStep((high - low) / (kTimeTicks - 1));
+        factor_ = step.factor;
+        exponent_ = step.exponent;
+        first_ = StepsBelow(low, step);
+        last_ = StepsAbove(high, step);
+        low_ = Steps(first_, step);
+        high_ = Steps(last_, step);
+    }
+}
+
+Axis TimeAxis::Shown(std::string_view separator) const {
+    return StepAxis(first_, last_, {factor_, exponent_}, separator);
+}
+
+Axis FractionAxis(std::string_view separator) {
+    return NiceAxis(0, 1, kFractionTicks, separator);
+}
+
+SeriesPlot MakeSeriesPlot(const std::vector<GasSummary>& summaries, std::string_view separator) {
+    SeriesPlot plot;
+    const auto count = static_cast<double>(summaries.size());
+    plot.rowsLow = 0.5;
+    plot.rowsHigh = count + 0.5;
+    double high = 1;
+    for (std::size_t g = 0; g < summaries.size(); ++g) {
+        const GasSummary& s = summaries[g];
+        SeriesPlotRow row;
+        row.gasIndex = s.gasIndex;
+        row.name = std::string(kGasNames[static_cast<std::size_t>(s.gasIndex)]);
+        row.colour = kColours[static_cast<std::size_t>(s.gasIndex) % kColours.size()];
+        row.level = count - static_cast<double>(g);
+        for (std::size_t i = 0; i < s.halfLives.size(); ++i) {
+            row.dotsX.push_back(s.halfLives[i]);
+            row.dotsY.push_back(row.level + 0.15 + Jitter(i));
+            high = std::max(high, s.halfLives[i]);
+        }
+        row.meanLevel = row.level - 0.25;
+        row.hasMean = s.n > 0;
+        row.mean = s.mean;
+        if (s.standardError) {
+            row.hasBar = true;
+            row.barLow = s.mean - 2 * *s.standardError;
+            row.barHigh = s.mean + 2 * *s.standardError;
+        }
+        plot.rows.push_back(std::move(row));
+    }
+    plot.halfLives = NiceAxis(0, high * kHalfLifeSpare, kTimeTicks, separator);
+    return plot;
+}
+
+} // namespace vindeka

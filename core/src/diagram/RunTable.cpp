@@ -1,0 +1,104 @@
+#include "vindeka/diagram/RunTable.h"
+
+#include <cmath>
+
+#include "vindeka/text/NumberText.h"
+#include "vindeka/text/TabText.h"
+
+namespace vindeka {
+
+namespace {
+
+constexpr int kRatioDecimals = 3;
+
+// Decimals that keep two significant digits of the error; negative means tens, hundreds, ...
+int DecimalsForError(double error) {
+    if (!(error > 0) || !std::isfinite(error)) {
+        return 0;
+    }
+    return 1 - static_cast<int>(std::floor(std::log10(error)));
+}
+
+// A value rounded to the given decimals; with negative decimals rounded to 10^-decimals.
+std::string RoundedText(double value, int decimals, std::string_view separator) {
+    if (decimals >= 0) {
+        return FixedText(value, decimals, separator);
+    }
+    const double unit = std::pow(10.0, -decimals);
+    return FixedText(std::round(value / unit) * unit, 0, separator);
+}
+
+std::string OptionalRatio(const std::optional<double>& ratio, std::string_view separator) {
+    return ratio ? FixedText(*ratio, kRatioDecimals, separator) : std::string();
+}
+
+} // namespace
+
+std::vector<RunRow> BuildRunTable(const RunHistory& history) {
+    std::vector<RunRow> rows;
+    for (const RunRecord* run : history.Runs()) {
+        RunRow row;
+        row.number = run->number;
+        row.apparatus = run->apparatus;
+        row.molarMass = kGasMolarMass[static_cast<std::size_t>(run->apparatus.gasIndex)];
+        row.fit = run->fit;
+        rows.push_back(row);
+    }
+    if (rows.empty()) {
+        return rows;
+    }
+    const RunRow& first = rows.front();
+    for (RunRow& row : rows) {
+        if (row.fit && first.fit) {
+            row.halfLifeRatio = row.fit->halfLifeSeconds / first.fit->halfLifeSeconds;
+        }
+        if (SameTube(row.apparatus, first.apparatus)) {
+            row.grahamRatio = std::sqrt(row.molarMass / first.molarMass);
+        }
+    }
+    return rows;
+}
+
+RunTableCells RunTableHeading() {
+    return {"Gas",    "M / (g/mol)",  "d / mm",   "L / mm",
+            "t½ / s", "Medelfel / s", "t½ / t½₁", "√(M / M₁)"};
+}
+
+RunTableCells RunRowCells(const RunRow& row, std::string_view separator) {
+    RunTableCells cells;
+    cells[0] = std::string(kGasNames[static_cast<std::size_t>(row.apparatus.gasIndex)]);
+    cells[1] = DoubleText(row.molarMass, separator);
+    cells[2] = DoubleText(row.apparatus.diameterMm, separator);
+    cells[3] = DoubleText(row.apparatus.lengthMm, separator);
+    if (row.fit) {
+        const int decimals = DecimalsForError(row.fit->standardErrorSeconds);
+        cells[4] = RoundedText(row.fit->halfLifeSeconds, decimals, separator);
+        cells[5] = RoundedText(row.fit->standardErrorSeconds, decimals, separator);
+    }
+    cells[6] = OptionalRatio(row.halfLifeRatio, separator);
+    cells[7] = OptionalRatio(row.grahamRatio, separator);
+    return cells;
+}
+
+std::string RunTableText(const std::vector<RunRow>& rows, std::string_view separator) {
+    std::string text;
+    AppendTabLine(text, RunTableHeading());
+    for (const RunRow& row : rows) {
+        AppendTabLine(text, RunRowCells(row, separator));
+    }
+    return text;
+}
+
+std::string RunLabel(const ApparatusInput& apparatus, std::string_view separator) {
+    return std::string(kGasNames[static_cast<std::size_t>(apparatus.gasIndex)]) +
+           ", d = " + DoubleText(apparatus.diameterMm, separator) +
+           " mm, L = " + DoubleText(apparatus.lengthMm, separator) + " mm";
+}
+
+std::string HalfLifeText(const HalfLifeFit& fit, std::string_view separator) {
+    const int decimals = DecimalsForError(fit.standardErrorSeconds);
+    return RoundedText(fit.halfLifeSeconds, decimals, separator) + " ± " +
+           RoundedText(fit.standardErrorSeconds, decimals, separator) + " s";
+}
+
+} // namespace vindeka

@@ -1,0 +1,347 @@
+#include "vindeka/drawing/PixelSurface.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+namespace vindeka {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr Rgb kBackgroundColour{224, 224, 224}; // where no picture covers the surface
+constexpr Rgb kRimColour{0, 0, 0};
+constexpr std::size_t kTouchedLimit = 2048; // beyond this a clear restores everything
+
+// A molecule, radius 100 twips (6 2/3 pixels) with a rim of 1 pixel, as the desktop's window
+// toolkit has always drawn it unsmoothed, centred on the middle pixel: '#' rim, 'o' filling,
+// '.' not drawn. The small irregularities of its rim are part of how the program looks.
+constexpr float kMoleculeRadiusTwips = 100;
+constexpr std::array<std::string_view, 17> kMoleculeMask = {
+    ".................", //
+    "........#........", //
+    ".....###o###.....", //
+    "....#ooooooo#....", //
+    "...#ooooooooo#...", //
+    "..#ooooooooooo#..", //
+    "..#ooooooooooo#..", //
+    "..#ooooooooooo#..", //
+    ".#ooooooooooooo#.", //
+    "..#oooooooooooo#.", //
+    "..#ooooooooooo#..", //
+    "..#ooooooooooo#..", //
+    "...#oooooooooo#..", //
+    "....#oooooooo#...", //
+    ".....###oo###....", //
+    "........##.......", //
+    ".................", //
+};
+
+// The pixel that contains a coordinate given in twips.
+int PixelOf(float twips) {
+    return static_cast<int>(std::floor(static_cast<double>(twips) / kTwipsPerPixel));
+}
+
+} // namespace
+
+// A circle worked out once, then copied run by run: the drawn pixels of each row.
+struct PixelSurface::Stamp {
+    struct Run {
+        int row = 0;   // relative to the stamp's top
+        int start = 0; // first column, relative to the stamp's left edge
+        int end = 0;   // one past the last column
+    };
+    float radiusTwips = 0;
+    int width = 0;
+    bool solid = false;
+    Rgb fill;
+    int half = 0; // pixels from the centre to the stamp's edge
+    std::vector<Run> runs;
+    std::vector<std::uint32_t> pixels; // (2 half + 1)^2 words, row by row
+};
+
+// One recorded drawing call, in pixels: a circle's stamp at its top-left corner, or a segment
+// with its colour and pen width.
+struct PixelSurface::Shape {
+    const Stamp* stamp = nullptr; // null for a segment
+    int x1 = 0, y1 = 0;           // segment start, or the stamp's top-left corner
+    int x2 = 0, y2 = 0;           // segment end
+    std::uint32_t colour = 0;
+    int width = 1;
+};
+
+PixelSurface::PixelSurface(Layout layout)
+    : layout_(layout),
+      background_(static_cast<std::size_t>(kWidth) * kHeight, Pack(kBackgroundColour)),
+      pixels_(background_) {}
+
+PixelSurface::~PixelSurface() = default;
+
+std::uint32_t PixelSurface::Pack(Rgb c) const {
+    if (layout_ == Layout::Argb) {
+        return 0xff000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+    }
+    std::uint32_t word = 0;
+    const std::array<std::uint8_t, 4> bytes = {c.r, c.g, c.b, 0xff};
+    std::memcpy(&word, bytes.data(), sizeof word);
+    return word;
+}
+
+void PixelSurface::SetPicture(const GreyRaster& picture) {
+    if (&picture == picture_) {
+        return;
+    }
+    picture_ = &picture;
+    const int rows = std::min(kHeight, picture.height);
+    const int columns = std::min(kWidth, picture.width);
+    std::fill(background_.begin(), background_.end(), Pack(kBackgroundColour));
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            const std::uint8_t grey = picture.At(x, y);
+            background_[static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)] =
+                Pack({grey, grey, grey});
+        }
+    }
+    pixels_ = background_;
+    pending_.clear();
+    clearPending_ = false;
+    touched_.clear();
+    touchedAll_ = false;
+    labelVisible_ = false; // it marked the start of a trail that is gone now
+    ++revision_;
+}
+
+const std::uint32_t* PixelSurface::Pixels() {
+    Rasterise();
+    return pixels_.data();
+}
+
+void PixelSurface::Touched(Box box) {
+    if (touchedAll_) {
+        return;
+    }
+    if (touched_.size() >= kTouchedLimit) {
+        touchedAll_ = true;
+        touched_.clear();
+        return;
+    }
+    box.left = std::max(box.left, 0);
+    box.top = std::max(box.top, 0);
+    box.right = std::min(box.right, kWidth);
+    box.bottom = std::min(box.bottom, kHeight);
+    if (box.left < box.right && box.top < box.bottom) {
+        touched_.push_back(box);
+    }
+}
+
+void PixelSurface::Clear() {
+    // What was recorded since the last look is wiped unseen; the pixels are restored later.
+    pending_.clear();
+    clearPending_ = true;
+    ++revision_;
+}
+
+void PixelSurface::Rasterise() {
+    if (clearPending_) {
+        clearPending_ = false;
+        if (touchedAll_) {
+            pixels_ = background_;
+        } else {
+            for (const Box& b : touched_) {
+                for (int y = b.top; y < b.bottom; ++y) {
+                    const std::size_t from =
+                        static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(b.left);
+                    std::copy_n(background_.begin() + static_cast<std::ptrdiff_t>(from),
+                                b.right - b.left,
+                                pixels_.begin() + static_cast<std::ptrdiff_t>(from));
+                }
+            }
+        }
+        touched_.clear();
+        touchedAll_ = false;
+    }
+    for (const Shape& shape : pending_) {
+        if (shape.stamp != nullptr) {
+            DrawStamp(*shape.stamp, shape.x1, shape.y1);
+        } else {
+            DrawSegment(shape.x1, shape.y1, shape.x2, shape.y2, shape.colour, shape.width);
+        }
+    }
+    pending_.clear();
+}
+
+void PixelSurface::SetLineWidth(int pixels) {
+    lineWidth_ = std::max(1, pixels);
+}
+
+void PixelSurface::SetFillSolid() {
+    fillSolid_ = true;
+}
+
+void PixelSurface::SetFillColour(Rgb colour) {
+    fillColour_ = colour;
+}
+
+void PixelSurface::Line(float x1, float y1, float x2, float y2, Rgb colour) {
+    x_ = PixelOf(x1);
+    y_ = PixelOf(y1);
+    LineTo(x2, y2, colour);
+}
+
+void PixelSurface::LineTo(float x2, float y2, Rgb colour) {
+    Shape segment;
+    segment.x1 = x_;
+    segment.y1 = y_;
+    segment.x2 = x_ = PixelOf(x2);
+    segment.y2 = y_ = PixelOf(y2);
+    segment.colour = Pack(colour);
+    segment.width = lineWidth_;
+    pending_.push_back(segment);
+    ++revision_;
+}
+
+void PixelSurface::DrawSegment(int x1, int y1, int x2, int y2, std::uint32_t colour, int width) {
+    // Bresenham's line between the two pixels, drawn with a square pen of the line width
+    // (covering columns and rows -w/2 .. w/2 - 1 around each point), clipped to the surface.
+    const int lo = -(width / 2);
+    const int hi = lo + width - 1;
+    const Box reach{std::min(x1, x2) + lo, std::min(y1, y2) + lo, std::max(x1, x2) + hi + 1,
+                    std::max(y1, y2) + hi + 1};
+    if (reach.right <= 0 || reach.bottom <= 0 || reach.left >= kWidth || reach.top >= kHeight) {
+        return;
+    }
+    auto plot = [&](int x, int y) {
+        const int top = std::max(y + lo, 0), bottom = std::min(y + hi, kHeight - 1);
+        const int left = std::max(x + lo, 0), right = std::min(x + hi, kWidth - 1);
+        for (int py = top; py <= bottom; ++py) {
+            std::uint32_t* row = pixels_.data() + static_cast<std::ptrdiff_t>(py) * kWidth;
+            for (int px = left; px <= right; ++px) {
+                row[px] = colour;
+            }
+        }
+    };
+    int x = x1, y = y1;
+    const int dx = std::abs(x2 - x), sx = x < x2 ? 1 : -1;
+    const int dy = -std::abs(y2 - y), sy = y < y2 ? 1 : -1;
+    int error = dx + dy;
+    for (;;) {
+        plot(x, y);
+        if (x == x2 && y == y2) {
+            break;
+        }
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += sy;
+        }
+    }
+    Touched(reach);
+}
+
+const PixelSurface::Stamp& PixelSurface::StampFor(float radiusTwips) {
+    for (const auto& stamp : stamps_) {
+        if (stamp->radiusTwips == radiusTwips && stamp->width == lineWidth_ &&
+            stamp->solid == fillSolid_ && (!fillSolid_ || stamp->fill == fillColour_)) {
+            return *stamp;
+        }
+    }
+    auto stamp = std::make_unique<Stamp>();
+    stamp->radiusTwips = radiusTwips;
+    stamp->width = lineWidth_;
+    stamp->solid = fillSolid_;
+    stamp->fill = fillColour_;
+    // Which pixel is rim ('#'), filling ('o') or not drawn ('.'): a molecule as the mask has
+    // it; any other circle as the pixels whose centres lie within the pen's reach of the
+    // circle (rim) or inside it (filling).
+    const bool molecule = radiusTwips == kMoleculeRadiusTwips && lineWidth_ == 1;
+    const double r = static_cast<double>(radiusTwips) / kTwipsPerPixel;
+    stamp->half = molecule ? static_cast<int>(kMoleculeMask.size() / 2)
+                           : static_cast<int>(std::ceil(std::max(r, 0.0))) + lineWidth_;
+    const int size = 2 * stamp->half + 1;
+    auto kind = [&](int column, int row) {
+        if (molecule) {
+            return kMoleculeMask[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+        }
+        const double distance = std::hypot(column - stamp->half, row - stamp->half);
+        const double halfPen = lineWidth_ / 2.0;
+        if (distance > r + halfPen) {
+            return '.';
+        }
+        return distance > r - halfPen ? '#' : 'o';
+    };
+    const std::uint32_t rim = Pack(kRimColour);
+    const std::uint32_t fill = Pack(fillColour_);
+    stamp->pixels.resize(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
+    for (int row = 0; row < size; ++row) {
+        int start = -1;
+        for (int column = 0; column <= size; ++column) {
+            const char k = column < size ? kind(column, row) : '.';
+            const bool drawn = k == '#' || (k == 'o' && fillSolid_);
+            if (drawn) {
+                stamp->pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(size) +
+                              static_cast<std::size_t>(column)] = k == '#' ? rim : fill;
+                if (start < 0) {
+                    start = column;
+                }
+            } else if (start >= 0) {
+                stamp->runs.push_back({row, start, column});
+                start = -1;
+            }
+        }
+    }
+    stamps_.push_back(std::move(stamp));
+    return *stamps_.back();
+}
+
+void PixelSurface::Circle(float x, float y, float radius) {
+    const Stamp& stamp = StampFor(radius);
+    Shape circle;
+    circle.stamp = &stamp;
+    circle.x1 = PixelOf(x) - stamp.half;
+    circle.y1 = PixelOf(y) - stamp.half;
+    pending_.push_back(circle);
+    ++revision_;
+}
+
+void PixelSurface::DrawStamp(const Stamp& stamp, int left, int top) {
+    const int size = 2 * stamp.half + 1;
+    if (left >= kWidth || top >= kHeight || left + size <= 0 || top + size <= 0) {
+        return;
+    }
+    for (const Stamp::Run& run : stamp.runs) {
+        const int y = top + run.row;
+        if (y < 0 || y >= kHeight) {
+            continue;
+        }
+        const int from = std::max(left + run.start, 0);
+        const int to = std::min(left + run.end, kWidth);
+        if (from < to) {
+            std::copy_n(
+                stamp.pixels.begin() + static_cast<std::ptrdiff_t>(run.row) * size + (from - left),
+                to - from, pixels_.begin() + static_cast<std::ptrdiff_t>(y) * kWidth + from);
+        }
+    }
+    Touched({left, top, left + size, top + size});
+}
+
+void PixelSurface::MoveLabel(float left, float top) {
+    labelLeft_ = PixelOf(left);
+    labelTop_ = PixelOf(top);
+    ++revision_;
+}
+
+void PixelSurface::SetLabelVisible(bool visible) {
+    if (labelVisible_ != visible) {
+        labelVisible_ = visible;
+        ++revision_;
+    }
+}
+
+} // namespace vindeka

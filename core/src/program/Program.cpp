@@ -1,0 +1,182 @@
+#include "vindeka/program/Program.h"
+
+#include <cmath>
+
+#include "vindeka/drawing/FlaskPicture.h"
+#include "vindeka/model/Clock.h"
+#include "vindeka/model/Placement.h"
+#include "vindeka/model/Trail.h"
+#include "vindeka/text/NumberText.h"
+#include "vindeka/text/Texts.h"
+
+namespace vindeka {
+
+double PlottedSeconds(double shownSeconds) {
+    return FitsInSingle(shownSeconds) ? static_cast<double>(static_cast<float>(shownSeconds))
+                                      : shownSeconds;
+}
+
+namespace {
+
+// The two flask pictures, made once for the whole program.
+const GreyRaster& Picture(bool inverted) {
+    static const GreyRaster upright = UprightFlaskPicture();
+    static const GreyRaster upsideDown = InvertedFlaskPicture();
+    return inverted ? upsideDown : upright;
+}
+
+} // namespace
+
+Program::Program(std::unique_ptr<UniformSource> source, std::string separator,
+                 PixelSurface::Layout layout)
+    : state_(std::make_unique<SimulationState>()), source_(std::move(source)), surface_(layout),
+      separator_(std::move(separator)) {
+    surface_.SetPicture(Picture(false));
+    SetStartupQuantities(*state_);
+    history_.SetApparatus(kStartupTimeApparatus);
+    fieldTexts_ = {DoubleText(kStartApparatus.volumeLitres, separator_),
+                   DoubleText(kStartApparatus.diameterMm, separator_),
+                   WholeText(static_cast<int>(kStartApparatus.lengthMm))};
+}
+
+void Program::Start() {
+    surface_.SetLabelVisible(false);
+    PlaceMolecules(*state_, *source_);
+    history_.StartRun();
+    HistoryChanged();
+    Do(Command::Start);
+}
+
+void Program::Pause() {
+    Do(Command::Pause);
+}
+
+void Program::Continue() {
+    surface_.SetLabelVisible(false);
+    Do(Command::Continue);
+}
+
+void Program::ShowTrajectory() {
+    Do(Command::Trajectory);
+    DrawTrail(*state_, surface_);
+}
+
+void Program::OpenDialog() {
+    Do(Command::OpenDialog);
+}
+
+std::optional<InputRefusal> Program::ConfirmDialog(int gas,
+                                                   const std::array<std::string, 3>& texts) {
+    const CheckedInput checked = CheckInput(gas, texts, separator_);
+    if (checked.refusal) {
+        return checked.refusal;
+    }
+    Do(Command::CloseDialog);
+    ApplyDerived(*state_, checked.input, checked.derived);
+    input_ = checked.input;
+    history_.SetApparatus(checked.input);
+    HistoryChanged();
+    fieldTexts_ = texts;
+    weightText_ = RoundedToSingleText(checked.derived.weightChange, separator_);
+    if (checked.derived.inverted != inverted_) {
+        // The drawing and its "start" label belonged to the other picture's mapping.
+        inverted_ = checked.derived.inverted;
+        surface_.SetPicture(Picture(inverted_));
+    }
+    return std::nullopt;
+}
+
+void Program::CancelDialog() {
+    Do(Command::CloseDialog);
+}
+
+void Program::ToggleDiagram() {
+    Do(Command::ToggleDiagram);
+}
+
+void Program::DiagramClosed() {
+    commands_.diagramShown = false;
+}
+
+void Program::Exit() {
+    Do(Command::Exit);
+}
+
+bool Program::Tick() {
+    const TickOutputs out = ClockTick(*state_, *source_, surface_);
+    timeText_ = RoundedToSingleText(out.shownSeconds, separator_);
+    if (!out.census) {
+        return false;
+    }
+    fractionText_ = RoundedToSingleText(out.census->moleFraction, separator_);
+    weightText_ = RoundedToSingleText(out.census->weightGrams, separator_);
+    history_.AddCensus({PlottedSeconds(out.shownSeconds), out.census->moleFraction,
+                        out.census->originalGas, out.census->inside});
+    HistoryChanged();
+    return true;
+}
+
+std::vector<DiagramCurve> Program::Curves() {
+    history_.RefitCurrent();
+    std::vector<DiagramCurve> curves;
+    for (const RunRecord* run : history_.Runs()) {
+        DiagramCurve curve;
+        curve.number = run->number;
+        curve.current = run == history_.Current();
+        curve.label = RunLabel(run->apparatus, separator_);
+        if (run->fit) {
+            curve.label += ":  t½ = " + HalfLifeText(*run->fit, separator_);
+        }
+        curve.pointCount = run->points.size();
+        curve.storeEvery = run->storeEvery;
+        curves.push_back(std::move(curve));
+    }
+    return curves;
+}
+
+CurvePoints Program::Points(int runNumber) const {
+    CurvePoints points;
+    for (const RunRecord* run : history_.Runs()) {
+        if (run->number != runNumber) {
+            continue;
+        }
+        std::size_t every = 1;
+        while (run->points.size() / every > kMostPlottedPoints) {
+            every *= 2;
+        }
+        for (std::size_t i = 0; i < run->points.size(); i += every) {
+            points.seconds.push_back(run->points[i].seconds);
+            points.fractions.push_back(run->points[i].fraction);
+        }
+    }
+    return points;
+}
+
+std::vector<RunRow> Program::Table() {
+    history_.RefitCurrent();
+    return BuildRunTable(history_);
+}
+
+std::vector<RunTableCells> Program::TableRows() {
+    std::vector<RunTableCells> rows;
+    for (const RunRow& row : Table()) {
+        rows.push_back(RunRowCells(row, separator_));
+    }
+    return rows;
+}
+
+std::string Program::TableText() {
+    return RunTableText(Table(), separator_);
+}
+
+std::string Program::FitNote() const {
+    return Format(Msg::FitNote, {FixedText(kFitUpperFraction, 1, separator_),
+                                 FixedText(kFitLowerFraction, 1, separator_)});
+}
+
+void Program::ClearEarlierRuns() {
+    history_.ClearEarlier();
+    HistoryChanged();
+}
+
+} // namespace vindeka

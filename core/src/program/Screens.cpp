@@ -1,0 +1,93 @@
+#include "vindeka/program/Screens.h"
+
+#include <algorithm>
+#include <array>
+
+namespace vindeka {
+
+namespace {
+
+using K = ControlKind;
+using A = Alignment;
+
+constexpr int k825pt = 11; // font sizes in pixels at 96 dots per inch
+constexpr int k975pt = 13;
+constexpr int k12pt = 16;
+constexpr int k135pt = 18;
+
+// The main window, client area 8955 x 9720 twips. Keyboard order: " Starta", "Paus",
+// "Fortsätt", the surface, the outputs, the exit, the trajectory, "Indata".
+constexpr std::array<Control, 21> kMainControls = {{
+    {"Bild", K::Surface, std::nullopt, {240, 240, 6255, 9255}, k825pt, false, A::Left, 4},
+    {"Ind", K::Button, Msg::IndataButton, {6960, 240, 1575, 615}, k12pt, true, A::Centre, 10},
+    {"cmdRita", K::Button, Msg::StartButton, {6960, 1080, 1575, 615}, k12pt, true, A::Centre, 1},
+    {"cmdPaus", K::Button, Msg::PauseButton, {6960, 1920, 1575, 615}, k12pt, true, A::Centre, 2},
+    {"Command1",
+     K::Button,
+     Msg::ContinueButton,
+     {6960, 2760, 1575, 615},
+     k12pt,
+     true,
+     A::Centre,
+     3},
+    {"Command3",
+     K::Button,
+     Msg::TrajectoryButton,
+     {6960, 3600, 1575, 615},
+     k975pt,
+     true,
+     A::Centre,
+     9},
+    {"Label5", K::Label, Msg::OutputsCaption, {7080, 4560, 1095, 495}, k135pt, true, A::Centre, 0},
+    {"Label1", K::Label, Msg::TimeCaption, {6960, 5040, 1215, 255}, k975pt, true, A::Centre, 0},
+    {"Tidruta", K::TextBox, std::nullopt, {6960, 5280, 1215, 375}, k975pt, false, A::Left, 6},
+    {"Label6", K::Label, Msg::SecondsUnit, {8400, 5400, 255, 255}, k975pt, true, A::Left, 0},
+    {"Label2", K::Label, Msg::FractionCaption, {6840, 5880, 1815, 855}, k825pt, true, A::Centre, 0},
+    {"NB", K::TextBox, std::nullopt, {6960, 6600, 1575, 375}, k975pt, false, A::Left, 5},
+    {"Label3", K::Label, Msg::WeightCaption, {6750, 7200, 1935, 855}, k825pt, true, A::Centre, 0},
+    {"NT", K::TextBox, std::nullopt, {6960, 7920, 1215, 375}, k825pt, false, A::Left, 8},
+    {"Label7", K::Label, Msg::GramsUnit, {8400, 8040, 255, 375}, k975pt, true, A::Left, 0},
+    {"Command2", K::Button, Msg::ExitButton, {6720, 8760, 2055, 735}, k975pt, true, A::Centre, 7},
+    // The frame around the outputs.
+    {"Line1", K::Line, std::nullopt, {6720, 4440, 0, 4080}, k975pt, true, A::Left, 0},
+    {"Line2", K::Line, std::nullopt, {6720, 4440, 2040, 0}, k975pt, true, A::Left, 0},
+    {"Line3", K::Line, std::nullopt, {8760, 4440, 0, 4080}, k975pt, true, A::Left, 0},
+    {"Line4", K::Line, std::nullopt, {6720, 8520, 2040, 0}, k975pt, true, A::Left, 0},
+    // The "start" label on the surface, placed by the trajectory (box relative to the surface).
+    {"Label4", K::Label, Msg::StartLabel, {3480, 8160, 495, 255}, k825pt, false, A::Left, 0},
+}};
+
+// The input dialog, client area 6600 x 5070 twips. Keyboard order: "OK", the gas, the fields.
+constexpr std::array<Control, 9> kIndataControls = {{
+    {"OK", K::Button, Msg::OkButton, {4200, 3960, 2055, 855}, k12pt, true, A::Centre, 1},
+    {"Combo1", K::Chooser, std::nullopt, {4680, 360, 1575, 360}, k975pt, true, A::Left, 2},
+    {"Label1", K::Label, Msg::GasCaption, {240, 480, 3735, 495}, k975pt, true, A::Left, 0},
+    {"Label2", K::Label, Msg::VolumeCaption, {240, 1320, 3375, 375}, k975pt, true, A::Left, 0},
+    {"Label3", K::Label, Msg::DiameterCaption, {240, 2280, 4215, 375}, k975pt, true, A::Left, 0},
+    {"Label4", K::Label, Msg::LengthCaption, {240, 3240, 3615, 375}, k975pt, true, A::Left, 0},
+    {"Text1", K::TextBox, std::nullopt, {4680, 1200, 1575, 375}, k975pt, false, A::Left, 3},
+    {"Text2", K::TextBox, std::nullopt, {4680, 2160, 1575, 375}, k975pt, false, A::Left, 4},
+    {"Text3", K::TextBox, std::nullopt, {4680, 3120, 1575, 375}, k975pt, false, A::Left, 5},
+}};
+
+} // namespace
+
+const Screen& MainWindowScreen() {
+    static const Screen screen{"frmMain", Msg::MainTitle, {495, 345, 8955, 9720}, 0xC0C0C0,
+                               k975pt,    true,           kMainControls};
+    return screen;
+}
+
+const Screen& IndataScreen() {
+    static const Screen screen{"Indata", Msg::IndataTitle, {0, 0, 6600, 5070}, 0xF0F0F0, k975pt,
+                               false,    kIndataControls};
+    return screen;
+}
+
+const Control* FindControl(const Screen& screen, std::string_view name) {
+    const auto found = std::find_if(screen.controls.begin(), screen.controls.end(),
+                                    [name](const Control& c) { return c.name == name; });
+    return found == screen.controls.end() ? nullptr : &*found;
+}
+
+} // namespace vindeka

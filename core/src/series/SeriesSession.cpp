@@ -1,0 +1,96 @@
+#include "vindeka/series/SeriesSession.h"
+
+#include <algorithm>
+
+#include "vindeka/text/NumberText.h"
+
+namespace vindeka {
+
+void SeriesSession::Open(const ApparatusInput& apparatus, std::uint32_t freshSeed) {
+    if (running_) {
+        return;
+    }
+    apparatus_ = apparatus;
+    ticked_ = DefaultSeriesGases(apparatus.gasIndex);
+    runsText_ = WholeText(kDefaultSeriesRuns);
+    seedText_ = std::to_string(freshSeed);
+    tubeText_ = SeriesTubeText(apparatus, separator_);
+    status_.clear();
+}
+
+std::optional<SeriesRefusal> SeriesSession::Start(const std::array<bool, kGasCount>& ticked,
+                                                  std::string_view runsText,
+                                                  std::string_view seedText, int workers) {
+    if (running_) {
+        return std::nullopt;
+    }
+    ticked_ = ticked;
+    runsText_ = runsText;
+    seedText_ = seedText;
+    CheckedSeries checked = CheckSeries(ticked, runsText, seedText, apparatus_);
+    if (checked.refusal) {
+        return checked.refusal;
+    }
+    plan_ = std::move(checked.plan);
+    records_ = PlanRecords(plan_);
+    summaries_.clear();
+    running_ = true;
+    ended_ = false;
+    cancelled_ = false;
+    status_ = SeriesRunningText(Total(), workers);
+    return std::nullopt;
+}
+
+void SeriesSession::Finish(int index, const SeriesRunOutcome& outcome) {
+    if (running_ && index >= 0 && index < Total()) {
+        FinishRecord(records_[static_cast<std::size_t>(index)], outcome);
+    }
+}
+
+void SeriesSession::Cancelling() {
+    if (running_) {
+        status_ = Text(Msg::Cancelling);
+    }
+}
+
+void SeriesSession::End(bool cancelled) {
+    if (!running_) {
+        return;
+    }
+    running_ = false;
+    ended_ = true;
+    cancelled_ = cancelled;
+    summaries_ = SummariseSeries(plan_, records_);
+    status_ = SeriesEndedText(Done(), Total(), cancelled);
+}
+
+void SeriesSession::Fail(std::string message) {
+    End(true);
+    status_ = std::move(message);
+}
+
+int SeriesSession::Done() const {
+    return static_cast<int>(std::count_if(records_.begin(), records_.end(),
+                                          [](const SeriesRunRecord& r) { return r.finished; }));
+}
+
+std::string SeriesSession::Heading() const {
+    if (!ended_) {
+        return std::string(Text(Msg::NoSeriesYet));
+    }
+    return SeriesResultHeading(plan_, Done(), cancelled_, separator_);
+}
+
+std::vector<SeriesTableCells> SeriesSession::TableRows() const {
+    std::vector<SeriesTableCells> rows;
+    for (const GasSummary& summary : summaries_) {
+        rows.push_back(SeriesRowCells(summary, separator_));
+    }
+    return rows;
+}
+
+std::string SeriesSession::Sentence() const {
+    return ended_ ? GrahamSentences(summaries_, separator_) : std::string();
+}
+
+} // namespace vindeka

@@ -1,0 +1,142 @@
+#include "vindeka/series/SeriesSummary.h"
+
+#include <cmath>
+
+#include "vindeka/text/NumberText.h"
+#include "vindeka/text/TabText.h"
+
+namespace vindeka {
+
+namespace {
+
+constexpr int kSecondsDecimals = 0;
+constexpr int kRatioDecimals = 3;
+
+std::string Optional(const std::optional<double>& value, int decimals, std::string_view separator) {
+    return value ? FixedText(*value, decimals, separator) : std::string();
+}
+
+} // namespace
+
+std::vector<GasSummary> SummariseSeries(const SeriesPlan& plan,
+                                        const std::vector<SeriesRunRecord>& records) {
+    std::vector<GasSummary> summaries;
+    for (const int gas : plan.gases) {
+        GasSummary s;
+        s.gasIndex = gas;
+        for (const SeriesRunRecord& r : records) {
+            if (r.gasIndex == gas && r.finished && r.fit) {
+                s.halfLives.push_back(r.fit->halfLifeSeconds);
+            }
+        }
+        s.n = static_cast<int>(s.halfLives.size());
+        if (s.n > 0) {
+            double sum = 0;
+            for (const double t : s.halfLives) {
+                sum += t;
+            }
+            s.mean = sum / s.n;
+        }
+        if (s.n > 1) {
+            double squares = 0;
+            for (const double t : s.halfLives) {
+                squares += (t - s.mean) * (t - s.mean);
+            }
+            s.standardDeviation = std::sqrt(squares / (s.n - 1));
+            s.standardError = *s.standardDeviation / std::sqrt(static_cast<double>(s.n));
+        }
+        summaries.push_back(std::move(s));
+    }
+    if (summaries.empty()) {
+        return summaries;
+    }
+    const GasSummary& first = summaries.front();
+    const double firstMass = kGasMolarMass[static_cast<std::size_t>(first.gasIndex)];
+    for (GasSummary& s : summaries) {
+        s.graham = std::sqrt(kGasMolarMass[static_cast<std::size_t>(s.gasIndex)] / firstMass);
+        if (s.n > 0 && first.n > 0 && first.mean != 0) {
+            s.ratio = s.mean / first.mean;
+            if (s.standardError && first.standardError && s.mean != 0) {
+                const double a = *s.standardError / s.mean;
+                const double b = *first.standardError / first.mean;
+                // The first gas against itself: the ratio is 1 exactly, without error.
+                s.ratioError = &s == &first ? 0.0 : std::fabs(*s.ratio) * std::sqrt(a * a + b * b);
+            }
+        }
+    }
+    return summaries;
+}
+
+bool GrahamWithinTwoErrors(const GasSummary& summary) {
+    return summary.ratio && summary.ratioError &&
+           std::fabs(*summary.ratio - summary.graham) <= 2 * *summary.ratioError;
+}
+
+std::string GrahamSentences(const std::vector<GasSummary>& summaries, std::string_view separator) {
+    std::string text;
+    if (summaries.size() < 2) {
+        return "Välj minst två gaser för att jämföra med Grahams lag.";
+    }
+    const std::string firstName(kGasNames[static_cast<std::size_t>(summaries.front().gasIndex)]);
+    for (std::size_t i = 1; i < summaries.size(); ++i) {
+        const GasSummary& s = summaries[i];
+        const std::string name(kGasNames[static_cast<std::size_t>(s.gasIndex)]);
+        const std::string graham = FixedText(s.graham, kRatioDecimals, separator);
+        if (!text.empty()) {
+            text += ' ';
+        }
+        if (!s.ratio || !s.ratioError || *s.ratioError <= 0) {
+            text += name + ": för få körningar med halveringstid för att jämföra med Grahams "
+                           "lag (minst två för varje gas).";
+            continue;
+        }
+        const std::string ratio = FixedText(*s.ratio, kRatioDecimals, separator) + " ± " +
+                                  FixedText(*s.ratioError, kRatioDecimals, separator);
+        const double errors = std::fabs(*s.ratio - s.graham) / *s.ratioError;
+        text += name;
+        text += " mot ";
+        text += firstName;
+        text += ": kvoten mellan halveringstiderna är ";
+        text += ratio;
+        text += ". Grahams lag förutsäger ";
+        text += graham;
+        text += ", ";
+        text += GrahamWithinTwoErrors(s) ? "vilket ligger inom två medelfel från mätningen."
+                                         : "vilket ligger " + FixedText(errors, 1, separator) +
+                                               " medelfel från mätningen, mer än två.";
+    }
+    return text;
+}
+
+SeriesTableCells SeriesTableHeading() {
+    return {"Gas",
+            "n",
+            "t½ medel / s",
+            "Medelfel / s",
+            "Standardavvikelse / s",
+            "Kvot",
+            "Medelfel kvot",
+            "√(M / M₁)"};
+}
+
+SeriesTableCells SeriesRowCells(const GasSummary& s, std::string_view separator) {
+    return {std::string(kGasNames[static_cast<std::size_t>(s.gasIndex)]),
+            WholeText(s.n),
+            s.n > 0 ? FixedText(s.mean, kSecondsDecimals, separator) : std::string(),
+            Optional(s.standardError, kSecondsDecimals, separator),
+            Optional(s.standardDeviation, kSecondsDecimals, separator),
+            Optional(s.ratio, kRatioDecimals, separator),
+            Optional(s.ratioError, kRatioDecimals, separator),
+            FixedText(s.graham, kRatioDecimals, separator)};
+}
+
+std::string SeriesTableText(const std::vector<GasSummary>& summaries, std::string_view separator) {
+    std::string text;
+    AppendTabLine(text, SeriesTableHeading());
+    for (const GasSummary& s : summaries) {
+        AppendTabLine(text, SeriesRowCells(s, separator));
+    }
+    return text;
+}
+
+} // namespace vindeka

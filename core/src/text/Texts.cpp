@@ -1,0 +1,121 @@
+#include "vindeka/text/Texts.h"
+
+#include <array>
+#include <cstddef>
+#include <utility>
+
+namespace vindeka {
+
+namespace {
+
+constexpr std::pair<Msg, std::string_view> kSwedish[] = {
+    {Msg::MainTitle, "Diffusion av en gas från en E-kolv"},
+    {Msg::IndataButton, "Indata"},
+    {Msg::StartButton, " Starta"},
+    {Msg::PauseButton, "Paus"},
+    {Msg::ContinueButton, "Fortsätt"},
+    {Msg::TrajectoryButton, "Färdväg för molekyl nr 1"},
+    {Msg::ExitButton, "    Avsluta programmet"},
+    {Msg::OutputsCaption, "Utdata"},
+    {Msg::OutputsTip, "F2 visar diagrammet över molbråket med halveringstid (F1: om programmet)."},
+    {Msg::TimeCaption, "Tid"},
+    {Msg::SecondsUnit, "s"},
+    {Msg::FractionCaption, "De ursprunliga gas- molekylernas molbråk i E-kolven"},
+    {Msg::WeightCaption, "Viktförändringen på kolv med innehåll till följd av gasinnehållet"},
+    {Msg::GramsUnit, "g"},
+    {Msg::StartLabel, "start"},
+    {Msg::IndataTitle, "Indata"},
+    {Msg::OkButton, "OK"},
+    {Msg::GasCaption, "Fyll E-kolven med följande gas"},
+    {Msg::VolumeCaption, "E-kolvens volym / liter"},
+    {Msg::DiameterCaption, "Evakueringsrörets innerdiameter  / mm"},
+    {Msg::LengthCaption, "Evakueringsrörets längd / mm"},
+    {Msg::AboutTitle, "Om Vindeka"},
+    {Msg::AboutHeading, "Vindeka {1}"},
+    {Msg::AboutText,
+     "Programmet visar med 200 molekyler som rör sig slumpmässigt hur en gas diffunderar ut ur "
+     "en E-kolv genom det smala röret i proppen medan luft diffunderar in. Det visar tiden, "
+     "molbråket av den ursprungliga gasen som är kvar i kolven och kolvens viktförändring, och "
+     "vänder kolven upp och ned för gaser som är lättare än luft."},
+    {Msg::AboutKeyF1, "visar den här rutan."},
+    {Msg::AboutKeyF2, "visar eller döljer diagrammet över gasen som är kvar i kolven, med "
+                      "halveringstid och jämförelse mellan gaser enligt Grahams lag."},
+    {Msg::DiagramTitle, "Diagram"},
+    {Msg::RunsTab, "Körningar"},
+    {Msg::SeriesTab, "Serie"},
+    {Msg::RunsChartTitle, "Den ursprungliga gasen kvar i E-kolven"},
+    {Msg::TimeAxisTitle, "Tid / s"},
+    {Msg::FractionAxisTitle, "Molbråk"},
+    {Msg::FitNote, "Halveringstiden t½ passas till punkterna med molbråk mellan {1} och {2}. "
+                   "Index 1 betyder rad 1. Grahams lag: t½ / t½₁ = √(M / M₁) med samma rör "
+                   "(d och L) som rad 1."},
+    {Msg::ClearButton, "Rensa"},
+    {Msg::ClearTip, "Tar bort de tidigare körningarna; den senaste blir kvar."},
+    {Msg::CopyButton, "Kopiera"},
+    {Msg::CopyTip, "Kopierar tabellen som tabbavgränsad text, att klistra in i ett kalkylark."},
+    {Msg::SeriesButton, "Kör serie …"},
+    {Msg::SeriesTip, "Kör många körningar av flera gaser i bakgrunden och jämför medelvärdena "
+                     "med Grahams lag."},
+    {Msg::TableCopied, "Tabellen är kopierad."},
+    {Msg::SeriesTableCopied, "Serietabellen är kopierad."},
+    {Msg::NoValue, "–"},
+    {Msg::SeriesTitle, "Kör serie"},
+    {Msg::GasesCaption, "Gaser"},
+    {Msg::RunsCaption, "Körningar per gas (1 till {1})"},
+    {Msg::SeedCaption, "Frö (samma frö ger samma serie)"},
+    {Msg::RunButton, "Kör"},
+    {Msg::CancelButton, "Avbryt"},
+    {Msg::CloseButton, "Stäng"},
+    {Msg::Cancelling, "Avbryter …"},
+    {Msg::NoSeriesYet, "Ingen serie ännu: välj ”Kör serie …”."},
+    {Msg::SeriesChartTitle, "Halveringstider i serien"},
+    {Msg::HalfLifeAxisTitle, "t½ / s"},
+    {Msg::ProgramEnded, "Programmet är avslutat."},
+    {Msg::StartAgainButton, "Starta igen"},
+};
+
+constexpr std::size_t kMessages = static_cast<std::size_t>(Msg::StartAgainButton) + 1;
+
+// The texts by message number; every message has one (checked when the table is made).
+constexpr std::array<std::string_view, kMessages> MakeTable() {
+    std::array<std::string_view, kMessages> table{};
+    for (const auto& [msg, text] : kSwedish) {
+        table[static_cast<std::size_t>(msg)] = text;
+    }
+    for (const std::string_view text : table) {
+        if (text.empty()) {
+            throw "a message has no text"; // stops the build: the table is made at compile time
+        }
+    }
+    return table;
+}
+
+constexpr std::array<std::string_view, kMessages> kTexts = MakeTable();
+
+} // namespace
+
+std::string_view Text(Msg msg) {
+    return kTexts.at(static_cast<std::size_t>(msg));
+}
+
+std::string Format(Msg msg, std::initializer_list<std::string_view> values) {
+    const std::string_view text = Text(msg);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // "{n}" with n from 1 to 9 is a place; anything else is copied as it stands.
+        if (text[i] == '{' && i + 2 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9' &&
+            text[i + 2] == '}') {
+            const auto n = static_cast<std::size_t>(text[i + 1] - '1');
+            if (n < values.size()) {
+                out += *(values.begin() + static_cast<std::ptrdiff_t>(n));
+                i += 2;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+} // namespace vindeka

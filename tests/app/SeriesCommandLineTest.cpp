@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "SeriesCommandLine.h"
+
+namespace vindeka {
+namespace {
+
+struct Ran {
+    int status;
+    std::string out, err;
+};
+
+Ran RunCommand(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int status = RunSeriesCommandLine(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+struct BadCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* message; // a part of what it says
+};
+
+class BadArguments : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadArguments, ExitWithTwoAndAMessageAndWriteNothingElse) {
+    const Ran ran = RunCommand(GetParam().args);
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_EQ(ran.out, "");
+    EXPECT_NE(ran.err.find(GetParam().message), std::string::npos) << ran.err;
+    EXPECT_EQ(ran.err.rfind("vindeka: ", 0), 0u) << ran.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadArguments,
+    ::testing::Values(
+        BadCase{"UnknownGas", {"--serie", "Helium,Xenon"}, "Okänd gas \"Xenon\""},
+        BadCase{"EmptyGas", {"--serie", "Helium,"}, "Okänd gas \"\""},
+        BadCase{"GasTwice", {"--serie", "Helium,helium"}, "två gånger"},
+        BadCase{"NoGases", {"--runs", "5"}, "Ange gaserna med --serie"},
+        BadCase{"RunsZero", {"--serie", "Helium", "--runs", "0"}, "--runs ska vara ett heltal"},
+        BadCase{"RunsTooMany", {"--serie", "Helium", "--runs", "1001"}, "från 1 till 1000"},
+        BadCase{"RunsNotWhole", {"--serie", "Helium", "--runs", "2.5"}, "--runs ska vara"},
+        BadCase{"SeedNegative", {"--serie", "Helium", "--seed", "-1"}, "--seed ska vara"},
+        BadCase{"SeedTooLarge", {"--serie", "Helium", "--seed", "4294967296"}, "--seed ska vara"},
+        BadCase{"ThreadsZero", {"--serie", "Helium", "--threads", "0"}, "--threads ska vara"},
+        BadCase{"CommaInNumber", {"--serie", "Helium", "--d", "7,5"}, "decimalpunkt"},
+        BadCase{"LettersInNumber", {"--serie", "Helium", "--L", "abc"}, "--L ska vara ett tal"},
+        BadCase{"ZeroDiameter", {"--serie", "Helium", "--d", "0"}, "får inte vara 0 mm"},
+        BadCase{"HugeVolume", {"--serie", "Helium", "--V", "1e40"}, "för stor"},
+        BadCase{"MissingValue", {"--serie", "Helium", "--runs"}, "--runs behöver ett värde"},
+        BadCase{"UnknownOption", {"--serie", "Helium", "--fast"}, "Okänt argument \"--fast\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SeriesCommandLine, OnlySerieAndHelpLeaveTheWindowOut) {
+    EXPECT_TRUE(WantsSeriesCommandLine({"--serie", "Helium"}));
+    EXPECT_TRUE(WantsSeriesCommandLine({"--help"}));
+    EXPECT_FALSE(WantsSeriesCommandLine({}));
+    EXPECT_FALSE(WantsSeriesCommandLine({"-platform", "xcb"}));
+}
+
+TEST(SeriesCommandLine, HelpIsSwedish) {
+    const Ran ran = RunCommand({"--help"});
+    EXPECT_EQ(ran.status, 0);
+    EXPECT_EQ(ran.err, "");
+    EXPECT_EQ(ran.out.rfind("Användning: vindeka --serie GAS", 0), 0u);
+    EXPECT_NE(ran.out.find("körningar per gas"), std::string::npos);
+}
+
+TEST(SeriesCommandLine, PrintsOneRowPerRunThenOnePerGas) {
+    const Ran ran = RunCommand({"--serie", "koldioxid,Helium", "--runs", "2", "--seed", "5",
+                                "--threads", "2", "--d", "7.5", "--L", "150.5", "--V", "1"});
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    EXPECT_EQ(ran.err, "");
+    const std::vector<std::string> lines = Lines(ran.out);
+    ASSERT_EQ(lines.size(), 9u) << ran.out;
+    EXPECT_EQ(lines[0], "gas\trun\tseed\thalf_life_s\tticks");
+    const char* gases[] = {"Koldioxid", "Koldioxid", "Helium", "Helium"};
+    for (int i = 0; i < 4; ++i) {
+        const std::string& row = lines[1 + static_cast<std::size_t>(i)];
+        EXPECT_EQ(row.rfind(std::string(gases[i]) + "\t" + std::to_string(1 + i % 2) + "\t", 0), 0u)
+            << row;
+        EXPECT_EQ(std::count(row.begin(), row.end(), '\t'), 4) << row;
+        EXPECT_EQ(row.find(','), std::string::npos) << row; // decimal point, never comma
+    }
+    EXPECT_EQ(lines[5], "");
+    EXPECT_EQ(lines[6], "gas\tn\tmean_s\tstandard_error_s\tstandard_deviation_s\tratio\t"
+                        "ratio_standard_error\tgraham");
+    EXPECT_EQ(lines[7].rfind("Koldioxid\t2\t", 0), 0u) << lines[7];
+    EXPECT_EQ(lines[8].rfind("Helium\t2\t", 0), 0u) << lines[8];
+    // Graham's prediction against Koldioxid, the first gas: sqrt(4.003 / 44.01) = 0.3016.
+    EXPECT_EQ(lines[8].substr(lines[8].rfind('\t') + 1), "0.3016");
+}
+
+} // namespace
+} // namespace vindeka
