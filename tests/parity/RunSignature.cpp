@@ -3,9 +3,10 @@
 // mole fraction and of the trail's last point (x, y) in hexadecimal. Then a small series of
 // runs to their end (Koldioxid and Helium, two runs each, seed 7, the tube 10 mm by 200 mm):
 // one line per run with its ticks and the bits of its half-life, and the series table as the
-// diagram copies it, each line after "series-table". The last line is one signature over all
-// the numbers. The desktop's build and the browser's must print the same; the browser's page
-// test compares the series table its workers give with this one.
+// diagram copies it, each line after "series-table". Then hashes of the drawing surface's
+// pixels after fixed runs. The last line is one signature over all the numbers. The desktop's build
+// and the browser's must print the same; the browser's page test compares the series table its
+// workers give with this one.
 
 #include <cstdint>
 #include <cstring>
@@ -20,6 +21,7 @@
 #include "vindeka/model/GasTable.h"
 #include "vindeka/model/Placement.h"
 #include "vindeka/model/UniformSource.h"
+#include "vindeka/program/Program.h"
 #include "vindeka/series/SeriesPlan.h"
 #include "vindeka/series/SeriesSummary.h"
 
@@ -29,6 +31,17 @@ std::uint64_t Bits(double value) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
     return bits;
+}
+
+// FNV-1a over every pixel word of the drawing surface.
+std::uint64_t PixelHash(const std::uint32_t* pixels) {
+    std::uint64_t hash = 1469598103934665603u;
+    for (int i = 0; i < vindeka::PixelSurface::kWidth * vindeka::PixelSurface::kHeight; ++i) {
+        for (int b = 0; b < 4; ++b) {
+            hash = (hash ^ ((pixels[i] >> (8 * b)) & 0xff)) * 1099511628211u;
+        }
+    }
+    return hash;
 }
 
 } // namespace
@@ -87,6 +100,32 @@ int main() {
     std::istringstream table(SeriesTableText(SummariseSeries(plan, records), "."));
     for (std::string line; std::getline(table, line);) {
         std::cout << "series-table\t" << line << '\n';
+    }
+    // What the drawing surface shows, as a hash of its pixels: after 2000 ticks, with the
+    // trajectory, and after 500 more ticks of Helium with the flask upside down.
+    for (const std::uint32_t seed : {1u, 2026u}) {
+        Program program(std::make_unique<FixedSeedUniform>(seed), ".", PixelSurface::Layout::Argb);
+        auto pixels = [&](const char* moment) {
+            const std::uint64_t hash = PixelHash(program.Surface().Pixels());
+            std::cout << "pixels " << seed << ' ' << moment << ' ' << hash << '\n';
+            mix(hash);
+        };
+        program.Start();
+        for (int tick = 0; tick < 2000; ++tick) {
+            program.Tick();
+        }
+        pixels("ticks");
+        program.ShowTrajectory();
+        pixels("trajectory");
+        program.OpenDialog();
+        if (program.ConfirmDialog(1, program.FieldTexts())) {
+            return 1;
+        }
+        program.Continue();
+        for (int tick = 0; tick < 500; ++tick) {
+            program.Tick();
+        }
+        pixels("helium");
     }
     std::cout << "signature " << signature << '\n';
     return 0;

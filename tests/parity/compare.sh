@@ -9,5 +9,6 @@ if [ "$native" != "$browser" ]; then
     diff <(echo "$native") <(echo "$browser") | head -6
     exit 1
 fi
-echo "$(echo "$native" | grep -vc '^s') censuses and $(echo "$native" | grep -c '^series-run')" \
-    "series runs identical in both builds; $(echo "$native" | tail -1)"
+echo "$(echo "$native" | grep -vc '^[sp]') censuses, $(echo "$native" | grep -c '^series-run')" \
+    "series runs and $(echo "$native" | grep -c '^pixels') pictures identical in both builds;" \
+    "$(echo "$native" | tail -1)"
