@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "vindeka/drawing/NullSurface.h"
 #include "vindeka/drawing/Palette.h"
@@ -43,7 +45,7 @@ void BM_StepMolecules(benchmark::State& bench) {
         StepMolecules(*state, source, surface);
     }
 }
-BENCHMARK(BM_StepMolecules)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_StepMolecules)->Unit(benchmark::kMicrosecond)->MinTime(0.1)->Repetitions(21);
 
 void BM_ReferenceStep(benchmark::State& bench) {
     FixedSeedUniform source(42);
@@ -53,7 +55,7 @@ void BM_ReferenceStep(benchmark::State& bench) {
         bench::ReferenceStep(*state, source, surface);
     }
 }
-BENCHMARK(BM_ReferenceStep)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_ReferenceStep)->Unit(benchmark::kMicrosecond)->MinTime(0.1)->Repetitions(21);
 
 void BM_StdLogStep(benchmark::State& bench) {
     FixedSeedUniform source(42);
@@ -63,7 +65,7 @@ void BM_StdLogStep(benchmark::State& bench) {
         bench::StdLogStep(*state, source, surface);
     }
 }
-BENCHMARK(BM_StdLogStep)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_StdLogStep)->Unit(benchmark::kMicrosecond)->MinTime(0.1)->Repetitions(21);
 
 void BM_NormalDeviate(benchmark::State& bench) {
     FixedSeedUniform source(42);
@@ -121,7 +123,14 @@ int main(int argc, char** argv) {
                    stderr);
         return EXIT_FAILURE;
     }
-    benchmark::Initialize(&argc, argv);
+    // The three steps are compared with each other: their repetitions take turns, so that a
+    // spell of load on this shared machine falls on all three alike, and the medians of many
+    // short repetitions pass over such spells.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return EXIT_SUCCESS;
