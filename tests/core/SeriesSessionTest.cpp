@@ -65,5 +65,19 @@ TEST(SeriesSession, KeepsResultsByRunAndSummarisesWhatFinished) {
     EXPECT_TRUE(session.HasResult());
 }
 
+// The desktop's threads keep their own records; the session takes the finished ones.
+TEST(SeriesSession, TakesTheRunsAThreadRunnerFinished) {
+    SeriesSession session(".");
+    session.Open(kHeliumTube, 5);
+    ASSERT_FALSE(session.Start(session.Ticked(), "1", "5", 2));
+    std::vector<SeriesRunRecord> records = session.Records();
+    records[1].finished = true;
+    records[1].fit = HalfLifeFit{250, 20, 30};
+    session.FinishFrom(records);
+    EXPECT_EQ(session.Done(), 1);
+    session.End(false);
+    EXPECT_EQ(session.Summaries()[1].halfLives, std::vector<double>{250});
+}
+
 } // namespace
 } // namespace vindeka

@@ -47,6 +47,17 @@ void SeriesSession::Finish(int index, const SeriesRunOutcome& outcome) {
     }
 }
 
+void SeriesSession::FinishFrom(const std::vector<SeriesRunRecord>& records) {
+    if (!running_ || records.size() != records_.size()) {
+        return;
+    }
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (records[i].finished) {
+            records_[i] = records[i];
+        }
+    }
+}
+
 void SeriesSession::Cancelling() {
     if (running_) {
         status_ = Text(Msg::Cancelling);

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "vindeka/program/Version.h"
+
 namespace vindeka {
 
 namespace {
@@ -96,6 +98,12 @@ constexpr std::array<std::string_view, kMessages> kTexts = MakeTable();
 
 std::string_view Text(Msg msg) {
     return kTexts.at(static_cast<std::size_t>(msg));
+}
+
+AboutContent About() {
+    return {Format(Msg::AboutHeading, {kVersion}),
+            Text(Msg::AboutText),
+            {{"F1", Text(Msg::AboutKeyF1)}, {"F2", Text(Msg::AboutKeyF2)}}};
 }
 
 std::string Format(Msg msg, std::initializer_list<std::string_view> values) {

@@ -36,6 +36,8 @@ public:
                                        int workers);
     // A run has finished with this outcome.
     void Finish(int index, const SeriesRunOutcome& outcome);
+    // The runs that a runner of its own (the desktop's threads) finished, by index.
+    void FinishFrom(const std::vector<SeriesRunRecord>& records);
     // "Avbryt" or Esc while a series runs: the runs under way are to stop.
     void Cancelling();
     // The series has ended, every run or cancelled: the finished runs are summarised.

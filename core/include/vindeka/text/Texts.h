@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vindeka {
 
@@ -72,6 +73,19 @@ enum class Msg {
     ProgramEnded,
     StartAgainButton,
 };
+
+// "Om Vindeka": its heading with the version, what the program shows, and its keys, each
+// with what it does.
+struct AboutContent {
+    std::string heading;
+    std::string_view text;
+    struct Key {
+        std::string_view key; // "F1"
+        std::string_view does;
+    };
+    std::vector<Key> keys;
+};
+AboutContent About();
 
 // The text of a message.
 std::string_view Text(Msg msg);
