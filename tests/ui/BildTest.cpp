@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <cmath>
 
-#include "FlaskPictures.h"
 #include "PictureStore.h"
 #include "UiFixture.h"
 #include "vindeka/drawing/ScreenMapping.h"
@@ -27,12 +26,12 @@ struct PixelCase {
 class UprightPicture : public ::testing::TestWithParam<PixelCase> {};
 
 TEST_P(UprightPicture, HasItsLinesWhereTheDrawingPutsThem) {
-    static const QImage picture = UprightFlaskPicture();
+    const GreyRaster& picture = FlaskPictureFor(false);
     const PixelCase& c = GetParam();
-    EXPECT_EQ(picture.pixelIndex(c.column, c.row), c.grey) << c.column << "," << c.row;
+    EXPECT_EQ(picture.At(c.column, c.row), c.grey) << c.column << "," << c.row;
     // The inverted picture is the same mirrored top to bottom.
-    static const QImage inverted = InvertedFlaskPicture();
-    EXPECT_EQ(inverted.pixelIndex(c.column, 615 - c.row), c.grey);
+    const GreyRaster& inverted = FlaskPictureFor(true);
+    EXPECT_EQ(inverted.At(c.column, 615 - c.row), c.grey);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,15 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
                       PixelCase{414, 300, 255}));
 
 TEST(FlaskPictures, AreEightBitGreyAndSmoothOnlyTheLowerLeftCorner) {
-    const QImage picture = UprightFlaskPicture();
-    EXPECT_EQ(picture.size(), QSize(415, 616));
-    EXPECT_EQ(picture.format(), QImage::Format_Indexed8);
-    ASSERT_EQ(picture.colorCount(), 256);
-    EXPECT_EQ(picture.color(100), qRgb(100, 100, 100));
+    const GreyRaster& picture = FlaskPictureFor(false);
+    EXPECT_EQ(picture.width, 415);
+    EXPECT_EQ(picture.height, 616);
     int intermediate = 0;
-    for (int r = 0; r < picture.height(); ++r) {
-        for (int c = 0; c < picture.width(); ++c) {
-            const int level = picture.pixelIndex(c, r);
+    for (int r = 0; r < picture.height; ++r) {
+        for (int c = 0; c < picture.width; ++c) {
+            const int level = picture.At(c, r);
             if (level != 8 && level != 255) {
                 ++intermediate;
                 EXPECT_TRUE(c <= 65 && r >= 573 && r <= 592) << c << "," << r;
@@ -74,8 +71,8 @@ TEST(FlaskPictures, AreEightBitGreyAndSmoothOnlyTheLowerLeftCorner) {
     // Symmetric about columns 210 and 211 to within a pixel, row by row.
     for (int r = 87; r <= 598; r += 7) {
         int first = -1, last = -1;
-        for (int c = 0; c < picture.width(); ++c) {
-            if (picture.pixelIndex(c, r) == 8) {
+        for (int c = 0; c < picture.width; ++c) {
+            if (picture.At(c, r) == 8) {
                 last = c;
                 if (first < 0)
                     first = c;

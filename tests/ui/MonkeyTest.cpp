@@ -159,8 +159,8 @@ private:
             const auto plotted = static_cast<std::size_t>(
                 qobject_cast<QXYSeries*>(series[static_cast<qsizetype>(i)])->count());
             const std::size_t points = runs[i]->points.size();
-            if (plotted > Diagram::kMaxPlottedPoints ||
-                (points <= Diagram::kMaxPlottedPoints && plotted != points)) {
+            if (plotted > kMostPlottedPoints ||
+                (points <= kMostPlottedPoints && plotted != points)) {
                 wrong << "diagram: run " << runs[i]->number << " has " << points << " points and "
                       << plotted << " plotted; ";
             }

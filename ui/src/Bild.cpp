@@ -3,310 +3,109 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
 
 #include "Fonts.h"
+#include "Texts.h"
 #include "Twips.h"
+#include "vindeka/program/Screens.h"
 
 namespace vindeka::ui {
 
-namespace {
-
-constexpr QRgb kBackgroundColour = 0xffe0e0e0; // RGB (224, 224, 224)
-constexpr std::size_t kTouchedLimit = 2048;    // beyond this a clear restores everything
-
-QRgb ToQRgb(Rgb c) {
-    return qRgb(c.r, c.g, c.b);
-}
-
-// The pixel that contains a coordinate given in twips.
-int PixelOf(float twips) {
-    return static_cast<int>(std::floor(static_cast<double>(twips) / kTwipsPerPixel));
-}
-
-QPoint PixelPoint(float x, float y) {
-    return {PixelOf(x), PixelOf(y)};
-}
-
-} // namespace
-
-Bild::Bild(QWidget* parent)
-    : QFrame(parent), background_(kClientWidth, kClientHeight, QImage::Format_RGB32),
-      canvas_(kClientWidth, kClientHeight, QImage::Format_RGB32) {
+Bild::Bild(QWidget* parent, PixelSurface& pixels) : QFrame(parent), pixels_(pixels) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    background_.fill(kBackgroundColour);
-    canvas_.fill(kBackgroundColour);
 
     // The "start" label: black on white, the surface's 8.25 pt regular font, hidden at first.
-    label_ = new QLabel(QStringLiteral("start"), this);
-    label_->setObjectName(QStringLiteral("Label4"));
-    label_->setFont(SansFont(k825pt, false));
+    const Control& start = *FindControl(MainWindowScreen(), "Label4");
+    label_ = new QLabel(Caption(start), this);
+    label_->setObjectName(Name(start));
+    label_->setFont(SansFont(start.fontPixels, start.bold));
     label_->setAutoFillBackground(true);
     QPalette labelPalette = label_->palette();
     labelPalette.setColor(QPalette::Window, Qt::white);
     labelPalette.setColor(QPalette::WindowText, Qt::black);
     label_->setPalette(labelPalette);
-    const QRect place = TwipsRect(3480, 8160, 495, 255);
-    label_->setGeometry(place.translated(frameWidth(), frameWidth()));
+    label_->setGeometry(TwipsRect(start.box).translated(frameWidth(), frameWidth()));
     label_->hide();
-}
-
-Bild::~Bild() = default;
-
-void Bild::SetBackgroundPicture(const QImage& picture) {
-    if (picture.cacheKey() == pictureKey_) {
-        return;
-    }
-    pictureKey_ = picture.cacheKey();
-    // Composite once: the picture at the client area's origin, unscaled, over the background
-    // colour; converting the 8-bit picture never happens per tick.
-    background_.fill(kBackgroundColour);
-    {
-        QPainter painter(&background_);
-        painter.drawImage(QPoint(0, 0), picture);
-    }
-    std::memcpy(canvas_.bits(), background_.constBits(), background_.sizeInBytes());
-    pending_.clear();
-    clearPending_ = false;
-    touched_.clear();
-    touchedAll_ = false;
-    label_->hide(); // it marked the start of a trail that is gone now
-    update();
-}
-
-void Bild::Touched(const QRect& pixels) {
-    if (touchedAll_) {
-        return;
-    }
-    if (touched_.size() >= kTouchedLimit) {
-        touchedAll_ = true;
-        touched_.clear();
-        return;
-    }
-    const QRect clipped = pixels.intersected(canvas_.rect());
-    if (!clipped.isEmpty()) {
-        touched_.push_back(clipped);
-    }
+    Sync();
 }
 
 const QImage& Bild::Canvas() {
-    Rasterise();
+    const auto* bits = reinterpret_cast<const uchar*>(pixels_.Pixels());
+    if (canvas_.constBits() != bits) {
+        canvas_ = QImage(bits, kClientWidth, kClientHeight, qsizetype{kClientWidth} * 4,
+                         QImage::Format_RGB32);
+    }
     return canvas_;
 }
 
-void Bild::Clear() {
-    // What was recorded since the last look is wiped unseen; the canvas is restored later.
-    pending_.clear();
-    clearPending_ = true;
-    RequestRepaint();
+void Bild::Sync() {
+    if (pixels_.Revision() == shownRevision_) {
+        return;
+    }
+    shownRevision_ = pixels_.Revision();
+    if (pixels_.LabelVisible()) {
+        label_->move(frameWidth() + pixels_.LabelLeft(), frameWidth() + pixels_.LabelTop());
+    }
+    label_->setVisible(pixels_.LabelVisible());
+    update(); // the window's frame pacer lets it through at most once a display frame
 }
 
-void Bild::Rasterise() {
-    if (clearPending_) {
-        clearPending_ = false;
-        const qsizetype stride = canvas_.bytesPerLine();
-        if (touchedAll_) {
-            std::memcpy(canvas_.bits(), background_.constBits(), background_.sizeInBytes());
-        } else {
-            uchar* to = canvas_.bits();
-            const uchar* from = background_.constBits();
-            for (const QRect& r : touched_) {
-                const qsizetype offset = static_cast<qsizetype>(r.left()) * 4;
-                const std::size_t bytes = static_cast<std::size_t>(r.width()) * 4;
-                for (int y = r.top(); y <= r.bottom(); ++y) {
-                    std::memcpy(to + y * stride + offset, from + y * stride + offset, bytes);
-                }
-            }
-        }
-        touched_.clear();
-        touchedAll_ = false;
-    }
-    for (const Shape& shape : pending_) {
-        if (shape.stamp != nullptr) {
-            DrawStamp(*shape.stamp, shape.from);
-        } else {
-            DrawSegment(shape.from, shape.to, shape.colour, shape.width);
-        }
-    }
-    pending_.clear();
+void Bild::SetBackgroundPicture(const GreyRaster& picture) {
+    pixels_.SetPicture(picture);
+    Sync();
+}
+
+void Bild::Clear() {
+    pixels_.Clear();
+    Sync();
 }
 
 void Bild::SetLineWidth(int pixels) {
-    lineWidth_ = std::max(1, pixels);
+    pixels_.SetLineWidth(pixels);
 }
 
 void Bild::SetFillSolid() {
-    fillSolid_ = true;
+    pixels_.SetFillSolid();
 }
 
 void Bild::SetFillColour(Rgb colour) {
-    fillColour_ = ToQRgb(colour);
+    pixels_.SetFillColour(colour);
 }
 
 void Bild::Line(float x1, float y1, float x2, float y2, Rgb colour) {
-    position_ = PixelPoint(x1, y1);
-    LineTo(x2, y2, colour);
+    pixels_.Line(x1, y1, x2, y2, colour);
+    Sync();
 }
 
 void Bild::LineTo(float x2, float y2, Rgb colour) {
-    const QPoint to = PixelPoint(x2, y2);
-    pending_.push_back({nullptr, position_, to, ToQRgb(colour), lineWidth_});
-    position_ = to;
-    RequestRepaint();
-}
-
-void Bild::DrawSegment(QPoint from, QPoint to, QRgb colour, int width) {
-    // Bresenham's line between the two pixels, drawn with a square pen of the line width
-    // (covering columns and rows -w/2 .. w/2 - 1 around each point), clipped to the canvas.
-    const int w = width;
-    const int lo = -(w / 2);
-    const int hi = lo + w - 1;
-    auto* bits = reinterpret_cast<QRgb*>(canvas_.bits());
-    const qsizetype stride = canvas_.bytesPerLine() / 4; // pixels per row
-    auto plot = [&](int x, int y) {
-        const int y0 = std::max(y + lo, 0), y1 = std::min(y + hi, kClientHeight - 1);
-        const int x0 = std::max(x + lo, 0), x1 = std::min(x + hi, kClientWidth - 1);
-        for (int py = y0; py <= y1; ++py) {
-            QRgb* row = bits + py * stride;
-            for (int px = x0; px <= x1; ++px) {
-                row[px] = colour;
-            }
-        }
-    };
-    const QRect reach = QRect(from, to).normalized().adjusted(lo, lo, hi, hi);
-    if (!reach.intersects(canvas_.rect())) {
-        return;
-    }
-    int x = from.x(), y = from.y();
-    const int dx = std::abs(to.x() - x), sx = x < to.x() ? 1 : -1;
-    const int dy = -std::abs(to.y() - y), sy = y < to.y() ? 1 : -1;
-    int error = dx + dy;
-    for (;;) {
-        plot(x, y);
-        if (x == to.x() && y == to.y()) {
-            break;
-        }
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x += sx;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y += sy;
-        }
-    }
-    Touched(reach);
-}
-
-const Bild::Stamp& Bild::StampFor(float radiusTwips) {
-    const auto radius = static_cast<quint64>(std::max(0.0f, radiusTwips)) & 0xffffu;
-    const quint64 key = (static_cast<quint64>(fillColour_ & 0xffffffu) << 24) |
-                        (static_cast<quint64>(fillSolid_) << 23) |
-                        (static_cast<quint64>(lineWidth_ & 0x7f) << 16) | radius;
-    for (const auto& stamp : stamps_) {
-        if (stamp->key == key) {
-            return *stamp;
-        }
-    }
-    // Draw the circle once, unsmoothed, centred on the middle pixel of a transparent square.
-    auto stamp = std::make_unique<Stamp>();
-    stamp->key = key;
-    const double r = static_cast<double>(radiusTwips) / kTwipsPerPixel;
-    stamp->half = static_cast<int>(std::ceil(r)) + lineWidth_;
-    const int size = 2 * stamp->half + 1;
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(Qt::black, lineWidth_));
-        painter.setBrush(fillSolid_ ? QBrush(QColor::fromRgb(fillColour_)) : QBrush(Qt::NoBrush));
-        painter.drawEllipse(QPointF(stamp->half + 0.5, stamp->half + 0.5), r, r);
-    }
-    stamp->pixels.resize(static_cast<std::size_t>(size) * size);
-    for (int y = 0; y < size; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        std::copy(row, row + size, stamp->pixels.begin() + static_cast<std::ptrdiff_t>(y) * size);
-        int x = 0;
-        while (x < size) {
-            while (x < size && qAlpha(row[x]) < 255)
-                ++x;
-            const int start = x;
-            while (x < size && qAlpha(row[x]) == 255)
-                ++x;
-            if (x > start) {
-                stamp->runs.push_back({y, start, x});
-            }
-        }
-    }
-    stamps_.push_back(std::move(stamp));
-    return *stamps_.back();
+    pixels_.LineTo(x2, y2, colour);
+    Sync();
 }
 
 void Bild::Circle(float x, float y, float radius) {
-    const Stamp& stamp = StampFor(radius);
-    const QPoint topLeft(PixelOf(x) - stamp.half, PixelOf(y) - stamp.half);
-    pending_.push_back({&stamp, topLeft, {}, 0, 0});
-    RequestRepaint();
-}
-
-void Bild::DrawStamp(const Stamp& stamp, QPoint topLeft) {
-    const int size = 2 * stamp.half + 1;
-    const int left = topLeft.x();
-    const int top = topLeft.y();
-    if (left >= kClientWidth || top >= kClientHeight || left + size <= 0 || top + size <= 0) {
-        return;
-    }
-    // Copy the opaque runs, clipped to the client area.
-    auto* bits = reinterpret_cast<QRgb*>(canvas_.bits());
-    const qsizetype stride = canvas_.bytesPerLine() / 4; // pixels per row
-    for (const Run& run : stamp.runs) {
-        const int py = top + run.row;
-        if (py < 0 || py >= kClientHeight) {
-            continue;
-        }
-        const int from = std::max(left + run.start, 0);
-        const int to = std::min(left + run.end, kClientWidth);
-        if (from < to) {
-            std::memcpy(bits + py * stride + from,
-                        &stamp.pixels[static_cast<std::size_t>(run.row) * size + (from - left)],
-                        static_cast<std::size_t>(to - from) * sizeof(QRgb));
-        }
-    }
-    Touched(QRect(left, top, size, size));
-}
-
-void Bild::RequestRepaint() {
-    // One request until the next paint: the window system paints at its own pace, however
-    // many molecules a tick draws.
-    if (!repaintRequested_) {
-        repaintRequested_ = true;
-        update();
-    }
+    pixels_.Circle(x, y, radius);
+    Sync();
 }
 
 void Bild::MoveLabel(float left, float top) {
-    label_->move(frameWidth() + PixelOf(left), frameWidth() + PixelOf(top));
+    pixels_.MoveLabel(left, top);
+    Sync();
 }
 
 void Bild::SetLabelVisible(bool visible) {
-    label_->setVisible(visible);
+    pixels_.SetLabelVisible(visible);
+    Sync();
 }
 
 void Bild::paintEvent(QPaintEvent* event) {
-    repaintRequested_ = false;
-    Rasterise();
+    const QImage& canvas = Canvas();
     QFrame::paintEvent(event);
     QPainter painter(this);
     const QRect client = contentsRect();
     const QRect exposed = event->rect().intersected(client);
-    painter.drawImage(exposed.topLeft(), canvas_, exposed.translated(-client.topLeft()));
+    painter.drawImage(exposed.topLeft(), canvas, exposed.translated(-client.topLeft()));
 }
 
 } // namespace vindeka::ui

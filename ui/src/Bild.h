@@ -2,41 +2,38 @@
 
 #include <QFrame>
 #include <QImage>
-#include <QPoint>
-#include <memory>
-#include <vector>
 
 #include "vindeka/drawing/DrawingSurface.h"
+#include "vindeka/drawing/FlaskPicture.h"
+#include "vindeka/drawing/PixelSurface.h"
 
 class QLabel;
 
 namespace vindeka::ui {
 
-// The drawing surface of the main window: the flask picture at its natural size behind what the
-// simulation draws. Drawing persists until Clear, which keeps the picture. Coordinates are twips
-// of the client area, 15 twips a pixel; everything is clipped at the edges.
-//
-// The clock draws 200 molecules every millisecond, while the screen shows some 60 frames a
-// second. So the drawing calls only record what to draw, and the canvas is brought up to date
-// when somebody looks at it: a paint, or Canvas(). What it then shows is exactly what drawing
-// every call at once would have shown.
+// The drawing surface of the main window: shows the program's pixels (the flask picture with
+// what the simulation drew over it) inside a 1 pixel border, and the "start" label where the
+// program puts it. Drawing calls made on it go to the program's pixels; coordinates are twips
+// of the client area, 15 twips a pixel.
 class Bild final : public QFrame, public DrawingSurface {
 public:
     // Client area in pixels: 417 x 617 with a 1 pixel border.
-    static constexpr int kClientWidth = 415;
-    static constexpr int kClientHeight = 615;
+    static constexpr int kClientWidth = PixelSurface::kWidth;
+    static constexpr int kClientHeight = PixelSurface::kHeight;
 
-    explicit Bild(QWidget* parent);
-    ~Bild() override;
+    Bild(QWidget* parent, PixelSurface& pixels);
 
-    // Replaces the background picture. A different picture also removes what was drawn, and
-    // the "start" label with it, since they belonged to the old picture's mapping; the same
-    // picture again changes nothing.
-    void SetBackgroundPicture(const QImage& picture);
+    // Replaces the background picture; a different picture removes what was drawn and the
+    // "start" label with it.
+    void SetBackgroundPicture(const GreyRaster& picture);
 
     // What the client area shows now: picture and drawing (without the "start" label).
     const QImage& Canvas();
     QLabel* StartLabel() const { return label_; }
+
+    // Brings the label and the next paint up to date with the program's pixels; cheap when
+    // nothing changed.
+    void Sync();
 
     void Clear() override;
     void SetLineWidth(int pixels) override;
@@ -52,56 +49,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // A circle drawn once, then copied run by run: the opaque pixels of each row.
-    struct Run {
-        int row = 0;   // relative to the stamp's top
-        int start = 0; // first column, relative to the stamp's left edge
-        int end = 0;   // one past the last column
-    };
-    struct Stamp {
-        quint64 key = 0;
-        int half = 0; // pixels from the centre to the stamp's edge
-        std::vector<Run> runs;
-        std::vector<QRgb> pixels; // (2 half + 1)^2 colours, row by row
-    };
-    // One recorded drawing call, in pixels: a circle's stamp at its top-left corner, or a
-    // segment with its colour and pen width.
-    struct Shape {
-        const Stamp* stamp = nullptr; // null for a segment
-        QPoint from;                  // segment start, or the stamp's top-left corner
-        QPoint to;                    // segment end
-        QRgb colour = 0;
-        int width = 1;
-    };
-    const Stamp& StampFor(float radiusTwips);
-    // Restores the background where a clear is pending, then draws the recorded shapes.
-    void Rasterise();
-    void DrawSegment(QPoint from, QPoint to, QRgb colour, int width);
-    void DrawStamp(const Stamp& stamp, QPoint topLeft);
-    void RequestRepaint();
-    void Touched(const QRect& pixels);
-
-    QImage background_; // background colour with the picture composited once, RGB32
-    QImage canvas_;     // background plus drawing, what paintEvent shows
-    qint64 pictureKey_ = 0;
+    PixelSurface& pixels_;
+    QImage canvas_; // over the program's pixels, no copy
     QLabel* label_ = nullptr;
-
-    int lineWidth_ = 1; // pixels
-    bool fillSolid_ = false;
-    QRgb fillColour_ = 0xff000000;
-    QPoint position_; // drawing position, pixels
-
-    // Drawing calls since the canvas was last brought up to date, and whether a clear came
-    // before them. Bounded: a clear empties the list, and the clock clears on every tick.
-    std::vector<Shape> pending_;
-    bool clearPending_ = false;
-    // Changed areas of the canvas since the last clear, restored from the background on the
-    // next clear.
-    std::vector<QRect> touched_;
-    bool touchedAll_ = false;
-    // Stamps made so far: a handful at most (one per colour, width and radius in use).
-    std::vector<std::unique_ptr<Stamp>> stamps_;
-    bool repaintRequested_ = false;
+    std::uint64_t shownRevision_ = ~std::uint64_t{0};
 };
 
 } // namespace vindeka::ui

@@ -11,10 +11,10 @@
 
 namespace vindeka::ui {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
                   int pixelSize, Qt::Alignment alignment) {
     auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
+    label->setObjectName(name);
     label->setGeometry(place);
     label->setFont(SansFont(pixelSize, true));
     label->setAlignment(alignment);
@@ -22,19 +22,19 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
     return label;
 }
 
-QLineEdit* MakeTextBox(QWidget* parent, const char* name, const QString& text, const QRect& place,
-                       int pixelSize) {
+QLineEdit* MakeTextBox(QWidget* parent, const QString& name, const QString& text,
+                       const QRect& place, int pixelSize) {
     auto* box = new QLineEdit(text, parent);
-    box->setObjectName(QString::fromLatin1(name));
+    box->setObjectName(name);
     box->setGeometry(place);
     box->setFont(SansFont(pixelSize, false));
     return box;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
                         const QRect& place, int pixelSize) {
     auto* button = new CaptionButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
+    button->setObjectName(name);
     button->setGeometry(place);
     button->setFont(SansFont(pixelSize, true));
     button->setAutoDefault(false);

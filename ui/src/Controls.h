@@ -17,13 +17,13 @@ namespace vindeka::ui {
 // The controls of both windows, made alike: named, placed in pixels, in the windows' face.
 
 // A bold label whose text wraps within its box.
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
                   int pixelSize, Qt::Alignment alignment);
 // A one-line editable text box in the regular face.
-QLineEdit* MakeTextBox(QWidget* parent, const char* name, const QString& text, const QRect& place,
-                       int pixelSize);
+QLineEdit* MakeTextBox(QWidget* parent, const QString& name, const QString& text,
+                       const QRect& place, int pixelSize);
 // A command button with a bold caption that wraps onto centred lines when it must.
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
                         const QRect& place, int pixelSize);
 
 // A read-only table with the given column headings (UTF-8), columns fitted to their contents,

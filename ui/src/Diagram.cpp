@@ -24,6 +24,7 @@
 #include "LocaleText.h"
 #include "SerieDialog.h"
 #include "SeriesPanel.h"
+#include "Texts.h"
 #include "vindeka/diagram/RunTable.h"
 #include "vindeka/text/NumberText.h"
 
@@ -36,13 +37,6 @@ constexpr int kMinWidth = 360; // px
 constexpr int kHeight = 648;   // px, as tall as the main window
 constexpr int kGap = 8;        // px between the two windows
 
-// One colour per run number, in turn; an earlier run is drawn in its colour, faint.
-const std::array<QColor, 7> kRunColours = {
-    QColor(0, 90, 200),  QColor(200, 40, 40), QColor(0, 140, 60),  QColor(150, 60, 170),
-    QColor(220, 120, 0), QColor(0, 150, 160), QColor(110, 80, 40),
-};
-constexpr int kFaintAlpha = 90; // of 255
-
 // The user's locale without digit grouping, for the axis numbers.
 QLocale AxisLocale() {
     QLocale locale;
@@ -50,38 +44,43 @@ QLocale AxisLocale() {
     return locale;
 }
 
-QString CurveName(const RunRecord& run, const std::string& separator) {
-    QString name = FromUtf8(RunLabel(run.apparatus, separator));
-    if (run.fit) {
-        name += QStringLiteral(":  t½ = ") + FromUtf8(HalfLifeText(*run.fit, separator));
-    }
-    return name;
+QColor ToQColor(Colour c) {
+    return QColor(c.r, c.g, c.b, c.alpha);
+}
+
+// Shows an axis of the program's: its range, a tick at every one of its ticks, and as many
+// decimals as its tick texts have (Qt writes them with the user's separator).
+void ShowAxis(QValueAxis* axis, const Axis& shown) {
+    axis->setRange(shown.low, shown.high);
+    axis->setTickCount(static_cast<int>(std::max<std::size_t>(shown.ticks.size(), 2)));
+    const std::string& text = shown.ticks.empty() ? std::string() : shown.ticks.front().text;
+    const std::size_t separator = text.find_first_of(".,");
+    const auto decimals =
+        separator == std::string::npos ? 0 : static_cast<int>(text.size() - separator - 1);
+    axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
 }
 
 } // namespace
 
-Diagram::Diagram(RunHistory& history, std::function<void()> toggle, std::function<void()> about,
-                 std::function<ApparatusInput()> setup)
-    : history_(history), setup_(std::move(setup)), separator_(UserDecimalSeparator()) {
+Diagram::Diagram(Program& program, std::function<void()> toggle, std::function<void()> about)
+    : program_(program) {
     setObjectName(QStringLiteral("Diagram"));
-    setWindowTitle(QStringLiteral("Diagram"));
+    setWindowTitle(Tr(Msg::DiagramTitle));
     setFont(SansFont(k975pt, false));
     resize(kWidth, kHeight);
 
     chart_ = new QChart;
     chart_->setLocalizeNumbers(true);
     chart_->setLocale(AxisLocale());
-    chart_->setTitle(QStringLiteral("Den ursprungliga gasen kvar i E-kolven"));
+    chart_->setTitle(Tr(Msg::RunsChartTitle));
     chart_->legend()->setAlignment(Qt::AlignBottom);
     chart_->setMargins(QMargins(4, 4, 4, 4));
     timeAxis_ = new QValueAxis;
-    timeAxis_->setTitleText(QStringLiteral("Tid / s"));
-    timeAxis_->setRange(0, 1);
+    timeAxis_->setTitleText(Tr(Msg::TimeAxisTitle));
     fractionAxis_ = new QValueAxis;
-    fractionAxis_->setTitleText(QStringLiteral("Molbråk"));
-    fractionAxis_->setRange(0, 1);
-    fractionAxis_->setTickCount(6);
-    fractionAxis_->setLabelFormat(QStringLiteral("%.1f"));
+    fractionAxis_->setTitleText(Tr(Msg::FractionAxisTitle));
+    ShowAxis(timeAxis_, program_.TimeAxisShown());
+    ShowAxis(fractionAxis_, program_.FractionAxisShown());
     chart_->addAxis(timeAxis_, Qt::AlignBottom);
     chart_->addAxis(fractionAxis_, Qt::AlignLeft);
     auto* view = new QChartView(chart_, this);
@@ -91,28 +90,20 @@ Diagram::Diagram(RunHistory& history, std::function<void()> toggle, std::functio
     const RunTableCells heading = RunTableHeading();
     table_ = MakeReadOnlyTable(this, "Tabell", {heading.begin(), heading.end()}, 170);
 
-    auto* clear = new QPushButton(QStringLiteral("Rensa"), this);
+    auto* clear = new QPushButton(Tr(Msg::ClearButton), this);
     clear->setObjectName(QStringLiteral("Rensa"));
-    clear->setToolTip(QStringLiteral("Tar bort de tidigare körningarna; den senaste blir kvar."));
-    auto* copy = new QPushButton(QStringLiteral("Kopiera"), this);
+    clear->setToolTip(Tr(Msg::ClearTip));
+    auto* copy = new QPushButton(Tr(Msg::CopyButton), this);
     copy->setObjectName(QStringLiteral("Kopiera"));
-    copy->setToolTip(QStringLiteral(
-        "Kopierar tabellen som tabbavgränsad text, att klistra in i ett kalkylark."));
+    copy->setToolTip(Tr(Msg::CopyTip));
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("Status"));
-    auto* note = new QLabel(
-        QStringLiteral("Halveringstiden t½ passas till punkterna med molbråk mellan %1 och %2. "
-                       "Index 1 betyder rad 1. Grahams lag: t½ / t½₁ = √(M / M₁) med samma rör "
-                       "(d och L) som rad 1.")
-            .arg(FromUtf8(FixedText(kFitUpperFraction, 1, separator_)),
-                 FromUtf8(FixedText(kFitLowerFraction, 1, separator_))),
-        this);
+    auto* note = new QLabel(FromUtf8(program_.FitNote()), this);
     note->setWordWrap(true);
 
-    auto* series = new QPushButton(QStringLiteral("Kör serie …"), this);
+    auto* series = new QPushButton(Tr(Msg::SeriesButton), this);
     series->setObjectName(QStringLiteral("KorSerieKnapp"));
-    series->setToolTip(QStringLiteral("Kör många körningar av flera gaser i bakgrunden och "
-                                      "jämför medelvärdena med Grahams lag."));
+    series->setToolTip(Tr(Msg::SeriesTip));
 
     // Two pages: the runs of the main window, and the result of a series.
     auto* runsPage = new QWidget(this);
@@ -121,11 +112,11 @@ Diagram::Diagram(RunHistory& history, std::function<void()> toggle, std::functio
     runsLayout->addWidget(view, 1);
     runsLayout->addWidget(table_);
     runsLayout->addWidget(note);
-    seriesPanel_ = new SeriesPanel(this);
+    seriesPanel_ = new SeriesPanel(this, program_.Series());
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("Flikar"));
-    tabs_->addTab(runsPage, QStringLiteral("Körningar"));
-    tabs_->addTab(seriesPanel_, QStringLiteral("Serie"));
+    tabs_->addTab(runsPage, Tr(Msg::RunsTab));
+    tabs_->addTab(seriesPanel_, Tr(Msg::SeriesTab));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(clear);
@@ -137,13 +128,11 @@ Diagram::Diagram(RunHistory& history, std::function<void()> toggle, std::functio
     layout->addWidget(tabs_, 1);
     layout->addLayout(buttons);
 
-    serieDialog_ =
-        new SerieDialog(this, [this](const SeriesPlan& plan,
-                                     const std::vector<SeriesRunRecord>& records, bool cancelled) {
-            seriesPanel_->Show(plan, records, cancelled);
-            tabs_->setCurrentWidget(seriesPanel_);
-            status_->clear();
-        });
+    serieDialog_ = new SerieDialog(this, program_, [this] {
+        seriesPanel_->Show();
+        tabs_->setCurrentWidget(seriesPanel_);
+        status_->clear();
+    });
     connect(series, &QPushButton::clicked, this, &Diagram::KorSerie_Click);
 
     connect(clear, &QPushButton::clicked, this, &Diagram::Rensa_Click);
@@ -191,13 +180,12 @@ void Diagram::hideEvent(QHideEvent* event) {
 }
 
 void Diagram::Refresh() {
-    history_.RefitCurrent();
-    const std::vector<const RunRecord*> runs = history_.Runs();
+    const std::vector<DiagramCurve> runs = program_.Curves();
 
     // Curves of runs that are gone (dropped or cleared) go too.
     std::erase_if(curves_, [&](const Curve& curve) {
-        const bool kept = std::any_of(runs.begin(), runs.end(), [&](const RunRecord* run) {
-            return run->number == curve.number;
+        const bool kept = std::any_of(runs.begin(), runs.end(), [&](const DiagramCurve& run) {
+            return run.number == curve.number;
         });
         if (!kept) {
             chart_->removeSeries(curve.series);
@@ -205,12 +193,12 @@ void Diagram::Refresh() {
         }
         return !kept;
     });
-    for (const RunRecord* run : runs) {
+    for (const DiagramCurve& run : runs) {
         auto it = std::find_if(curves_.begin(), curves_.end(),
-                               [&](const Curve& c) { return c.number == run->number; });
+                               [&](const Curve& c) { return c.number == run.number; });
         if (it == curves_.end()) {
             Curve curve;
-            curve.number = run->number;
+            curve.number = run.number;
             curve.series = new QLineSeries;
             chart_->addSeries(curve.series);
             curve.series->attachAxis(timeAxis_);
@@ -218,91 +206,52 @@ void Diagram::Refresh() {
             curves_.push_back(curve);
             it = std::prev(curves_.end());
         }
-        SyncCurve(*it, *run, run == history_.Current());
+        SyncCurve(*it, run);
     }
-    UpdateAxes(runs);
+    UpdateAxes();
     UpdateTable();
 }
 
-void Diagram::SyncCurve(Curve& curve, const RunRecord& run, bool current) {
-    std::size_t plotEvery = 1;
-    while (run.points.size() / plotEvery > kMaxPlottedPoints) {
-        plotEvery *= 2;
-    }
-    // One replacement of the whole (thinned) curve: appending to a series updates the chart
-    // once per point, which costs far more.
-    if (run.points.size() != curve.pointsTaken || run.storeEvery != curve.storeEvery) {
+void Diagram::SyncCurve(Curve& curve, const DiagramCurve& run) {
+    // One replacement of the whole (thinned) curve when its points changed: appending to a
+    // series updates the chart once per point, which costs far more.
+    if (run.pointCount != curve.pointsTaken || run.storeEvery != curve.storeEvery) {
+        const CurvePoints plotted = program_.Points(run.number);
         QList<QPointF> points;
-        const std::size_t plotted = run.points.size() / plotEvery + 1;
-        points.reserve(static_cast<qsizetype>(plotted));
-        for (std::size_t i = 0; i < run.points.size(); i += plotEvery) {
-            points.append(QPointF(run.points[i].seconds, run.points[i].fraction));
+        points.reserve(static_cast<qsizetype>(plotted.seconds.size()));
+        for (std::size_t i = 0; i < plotted.seconds.size(); ++i) {
+            points.append(QPointF(plotted.seconds[i], plotted.fractions[i]));
         }
         curve.series->replace(points);
     }
-    curve.pointsTaken = run.points.size();
+    curve.pointsTaken = run.pointCount;
     curve.storeEvery = run.storeEvery;
 
-    if (!curve.styled || curve.current != current) {
+    if (!curve.styled || curve.current != run.current) {
         curve.styled = true;
-        curve.current = current;
-        ApplyPen(curve);
+        curve.current = run.current;
+        QPen pen(ToQColor(RunColour(run.number, run.current)));
+        pen.setWidthF(RunPenWidth(run.current));
+        curve.series->setPen(pen);
     }
-    const QString name = CurveName(run, separator_);
+    const QString name = FromUtf8(run.label);
     if (curve.series->name() != name) {
         curve.series->setName(name);
     }
 }
 
-void Diagram::ApplyPen(Curve& curve) const {
-    QColor colour = kRunColours[static_cast<std::size_t>(curve.number - 1) % kRunColours.size()];
-    if (!curve.current) {
-        colour.setAlpha(kFaintAlpha);
-    }
-    QPen pen(colour);
-    pen.setWidthF(curve.current ? 2 : 1);
-    curve.series->setPen(pen);
-}
-
-void Diagram::UpdateAxes(const std::vector<const RunRecord*>& runs) {
-    // The time axis covers every run from 0 (or below, for a negative time scale) to the
-    // latest time, in round numbers.
-    double low = 0;
-    double high = 0;
-    for (const RunRecord* run : runs) {
-        if (!run->points.empty()) {
-            for (const CensusPoint* p : {&run->points.front(), &run->points.back()}) {
-                low = std::min(low, p->seconds);
-                high = std::max(high, p->seconds);
-            }
-        }
-    }
-    if (high <= low) {
-        high = low + 1;
-    }
-    // The axis is refitted only when the curves leave it, or fill less than a third of it
-    // (after Rensa, say), and then with a quarter to spare: a steady axis while a run grows.
-    const double shownLow = timeAxis_->min();
-    const double shownHigh = timeAxis_->max();
-    const bool outside = low < shownLow || high > shownHigh;
-    const bool tooWide = (shownHigh - shownLow) > 3 * (high - low);
-    if (outside || tooWide) {
-        timeAxis_->setRange(low, high + (high - low) / 4);
-        timeAxis_->applyNiceNumbers();
-        // Whole seconds unless the run is short.
-        const double step = (timeAxis_->max() - timeAxis_->min()) / (timeAxis_->tickCount() - 1);
-        timeAxis_->setLabelFormat(step >= 1 ? QStringLiteral("%.0f") : QStringLiteral("%.2f"));
-    }
+void Diagram::UpdateAxes() {
+    ShowAxis(timeAxis_, program_.TimeAxisShown());
 }
 
 void Diagram::UpdateTable() {
-    const std::vector<RunRow> rows = BuildRunTable(history_);
+    const std::vector<RunTableCells> rows = program_.TableRows();
     table_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const RunTableCells cells = RunRowCells(rows[static_cast<std::size_t>(r)], separator_);
+        const RunTableCells& cells = rows[static_cast<std::size_t>(r)];
         for (int c = 0; c < kRunTableColumns; ++c) {
             const std::string& text = cells[static_cast<std::size_t>(c)];
-            const QString shown = text.empty() ? QStringLiteral("–") : FromUtf8(text);
+            const QString shown = text.empty() ? Tr(Msg::NoValue) : FromUtf8(text);
             QTableWidgetItem* item = table_->item(r, c);
             if (item == nullptr) {
                 item = new QTableWidgetItem;
@@ -318,11 +267,11 @@ void Diagram::UpdateTable() {
 }
 
 QString Diagram::TableText() const {
-    return FromUtf8(RunTableText(BuildRunTable(history_), separator_));
+    return FromUtf8(program_.TableText());
 }
 
 void Diagram::Rensa_Click() {
-    history_.ClearEarlier();
+    program_.ClearEarlierRuns();
     Refresh();
     status_->clear();
 }
@@ -330,13 +279,12 @@ void Diagram::Rensa_Click() {
 void Diagram::Kopiera_Click() {
     const bool series = tabs_->currentWidget() == seriesPanel_;
     QApplication::clipboard()->setText(series ? seriesPanel_->TableText() : TableText());
-    status_->setText(series ? QStringLiteral("Serietabellen är kopierad.")
-                            : QStringLiteral("Tabellen är kopierad."));
+    status_->setText(Tr(series ? Msg::SeriesTableCopied : Msg::TableCopied));
 }
 
 void Diagram::KorSerie_Click() {
     if (!serieDialog_->isVisible()) {
-        serieDialog_->Prepare(setup_());
+        serieDialog_->Prepare();
     }
     serieDialog_->show();
     serieDialog_->raise();

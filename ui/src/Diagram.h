@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "vindeka/diagram/RunHistory.h"
+#include "vindeka/program/Program.h"
 
 class QChart;
 class QLabel;
@@ -24,17 +24,15 @@ class SeriesPanel;
 
 // The window "Diagram": the mole fraction of the original gas in the flask against the shown
 // time, one curve per run (the earlier ones faint), each run's half-life, and a table that
-// compares the runs with Graham's law. It only reads the run history, which the main window
-// fills at every census; while it is shown it brings itself up to date twice a second,
-// so the clock's tick pays nothing for it.
+// compares the runs with Graham's law. It only shows what the program's diagram holds, which
+// grows at every census; while it is shown it brings itself up to date twice a second, so the
+// clock's tick pays nothing for it.
 class Diagram final : public QWidget {
     Q_OBJECT
 public:
-    // The history belongs to the main window and outlives this window. `toggle` is what F2
-    // does here (the same as in the main window); `about` what F1 does; `setup` gives the gas
-    // and tube set in Indata, for a series.
-    Diagram(RunHistory& history, std::function<void()> toggle, std::function<void()> about,
-            std::function<ApparatusInput()> setup);
+    // The program belongs to the main window and outlives this window. `toggle` is what F2
+    // does here (the same as in the main window); `about` what F1 does.
+    Diagram(Program& program, std::function<void()> toggle, std::function<void()> about);
     ~Diagram() override;
 
     // Puts the window to the right of `main`, at its height, as far as the screen allows.
@@ -55,9 +53,6 @@ public:
     QTableWidget* Table() const { return table_; }
     QString TableText() const;
 
-    // Curves drawn with more points than this are thinned to every 2nd, 4th, ... point: the
-    // plot is a few hundred pixels wide, and the table's fit uses every point anyway.
-    static constexpr std::size_t kMaxPlottedPoints = 512;
     static constexpr int kRefreshMilliseconds = 500;
 
 protected:
@@ -70,19 +65,16 @@ private:
         int number = 0; // the run's number
         QLineSeries* series = nullptr;
         std::size_t pointsTaken = 0; // the run's point count when last plotted
-        int storeEvery = 1;          // the run's thinning when last looked at
+        int storeEvery = 1;          // the run's thinning when last plotted
         bool current = false;        // drawn as the run going on
         bool styled = false;         // pen set
     };
 
-    void SyncCurve(Curve& curve, const RunRecord& run, bool current);
-    void UpdateAxes(const std::vector<const RunRecord*>& runs);
+    void SyncCurve(Curve& curve, const DiagramCurve& run);
+    void UpdateAxes();
     void UpdateTable();
-    void ApplyPen(Curve& curve) const;
 
-    RunHistory& history_;
-    std::function<ApparatusInput()> setup_;
-    std::string separator_; // the user's decimal separator, UTF-8
+    Program& program_;
     QTimer refresh_;
     QChart* chart_ = nullptr;
     QValueAxis* timeAxis_ = nullptr;

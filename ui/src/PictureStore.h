@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QImage>
 #include <QWidget>
+
+#include "vindeka/drawing/FlaskPicture.h"
 
 namespace vindeka::ui {
 
@@ -9,16 +10,17 @@ namespace vindeka::ui {
 // background when the orientation changes.
 class PictureStore final : public QWidget {
 public:
-    PictureStore(const QString& name, const QImage& picture, const QRect& place, QWidget* parent)
+    PictureStore(const QString& name, const GreyRaster& picture, const QRect& place,
+                 QWidget* parent)
         : QWidget(parent), picture_(picture) {
         setObjectName(name);
         setGeometry(place);
         hide();
     }
-    const QImage& Picture() const { return picture_; }
+    const GreyRaster& Picture() const { return picture_; }
 
 private:
-    QImage picture_;
+    const GreyRaster& picture_;
 };
 
 } // namespace vindeka::ui

@@ -14,6 +14,7 @@
 #include "Controls.h"
 #include "Fonts.h"
 #include "LocaleText.h"
+#include "Texts.h"
 #include "vindeka/series/SeriesCheck.h"
 #include "vindeka/text/NumberText.h"
 
@@ -34,14 +35,15 @@ std::uint32_t FreshSeed() {
 
 } // namespace
 
-SerieDialog::SerieDialog(QWidget* parent, Finished finished)
-    : QDialog(parent), finished_(std::move(finished)), separator_(UserDecimalSeparator()) {
+SerieDialog::SerieDialog(QWidget* parent, Program& program, Finished finished)
+    : QDialog(parent), program_(program), session_(program.Series()),
+      finished_(std::move(finished)) {
     setObjectName(QStringLiteral("KorSerie"));
-    setWindowTitle(QStringLiteral("Kör serie"));
+    setWindowTitle(Tr(Msg::SeriesTitle));
     setModal(false);
     setFont(SansFont(k975pt, false));
 
-    auto* gasBox = new QGroupBox(QStringLiteral("Gaser"), this);
+    auto* gasBox = new QGroupBox(Tr(Msg::GasesCaption), this);
     auto* gasGrid = new QGridLayout(gasBox);
     for (int i = 0; i < kGasCount; ++i) {
         auto* box = new QCheckBox(GasName(i), gasBox);
@@ -52,12 +54,11 @@ SerieDialog::SerieDialog(QWidget* parent, Finished finished)
 
     auto* fields = new QGridLayout;
     fields->addWidget(
-        new QLabel(QStringLiteral("Körningar per gas (1 till %1)").arg(kMostSeriesRuns), this), 0,
-        0);
+        new QLabel(FromUtf8(Format(Msg::RunsCaption, {WholeText(kMostSeriesRuns)})), this), 0, 0);
     runs_ = new QLineEdit(this);
     runs_->setObjectName(QStringLiteral("Antal"));
     fields->addWidget(runs_, 0, 1);
-    fields->addWidget(new QLabel(QStringLiteral("Frö (samma frö ger samma serie)"), this), 1, 0);
+    fields->addWidget(new QLabel(Tr(Msg::SeedCaption), this), 1, 0);
     seed_ = new QLineEdit(this);
     seed_->setObjectName(QStringLiteral("Fro"));
     fields->addWidget(seed_, 1, 1);
@@ -73,10 +74,10 @@ SerieDialog::SerieDialog(QWidget* parent, Finished finished)
     status_->setObjectName(QStringLiteral("Status"));
     status_->setWordWrap(true);
 
-    start_ = new QPushButton(QStringLiteral("Kör"), this);
+    start_ = new QPushButton(Tr(Msg::RunButton), this);
     start_->setObjectName(QStringLiteral("Kor"));
     start_->setDefault(true);
-    stop_ = new QPushButton(QStringLiteral("Avbryt"), this);
+    stop_ = new QPushButton(Tr(Msg::CloseButton), this);
     stop_->setObjectName(QStringLiteral("Avbryt"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -100,28 +101,36 @@ SerieDialog::SerieDialog(QWidget* parent, Finished finished)
 
 SerieDialog::~SerieDialog() = default; // the runner's destructor cancels and joins
 
-void SerieDialog::Prepare(const ApparatusInput& apparatus) {
+void SerieDialog::Prepare() {
     if (Running()) {
         return;
     }
-    apparatus_ = apparatus;
-    const std::array<bool, kGasCount> ticked = DefaultSeriesGases(apparatus.gasIndex);
-    for (std::size_t i = 0; i < ticked.size(); ++i) {
-        gases_[i]->setChecked(ticked[i]);
-    }
-    runs_->setText(FromUtf8(WholeText(kDefaultSeriesRuns)));
-    seed_->setText(QString::number(FreshSeed()));
-    tube_->setText(FromUtf8(SeriesTubeText(apparatus, separator_)));
+    program_.OpenSeriesDialog(FreshSeed());
     progress_->setRange(0, 1);
     progress_->setValue(0);
-    status_->clear();
     lastMessage_.clear();
-    SetRunning(false);
+    ShowSession();
+}
+
+void SerieDialog::ShowSession() {
+    const bool running = session_.Running();
+    for (std::size_t i = 0; i < gases_.size(); ++i) {
+        gases_[i]->setChecked(session_.Ticked()[i]);
+        gases_[i]->setEnabled(!running);
+    }
+    runs_->setText(FromUtf8(session_.RunsText()));
+    seed_->setText(FromUtf8(session_.SeedText()));
+    tube_->setText(FromUtf8(session_.TubeText()));
+    status_->setText(FromUtf8(session_.Status()));
+    start_->setEnabled(!running);
+    runs_->setEnabled(!running);
+    seed_->setEnabled(!running);
+    stop_->setText(Tr(session_.StopCaption()));
 }
 
 void SerieDialog::Refuse(QWidget* field, const QString& message) {
     lastMessage_ = message;
-    RefuseField(this, field, QStringLiteral("Kör serie"), message);
+    RefuseField(this, field, Tr(Msg::SeriesTitle), message);
 }
 
 void SerieDialog::Kor_Click() {
@@ -132,28 +141,26 @@ void SerieDialog::Kor_Click() {
     for (std::size_t i = 0; i < ticked.size(); ++i) {
         ticked[i] = gases_[i]->isChecked();
     }
-    const CheckedSeries checked =
-        CheckSeries(ticked, runs_->text().toStdString(), seed_->text().toStdString(), apparatus_);
-    if (checked.refusal) {
+    const std::optional<SeriesRefusal> refusal = session_.Start(
+        ticked, runs_->text().toStdString(), seed_->text().toStdString(), DefaultSeriesThreads());
+    if (refusal) {
         const std::array<QWidget*, 3> fields = {gases_[0], runs_, seed_};
-        Refuse(fields.at(static_cast<std::size_t>(checked.refusal->field)),
-               FromUtf8(checked.refusal->message));
+        Refuse(fields.at(static_cast<std::size_t>(refusal->field)), FromUtf8(refusal->message));
         return;
     }
     lastMessage_.clear();
-    const SeriesPlan& plan = checked.plan;
-    runner_ = std::make_unique<SeriesRunner>(plan, DefaultSeriesThreads());
+    runner_ = std::make_unique<SeriesRunner>(session_.Plan(), DefaultSeriesThreads());
     progress_->setRange(0, runner_->Total());
     progress_->setValue(0);
-    status_->setText(FromUtf8(SeriesRunningText(runner_->Total(), DefaultSeriesThreads())));
-    SetRunning(true);
+    ShowSession();
     poll_.start();
 }
 
 void SerieDialog::Avbryt_Click() {
     if (Running()) {
         runner_->Cancel();
-        status_->setText(QStringLiteral("Avbryter …"));
+        session_.Cancelling();
+        status_->setText(FromUtf8(session_.Status()));
         return;
     }
     hide();
@@ -180,22 +187,12 @@ void SerieDialog::Poll() {
     poll_.stop();
     runner_->Wait();
     const std::unique_ptr<SeriesRunner> runner = std::move(runner_);
-    const bool cancelled = runner->Cancelled();
-    status_->setText(FromUtf8(SeriesEndedText(runner->Done(), runner->Total(), cancelled)));
-    SetRunning(false);
+    session_.FinishFrom(runner->Records());
+    session_.End(runner->Cancelled());
+    ShowSession();
     // The result is shown in the diagram window; the dialog steps aside.
     hide();
-    finished_(runner->Plan(), runner->Records(), cancelled);
-}
-
-void SerieDialog::SetRunning(bool running) {
-    start_->setEnabled(!running);
-    runs_->setEnabled(!running);
-    seed_->setEnabled(!running);
-    for (QCheckBox* box : gases_) {
-        box->setEnabled(!running);
-    }
-    stop_->setText(running ? QStringLiteral("Avbryt") : QStringLiteral("Stäng"));
+    finished_();
 }
 
 } // namespace vindeka::ui

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "vindeka/model/GasTable.h"
+#include "vindeka/program/Program.h"
 #include "vindeka/series/SeriesRunner.h"
 
 class QCheckBox;
@@ -23,21 +24,19 @@ namespace vindeka::ui {
 // The dialog "Kör serie": which gases, how many runs of each, and the seed of a series of
 // runs in the tube set in Indata. The series runs in the background on every core, without
 // drawing, while the main window goes on; a progress bar follows it and "Avbryt" stops it.
-// Not modal.
+// Not modal. Shows the program's series session, whose runs it runs on threads.
 class SerieDialog final : public QDialog {
     Q_OBJECT
 public:
-    // What a finished or cancelled series hands on: its description, its runs by index (those
-    // not finished marked so) and whether it was cancelled.
-    using Finished =
-        std::function<void(const SeriesPlan&, const std::vector<SeriesRunRecord>&, bool cancelled)>;
+    // Called when a series has ended, finished or cancelled, with its result in the session.
+    using Finished = std::function<void()>;
 
-    SerieDialog(QWidget* parent, Finished finished);
+    SerieDialog(QWidget* parent, Program& program, Finished finished);
     ~SerieDialog() override; // stops a series still running and waits for its workers
 
-    // Fills the dialog for the apparatus set in Indata: its gas and one other ticked, the
-    // default number of runs and a new seed. Not while a series runs.
-    void Prepare(const ApparatusInput& apparatus);
+    // Fills the dialog afresh for the apparatus set in Indata: its gas and one other ticked,
+    // the default number of runs and a new seed. Not while a series runs.
+    void Prepare();
 
     void Kor_Click();    // checks the fields and starts the series
     void Avbryt_Click(); // stops a running series, or closes the dialog
@@ -55,10 +54,13 @@ protected:
 private:
     void Poll();
     void Refuse(QWidget* field, const QString& message);
-    void SetRunning(bool running);
+    // Shows what the session holds: the entries, the status, and the captions of a running or
+    // a stopped series.
+    void ShowSession();
 
+    Program& program_;
+    SeriesSession& session_;
     Finished finished_;
-    ApparatusInput apparatus_;
     std::array<QCheckBox*, kGasCount> gases_{};
     QLineEdit* runs_ = nullptr;
     QLineEdit* seed_ = nullptr;
@@ -70,7 +72,6 @@ private:
     std::unique_ptr<SeriesRunner> runner_;
     QTimer poll_;
     QString lastMessage_;
-    std::string separator_; // the user's decimal separator, UTF-8
 };
 
 } // namespace vindeka::ui

@@ -16,6 +16,7 @@
 
 #include "Controls.h"
 #include "LocaleText.h"
+#include "Texts.h"
 #include "vindeka/series/SeriesCheck.h"
 #include "vindeka/text/NumberText.h"
 
@@ -23,34 +24,28 @@ namespace vindeka::ui {
 
 namespace {
 
-const std::array<QColor, 6> kGasColours = {QColor(0, 90, 200),  QColor(200, 40, 40),
-                                           QColor(0, 140, 60),  QColor(150, 60, 170),
-                                           QColor(220, 120, 0), QColor(0, 150, 160)};
-constexpr double kMarkerSize = 7; // px
-
-// A small spread across the row so that equal half-lives do not hide each other: the same
-// for the same run number, so the picture repeats with the series.
-double Jitter(std::size_t i) {
-    return (static_cast<double>((i * 37) % 11) - 5) * 0.035;
+QColor ToQColor(Colour c) {
+    return QColor(c.r, c.g, c.b, c.alpha);
 }
 
 } // namespace
 
-SeriesPanel::SeriesPanel(QWidget* parent) : QWidget(parent), separator_(UserDecimalSeparator()) {
+SeriesPanel::SeriesPanel(QWidget* parent, const SeriesSession& session)
+    : QWidget(parent), session_(session) {
     setObjectName(QStringLiteral("Serie"));
     chart_ = new QChart;
     chart_->setLocalizeNumbers(true);
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     chart_->setLocale(locale);
-    chart_->setTitle(QStringLiteral("Halveringstider i serien"));
+    chart_->setTitle(Tr(Msg::SeriesChartTitle));
     chart_->legend()->setVisible(false);
     chart_->setMargins(QMargins(4, 4, 4, 4));
     auto* view = new QChartView(chart_, this);
     view->setObjectName(QStringLiteral("SerieView"));
     view->setRenderHint(QPainter::Antialiasing);
 
-    heading_ = new QLabel(QStringLiteral("Ingen serie ännu: välj ”Kör serie …”."), this);
+    heading_ = new QLabel(FromUtf8(session_.Heading()), this);
     heading_->setObjectName(QStringLiteral("SerieRubrik"));
     heading_->setWordWrap(true);
 
@@ -69,12 +64,9 @@ SeriesPanel::SeriesPanel(QWidget* parent) : QWidget(parent), separator_(UserDeci
     layout->addWidget(sentence_);
 }
 
-void SeriesPanel::Show(const SeriesPlan& plan, const std::vector<SeriesRunRecord>& records,
-                       bool cancelled) {
-    summaries_ = SummariseSeries(plan, records);
-    const int done = static_cast<int>(std::count_if(
-        records.begin(), records.end(), [](const SeriesRunRecord& r) { return r.finished; }));
-    heading_->setText(FromUtf8(SeriesResultHeading(plan, done, cancelled, separator_)));
+void SeriesPanel::Show() {
+    heading_->setText(FromUtf8(session_.Heading()));
+    const SeriesPlot plot = session_.Plot();
 
     // The dots: one row per gas, the first gas at the top.
     chart_->removeAllSeries();
@@ -83,79 +75,70 @@ void SeriesPanel::Show(const SeriesPlan& plan, const std::vector<SeriesRunRecord
         delete axis;
     }
     auto* time = new QValueAxis;
-    time->setTitleText(QStringLiteral("t½ / s"));
+    time->setTitleText(Tr(Msg::HalfLifeAxisTitle));
     time->setLabelFormat(QStringLiteral("%.0f"));
+    time->setRange(plot.halfLives.low, plot.halfLives.high);
+    time->setTickCount(static_cast<int>(std::max<std::size_t>(plot.halfLives.ticks.size(), 2)));
     auto* rows = new QCategoryAxis;
     rows->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
-    const auto count = static_cast<double>(summaries_.size());
-    rows->setRange(0.5, count + 0.5);
+    rows->setRange(plot.rowsLow, plot.rowsHigh);
     chart_->addAxis(time, Qt::AlignBottom);
     chart_->addAxis(rows, Qt::AlignLeft);
     // The axis takes its categories from the bottom row up.
-    for (std::size_t g = summaries_.size(); g-- > 0;) {
-        rows->append(
-            FromUtf8(std::string(kGasNames[static_cast<std::size_t>(summaries_[g].gasIndex)])),
-            count - static_cast<double>(g) + 0.5);
+    for (auto row = plot.rows.rbegin(); row != plot.rows.rend(); ++row) {
+        rows->append(FromUtf8(row->name), row->level + 0.5);
     }
-    double low = 0;
-    double high = 1;
-    for (std::size_t g = 0; g < summaries_.size(); ++g) {
-        const GasSummary& s = summaries_[g];
-        const double row = count - static_cast<double>(g);
-        const QColor colour = kGasColours[static_cast<std::size_t>(s.gasIndex)];
+    auto attach = [&](QAbstractSeries* series) {
+        chart_->addSeries(series);
+        series->attachAxis(time);
+        series->attachAxis(rows);
+    };
+    for (const SeriesPlotRow& row : plot.rows) {
+        const QColor colour = ToQColor(row.colour);
         auto* dots = new QScatterSeries;
-        dots->setMarkerSize(kMarkerSize);
+        dots->setMarkerSize(plot.dotPixels);
         dots->setColor(colour);
         dots->setBorderColor(colour);
-        for (std::size_t i = 0; i < s.halfLives.size(); ++i) {
-            dots->append(s.halfLives[i], row + 0.15 + Jitter(i));
-            high = std::max(high, s.halfLives[i]);
+        for (std::size_t i = 0; i < row.dotsX.size(); ++i) {
+            dots->append(row.dotsX[i], row.dotsY[i]);
         }
-        chart_->addSeries(dots);
-        dots->attachAxis(time);
-        dots->attachAxis(rows);
-        if (s.standardError) {
+        attach(dots);
+        if (row.hasBar) {
             // The mean with two standard errors either side, below the dots.
             auto* bar = new QLineSeries;
             QPen pen(Qt::black);
-            pen.setWidth(2);
+            pen.setWidth(plot.barPixels);
             bar->setPen(pen);
-            bar->append(s.mean - 2 * *s.standardError, row - 0.25);
-            bar->append(s.mean + 2 * *s.standardError, row - 0.25);
-            chart_->addSeries(bar);
-            bar->attachAxis(time);
-            bar->attachAxis(rows);
+            bar->append(row.barLow, row.meanLevel);
+            bar->append(row.barHigh, row.meanLevel);
+            attach(bar);
         }
-        if (s.n > 0) {
+        if (row.hasMean) {
             auto* mean = new QScatterSeries;
-            mean->setMarkerSize(kMarkerSize + 4);
+            mean->setMarkerSize(plot.meanPixels);
             mean->setColor(Qt::black);
-            mean->append(s.mean, row - 0.25);
-            chart_->addSeries(mean);
-            mean->attachAxis(time);
-            mean->attachAxis(rows);
+            mean->append(row.mean, row.meanLevel);
+            attach(mean);
         }
     }
-    time->setRange(low, high * 1.05);
-    time->applyNiceNumbers();
 
-    table_->setRowCount(static_cast<int>(summaries_.size()));
-    for (int r = 0; r < static_cast<int>(summaries_.size()); ++r) {
-        const SeriesTableCells cells =
-            SeriesRowCells(summaries_[static_cast<std::size_t>(r)], separator_);
+    const std::vector<SeriesTableCells> cells = session_.TableRows();
+    table_->setRowCount(static_cast<int>(cells.size()));
+    for (int r = 0; r < static_cast<int>(cells.size()); ++r) {
         for (int c = 0; c < kSeriesTableColumns; ++c) {
-            const std::string& text = cells[static_cast<std::size_t>(c)];
-            auto* item = new QTableWidgetItem(text.empty() ? QStringLiteral("–") : FromUtf8(text));
+            const std::string& text =
+                cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            auto* item = new QTableWidgetItem(text.empty() ? Tr(Msg::NoValue) : FromUtf8(text));
             item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter
                                           : Qt::AlignRight | Qt::AlignVCenter);
             table_->setItem(r, c, item);
         }
     }
-    sentence_->setText(FromUtf8(GrahamSentences(summaries_, separator_)));
+    sentence_->setText(FromUtf8(session_.Sentence()));
 }
 
 QString SeriesPanel::TableText() const {
-    return FromUtf8(SeriesTableText(summaries_, separator_));
+    return FromUtf8(session_.TableText());
 }
 
 } // namespace vindeka::ui

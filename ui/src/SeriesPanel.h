@@ -2,10 +2,8 @@
 
 #include <QString>
 #include <QWidget>
-#include <string>
-#include <vector>
 
-#include "vindeka/series/SeriesSummary.h"
+#include "vindeka/series/SeriesSession.h"
 
 class QChart;
 class QLabel;
@@ -16,14 +14,15 @@ namespace vindeka::ui {
 // The result of a series in the diagram window: every half-life of each gas as a dot on one
 // time axis, a row of the gas's mean ± two standard errors beneath, a table per gas with the
 // ratio to the first gas beside Graham's prediction, and a sentence saying whether the two
-// agree within two standard errors.
+// agree within two standard errors. Shows what the program's series session holds.
 class SeriesPanel final : public QWidget {
     Q_OBJECT
 public:
-    explicit SeriesPanel(QWidget* parent);
+    SeriesPanel(QWidget* parent, const SeriesSession& session);
 
-    void Show(const SeriesPlan& plan, const std::vector<SeriesRunRecord>& records, bool cancelled);
-    bool HasResult() const { return !summaries_.empty(); }
+    // Shows the result of the series that has just ended.
+    void Show();
+    bool HasResult() const { return session_.HasResult(); }
     // The series table as tab-separated text, numbers with the user's separator.
     QString TableText() const;
 
@@ -32,8 +31,7 @@ public:
     QLabel* Sentence() const { return sentence_; }
 
 private:
-    std::string separator_; // the user's decimal separator, UTF-8
-    std::vector<GasSummary> summaries_;
+    const SeriesSession& session_;
     QChart* chart_ = nullptr;
     QTableWidget* table_ = nullptr;
     QLabel* heading_ = nullptr;

@@ -3,13 +3,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <memory>
-#include <string>
 
-#include "vindeka/diagram/RunHistory.h"
-#include "vindeka/model/GasTable.h"
-#include "vindeka/model/SimulationState.h"
-#include "vindeka/model/UniformSource.h"
-#include "vindeka/program/Commands.h"
+#include "vindeka/program/Program.h"
 
 class QLineEdit;
 class QMessageBox;
@@ -24,7 +19,8 @@ class Indata;
 class PictureStore;
 
 // The main window: the flask with its molecules, the commands, the clock and the outputs.
-// It owns the one simulation state of the program and the input dialog.
+// It owns the program, whose state it shows and to which it passes the user's commands and
+// the clock's ticks, and the input dialog.
 class frmMain final : public QWidget {
     Q_OBJECT
 public:
@@ -32,11 +28,12 @@ public:
     explicit frmMain(std::unique_ptr<UniformSource> source);
     ~frmMain() override;
 
-    SimulationState& State() { return *state_; }
+    Program& Model() { return *program_; }
+    SimulationState& State() { return program_->State(); }
     Bild* Surface() const { return bild_; }
     Indata* Dialog() const { return indata_.get(); }
     QTimer& Timer1() { return timer1_; }
-    RunHistory& History() { return *history_; }
+    RunHistory& History() { return program_->History(); }
     Diagram* DiagramWindow() const { return diagram_.get(); }
     QMessageBox* AboutBox() const { return about_; }
 
@@ -59,18 +56,13 @@ protected:
 private:
     void Form_Load();
     void BuildControls();
-    // Shows this window again when the dialog closes, with the diagram if it was open.
-    void ShowAfterDialog();
-    // Carries out a command's effect on the clock and the windows, as the command state says.
-    void Do(Command command);
-    // The dialog's confirmation: new gas, apparatus and orientation; the clock stays stopped.
-    void ApplyInput(const ApparatusInput& input, const DerivedQuantities& derived);
+    // What the commands left before the next one, the diagram's own closing included.
+    CommandState Before();
+    // Shows what the program's commands left: the clock, the windows, "Fortsätt", the outputs.
+    void Show(const CommandState& before);
+    void ShowOutputs();
 
-    std::unique_ptr<SimulationState> state_;
-    // The gas and apparatus confirmed in the dialog (its start-up fields until then).
-    ApparatusInput input_;
-    std::unique_ptr<UniformSource> source_;
-    std::string separator_; // the user's decimal separator, UTF-8
+    std::unique_ptr<Program> program_;
     QTimer timer1_;
 
     Bild* bild_ = nullptr;
@@ -81,10 +73,8 @@ private:
     QLineEdit* nt_ = nullptr;
     QPushButton* continue_ = nullptr;
     std::unique_ptr<Indata> indata_;
-    std::unique_ptr<RunHistory> history_; // every census of the runs, for the diagram
     std::unique_ptr<Diagram> diagram_;
     QMessageBox* about_ = nullptr;
-    CommandState commands_;        // what runs and what is shown, as the commands left it
     FramePacer* pacer_ = nullptr;  // paints this window at most once per display frame
     bool presentNextTick_ = false; // a start or Fortsätt shows its first tick at once
 };

@@ -107,4 +107,10 @@ GreyRaster InvertedFlaskPicture() {
     return inverted;
 }
 
+const GreyRaster& FlaskPictureFor(bool inverted) {
+    static const GreyRaster upright = UprightFlaskPicture();
+    static const GreyRaster upsideDown = InvertedFlaskPicture();
+    return inverted ? upsideDown : upright;
+}
+
 } // namespace vindeka

@@ -16,22 +16,11 @@ double PlottedSeconds(double shownSeconds) {
                                       : shownSeconds;
 }
 
-namespace {
-
-// The two flask pictures, made once for the whole program.
-const GreyRaster& Picture(bool inverted) {
-    static const GreyRaster upright = UprightFlaskPicture();
-    static const GreyRaster upsideDown = InvertedFlaskPicture();
-    return inverted ? upsideDown : upright;
-}
-
-} // namespace
-
 Program::Program(std::unique_ptr<UniformSource> source, std::string separator,
                  PixelSurface::Layout layout)
     : state_(std::make_unique<SimulationState>()), source_(std::move(source)), surface_(layout),
       separator_(std::move(separator)) {
-    surface_.SetPicture(Picture(false));
+    surface_.SetPicture(FlaskPictureFor(false));
     SetStartupQuantities(*state_);
     history_.SetApparatus(kStartupTimeApparatus);
     fieldTexts_ = {DoubleText(kStartApparatus.volumeLitres, separator_),
@@ -81,7 +70,7 @@ std::optional<InputRefusal> Program::ConfirmDialog(int gas,
     if (checked.derived.inverted != inverted_) {
         // The drawing and its "start" label belonged to the other picture's mapping.
         inverted_ = checked.derived.inverted;
-        surface_.SetPicture(Picture(inverted_));
+        surface_.SetPicture(FlaskPictureFor(inverted_));
     }
     return std::nullopt;
 }
@@ -118,6 +107,7 @@ bool Program::Tick() {
 
 std::vector<DiagramCurve> Program::Curves() {
     history_.RefitCurrent();
+    HistoryChanged(); // a no-op but where the history was filled directly, as tests do
     std::vector<DiagramCurve> curves;
     for (const RunRecord* run : history_.Runs()) {
         DiagramCurve curve;

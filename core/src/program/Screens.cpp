@@ -17,7 +17,7 @@ constexpr int k135pt = 18;
 
 // The main window, client area 8955 x 9720 twips. Keyboard order: " Starta", "Paus",
 // "Fortsätt", the surface, the outputs, the exit, the trajectory, "Indata".
-constexpr std::array<Control, 21> kMainControls = {{
+constexpr std::array<Control, 23> kMainControls = {{
     {"Bild", K::Surface, std::nullopt, {240, 240, 6255, 9255}, k825pt, false, A::Left, 4},
     {"Ind", K::Button, Msg::IndataButton, {6960, 240, 1575, 615}, k12pt, true, A::Centre, 10},
     {"cmdRita", K::Button, Msg::StartButton, {6960, 1080, 1575, 615}, k12pt, true, A::Centre, 1},
@@ -55,6 +55,9 @@ constexpr std::array<Control, 21> kMainControls = {{
     {"Line4", K::Line, std::nullopt, {6720, 8520, 2040, 0}, k975pt, true, A::Left, 0},
     // The "start" label on the surface, placed by the trajectory (box relative to the surface).
     {"Label4", K::Label, Msg::StartLabel, {3480, 8160, 495, 255}, k825pt, false, A::Left, 0},
+    // The hidden boxes that hold the upright and the inverted flask picture.
+    {"Bild2", K::Picture, std::nullopt, {240, 120, 1695, 1935}, k825pt, false, A::Left, 0},
+    {"Bild3", K::Picture, std::nullopt, {4320, 120, 1815, 1935}, k825pt, false, A::Left, 0},
 }};
 
 // The input dialog, client area 6600 x 5070 twips. Keyboard order: "OK", the gas, the fields.

@@ -32,4 +32,7 @@ GreyRaster UprightFlaskPicture();
 // The upright picture mirrored top to bottom, for gases lighter than air.
 GreyRaster InvertedFlaskPicture();
 
+// The picture of an orientation, made once for the whole program.
+const GreyRaster& FlaskPictureFor(bool inverted);
+
 } // namespace vindeka

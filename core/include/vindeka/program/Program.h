@@ -123,7 +123,8 @@ public:
     // or the trajectory, over it.
     PixelSurface& Surface() { return surface_; }
     SimulationState& State() { return *state_; }
-    const RunHistory& History() const { return history_; }
+    // The runs behind the diagram; tests and benchmarks fill it with runs of their own.
+    RunHistory& History() { return history_; }
 
 private:
     void Do(Command command) { commands_ = After(commands_, command); }

@@ -20,6 +20,7 @@ enum class ControlKind {
     Surface, // the drawing surface
     Line,    // a straight black line, 1 pixel wide
     Chooser, // the gas chooser
+    Picture, // a hidden box that holds a flask picture (the desktop's; the page needs none)
 };
 
 enum class Alignment { Left, Centre };

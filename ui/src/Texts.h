@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+#include "Twips.h"
+#include "vindeka/program/Screens.h"
+#include "vindeka/text/Texts.h"
+
+namespace vindeka::ui {
+
+// A text of the program, for a widget.
+inline QString Tr(Msg msg) {
+    const std::string_view text = Text(msg);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A control's caption, empty when it has none; its name as a Qt object name.
+inline QString Caption(const Control& control) {
+    return control.caption ? Tr(*control.caption) : QString();
+}
+inline QString Name(const Control& control) {
+    return QString::fromLatin1(control.name.data(), static_cast<qsizetype>(control.name.size()));
+}
+
+// A box of a screen table in pixels.
+inline QRect TwipsRect(const TwipsBox& box) {
+    return TwipsRect(box.left, box.top, box.width, box.height);
+}
+
+} // namespace vindeka::ui
