@@ -18,7 +18,7 @@ namespace vindeka::ui {
 
 Indata::Indata(Program& program, Closed closed) : program_(program), closed_(std::move(closed)) {
     const Screen& screen = IndataScreen();
-    setObjectName(Name({screen.name}));
+    setObjectName(Name(screen.name));
     setWindowTitle(Tr(screen.title));
     setModal(false);
     setSizeGripEnabled(false);

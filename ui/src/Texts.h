@@ -19,8 +19,11 @@ inline QString Tr(Msg msg) {
 inline QString Caption(const Control& control) {
     return control.caption ? Tr(*control.caption) : QString();
 }
+inline QString Name(std::string_view name) {
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
 inline QString Name(const Control& control) {
-    return QString::fromLatin1(control.name.data(), static_cast<qsizetype>(control.name.size()));
+    return Name(control.name);
 }
 
 // A box of a screen table in pixels.

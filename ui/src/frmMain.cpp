@@ -52,7 +52,7 @@ frmMain::frmMain(std::unique_ptr<UniformSource> source)
     : program_(std::make_unique<Program>(std::move(source), UserDecimalSeparator(),
                                          PixelSurface::Layout::Argb)) {
     const Screen& screen = MainWindowScreen();
-    setObjectName(Name({screen.name}));
+    setObjectName(Name(screen.name));
     setWindowTitle(Tr(screen.title));
     setGeometry(TwipsRect(screen.box));
     QPalette palette = this->palette();

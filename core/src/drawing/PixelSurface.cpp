@@ -65,10 +65,17 @@ struct PixelSurface::Stamp {
 
 // One recorded drawing call, in pixels: a circle's stamp at its top-left corner, or a segment
 // with its colour and pen width.
+// A circle is kept as it was given, with the pen and fill of the moment: the clock records 200
+// a tick and clears them at the next, so nearly all are never rasterised, and working out
+// their pixels only when they are saves most of the cost of recording them.
 struct PixelSurface::Shape {
-    const Stamp* stamp = nullptr; // null for a segment
-    int x1 = 0, y1 = 0;           // segment start, or the stamp's top-left corner
-    int x2 = 0, y2 = 0;           // segment end
+    bool circle = false;
+    float x = 0, y = 0; // a circle's centre, twips
+    float radius = 0;   // twips
+    bool solid = false;
+    Rgb fill;
+    int x1 = 0, y1 = 0; // a segment's start, pixels
+    int x2 = 0, y2 = 0; // a segment's end, pixels
     std::uint32_t colour = 0;
     int width = 1;
 };
@@ -164,8 +171,9 @@ void PixelSurface::Rasterise() {
         touchedAll_ = false;
     }
     for (const Shape& shape : pending_) {
-        if (shape.stamp != nullptr) {
-            DrawStamp(*shape.stamp, shape.x1, shape.y1);
+        if (shape.circle) {
+            const Stamp& stamp = StampFor(shape);
+            DrawStamp(stamp, PixelOf(shape.x) - stamp.half, PixelOf(shape.y) - stamp.half);
         } else {
             DrawSegment(shape.x1, shape.y1, shape.x2, shape.y2, shape.colour, shape.width);
         }
@@ -245,45 +253,57 @@ void PixelSurface::DrawSegment(int x1, int y1, int x2, int y2, std::uint32_t col
     Touched(reach);
 }
 
-const PixelSurface::Stamp& PixelSurface::StampFor(float radiusTwips) {
+const PixelSurface::Stamp& PixelSurface::StampFor(const Shape& circle) {
+    auto fits = [&circle](const Stamp& stamp) {
+        return stamp.radiusTwips == circle.radius && stamp.width == circle.width &&
+               stamp.solid == circle.solid && (!circle.solid || stamp.fill == circle.fill);
+    };
+    // Molecules of one colour follow each other often: the last stamp first.
+    if (lastStamp_ != nullptr && fits(*lastStamp_)) {
+        return *lastStamp_;
+    }
     for (const auto& stamp : stamps_) {
-        if (stamp->radiusTwips == radiusTwips && stamp->width == lineWidth_ &&
-            stamp->solid == fillSolid_ && (!fillSolid_ || stamp->fill == fillColour_)) {
+        if (fits(*stamp)) {
+            lastStamp_ = stamp.get();
             return *stamp;
         }
     }
+    const float radiusTwips = circle.radius;
+    const int lineWidth = circle.width;
+    const bool fillSolid = circle.solid;
+    const Rgb fillColour = circle.fill;
     auto stamp = std::make_unique<Stamp>();
     stamp->radiusTwips = radiusTwips;
-    stamp->width = lineWidth_;
-    stamp->solid = fillSolid_;
-    stamp->fill = fillColour_;
+    stamp->width = lineWidth;
+    stamp->solid = fillSolid;
+    stamp->fill = fillColour;
     // Which pixel is rim ('#'), filling ('o') or not drawn ('.'): a molecule as the mask has
     // it; any other circle as the pixels whose centres lie within the pen's reach of the
     // circle (rim) or inside it (filling).
-    const bool molecule = radiusTwips == kMoleculeRadiusTwips && lineWidth_ == 1;
+    const bool molecule = radiusTwips == kMoleculeRadiusTwips && lineWidth == 1;
     const double r = static_cast<double>(radiusTwips) / kTwipsPerPixel;
     stamp->half = molecule ? static_cast<int>(kMoleculeMask.size() / 2)
-                           : static_cast<int>(std::ceil(std::max(r, 0.0))) + lineWidth_;
+                           : static_cast<int>(std::ceil(std::max(r, 0.0))) + lineWidth;
     const int size = 2 * stamp->half + 1;
     auto kind = [&](int column, int row) {
         if (molecule) {
             return kMoleculeMask[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
         }
         const double distance = std::hypot(column - stamp->half, row - stamp->half);
-        const double halfPen = lineWidth_ / 2.0;
+        const double halfPen = lineWidth / 2.0;
         if (distance > r + halfPen) {
             return '.';
         }
         return distance > r - halfPen ? '#' : 'o';
     };
     const std::uint32_t rim = Pack(kRimColour);
-    const std::uint32_t fill = Pack(fillColour_);
+    const std::uint32_t fill = Pack(fillColour);
     stamp->pixels.resize(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
     for (int row = 0; row < size; ++row) {
         int start = -1;
         for (int column = 0; column <= size; ++column) {
             const char k = column < size ? kind(column, row) : '.';
-            const bool drawn = k == '#' || (k == 'o' && fillSolid_);
+            const bool drawn = k == '#' || (k == 'o' && fillSolid);
             if (drawn) {
                 stamp->pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(size) +
                               static_cast<std::size_t>(column)] = k == '#' ? rim : fill;
@@ -297,15 +317,19 @@ const PixelSurface::Stamp& PixelSurface::StampFor(float radiusTwips) {
         }
     }
     stamps_.push_back(std::move(stamp));
-    return *stamps_.back();
+    lastStamp_ = stamps_.back().get();
+    return *lastStamp_;
 }
 
 void PixelSurface::Circle(float x, float y, float radius) {
-    const Stamp& stamp = StampFor(radius);
     Shape circle;
-    circle.stamp = &stamp;
-    circle.x1 = PixelOf(x) - stamp.half;
-    circle.y1 = PixelOf(y) - stamp.half;
+    circle.circle = true;
+    circle.x = x;
+    circle.y = y;
+    circle.radius = radius;
+    circle.solid = fillSolid_;
+    circle.fill = fillColour_;
+    circle.width = lineWidth_;
     pending_.push_back(circle);
     ++revision_;
 }

@@ -66,7 +66,7 @@ private:
     };
 
     std::uint32_t Pack(Rgb colour) const;
-    const Stamp& StampFor(float radiusTwips);
+    const Stamp& StampFor(const Shape& circle);
     void Rasterise();
     void DrawSegment(int x1, int y1, int x2, int y2, std::uint32_t colour, int width);
     void DrawStamp(const Stamp& stamp, int left, int top);
@@ -92,6 +92,7 @@ private:
     bool touchedAll_ = false;
     // Stamps made so far: one per colour, fill, width and radius in use.
     std::vector<std::unique_ptr<Stamp>> stamps_;
+    const Stamp* lastStamp_ = nullptr;
 
     bool labelVisible_ = false;
     int labelLeft_ = 0, labelTop_ = 0;
