@@ -2,9 +2,9 @@
 #   start_private_xvfb WIDTHxHEIGHTxDEPTH LOGFILE
 # It lets the server choose a free display and report it when it accepts connections
 # (-displayfd), so two scripts started at the same moment never share or race for a display.
-# Waits up to 30 s for a cold first start, checks that the server is alive and answers, and
-# fails with a message naming the cause. Sets DISPLAY, xvfb_pid and xvfb_waited (how long
-# the server took to report); stop_private_xvfb ends it.
+# Waits up to 30 s for a cold first start, checks that the server is alive and answers (asking
+# for up to 10 s more), and fails with a message naming the cause. Sets DISPLAY, xvfb_pid and
+# xvfb_waited (how long the server took to report); stop_private_xvfb ends it.
 
 start_private_xvfb() {
     local screen=$1 log=$2
@@ -32,11 +32,19 @@ start_private_xvfb() {
     fi
     export DISPLAY=":$number"
     xvfb_waited="$((waited / 10)).$((waited % 10)) s"
-    if ! xdpyinfo >/dev/null 2>&1; then
-        echo "Xvfb reported display $DISPLAY but it does not answer; its log ($log):" >&2
-        cat "$log" >&2
-        return 1
-    fi
+    # It accepts connections once it has reported; on a loaded machine the first answer may
+    # still take a moment, so ask again for up to 10 s before giving up.
+    local asked=0 answer=""
+    until answer=$(xdpyinfo 2>&1 >/dev/null); do
+        if ! kill -0 "$xvfb_pid" 2>/dev/null || [ $asked -ge 100 ]; then # tenths of a second
+            echo "Xvfb reported display $DISPLAY but it does not answer (${answer:-no output});" \
+                "its log ($log):" >&2
+            cat "$log" >&2
+            return 1
+        fi
+        sleep 0.1
+        asked=$((asked + 1))
+    done
 }
 
 stop_private_xvfb() {

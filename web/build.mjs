@@ -1,14 +1,15 @@
-// Builds the browser edition as one self-contained HTML file: the core's WebAssembly (embedded
-// in its loader), the page's script and its style, all inline. The series' workers are made
-// from the core's script and the worker's script, which the page holds as text.
-// Usage: node build.mjs CORE_JS OUTPUT_HTML
+// Builds the browser edition as one self-contained HTML file: the core's WebAssembly module as
+// base64 text, the page's first script that starts compiling it, the core's loader, the page's
+// script and its style, all inline. The series' workers are made from the core's loader and
+// the worker's script, which the page holds as text; they get the compiled module from the page.
+// Usage: node build.mjs CORE_JS CORE_WASM OUTPUT_HTML
 import { build } from "esbuild";
 import { readFileSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 
 const here = dirname(fileURLToPath(import.meta.url));
-const [coreJs, output] = process.argv.slice(2);
+const [coreJs, coreWasm, output] = process.argv.slice(2);
 const Bundle = async (entry) =>
   (
     await build({
@@ -20,6 +21,7 @@ const Bundle = async (entry) =>
       write: false,
     })
   ).outputFiles[0].text;
+const boot = await Bundle("boot.ts");
 const page = await Bundle("main.ts");
 const worker = await Bundle("worker.ts");
 const style =
@@ -36,6 +38,8 @@ const html = `<!doctype html>
 <style>${style}</style>
 </head>
 <body>
+<script id="vindeka-wasm" type="application/octet-stream">${readFileSync(coreWasm).toString("base64")}</script>
+<script>${safe(boot)}</script>
 <script id="vindeka-core">${safe(readFileSync(coreJs, "utf8"))}</script>
 <script id="vindeka-worker" type="text/plain">${safe(worker)}</script>
 <script>${safe(page)}</script>

@@ -18,7 +18,8 @@ const page = await browser.newPage({ locale: "sv-SE", viewport: { width: 1024, h
 const firsts = [];
 for (let i = 0; i < 5; ++i) {
   await page.goto(pathToFileURL(file).href + "?seed=1");
-  await page.waitForFunction(() => performance.getEntriesByName("vindeka-first-frame").length > 0);
+  const drawn = () => performance.getEntriesByName("vindeka-first-frame").length > 0;
+  await page.waitForFunction(drawn, null, { timeout: 60000 });
   firsts.push(
     await page.evaluate(() => performance.getEntriesByName("vindeka-first-frame")[0].startTime),
   );
@@ -28,6 +29,10 @@ for (let i = 0; i < 5; ++i) {
 // model units per tick).
 const shown = async () => Number((await page.inputValue("#Tidruta")).replace(",", "."));
 await page.click("#cmdRita");
+// The clock runs, then a second to settle before the measurement.
+await page.waitForFunction(() => document.querySelector("#Tidruta").value !== "0", null, {
+  timeout: 60000,
+});
 await page.waitForTimeout(1000);
 await browser.startTracing(page, { categories: ["devtools.timeline"] });
 const t0 = await shown();

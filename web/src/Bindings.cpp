@@ -210,11 +210,22 @@ EMSCRIPTEN_KEEPALIVE float vk_label_y(Program* p) {
     return p->surface.LabelY();
 }
 
-// The flask picture for the present orientation: 415 x 616 grey levels, row by row.
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* vk_picture(Program* p) {
-    static const GreyRaster upright = UprightFlaskPicture();
-    static const GreyRaster inverted = InvertedFlaskPicture();
-    return (p->inverted ? inverted : upright).pixels.data();
+// The flask picture for the present orientation as the page paints it: 415 x 616 pixels, row
+// by row, each grey level g as the bytes g, g, g, 255 (red, green, blue, opaque), so that the
+// page copies it as it is. Each orientation is worked out once, when it is first shown.
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* vk_picture(Program* p) {
+    static std::vector<std::uint32_t> upright;
+    static std::vector<std::uint32_t> inverted;
+    std::vector<std::uint32_t>& pixels = p->inverted ? inverted : upright;
+    if (pixels.empty()) {
+        const GreyRaster grey = p->inverted ? InvertedFlaskPicture() : UprightFlaskPicture();
+        pixels.reserve(grey.pixels.size());
+        for (const std::uint8_t g : grey.pixels) {
+            pixels.push_back(0xff000000U | (std::uint32_t{g} << 16U) | (std::uint32_t{g} << 8U) |
+                             std::uint32_t{g});
+        }
+    }
+    return pixels.data();
 }
 EMSCRIPTEN_KEEPALIVE int vk_inverted(Program* p) {
     return p->inverted ? 1 : 0;

@@ -1,6 +1,6 @@
 // The core, compiled to WebAssembly, as the page calls it.
 
-declare function createVindekaCore(): Promise<CoreModule>;
+import { LoadCore } from "./coreLoad";
 
 export interface CoreModule {
   cwrap(name: string, ret: string | null, args: string[]): (...a: unknown[]) => unknown;
@@ -57,11 +57,19 @@ export const kPictureWidth = 415;
 export const kPictureHeight = 616;
 
 export class Core {
+  // The compiled module this core is an instance of, for the workers of a series.
+  readonly module: WebAssembly.Module;
   private readonly m: CoreModule;
   private readonly p: number;
   private readonly fn: Record<string, (...a: unknown[]) => unknown> = {};
 
-  private constructor(m: CoreModule, separator: string, seed: number | null) {
+  private constructor(
+    module: WebAssembly.Module,
+    m: CoreModule,
+    separator: string,
+    seed: number | null,
+  ) {
+    this.module = module;
     this.m = m;
     const sig: [string, string | null, string[]][] = [
       ["vk_create", "number", ["string", "number", "number"]],
@@ -123,8 +131,14 @@ export class Core {
     this.p = this.fn.vk_create(separator, seed ?? 0, seed === null ? 0 : 1) as number;
   }
 
-  static async Load(separator: string, seed: number | null): Promise<Core> {
-    return new Core(await createVindekaCore(), separator, seed);
+  // The page's core, once the module that the page's first script compiles is ready.
+  static async Load(
+    compiled: Promise<WebAssembly.Module>,
+    separator: string,
+    seed: number | null,
+  ): Promise<Core> {
+    const module = await compiled;
+    return new Core(module, await LoadCore(module), separator, seed);
   }
 
   Start(): void {
@@ -172,10 +186,11 @@ export class Core {
       y: this.fn.vk_label_y(this.p) as number,
     };
   }
-  // The flask picture for the present orientation, grey levels row by row.
-  Picture(): Uint8Array {
+  // The flask picture for the present orientation, row by row, as pixels of an ImageData
+  // (RGBA bytes, opaque grey), a view into the core's memory.
+  Picture(): Uint32Array {
     const at = this.fn.vk_picture(this.p) as number;
-    return this.m.HEAPU8.subarray(at, at + kPictureWidth * kPictureHeight);
+    return new Uint32Array(this.m.HEAPU8.buffer, at, kPictureWidth * kPictureHeight);
   }
   Inverted(): boolean {
     return (this.fn.vk_inverted(this.p) as number) === 1;

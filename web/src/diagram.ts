@@ -4,7 +4,8 @@
 // Graham's law; it only reads the core's run history, twice a second while it is shown. Its
 // page "Serie" shows the result of a series of runs, started from "Kör serie …".
 
-import uPlot from "uplot";
+import type uPlot from "uplot";
+import { Plotter } from "./plot";
 import { Core, Run } from "./core";
 import { Make } from "./dom";
 import { Refuse, SeriesDialog } from "./seriesDialog";
@@ -146,7 +147,7 @@ export class Diagram {
     // Before the first start there is no run, and nothing to join.
     const data = (
       runs.length > 0
-        ? uPlot.join(runs.map((r) => [r.times, r.fractions] as uPlot.AlignedData))
+        ? Plotter().join(runs.map((r) => [r.times, r.fractions] as uPlot.AlignedData))
         : [[]]
     ) as uPlot.AlignedData;
     if (this.plot !== null && shape === this.shape) {
@@ -179,7 +180,8 @@ export class Diagram {
       ],
     };
     this.plotBox.replaceChildren();
-    this.plot = new uPlot(options, data, this.plotBox);
+    const Plot = Plotter();
+    this.plot = new Plot(options, data, this.plotBox);
   }
 
   private Table(): void {

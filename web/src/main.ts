@@ -421,11 +421,8 @@ class App {
     const inverted = this.core.Inverted();
     if (this.pictureInverted !== inverted) {
       this.pictureInverted = inverted;
-      const grey = this.core.Picture();
-      for (let i = 0; i < kClientWidth * kClientHeight; ++i) {
-        const g = grey[i];
-        this.background[i] = 0xff000000 | (g << 16) | (g << 8) | g;
-      }
+      // The surface shows the picture's first 615 rows.
+      this.background.set(this.core.Picture().subarray(0, kClientWidth * kClientHeight));
     }
     this.pixels.set(this.background);
     const d = this.core.ShapeData();
@@ -536,4 +533,4 @@ class App {
 // The page's address may prepare the dialog and the random source: ?seed=N.
 const seedText = new URLSearchParams(location.search).get("seed");
 const seed = seedText !== null && /^\d{1,10}$/.test(seedText) ? Number(seedText) >>> 0 : null;
-Core.Load(DecimalSeparator(), seed).then((core) => new App(core));
+Core.Load(window.vindekaCoreModule!, DecimalSeparator(), seed).then((core) => new App(core));

@@ -142,7 +142,7 @@ export class SeriesDialog {
     this.progress.value = 0;
     this.status.textContent = this.core.SeriesRunningText(count);
     this.SetRunning(true);
-    this.workers = new SeriesWorkers(total, count, {
+    this.workers = new SeriesWorkers(total, count, this.core.module, {
       job: (index) => this.core.SeriesJob(index),
       result: (index, result) => {
         this.core.SeriesRecord(index, result);

@@ -2,7 +2,8 @@
 // dots on one time axis, a row per gas with the first at the top, and beneath them the mean
 // with two standard errors either side; the table; and the sentence on Graham's law.
 
-import uPlot from "uplot";
+import type uPlot from "uplot";
+import { Plotter } from "./plot";
 import { Core, SeriesRow } from "./core";
 import { Make } from "./dom";
 
@@ -96,7 +97,7 @@ export class SeriesPanel {
         });
       }
     });
-    const data = (sets.length > 0 ? uPlot.join(sets) : [[]]) as uPlot.AlignedData;
+    const data = (sets.length > 0 ? Plotter().join(sets) : [[]]) as uPlot.AlignedData;
     const names = rows.map((r) => this.core.GasName(r.gas));
     const options: uPlot.Options = {
       width: 600,
@@ -120,6 +121,7 @@ export class SeriesPanel {
     };
     this.plot?.destroy();
     this.plotBox.replaceChildren();
-    this.plot = new uPlot(options, data, this.plotBox);
+    const Plot = Plotter();
+    this.plot = new Plot(options, data, this.plotBox);
   }
 }

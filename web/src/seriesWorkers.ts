@@ -1,9 +1,10 @@
 // The workers that run a series in the background: copies of the core, each in a thread of
 // its own, made from the page's own scripts, so a page opened from disk needs no file beside
-// it. Each worker takes the next run index in turn; every result goes back with its index, so
-// the series' result does not depend on the number of workers or on which run ends first.
+// it. Each worker gets the page's compiled core module, so it starts without compiling, and
+// takes the next run index in turn; every result goes back with its index, so the series'
+// result does not depend on the number of workers or on which run ends first.
 
-import type { SeriesJob, SeriesResult } from "./worker";
+import type { SeriesJob, SeriesResult, SeriesStart } from "./worker";
 
 const kMostWorkers = 16; // each holds a copy of the core's memory, some 16 MB
 
@@ -37,8 +38,13 @@ export class SeriesWorkers {
   private readonly total: number;
   private readonly callbacks: SeriesCallbacks;
 
-  // Starts `count` workers on the runs 0 .. total - 1.
-  constructor(total: number, count: number, callbacks: SeriesCallbacks) {
+  // Starts `count` workers with the core's compiled `module` on the runs 0 .. total - 1.
+  constructor(
+    total: number,
+    count: number,
+    module: WebAssembly.Module,
+    callbacks: SeriesCallbacks,
+  ) {
     this.total = total;
     this.callbacks = callbacks;
     try {
@@ -50,6 +56,8 @@ export class SeriesWorkers {
           this.Stop(false, `Serien stoppades av ett fel: ${event.message}`);
         };
         this.workers.push(worker);
+        const start: SeriesStart = { module };
+        worker.postMessage(start);
       }
     } catch (error) {
       this.Stop(false, `Webbläsaren kan inte köra serien i bakgrunden (${String(error)}).`);

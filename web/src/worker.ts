@@ -1,11 +1,14 @@
-// A worker of the series: a copy of the core in a thread of its own. The page sends it one
-// run at a time (its index and the six numbers of the core's job) and it answers with the
-// run's index and its five result numbers. It draws nothing and keeps nothing between runs.
+// A worker of the series: a copy of the core in a thread of its own. The page first sends it
+// the core's compiled module (the page's own, so the worker compiles nothing), then one run
+// at a time (its index and the six numbers of the core's job); it answers each with the run's
+// index and its five result numbers. It draws nothing and keeps nothing between runs.
 
 import type { CoreModule } from "./core";
+import { LoadCore } from "./coreLoad";
 
-declare function createVindekaCore(): Promise<CoreModule>;
-
+export interface SeriesStart {
+  module: WebAssembly.Module;
+}
 export interface SeriesJob {
   index: number;
   job: number[]; // gas, volume (l), diameter (mm), length (mm), seed, most ticks
@@ -17,18 +20,29 @@ export interface SeriesResult {
 }
 
 interface WorkerScope {
-  onmessage: ((event: MessageEvent<SeriesJob>) => void) | null;
+  onmessage: ((event: MessageEvent<SeriesStart | SeriesJob>) => void) | null;
   postMessage(message: SeriesResult): void;
 }
 const scope = self as unknown as WorkerScope;
 
-const ready = createVindekaCore().then((m) => ({
-  m,
-  run: m.cwrap("vk_series_run", "number", Array(6).fill("number")),
-}));
+interface Ready {
+  m: CoreModule;
+  run: (...a: unknown[]) => unknown;
+}
+let ready: Promise<Ready> = Promise.reject(new Error("the page sent no core"));
+ready.catch(() => {}); // reported with the first run, if it comes to that
 
 scope.onmessage = (event) => {
-  const { index, job } = event.data;
+  const data = event.data;
+  if ("module" in data) {
+    ready = LoadCore(data.module).then((m) => ({
+      m,
+      run: m.cwrap("vk_series_run", "number", Array(6).fill("number")),
+    }));
+    ready.catch(() => {});
+    return;
+  }
+  const { index, job } = data;
   ready
     .then(({ m, run }) => {
       const at = (run(...job) as number) / 8;

@@ -7,7 +7,8 @@ import {
   Open as OpenPage,
   OpenServed,
   UseBrowser,
-  Until,
+  WaitFor,
+  WaitForStill,
   page_url,
 } from "./support.mjs";
 
@@ -61,28 +62,36 @@ describe("the browser edition", () => {
     ]) {
       assert.equal(await page.locator(`#${id}`).count(), 1, id);
     }
-    assert.equal(await page.title(), "Diffusion av en gas från en E-kolv");
-    assert.equal(await page.textContent("#cmdRita"), " Starta");
+    await WaitFor(async () => {
+      assert.equal(await page.title(), "Diffusion av en gas från en E-kolv");
+      assert.equal(await page.textContent("#cmdRita"), " Starta");
+    }, "the title and the start button's caption");
     await context.close();
   });
 
   test("Starta draws both kinds of molecule and the time goes on; Paus stops it", async () => {
     const { page, context, complaints, requests } = await Open();
     await page.click("#cmdRita");
-    await Until(async () => (await page.inputValue("#Tidruta")) !== "0", "Tidruta did not advance");
-    await Until(async () => {
+    await WaitFor(
+      async () => assert.notEqual(await page.inputValue("#Tidruta"), "0"),
+      "Tidruta did not advance",
+    );
+    await WaitFor(async () => {
       const c = await Count(page, ["ff0000", "0000ff"]);
-      return c.ff0000 > 200 && c["0000ff"] > 200;
+      assert.ok(c.ff0000 > 200 && c["0000ff"] > 200, JSON.stringify(c));
     }, "no light-red and light-blue molecules");
     const before = await page.inputValue("#Tidruta");
-    await Until(async () => (await page.inputValue("#Tidruta")) !== before, "the time stood still");
+    await WaitFor(
+      async () => assert.notEqual(await page.inputValue("#Tidruta"), before),
+      "the time stood still",
+    );
 
     await page.click("#cmdPaus");
-    const paused = await page.inputValue("#Tidruta");
-    const picture = await Fingerprint(page);
-    await page.waitForTimeout(400);
-    assert.equal(await page.inputValue("#Tidruta"), paused);
-    assert.equal(await Fingerprint(page), picture);
+    // The time and the picture stay as they are.
+    await WaitForStill(
+      async () => [await page.inputValue("#Tidruta"), await Fingerprint(page)],
+      "Paus did not stop the time and the picture",
+    );
     assert.deepEqual(complaints, []);
     assert.deepEqual(
       requests.filter((u) => !u.startsWith("file:") && !u.startsWith("data:")),
@@ -95,16 +104,23 @@ describe("the browser edition", () => {
   test("the trajectory shows the black path, the start cross and the green dot", async () => {
     const { page, context } = await Open();
     await page.click("#cmdRita");
-    await Until(async () => Number(await page.inputValue("#Tidruta")) > 500, "no run");
+    await WaitFor(async () => {
+      const shown = Number(await page.inputValue("#Tidruta"));
+      assert.ok(shown > 500, `Tidruta ${shown}`);
+    }, "no run");
     const before = await Count(page, ["000000"]);
     await page.click("#Command3");
-    await Until(async () => {
+    await WaitFor(async () => {
       const c = await Count(page, ["000000", "000080", "ffff00", "008000"]);
-      return (
-        c["000000"] > before["000000"] + 100 && c["000080"] > 5 && c.ffff00 > 5 && c["008000"] > 20
+      assert.ok(
+        c["000000"] > before["000000"] + 100 && c["000080"] > 5 && c.ffff00 > 5 && c["008000"] > 20,
+        JSON.stringify(c),
       );
     }, "no path, cross or end dot");
-    assert.equal(await page.isVisible("#Label4"), true);
+    await WaitFor(
+      async () => assert.equal(await page.isVisible("#Label4"), true),
+      "no label at the start",
+    );
     await context.close();
   });
 
@@ -115,20 +131,26 @@ describe("the browser edition", () => {
     test(`Helium turns the flask over and NT reads ${weight} (${locale})`, async () => {
       const { page, context } = await Open(locale);
       await page.click("#Ind");
-      assert.equal(await page.isVisible("#Indata"), true);
-      assert.equal(await page.isVisible("#frmMain"), false);
+      await WaitFor(async () => {
+        assert.equal(await page.isVisible("#Indata"), true);
+        assert.equal(await page.isVisible("#frmMain"), false);
+      }, "Indata did not open in place of the main window");
       await page.selectOption("#Combo1", "1");
       await page.click("#OK");
-      assert.equal(await page.isVisible("#frmMain"), true);
-      assert.equal(await page.inputValue("#NT"), weight);
-      // The base line now at the top, rows 17 to 22 of the surface.
-      const top = await page.evaluate(() => {
-        const canvas = document.querySelector("#Bild canvas");
-        const r = canvas.width / 415;
-        return canvas.getContext("2d").getImageData(Math.round(200 * r), Math.round(20 * r), 1, 1)
-          .data[0];
-      });
-      assert.ok(top < 50, `pixel ${top} at the inverted base line`);
+      await WaitFor(async () => {
+        assert.equal(await page.isVisible("#frmMain"), true);
+        assert.equal(await page.inputValue("#NT"), weight);
+      }, "OK did not bring back the main window with the new weight");
+      // The base line now at the top, rows 17 to 22 of the surface, from the next frame on.
+      await WaitFor(async () => {
+        const top = await page.evaluate(() => {
+          const canvas = document.querySelector("#Bild canvas");
+          const r = canvas.width / 415;
+          return canvas.getContext("2d").getImageData(Math.round(200 * r), Math.round(20 * r), 1, 1)
+            .data[0];
+        });
+        assert.ok(top < 50, `pixel ${top} at the inverted base line`);
+      }, "the flask was not turned over");
       await context.close();
     });
   }
@@ -139,19 +161,25 @@ describe("the browser edition", () => {
     await page.click("#Ind");
     await page.fill("#Text1", "abc");
     await page.click("#OK");
-    assert.equal(
-      await page.textContent("#Meddelande p"),
-      "”abc” i fältet för E-kolvens volym kan inte läsas som ett tal.\nSkriv ett tal med decimalkomma, till exempel 0,5.",
+    await WaitFor(
+      async () =>
+        assert.equal(
+          await page.textContent("#Meddelande p"),
+          "”abc” i fältet för E-kolvens volym kan inte läsas som ett tal.\nSkriv ett tal med decimalkomma, till exempel 0,5.",
+        ),
+      "no refusal",
     );
     await page.click("#Meddelande button");
-    assert.equal(await page.evaluate(() => document.activeElement.id), "Text1");
-    assert.equal(
-      await page.evaluate(() => {
-        const e = document.activeElement;
-        return e.value.substring(e.selectionStart, e.selectionEnd);
-      }),
-      "abc",
-    );
+    await WaitFor(async () => {
+      assert.equal(await page.evaluate(() => document.activeElement.id), "Text1");
+      assert.equal(
+        await page.evaluate(() => {
+          const e = document.activeElement;
+          return e.value.substring(e.selectionStart, e.selectionEnd);
+        }),
+        "abc",
+      );
+    }, "the refused field is not in front and selected");
     assert.equal(await page.isVisible("#Indata"), true);
     assert.equal(await page.inputValue("#NT"), nt);
     await context.close();
@@ -162,57 +190,95 @@ describe("the browser edition", () => {
     await page.click("#Ind");
     await page.fill("#Text2", "7");
     await page.keyboard.press("Escape");
-    assert.equal(await page.isVisible("#frmMain"), true);
+    await WaitFor(
+      async () => assert.equal(await page.isVisible("#frmMain"), true),
+      "Esc did not close the dialog",
+    );
     await page.click("#Ind");
-    assert.equal(await page.inputValue("#Text2"), "10");
-    assert.equal(await page.inputValue("#Text1"), "0,5");
+    await WaitFor(async () => {
+      assert.equal(await page.isVisible("#Indata"), true);
+      assert.equal(await page.inputValue("#Text2"), "10");
+      assert.equal(await page.inputValue("#Text1"), "0,5");
+    }, "the dialog did not open again with the confirmed fields");
     await context.close();
   });
 
   test("a link prepares the dialog, and a bad parameter keeps the start-up values", async () => {
     let { page, context } = await Open("sv-SE", "?gas=Helium&V=0,5&d=10&L=200&seed=3");
-    assert.equal(await page.inputValue("#NT"), "-0,4971798");
+    await WaitFor(
+      async () => assert.equal(await page.inputValue("#NT"), "-0,4971798"),
+      "the link's gas did not set the weight",
+    );
     await page.click("#Ind");
-    assert.equal(await page.inputValue("#Combo1"), "1");
+    await WaitFor(
+      async () => assert.equal(await page.inputValue("#Combo1"), "1"),
+      "the link's gas is not in the dialog",
+    );
     await context.close();
 
     ({ page, context } = await Open("sv-SE", "?gas=Helium&V=abc"));
-    assert.equal(
-      await page.textContent("#Meddelande p"),
-      "”abc” i fältet för E-kolvens volym kan inte läsas som ett tal.\nSkriv ett tal med decimalkomma, till exempel 0,5.",
+    await WaitFor(
+      async () =>
+        assert.equal(
+          await page.textContent("#Meddelande p"),
+          "”abc” i fältet för E-kolvens volym kan inte läsas som ett tal.\nSkriv ett tal med decimalkomma, till exempel 0,5.",
+        ),
+      "no refusal of the link",
     );
     await page.click("#Meddelande button");
+    await WaitFor(
+      async () => assert.equal(await page.isVisible("#Meddelande"), false),
+      "the message did not close",
+    );
     assert.equal(await page.inputValue("#NT"), "0.305");
     await page.click("#Ind");
-    assert.equal(await page.inputValue("#Combo1"), "2"); // Koldioxid, the default
-    assert.equal(await page.inputValue("#Text1"), "0,5");
+    await WaitFor(async () => {
+      assert.equal(await page.inputValue("#Combo1"), "2"); // Koldioxid, the default
+      assert.equal(await page.inputValue("#Text1"), "0,5");
+    }, "the dialog does not hold the start-up values");
     await context.close();
   });
 
   test("F2 shows the diagram with points and Kopiera puts the table on the clipboard", async () => {
     const { page, close, complaints } = await OpenServed(held.browser, "sv-SE", "?seed=4");
     await page.click("#cmdRita");
-    await Until(async () => Number(await page.inputValue("#Tidruta")) > 200, "no census yet");
+    await WaitFor(async () => {
+      const shown = Number(await page.inputValue("#Tidruta"));
+      assert.ok(shown > 200, `Tidruta ${shown}`);
+    }, "no census yet");
     await page.keyboard.press("F2");
-    assert.equal(await page.isVisible("#Diagram"), true);
-    await Until(
-      async () => (await page.locator("#Tabell tr").count()) === 2,
+    await WaitFor(
+      async () => assert.equal(await page.isVisible("#Diagram"), true),
+      "F2 did not show the diagram",
+    );
+    await WaitFor(
+      async () => assert.equal(await page.locator("#Tabell tr").count(), 2),
       "the table has no row for the run",
     );
-    const points = await page.evaluate(() => document.querySelectorAll("#Diagram canvas").length);
-    assert.ok(points > 0, "no plot");
+    await WaitFor(async () => {
+      const points = await page.evaluate(() => document.querySelectorAll("#Diagram canvas").length);
+      assert.ok(points > 0, "no plot");
+    }, "no plot");
     await page.click("#Kopiera");
-    await Until(
-      async () => (await page.textContent("#Status")) === "Tabellen är kopierad.",
+    await WaitFor(
+      async () => assert.equal(await page.textContent("#Status"), "Tabellen är kopierad."),
       "not copied",
     );
-    const copied = await page.evaluate(() => navigator.clipboard.readText());
-    assert.match(copied, /^Gas\tM \/ \(g\/mol\)\td \/ mm\tL \/ mm\t/);
-    assert.match(copied, /\nKoldioxid\t44,01\t8\t100\t/); // the start-up time scale's tube
+    await WaitFor(async () => {
+      const copied = await page.evaluate(() => navigator.clipboard.readText());
+      assert.match(copied, /^Gas\tM \/ \(g\/mol\)\td \/ mm\tL \/ mm\t/);
+      assert.match(copied, /\nKoldioxid\t44,01\t8\t100\t/); // the start-up time scale's tube
+    }, "the table is not on the clipboard");
     await page.keyboard.press("F2");
-    assert.equal(await page.isVisible("#Diagram"), false);
+    await WaitFor(
+      async () => assert.equal(await page.isVisible("#Diagram"), false),
+      "F2 did not hide the diagram",
+    );
     await page.keyboard.press("F1");
-    assert.match(await page.textContent("#OmVindeka"), /Vindeka 2\.00/);
+    await WaitFor(async () => {
+      assert.equal(await page.isVisible("#OmVindeka"), true);
+      assert.match(await page.textContent("#OmVindeka"), /Vindeka 2\.00/);
+    }, "F1 did not show Om Vindeka");
     assert.deepEqual(complaints, []);
     await close();
   });
@@ -227,14 +293,21 @@ describe("the browser edition", () => {
     await page.goto(page_url + "?seed=2");
     await page.waitForSelector("#cmdRita");
     await page.tap("#cmdRita");
-    await Until(
-      async () => (await page.inputValue("#Tidruta")) !== "0",
+    await WaitFor(
+      async () => assert.notEqual(await page.inputValue("#Tidruta"), "0"),
       "a tap did not start the run",
     );
     await page.focus("#cmdRita");
     const order = [];
+    const focused = () => page.evaluate(() => document.activeElement.id);
     for (let i = 0; i < 10; ++i) {
-      order.push(await page.evaluate(() => document.activeElement.id));
+      // Each Tab moves the focus on, perhaps a moment after the key.
+      const id = await WaitFor(async () => {
+        const now = await focused();
+        assert.notEqual(now, order.at(-1));
+        return now;
+      }, `Tab number ${i} did not move the focus`);
+      order.push(id);
       await page.keyboard.press("Tab");
     }
     assert.deepEqual(order, [
@@ -251,13 +324,14 @@ describe("the browser edition", () => {
     ]);
     await page.focus("#cmdPaus");
     await page.keyboard.press("Space");
-    const paused = await page.inputValue("#Tidruta");
-    await page.waitForTimeout(300);
-    assert.equal(await page.inputValue("#Tidruta"), paused, "Space on Paus did not stop the clock");
+    const paused = await WaitForStill(
+      () => page.inputValue("#Tidruta"),
+      "Space on Paus did not stop the clock",
+    );
     await page.focus("#Command1");
     await page.keyboard.press("Enter");
-    await Until(
-      async () => (await page.inputValue("#Tidruta")) !== paused,
+    await WaitFor(
+      async () => assert.notEqual(await page.inputValue("#Tidruta"), paused),
       "Enter on Fortsätt did not go on",
     );
     await context.close();
@@ -267,9 +341,12 @@ describe("the browser edition", () => {
     const { page, context } = await Open();
     await page.click("#cmdRita");
     await page.click("#Command2");
-    assert.match(await page.textContent("#Avslutat"), /Programmet är avslutat/);
+    await WaitFor(
+      async () => assert.match(await page.textContent("#Avslutat"), /Programmet är avslutat/),
+      "the program did not end",
+    );
     await page.click("#StartaIgen");
-    await page.waitForSelector("#cmdRita");
+    await page.waitForSelector("#cmdRita", { timeout: 30000 });
     await context.close();
   });
 });

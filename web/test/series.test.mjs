@@ -4,7 +4,7 @@
 import { describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { CountColours, Open, OpenServed, UseBrowser, Until } from "./support.mjs";
+import { CountColours, Open, OpenServed, UseBrowser, WaitFor, WaitForWorkers } from "./support.mjs";
 
 const held = UseBrowser();
 
@@ -26,7 +26,10 @@ const Processors = (count) => `Object.defineProperty(navigator, "hardwareConcurr
 async function OpenDialog(page) {
   await page.keyboard.press("F2");
   await page.click("#KorSerieKnapp");
-  assert.equal(await page.isVisible("#KorSerie"), true);
+  await WaitFor(
+    async () => assert.equal(await page.isVisible("#KorSerie"), true),
+    "Kör serie did not open",
+  );
 }
 
 async function Ticked(page) {
@@ -39,13 +42,15 @@ describe("the series of runs", () => {
   test("opens with the gas of Indata and one other, 20 runs and a new seed; bad entries are refused in Swedish and start nothing", async () => {
     const { page, context, complaints } = await Open(held.browser, "sv-SE", "?seed=3");
     await OpenDialog(page);
-    assert.deepEqual(await Ticked(page), [false, true, true, false, false, false]);
-    assert.equal(await page.inputValue("#Antal"), "20");
-    assert.match(await page.inputValue("#Fro"), /^\d{1,10}$/);
-    assert.equal(
-      await page.textContent("#Ror"),
-      "Röret som i Indata: innerdiameter d = 10 mm, längd L = 200 mm.",
-    );
+    await WaitFor(async () => {
+      assert.deepEqual(await Ticked(page), [false, true, true, false, false, false]);
+      assert.equal(await page.inputValue("#Antal"), "20");
+      assert.match(await page.inputValue("#Fro"), /^\d{1,10}$/);
+      assert.equal(
+        await page.textContent("#Ror"),
+        "Röret som i Indata: innerdiameter d = 10 mm, längd L = 200 mm.",
+      );
+    }, "the dialog's defaults");
     const cases = [
       { gases: [], runs: "20", seed: "1", field: "Gas0", message: "Välj minst en gas." },
       {
@@ -79,17 +84,25 @@ describe("the series of runs", () => {
       await page.fill("#Antal", c.runs);
       await page.fill("#Fro", c.seed);
       await page.click("#Kor");
-      assert.equal(await page.isVisible("#Meddelande"), true, c.message);
-      assert.equal(await page.innerText("#Meddelande p"), c.message);
+      await WaitFor(async () => {
+        assert.equal(await page.isVisible("#Meddelande"), true, c.message);
+        assert.equal(await page.innerText("#Meddelande p"), c.message);
+      }, `no refusal: ${c.message}`);
       await page.click("#Meddelande button");
-      assert.equal(await page.evaluate(() => document.activeElement.id), c.field);
+      await WaitFor(
+        async () => assert.equal(await page.evaluate(() => document.activeElement.id), c.field),
+        `${c.field} is not in front after the refusal`,
+      );
       assert.equal(page.workers().length, 0, "a refused series started a worker");
       assert.equal(await page.textContent("#SerieStatus"), "");
       assert.equal(await page.isEnabled("#Kor"), true);
       assert.equal(await page.inputValue("#Antal"), c.runs, "an entry was changed");
     }
     await page.keyboard.press("Escape");
-    assert.equal(await page.isVisible("#KorSerie"), false);
+    await WaitFor(
+      async () => assert.equal(await page.isVisible("#KorSerie"), false),
+      "Esc did not close the dialog",
+    );
     assert.deepEqual(complaints, []);
     await context.close();
   });
@@ -110,35 +123,48 @@ describe("the series of runs", () => {
       await page.fill("#Antal", "2");
       await page.fill("#Fro", "7");
       await page.click("#Kor");
-      assert.equal(
-        await page.textContent("#SerieStatus"),
-        `Kör 4 körningar på ${workers} trådar …`,
-      );
-      assert.equal(page.workers().length, workers);
       const before = Number(await page.inputValue("#Tidruta"));
-      await Until(
-        async () => Number(await page.inputValue("#Tidruta")) > before + 100,
-        "the main window stood still during the series",
+      await WaitFor(
+        async () =>
+          assert.equal(
+            await page.textContent("#SerieStatus"),
+            `Kör 4 körningar på ${workers} trådar …`,
+          ),
+        "the series did not say it runs",
       );
+      await WaitForWorkers(page, workers, `not ${workers} worker(s) running`);
+      await WaitFor(async () => {
+        const now = Number(await page.inputValue("#Tidruta"));
+        assert.ok(now > before + 100, `Tidruta ${now}, ${before} at the start`);
+      }, "the main window stood still during the series");
       assert.equal(await page.isVisible("#KorSerie"), true, "the series ended too soon to tell");
-      await Until(async () => !(await page.isVisible("#KorSerie")), "the series did not end");
-      await Until(async () => page.workers().length === 0, "a worker was left running");
-      assert.equal(await page.getAttribute("#FlikSerie", "aria-selected"), "true");
-      assert.equal(
-        await page.textContent("#SerieRubrik"),
-        "4 körningar, frö 7, d = 10 mm, L = 200 mm.",
+      await WaitFor(
+        async () => assert.equal(await page.isVisible("#KorSerie"), false),
+        "the series did not end",
       );
+      await WaitForWorkers(page, 0, "a worker was left running");
+      await WaitFor(async () => {
+        assert.equal(await page.getAttribute("#FlikSerie", "aria-selected"), "true");
+        assert.equal(
+          await page.textContent("#SerieRubrik"),
+          "4 körningar, frö 7, d = 10 mm, L = 200 mm.",
+        );
+      }, "the result is not shown on the page Serie");
       await page.click("#Kopiera");
-      await Until(
-        async () => (await page.textContent("#Status")) === "Serietabellen är kopierad.",
+      await WaitFor(
+        async () => assert.equal(await page.textContent("#Status"), "Serietabellen är kopierad."),
         "not copied",
       );
-      const copied = await page.evaluate(() => navigator.clipboard.readText());
-      assert.equal(copied, expected, `${workers} worker(s)`);
-      assert.match(await page.textContent("#Slutsats"), /^Helium mot Koldioxid: kvoten /);
-      // The dots of both gases on the plot, in the gases' colours.
-      const dots = await CountColours(page, "#SerieView canvas", ["c82828", "008c3c"]);
-      assert.ok(dots.c82828 > 0 && dots["008c3c"] > 0, JSON.stringify(dots));
+      await WaitFor(async () => {
+        const copied = await page.evaluate(() => navigator.clipboard.readText());
+        assert.equal(copied, expected, `${workers} worker(s)`);
+      }, "the series table is not on the clipboard");
+      await WaitFor(async () => {
+        assert.match(await page.textContent("#Slutsats"), /^Helium mot Koldioxid: kvoten /);
+        // The dots of both gases on the plot, in the gases' colours.
+        const dots = await CountColours(page, "#SerieView canvas", ["c82828", "008c3c"]);
+        assert.ok(dots.c82828 > 0 && dots["008c3c"] > 0, JSON.stringify(dots));
+      }, "no sentence or no dots of both gases");
       assert.deepEqual(complaints, []);
       assert.ok(
         requests.every((r) => r.startsWith("http://127.0.0.1") || r.startsWith("blob:")),
@@ -156,22 +182,24 @@ describe("the series of runs", () => {
       await OpenDialog(page);
       await page.fill("#Antal", "1000");
       await page.click("#Kor");
-      await Until(
-        async () => (await page.getAttribute("#Forlopp", "value")) !== "0",
+      await WaitFor(
+        async () => assert.notEqual(await page.getAttribute("#Forlopp", "value"), "0"),
         "no run finished",
       );
-      assert.equal(page.workers().length, 2);
+      await WaitForWorkers(page, 2, "not two workers running");
       if (how === "Avbryt") await page.click("#Avbryt");
       else await page.keyboard.press("Escape");
-      await Until(async () => page.workers().length === 0, "a worker was left running");
-      assert.equal(await page.isVisible("#KorSerie"), false);
-      const heading = await page.textContent("#SerieRubrik");
-      const done = Number(
-        /^Avbruten serie: (\d+) av 2000 körningar, frö \d+, d = 10 mm/.exec(heading)?.[1],
-      );
-      assert.ok(done >= 1 && done < 2000, heading);
-      const rows = await page.locator("#SerieTabell tr").count();
-      assert.equal(rows, 3); // the heading and both gases, the second perhaps without runs
+      await WaitForWorkers(page, 0, "a worker was left running");
+      await WaitFor(async () => {
+        assert.equal(await page.isVisible("#KorSerie"), false);
+        const heading = await page.textContent("#SerieRubrik");
+        const done = Number(
+          /^Avbruten serie: (\d+) av 2000 körningar, frö \d+, d = 10 mm/.exec(heading)?.[1],
+        );
+        assert.ok(done >= 1 && done < 2000, heading);
+        const rows = await page.locator("#SerieTabell tr").count();
+        assert.equal(rows, 3); // the heading and both gases, the second perhaps without runs
+      }, "the runs that finished are not shown");
       assert.deepEqual(complaints, []);
       await context.close();
     });
@@ -184,10 +212,13 @@ describe("the series of runs", () => {
     await OpenDialog(page);
     await page.fill("#Antal", "1000"); // far longer than the test waits
     await page.click("#Kor");
-    assert.equal(page.workers().length, 2);
+    await WaitForWorkers(page, 2, "not two workers running");
     await page.click("#Command2");
-    await Until(async () => page.workers().length === 0, "a worker was left running");
-    assert.match(await page.textContent("#Avslutat"), /Programmet är avslutat/);
+    await WaitForWorkers(page, 0, "a worker was left running");
+    await WaitFor(
+      async () => assert.match(await page.textContent("#Avslutat"), /Programmet är avslutat/),
+      "the program did not end",
+    );
     assert.deepEqual(complaints, []);
     await context.close();
   });

@@ -1,5 +1,8 @@
 // What the page's tests share: one Chromium for a test file, the built page opened from disk
-// (or served from 127.0.0.1, where the clipboard can be granted), and polling for a condition.
+// (or served from 127.0.0.1, where the clipboard can be granted), and waiting for a condition.
+// Whatever the page does in answer to an action (a click, a key, a worker starting, a frame
+// drawn) is checked by polling with a generous limit, never right after the action: a cold
+// first run on a loaded machine passes, a fault still fails, with the last value seen.
 import { after, before } from "node:test";
 import assert from "node:assert/strict";
 import { chromium } from "playwright-core";
@@ -9,7 +12,8 @@ import { readFileSync } from "node:fs";
 
 export const kPagePath = process.env.VINDEKA_HTML ?? "../build-web/vindeka.html";
 export const page_url = pathToFileURL(kPagePath).href;
-const kLimit = 20000; // ms for any one condition: a loaded machine passes, a fault fails
+const kLimit = 30000; // ms for any one condition: a loaded machine passes, a fault fails
+const kPollMs = 50;
 
 // Starts Chromium before the file's tests and closes it after them.
 export function UseBrowser() {
@@ -86,14 +90,43 @@ export async function OpenServed(browser, locale, query, options = {}) {
   return { page, context, close, ...watched };
 }
 
-// Polls until the condition holds, or fails with the message.
-export async function Until(condition, message) {
-  const end = Date.now() + kLimit;
-  while (Date.now() < end) {
-    if (await condition()) return;
-    await new Promise((r) => setTimeout(r, 50));
+// Runs `check` until it passes and returns what it returned. `check` asserts (assert.equal and
+// the like) and throws while the condition does not hold yet. After `timeoutMs` it fails with
+// `what` and the last failure, which names the last value seen.
+export async function WaitFor(check, what, timeoutMs = kLimit) {
+  const end = Date.now() + timeoutMs;
+  let last = "";
+  for (;;) {
+    try {
+      return await check();
+    } catch (error) {
+      last = error instanceof Error ? error.message : String(error);
+    }
+    if (Date.now() >= end) break;
+    await new Promise((r) => setTimeout(r, kPollMs));
   }
-  assert.fail(message);
+  assert.fail(`${what} (waited ${timeoutMs / 1000} s; last: ${last})`);
+}
+
+// Waits until `read` gives the same value twice `quietMs` apart (deepEqual) and returns it:
+// a clock or a picture that an action stops, perhaps a frame later.
+export async function WaitForStill(read, what, quietMs = 400, timeoutMs = kLimit) {
+  return WaitFor(
+    async () => {
+      const before = await read();
+      await new Promise((r) => setTimeout(r, quietMs));
+      assert.deepEqual(await read(), before);
+      return before;
+    },
+    what,
+    timeoutMs,
+  );
+}
+
+// How many workers the page runs, as Chromium reports them (a worker shows up a moment after
+// the page made it).
+export async function WaitForWorkers(page, count, what) {
+  await WaitFor(async () => assert.equal(page.workers().length, count), what);
 }
 
 // How many pixels of the canvas `selector` have each of the given colours ("rrggbb"), read
