@@ -11,7 +11,6 @@ import { Make } from "./dom";
 import { Refuse, SeriesDialog } from "./seriesDialog";
 import { SeriesPanel } from "./seriesPanel";
 
-const kMostPlottedPoints = 512; // the plot is a few hundred pixels wide
 const kRefreshMs = 500;
 const kColours = ["#005ac8", "#c82828", "#008c3c", "#963caa", "#dc7800", "#0096a0", "#6e5028"];
 
@@ -137,7 +136,7 @@ export class Diagram {
   }
 
   Refresh(): void {
-    const runs = this.core.Runs(kMostPlottedPoints);
+    const runs = this.core.Runs();
     this.Plot(runs);
     this.Table();
   }

@@ -2,12 +2,10 @@
 // the outputs, and the input dialog, laid out in the desktop's pixels and scaled to fit the
 // browser window. The clock runs on animation frames; the core does all the rest.
 
-import { Command, Core } from "./core";
+import { Core } from "./core";
 import { Diagram } from "./diagram";
 import { Make } from "./dom";
 
-const kClientWidth = 415; // px of the drawing surface shown (the picture has one row more)
-const kClientHeight = 615;
 const kMsPerTick = 1; // nominal: the desktop's 1 ms timer
 const kMostTicksPerFrame = 100; // a slow device slows the model rather than freezing
 
@@ -60,16 +58,8 @@ class App {
   private running = false;
   private lastFrame = 0;
   private owed = 0; // ms of model time not yet ticked
-  private drawPending = true;
-  private pictureInverted: boolean | null = null;
   private firstDrawn = false;
-  private labelPlace = ""; // "x,y" of the shown "start" label, empty while hidden
-  private readonly stamps = new Map<string, number[]>(); // disc pixels: dx, dy, rim
-  // The surface's pixels, 415 x 615, as RGBA words: the picture, and the picture with the
-  // drawing, shown through a canvas of the same size.
-  private readonly background = new Uint32Array(kClientWidth * kClientHeight);
-  private readonly raster = new ImageData(kClientWidth, kClientHeight);
-  private readonly pixels = new Uint32Array(this.raster.data.buffer);
+  private revision = -1; // of the surface as last shown
 
   constructor(core: Core) {
     this.core = core;
@@ -81,9 +71,11 @@ class App {
     bild.tabIndex = 4;
     // The surface's own pixels; the page scales them up whole (image-rendering: pixelated),
     // so they stay sharp at any size and device pixel ratio.
-    this.canvas = El("canvas", "", bild, [0, 0, kClientWidth, kClientHeight]);
-    this.canvas.width = kClientWidth;
-    this.canvas.height = kClientHeight;
+    const width = core.SurfaceWidth();
+    const height = core.SurfaceHeight();
+    this.canvas = El("canvas", "", bild, [0, 0, width, height]);
+    this.canvas.width = width;
+    this.canvas.height = height;
     this.context = this.canvas.getContext("2d")!;
     this.label = El("div", "Label4", bild, [0, 0, 33, 17], "start", "f11");
     this.label.hidden = true;
@@ -199,7 +191,8 @@ class App {
         aboutOk.focus();
       } else if (e.key === "F2") {
         e.preventDefault();
-        this.Do(Command.ToggleDiagram);
+        this.core.ToggleDiagram();
+        this.Show();
       }
     });
     this.message = El("div", "Meddelande", this.stage, [60, 110, 320, 120], "", "f13 message");
@@ -253,6 +246,7 @@ class App {
       const text = params.get(n);
       if (text !== null) this.fields[i].value = text;
     });
+    this.core.OpenDialog();
     const refused = this.core.Confirm(
       this.combo.selectedIndex,
       this.fields[0].value,
@@ -261,12 +255,12 @@ class App {
     );
     if (refused >= 0) {
       const message = this.core.Message();
+      this.core.CancelDialog();
       this.ResetDialogFields();
       this.Refuse(this.main.querySelector("#cmdRita") as HTMLElement, message);
       return;
     }
     this.nt.value = this.core.WeightText();
-    this.drawPending = true;
   }
 
   // The whole fits the browser window, scaled.
@@ -280,12 +274,12 @@ class App {
     this.stage.style.top = `${Math.max(0, (window.innerHeight - h * scale) / 2)}px`;
   }
 
-  // Carries out a command on the core's command state and shows what it says.
-  private Do(command: Command): void {
+  // Shows what the core's commands left running and on screen.
+  private Show(): void {
     const before = this.running;
-    const s = this.core.Command(command);
+    const s = this.core.Commands();
     this.running = s.clockRunning;
-    if (this.running && (!before || command === Command.Start)) {
+    if (this.running && !before) {
       this.lastFrame = performance.now();
       this.owed = kMsPerTick; // the first tick at once
     }
@@ -309,22 +303,26 @@ class App {
 
   private Start(): void {
     this.core.Start();
-    this.Do(Command.Start);
+    // A new start while the clock runs begins its ticking afresh.
+    this.lastFrame = performance.now();
+    this.owed = kMsPerTick;
+    this.Show();
   }
   private Pause(): void {
-    this.Do(Command.Pause);
+    this.core.Pause();
+    this.Show();
   }
   private Resume(): void {
-    this.core.HideLabel();
-    this.Do(Command.Continue);
+    this.core.Continue();
+    this.Show();
   }
   private Trajectory(): void {
-    this.Do(Command.Trajectory);
     this.core.Trajectory();
-    this.drawPending = true;
+    this.Show();
   }
   private OpenDialog(): void {
-    this.Do(Command.OpenDialog);
+    this.core.OpenDialog();
+    this.Show();
   }
   private ResetDialogFields(): void {
     this.combo.value = String(this.core.Gas());
@@ -341,16 +339,13 @@ class App {
       this.Refuse(refused === 0 ? this.combo : this.fields[refused - 1], this.core.Message());
       return;
     }
-    this.CloseDialog();
+    this.Show();
     this.nt.value = this.core.WeightText();
-    this.drawPending = true;
   }
   private Cancel(): void {
+    this.core.CancelDialog();
     this.ResetDialogFields();
-    this.CloseDialog();
-  }
-  private CloseDialog(): void {
-    this.Do(Command.CloseDialog);
+    this.Show();
   }
   // The message in a box over the dialog; closing it puts the field right back in front.
   private Refuse(field: HTMLElement, text: string, at: [number, number] = [60, 110]): void {
@@ -377,7 +372,8 @@ class App {
     close.focus();
   }
   private Exit(): void {
-    this.Do(Command.Exit);
+    this.core.Exit();
+    this.Show();
     this.diagram.seriesDialog.Close(); // a running series stops with the program
     document.body.replaceChildren();
     const end = Make("div", "Avslutat", "Programmet är avslutat.", "f16b");
@@ -403,130 +399,31 @@ class App {
           this.nb.value = this.core.FractionText();
           this.nt.value = this.core.WeightText();
         }
-        this.drawPending = true;
       }
     }
     this.lastFrame = now;
-    if (this.drawPending) {
+    if (this.core.Revision() !== this.revision) {
       this.Draw();
     }
     requestAnimationFrame((t) => this.Frame(t));
   }
 
-  // Paints the picture and the shapes pixel by pixel into the surface's own raster, as the
-  // desktop does (a square pen for lines, discs with a black rim), then shows it scaled with
-  // whole pixels kept sharp.
+  // Shows the core's pixels as they are on the canvas, which the page scales up with whole
+  // pixels kept sharp, and places the "start" label where the core says.
   private Draw(): void {
-    this.drawPending = false;
-    const inverted = this.core.Inverted();
-    if (this.pictureInverted !== inverted) {
-      this.pictureInverted = inverted;
-      // The surface shows the picture's first 615 rows.
-      this.background.set(this.core.Picture().subarray(0, kClientWidth * kClientHeight));
-    }
-    this.pixels.set(this.background);
-    const d = this.core.ShapeData();
-    for (let o = 0; o < d.length; o += 7) {
-      const colour = App.Pixel(d[o + 5]);
-      if (d[o] === 0) {
-        this.Disc(Math.floor(d[o + 1]), Math.floor(d[o + 2]), d[o + 3], colour, d[o + 6]);
-      } else {
-        this.Segment(d[o + 1], d[o + 2], d[o + 3], d[o + 4], colour, d[o + 6]);
-      }
-    }
-    this.context.putImageData(this.raster, 0, 0);
+    this.revision = this.core.Revision();
+    const width = this.canvas.width;
+    const height = this.canvas.height;
+    // The view into the core's memory is made afresh each time, since the memory may move.
+    this.context.putImageData(new ImageData(this.core.Pixels(), width, height), 0, 0);
     if (!this.firstDrawn) {
       this.firstDrawn = true;
       performance.mark("vindeka-first-frame"); // for the benchmark: navigation to the window
     }
-    // The label changes rarely: touching its style every frame would restyle the page.
     const label = this.core.Label();
-    const place = label.visible ? `${label.x},${label.y}` : "";
-    if (place !== this.labelPlace) {
-      this.labelPlace = place;
-      this.label.hidden = !label.visible;
-      this.label.style.left = `${label.x}px`;
-      this.label.style.top = `${label.y}px`;
-    }
-  }
-
-  // A colour 0xRRGGBB as a pixel of the raster (little-endian RGBA).
-  private static Pixel(rgb: number): number {
-    return (0xff000000 | ((rgb & 0xff) << 16) | (rgb & 0xff00) | (rgb >> 16)) >>> 0;
-  }
-
-  private Plot(x: number, y: number, colour: number): void {
-    if (x >= 0 && x < kClientWidth && y >= 0 && y < kClientHeight) {
-      this.pixels[y * kClientWidth + x] = colour;
-    }
-  }
-
-  // A filled disc with a rim of the line width in black, around the pixel (cx, cy). The
-  // pixels of a disc of each size are worked out once.
-  private Disc(cx: number, cy: number, r: number, colour: number, width: number): void {
-    const key = `${r}/${width}`;
-    let stamp = this.stamps.get(key);
-    if (stamp === undefined) {
-      stamp = [];
-      const reach = Math.ceil(r);
-      for (let dy = -reach; dy <= reach; ++dy) {
-        for (let dx = -reach; dx <= reach; ++dx) {
-          const d2 = dx * dx + dy * dy;
-          if (d2 <= r * r) stamp.push(dx, dy, d2 > (r - width) * (r - width) ? 1 : 0);
-        }
-      }
-      this.stamps.set(key, stamp);
-    }
-    const black = 0xff000000 >>> 0;
-    const reach = Math.ceil(r);
-    const inside =
-      cx - reach >= 0 && cy - reach >= 0 && cx + reach < kClientWidth && cy + reach < kClientHeight;
-    const pixels = this.pixels;
-    for (let i = 0; i < stamp.length; i += 3) {
-      const value = stamp[i + 2] === 1 ? black : colour;
-      if (inside) {
-        pixels[(cy + stamp[i + 1]) * kClientWidth + cx + stamp[i]] = value;
-      } else {
-        this.Plot(cx + stamp[i], cy + stamp[i + 1], value);
-      }
-    }
-  }
-
-  // Bresenham's line with a square pen of the line width, as on the desktop.
-  private Segment(
-    x1: number,
-    y1: number,
-    tx: number,
-    ty: number,
-    colour: number,
-    width: number,
-  ): void {
-    const lo = -Math.floor(width / 2);
-    const hi = lo + width - 1;
-    let x = x1;
-    let y = y1;
-    const dx = Math.abs(tx - x);
-    const sx = x < tx ? 1 : -1;
-    const dy = -Math.abs(ty - y);
-    const sy = y < ty ? 1 : -1;
-    let error = dx + dy;
-    for (;;) {
-      for (let py = y + lo; py <= y + hi; ++py) {
-        for (let px = x + lo; px <= x + hi; ++px) {
-          this.Plot(px, py, colour);
-        }
-      }
-      if (x === tx && y === ty) break;
-      const twice = 2 * error;
-      if (twice >= dy) {
-        error += dy;
-        x += sx;
-      }
-      if (twice <= dx) {
-        error += dx;
-        y += sy;
-      }
-    }
+    this.label.hidden = !label.visible;
+    this.label.style.left = `${label.left}px`;
+    this.label.style.top = `${label.top}px`;
   }
 }
 
