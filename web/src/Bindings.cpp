@@ -8,15 +8,18 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "vindeka/drawing/PixelSurface.h"
 #include "vindeka/model/GasTable.h"
 #include "vindeka/model/UniformSource.h"
 #include "vindeka/program/Program.h"
+#include "vindeka/program/Screens.h"
 #include "vindeka/series/SeriesRun.h"
 #include "vindeka/series/SeriesSession.h"
 #include "vindeka/text/NumberText.h"
@@ -40,6 +43,82 @@ struct Page {
     std::array<double, 6> job{};          // what a worker needs for one run
     std::string text;                     // the last text handed out by a function below
 };
+
+// The texts by the names of their roles, as the page asks for them.
+struct NamedMsg {
+    Msg msg;
+    const char* name;
+};
+constexpr NamedMsg kMsgNames[] = {
+    {Msg::MainTitle, "MainTitle"},
+    {Msg::IndataButton, "IndataButton"},
+    {Msg::StartButton, "StartButton"},
+    {Msg::PauseButton, "PauseButton"},
+    {Msg::ContinueButton, "ContinueButton"},
+    {Msg::TrajectoryButton, "TrajectoryButton"},
+    {Msg::ExitButton, "ExitButton"},
+    {Msg::OutputsCaption, "OutputsCaption"},
+    {Msg::OutputsTip, "OutputsTip"},
+    {Msg::TimeCaption, "TimeCaption"},
+    {Msg::SecondsUnit, "SecondsUnit"},
+    {Msg::FractionCaption, "FractionCaption"},
+    {Msg::WeightCaption, "WeightCaption"},
+    {Msg::GramsUnit, "GramsUnit"},
+    {Msg::StartLabel, "StartLabel"},
+    {Msg::IndataTitle, "IndataTitle"},
+    {Msg::OkButton, "OkButton"},
+    {Msg::GasCaption, "GasCaption"},
+    {Msg::VolumeCaption, "VolumeCaption"},
+    {Msg::DiameterCaption, "DiameterCaption"},
+    {Msg::LengthCaption, "LengthCaption"},
+    {Msg::AboutTitle, "AboutTitle"},
+    {Msg::AboutHeading, "AboutHeading"},
+    {Msg::AboutText, "AboutText"},
+    {Msg::AboutKeyF1, "AboutKeyF1"},
+    {Msg::AboutKeyF2, "AboutKeyF2"},
+    {Msg::DiagramTitle, "DiagramTitle"},
+    {Msg::RunsTab, "RunsTab"},
+    {Msg::SeriesTab, "SeriesTab"},
+    {Msg::RunsChartTitle, "RunsChartTitle"},
+    {Msg::TimeAxisTitle, "TimeAxisTitle"},
+    {Msg::FractionAxisTitle, "FractionAxisTitle"},
+    {Msg::FitNote, "FitNote"},
+    {Msg::ClearButton, "ClearButton"},
+    {Msg::ClearTip, "ClearTip"},
+    {Msg::CopyButton, "CopyButton"},
+    {Msg::CopyTip, "CopyTip"},
+    {Msg::SeriesButton, "SeriesButton"},
+    {Msg::SeriesTip, "SeriesTip"},
+    {Msg::TableCopied, "TableCopied"},
+    {Msg::SeriesTableCopied, "SeriesTableCopied"},
+    {Msg::NoValue, "NoValue"},
+    {Msg::SeriesTitle, "SeriesTitle"},
+    {Msg::GasesCaption, "GasesCaption"},
+    {Msg::RunsCaption, "RunsCaption"},
+    {Msg::SeedCaption, "SeedCaption"},
+    {Msg::RunButton, "RunButton"},
+    {Msg::CancelButton, "CancelButton"},
+    {Msg::CloseButton, "CloseButton"},
+    {Msg::Cancelling, "Cancelling"},
+    {Msg::NoSeriesYet, "NoSeriesYet"},
+    {Msg::SeriesChartTitle, "SeriesChartTitle"},
+    {Msg::HalfLifeAxisTitle, "HalfLifeAxisTitle"},
+    {Msg::ProgramEnded, "ProgramEnded"},
+    {Msg::StartAgainButton, "StartAgainButton"},
+};
+// Every text has its name: the last one named is the last one there is.
+static_assert(std::size(kMsgNames) == static_cast<std::size_t>(Msg::StartAgainButton) + 1);
+
+const Screen& ScreenOf(int screen) {
+    return screen == 1 ? IndataScreen() : MainWindowScreen();
+}
+const Control& ControlOf(int screen, int control) {
+    return ScreenOf(screen).controls[static_cast<std::size_t>(control)];
+}
+
+constexpr const char* kKindNames[] = {"Button", "Label",   "TextBox", "Surface",
+                                      "Line",   "Chooser", "Picture"};
+static_assert(std::size(kKindNames) == static_cast<std::size_t>(ControlKind::Picture) + 1);
 
 SeriesSession& Series(Page* p) {
     return p->program.Series();
@@ -345,6 +424,105 @@ EMSCRIPTEN_KEEPALIVE const char* vk_series_sentence(Page* p) {
 }
 EMSCRIPTEN_KEEPALIVE const char* vk_series_table_text(Page* p) {
     return Keep(p, Series(p).TableText());
+}
+
+// The fixed texts: the number of the text with a role's name (-1 when there is none), its
+// text, and the text with its places {1} and {2} filled in.
+EMSCRIPTEN_KEEPALIVE int vk_msg(const char* name) {
+    for (std::size_t i = 0; i < std::size(kMsgNames); ++i) {
+        if (std::string_view(kMsgNames[i].name) == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_text(Page* p, int msg) {
+    return Keep(p, std::string(Text(kMsgNames[msg].msg)));
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_format(Page* p, int msg, const char* first,
+                                           const char* second) {
+    return Keep(p, Format(kMsgNames[msg].msg, {first, second}));
+}
+// The note under the runs' plot on the fit and Graham's law.
+EMSCRIPTEN_KEEPALIVE const char* vk_fit_note(Page* p) {
+    return Keep(p, p->program.FitNote());
+}
+
+// "Om Vindeka": its heading, text and keys.
+EMSCRIPTEN_KEEPALIVE const char* vk_about_heading(Page* p) {
+    return Keep(p, About().heading);
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_about_text(Page* p) {
+    return Keep(p, std::string(About().text));
+}
+EMSCRIPTEN_KEEPALIVE int vk_about_key_count() {
+    return static_cast<int>(About().keys.size());
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_about_key(Page* p, int key) {
+    return Keep(p, std::string(About().keys.at(static_cast<std::size_t>(key)).key));
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_about_key_does(Page* p, int key) {
+    return Keep(p, std::string(About().keys.at(static_cast<std::size_t>(key)).does));
+}
+
+// The windows as data (screen 0 the main window, 1 Indata): the screen's name, title, client
+// area in twips, background 0xRRGGBB and font, then each control's name, kind, caption (empty
+// when it has none), box in twips, font pixels, boldness, alignment and place in the
+// keyboard order.
+EMSCRIPTEN_KEEPALIVE int vk_twips_per_pixel() {
+    return kTwipsPerPixel;
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_screen_name(int screen) {
+    return ScreenOf(screen).name.data();
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_screen_title(int screen) {
+    return Text(ScreenOf(screen).title).data();
+}
+EMSCRIPTEN_KEEPALIVE int vk_screen_width(int screen) {
+    return ScreenOf(screen).box.width;
+}
+EMSCRIPTEN_KEEPALIVE int vk_screen_height(int screen) {
+    return ScreenOf(screen).box.height;
+}
+EMSCRIPTEN_KEEPALIVE int vk_screen_background(int screen) {
+    return static_cast<int>(ScreenOf(screen).background);
+}
+EMSCRIPTEN_KEEPALIVE int vk_control_count(int screen) {
+    return static_cast<int>(ScreenOf(screen).controls.size());
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_control_name(int screen, int control) {
+    return ControlOf(screen, control).name.data();
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_control_kind(int screen, int control) {
+    return kKindNames[static_cast<std::size_t>(ControlOf(screen, control).kind)];
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_control_caption(int screen, int control) {
+    const Control& c = ControlOf(screen, control);
+    return c.caption ? Text(*c.caption).data() : "";
+}
+EMSCRIPTEN_KEEPALIVE int vk_control_left(int screen, int control) {
+    return ControlOf(screen, control).box.left;
+}
+EMSCRIPTEN_KEEPALIVE int vk_control_top(int screen, int control) {
+    return ControlOf(screen, control).box.top;
+}
+EMSCRIPTEN_KEEPALIVE int vk_control_width(int screen, int control) {
+    return ControlOf(screen, control).box.width;
+}
+EMSCRIPTEN_KEEPALIVE int vk_control_height(int screen, int control) {
+    return ControlOf(screen, control).box.height;
+}
+EMSCRIPTEN_KEEPALIVE int vk_control_font_pixels(int screen, int control) {
+    return ControlOf(screen, control).fontPixels;
+}
+EMSCRIPTEN_KEEPALIVE int vk_control_bold(int screen, int control) {
+    return ControlOf(screen, control).bold ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int vk_control_centred(int screen, int control) {
+    return ControlOf(screen, control).alignment == Alignment::Centre ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int vk_control_tab_index(int screen, int control) {
+    return ControlOf(screen, control).tabIndex;
 }
 
 } // extern "C"

@@ -39,6 +39,102 @@ export interface SeriesRow {
   cells: string[];
 }
 
+// The roles of the core's fixed texts, by the names the core knows them by.
+export type MsgName =
+  | "MainTitle"
+  | "IndataButton"
+  | "StartButton"
+  | "PauseButton"
+  | "ContinueButton"
+  | "TrajectoryButton"
+  | "ExitButton"
+  | "OutputsCaption"
+  | "OutputsTip"
+  | "TimeCaption"
+  | "SecondsUnit"
+  | "FractionCaption"
+  | "WeightCaption"
+  | "GramsUnit"
+  | "StartLabel"
+  | "IndataTitle"
+  | "OkButton"
+  | "GasCaption"
+  | "VolumeCaption"
+  | "DiameterCaption"
+  | "LengthCaption"
+  | "AboutTitle"
+  | "AboutHeading"
+  | "AboutText"
+  | "AboutKeyF1"
+  | "AboutKeyF2"
+  | "DiagramTitle"
+  | "RunsTab"
+  | "SeriesTab"
+  | "RunsChartTitle"
+  | "TimeAxisTitle"
+  | "FractionAxisTitle"
+  | "FitNote"
+  | "ClearButton"
+  | "ClearTip"
+  | "CopyButton"
+  | "CopyTip"
+  | "SeriesButton"
+  | "SeriesTip"
+  | "TableCopied"
+  | "SeriesTableCopied"
+  | "NoValue"
+  | "SeriesTitle"
+  | "GasesCaption"
+  | "RunsCaption"
+  | "SeedCaption"
+  | "RunButton"
+  | "CancelButton"
+  | "CloseButton"
+  | "Cancelling"
+  | "NoSeriesYet"
+  | "SeriesChartTitle"
+  | "HalfLifeAxisTitle"
+  | "ProgramEnded"
+  | "StartAgainButton";
+
+// A control of a window as the core lays it out: its box in pixels of the window's client
+// area, its font in pixels, and its place in the keyboard order (0: takes no focus).
+export interface Control {
+  name: string;
+  kind: "Button" | "Label" | "TextBox" | "Surface" | "Line" | "Chooser" | "Picture";
+  caption: string; // empty for text boxes, the surface and lines
+  left: number;
+  top: number;
+  width: number;
+  height: number;
+  fontPixels: number;
+  bold: boolean;
+  centred: boolean;
+  tabIndex: number;
+}
+
+// A window: its name, title, client area in pixels, background colour and controls.
+export interface Screen {
+  name: string;
+  title: string;
+  width: number;
+  height: number;
+  background: string; // "#rrggbb"
+  controls: Control[];
+}
+
+// "Om Vindeka": heading, text, and each key with what it does.
+export interface AboutContent {
+  heading: string;
+  text: string;
+  keys: { key: string; does: string }[];
+}
+
+export const enum ScreenId {
+  MainWindow = 0,
+  Indata = 1,
+}
+
 export const kSeriesTableColumns = 8;
 
 export class Core {
@@ -124,6 +220,33 @@ export class Core {
       ["vk_series_end", null, ["number", "number"]],
       ["vk_series_fail", null, ["number", "string"]],
       ["vk_series_cell", "string", ["number", "number", "number"]],
+      ["vk_msg", "number", ["string"]],
+      ["vk_text", "string", ["number", "number"]],
+      ["vk_format", "string", ["number", "number", "string", "string"]],
+      ["vk_fit_note", "string", ["number"]],
+      ["vk_about_heading", "string", ["number"]],
+      ["vk_about_text", "string", ["number"]],
+      ["vk_about_key_count", "number", []],
+      ["vk_about_key", "string", ["number", "number"]],
+      ["vk_about_key_does", "string", ["number", "number"]],
+      ["vk_twips_per_pixel", "number", []],
+      ["vk_screen_name", "string", ["number"]],
+      ["vk_screen_title", "string", ["number"]],
+      ["vk_screen_width", "number", ["number"]],
+      ["vk_screen_height", "number", ["number"]],
+      ["vk_screen_background", "number", ["number"]],
+      ["vk_control_count", "number", ["number"]],
+      ["vk_control_name", "string", ["number", "number"]],
+      ["vk_control_kind", "string", ["number", "number"]],
+      ["vk_control_caption", "string", ["number", "number"]],
+      ["vk_control_left", "number", ["number", "number"]],
+      ["vk_control_top", "number", ["number", "number"]],
+      ["vk_control_width", "number", ["number", "number"]],
+      ["vk_control_height", "number", ["number", "number"]],
+      ["vk_control_font_pixels", "number", ["number", "number"]],
+      ["vk_control_bold", "number", ["number", "number"]],
+      ["vk_control_centred", "number", ["number", "number"]],
+      ["vk_control_tab_index", "number", ["number", "number"]],
     ];
     for (const [name, ret, args] of sig) {
       this.fn[name] = m.cwrap(name, ret, args);
@@ -356,5 +479,62 @@ export class Core {
   }
   SeriesTableText(): string {
     return this.fn.vk_series_table_text(this.p) as string;
+  }
+  // A fixed text by its role, with its places {1}, {2} filled in by `values`.
+  Text(name: MsgName, ...values: string[]): string {
+    const msg = this.fn.vk_msg(name) as number;
+    if (msg < 0) throw new Error(`The core has no text "${name}"`);
+    if (values.length === 0) return this.fn.vk_text(this.p, msg) as string;
+    return this.fn.vk_format(this.p, msg, values[0] ?? "", values[1] ?? "") as string;
+  }
+  // The note under the runs' plot on the fit and Graham's law.
+  FitNote(): string {
+    return this.fn.vk_fit_note(this.p) as string;
+  }
+  About(): AboutContent {
+    const keys: { key: string; does: string }[] = [];
+    const count = this.fn.vk_about_key_count() as number;
+    for (let k = 0; k < count; ++k) {
+      keys.push({
+        key: this.fn.vk_about_key(this.p, k) as string,
+        does: this.fn.vk_about_key_does(this.p, k) as string,
+      });
+    }
+    return {
+      heading: this.fn.vk_about_heading(this.p) as string,
+      text: this.fn.vk_about_text(this.p) as string,
+      keys,
+    };
+  }
+  // A window as the core lays it out, its twips turned into pixels.
+  Screen(screen: ScreenId): Screen {
+    const twips = this.fn.vk_twips_per_pixel() as number;
+    const px = (f: string, c: number) => (this.fn[f](screen, c) as number) / twips;
+    const controls: Control[] = [];
+    const count = this.fn.vk_control_count(screen) as number;
+    for (let c = 0; c < count; ++c) {
+      controls.push({
+        name: this.fn.vk_control_name(screen, c) as string,
+        kind: this.fn.vk_control_kind(screen, c) as Control["kind"],
+        caption: this.fn.vk_control_caption(screen, c) as string,
+        left: px("vk_control_left", c),
+        top: px("vk_control_top", c),
+        width: px("vk_control_width", c),
+        height: px("vk_control_height", c),
+        fontPixels: this.fn.vk_control_font_pixels(screen, c) as number,
+        bold: (this.fn.vk_control_bold(screen, c) as number) === 1,
+        centred: (this.fn.vk_control_centred(screen, c) as number) === 1,
+        tabIndex: this.fn.vk_control_tab_index(screen, c) as number,
+      });
+    }
+    const rgb = this.fn.vk_screen_background(screen) as number;
+    return {
+      name: this.fn.vk_screen_name(screen) as string,
+      title: this.fn.vk_screen_title(screen) as string,
+      width: (this.fn.vk_screen_width(screen) as number) / twips,
+      height: (this.fn.vk_screen_height(screen) as number) / twips,
+      background: `#${rgb.toString(16).padStart(6, "0")}`,
+      controls,
+    };
   }
 }

@@ -38,9 +38,9 @@ export class SeriesDialog {
     this.element = Make("div", "KorSerie", "", "f13");
     this.element.hidden = true;
     this.element.setAttribute("role", "dialog");
-    const title = Make("div", "", "Kör serie", "title f13b");
+    const title = Make("div", "", core.Text("SeriesTitle"), "title f13b");
     const box = Make("fieldset", "", "", "f13");
-    box.appendChild(Make("legend", "", "Gaser", "f13"));
+    box.appendChild(Make("legend", "", core.Text("GasesCaption"), "f13"));
     for (let gas = 0; gas < 6; ++gas) {
       const label = Make("label", "", "", "f13");
       const tick = document.createElement("input");
@@ -56,8 +56,8 @@ export class SeriesDialog {
       row.appendChild(input);
       return [row, input] as const;
     };
-    const [runsRow, runs] = field("Antal", `Körningar per gas (1 till ${core.SeriesMostRuns()})`);
-    const [seedRow, seed] = field("Fro", "Frö (samma frö ger samma serie)");
+    const [runsRow, runs] = field("Antal", core.Text("RunsCaption", String(core.SeriesMostRuns())));
+    const [seedRow, seed] = field("Fro", core.Text("SeedCaption"));
     this.runs = runs;
     this.seed = seed;
     this.tube = Make("div", "Ror", "", "f13");
@@ -65,8 +65,8 @@ export class SeriesDialog {
     this.progress.id = "Forlopp";
     this.status = Make("div", "SerieStatus", "", "f13");
     const buttons = Make("div", "", "", "serie-buttons");
-    this.start = Make("button", "Kor", "Kör", "f13");
-    this.stop = Make("button", "Avbryt", "Stäng", "f13");
+    this.start = Make("button", "Kor", core.Text("RunButton"), "f13");
+    this.stop = Make("button", "Avbryt", core.Text("CloseButton"), "f13");
     buttons.append(this.start, this.stop);
     this.element.append(
       title,
