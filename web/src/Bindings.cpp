@@ -1,120 +1,133 @@
-// The core as the browser edition calls it: one program object with plain C functions that
-// the page's script calls through WebAssembly. Everything the program does lives in the core;
-// this file only holds the objects together and hands texts and shapes to the page.
+// The core as the browser edition calls it: one vindeka::Program, the same object the desktop
+// shows, with plain C functions that the page's script calls through WebAssembly. The program
+// holds every rule, draws its own pixels and words its own texts; this file only passes the
+// page's actions on and hands out what the program shows.
 
 #include <emscripten/emscripten.h>
 
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "vindeka/diagram/RunHistory.h"
-#include "vindeka/diagram/RunTable.h"
-#include "vindeka/drawing/DrawingSurface.h"
-#include "vindeka/drawing/FlaskPicture.h"
-#include "vindeka/input/InputCheck.h"
-#include "vindeka/model/Clock.h"
+#include "vindeka/drawing/PixelSurface.h"
 #include "vindeka/model/GasTable.h"
-#include "vindeka/model/Placement.h"
-#include "vindeka/model/Trail.h"
 #include "vindeka/model/UniformSource.h"
-#include "vindeka/program/Commands.h"
-#include "vindeka/series/SeriesCheck.h"
+#include "vindeka/program/Program.h"
+#include "vindeka/program/Screens.h"
 #include "vindeka/series/SeriesRun.h"
-#include "vindeka/series/SeriesSummary.h"
+#include "vindeka/series/SeriesSession.h"
 #include "vindeka/text/NumberText.h"
+#include "vindeka/text/Texts.h"
 
 namespace {
 
 using namespace vindeka;
 
-constexpr double kTwipsPerPixel = 15;
+// The program with what the page last asked of it, kept here so that the pointers and texts
+// handed out stay valid until the next call.
+struct Page {
+    Page(std::unique_ptr<UniformSource> source, std::string separator)
+        : program(std::move(source), std::move(separator), PixelSurface::Layout::RgbaBytes) {}
 
-// What one tick or a trajectory drew, for the page to paint: circles and segments in pixels.
-// Each shape is seven numbers: kind (0 circle, 1 segment), x1, y1, x2 (or radius), y2,
-// colour as 0xRRGGBB, line width in pixels.
-class ShapeRecorder final : public DrawingSurface {
-public:
-    void Clear() override { shapes_.clear(); }
-    void SetLineWidth(int pixels) override { width_ = pixels < 1 ? 1 : pixels; }
-    void SetFillSolid() override {}
-    void SetFillColour(Rgb colour) override { fill_ = colour; }
-    void Line(float x1, float y1, float x2, float y2, Rgb colour) override {
-        x_ = x1;
-        y_ = y1;
-        LineTo(x2, y2, colour);
-    }
-    void LineTo(float x2, float y2, Rgb colour) override {
-        Add(1, Pixel(x_), Pixel(y_), Pixel(x2), Pixel(y2), colour);
-        x_ = x2;
-        y_ = y2;
-    }
-    void Circle(float x, float y, float radius) override {
-        Add(0, static_cast<float>(x / kTwipsPerPixel), static_cast<float>(y / kTwipsPerPixel),
-            static_cast<float>(radius / kTwipsPerPixel), 0, fill_);
-    }
-    void MoveLabel(float left, float top) override {
-        labelX_ = Pixel(left);
-        labelY_ = Pixel(top);
-    }
-    void SetLabelVisible(bool visible) override { labelVisible_ = visible; }
-
-    const std::vector<float>& Shapes() const { return shapes_; }
-    bool LabelVisible() const { return labelVisible_; }
-    float LabelX() const { return labelX_; }
-    float LabelY() const { return labelY_; }
-
-private:
-    // The pixel that holds a point given in twips.
-    static float Pixel(float twips) {
-        return static_cast<float>(std::floor(static_cast<double>(twips) / kTwipsPerPixel));
-    }
-    void Add(float kind, float a, float b, float c, float d, Rgb colour) {
-        const float rgb = static_cast<float>((colour.r << 16) | (colour.g << 8) | colour.b);
-        shapes_.insert(shapes_.end(), {kind, a, b, c, d, rgb, static_cast<float>(width_)});
-    }
-
-    std::vector<float> shapes_;
-    int width_ = 1;
-    Rgb fill_;
-    float x_ = 0, y_ = 0;
-    bool labelVisible_ = false;
-    float labelX_ = 0, labelY_ = 0;
+    Program program;
+    std::string message;                  // the last refusal's text
+    std::vector<DiagramCurve> curves;     // the diagram's curves as last asked for
+    CurvePoints points;                   // the points of one curve as last asked for
+    std::array<bool, kGasCount> ticked{}; // the series dialog's ticks, set one gas at a time
+    std::array<double, 6> job{};          // what a worker needs for one run
+    std::string text;                     // the last text handed out by a function below
 };
 
-// The program: its state, random source, drawing, outputs and the apparatus of the dialog.
-struct Program {
-    SimulationState state;
-    std::unique_ptr<UniformSource> source;
-    ShapeRecorder surface;
-    RunHistory history;
-    ApparatusInput input;
-    bool inverted = false;
-    std::string separator;
-    std::string time = "0", fraction = "1", weight;
-    std::string fieldTexts[3];
-    std::string message;
-    int refusedField = -1;
-    CommandState commands;     // what runs and what is shown
-    std::vector<double> curve; // the points of one run, for the diagram: t, fraction, ...
-    std::string text;          // the last text handed out by the diagram's functions
-    // The series of runs: what runs, each run's result by its index, and what they give.
-    SeriesPlan seriesPlan;
-    std::vector<SeriesRunRecord> seriesRecords;
-    std::vector<GasSummary> seriesSummaries;
-    bool seriesCancelled = false;
-    std::array<double, 6> seriesJob{};
+// The texts by the names of their roles, as the page asks for them.
+struct NamedMsg {
+    Msg msg;
+    const char* name;
 };
+constexpr NamedMsg kMsgNames[] = {
+    {Msg::MainTitle, "MainTitle"},
+    {Msg::IndataButton, "IndataButton"},
+    {Msg::StartButton, "StartButton"},
+    {Msg::PauseButton, "PauseButton"},
+    {Msg::ContinueButton, "ContinueButton"},
+    {Msg::TrajectoryButton, "TrajectoryButton"},
+    {Msg::ExitButton, "ExitButton"},
+    {Msg::OutputsCaption, "OutputsCaption"},
+    {Msg::OutputsTip, "OutputsTip"},
+    {Msg::TimeCaption, "TimeCaption"},
+    {Msg::SecondsUnit, "SecondsUnit"},
+    {Msg::FractionCaption, "FractionCaption"},
+    {Msg::WeightCaption, "WeightCaption"},
+    {Msg::GramsUnit, "GramsUnit"},
+    {Msg::StartLabel, "StartLabel"},
+    {Msg::IndataTitle, "IndataTitle"},
+    {Msg::OkButton, "OkButton"},
+    {Msg::GasCaption, "GasCaption"},
+    {Msg::VolumeCaption, "VolumeCaption"},
+    {Msg::DiameterCaption, "DiameterCaption"},
+    {Msg::LengthCaption, "LengthCaption"},
+    {Msg::AboutTitle, "AboutTitle"},
+    {Msg::AboutHeading, "AboutHeading"},
+    {Msg::AboutText, "AboutText"},
+    {Msg::AboutKeyF1, "AboutKeyF1"},
+    {Msg::AboutKeyF2, "AboutKeyF2"},
+    {Msg::DiagramTitle, "DiagramTitle"},
+    {Msg::RunsTab, "RunsTab"},
+    {Msg::SeriesTab, "SeriesTab"},
+    {Msg::RunsChartTitle, "RunsChartTitle"},
+    {Msg::TimeAxisTitle, "TimeAxisTitle"},
+    {Msg::FractionAxisTitle, "FractionAxisTitle"},
+    {Msg::FitNote, "FitNote"},
+    {Msg::ClearButton, "ClearButton"},
+    {Msg::ClearTip, "ClearTip"},
+    {Msg::CopyButton, "CopyButton"},
+    {Msg::CopyTip, "CopyTip"},
+    {Msg::SeriesButton, "SeriesButton"},
+    {Msg::SeriesTip, "SeriesTip"},
+    {Msg::TableCopied, "TableCopied"},
+    {Msg::SeriesTableCopied, "SeriesTableCopied"},
+    {Msg::NoValue, "NoValue"},
+    {Msg::SeriesTitle, "SeriesTitle"},
+    {Msg::GasesCaption, "GasesCaption"},
+    {Msg::RunsCaption, "RunsCaption"},
+    {Msg::SeedCaption, "SeedCaption"},
+    {Msg::RunButton, "RunButton"},
+    {Msg::CancelButton, "CancelButton"},
+    {Msg::CloseButton, "CloseButton"},
+    {Msg::Cancelling, "Cancelling"},
+    {Msg::NoSeriesYet, "NoSeriesYet"},
+    {Msg::SeriesChartTitle, "SeriesChartTitle"},
+    {Msg::HalfLifeAxisTitle, "HalfLifeAxisTitle"},
+    {Msg::ProgramEnded, "ProgramEnded"},
+    {Msg::StartAgainButton, "StartAgainButton"},
+};
+// Every text has its name: the last one named is the last one there is.
+static_assert(std::size(kMsgNames) == static_cast<std::size_t>(Msg::StartAgainButton) + 1);
 
-// The start-up apparatus, and the time scale of the clock until the dialog is first confirmed
-// (carbon dioxide in a tube of 8 mm by 100 mm), as on the desktop.
-constexpr double kStartVolume = 0.5;
-constexpr double kStartDiameter = 10;
-constexpr int kStartLength = 200;
-constexpr ApparatusInput kStartupTimeApparatus{kDefaultGasIndex, kStartVolume, 8, 100};
+const Screen& ScreenOf(int screen) {
+    return screen == 1 ? IndataScreen() : MainWindowScreen();
+}
+const Control& ControlOf(int screen, int control) {
+    return ScreenOf(screen).controls[static_cast<std::size_t>(control)];
+}
+
+constexpr const char* kKindNames[] = {"Button", "Label",   "TextBox", "Surface",
+                                      "Line",   "Chooser", "Picture"};
+static_assert(std::size(kKindNames) == static_cast<std::size_t>(ControlKind::Picture) + 1);
+
+SeriesSession& Series(Page* p) {
+    return p->program.Series();
+}
+
+const char* Keep(Page* p, std::string text) {
+    p->text = std::move(text);
+    return p->text.c_str();
+}
 
 } // namespace
 
@@ -122,269 +135,216 @@ extern "C" {
 
 // A new program writing numbers with `separator`; `seeded`: runs from `seed` on (each start
 // moves on to the next seed of a fixed series), otherwise from the clock.
-EMSCRIPTEN_KEEPALIVE Program* vk_create(const char* separator, std::uint32_t seed, int seeded) {
-    auto* p = new Program;
-    p->separator = separator;
+EMSCRIPTEN_KEEPALIVE Page* vk_create(const char* separator, std::uint32_t seed, int seeded) {
+    std::unique_ptr<UniformSource> source;
     if (seeded != 0) {
-        p->source = std::make_unique<FixedSeedUniform>(seed);
+        source = std::make_unique<FixedSeedUniform>(seed);
     } else {
-        p->source = std::make_unique<ClockSeededUniform>();
+        source = std::make_unique<ClockSeededUniform>();
     }
-    SetStartupQuantities(p->state);
-    p->history.SetApparatus(kStartupTimeApparatus);
-    p->input = {kDefaultGasIndex, kStartVolume, kStartDiameter, kStartLength};
-    p->fieldTexts[0] = DoubleText(kStartVolume, p->separator);
-    p->fieldTexts[1] = DoubleText(kStartDiameter, p->separator);
-    p->fieldTexts[2] = WholeText(kStartLength);
-    p->weight = "0.305"; // the output's text before its first census
-    return p;
+    return new Page(std::move(source), separator);
 }
 
-// Carries out a command (its number in the Command list) on the command state and returns
-// the state: 1 the clock runs, 2 a run has started, 4 the dialog is shown, 8 the diagram is.
-EMSCRIPTEN_KEEPALIVE int vk_command(Program* p, int command) {
-    if (command >= 0 && command <= static_cast<int>(Command::Exit)) {
-        p->commands = After(p->commands, static_cast<Command>(command));
-    }
-    const CommandState& s = p->commands;
-    return (s.clockRunning ? 1 : 0) | (s.runStarted ? 2 : 0) | (s.dialogShown ? 4 : 0) |
-           (s.diagramShown ? 8 : 0);
+// The commands of the main window; what they leave running and shown is in vk_clock_running
+// and the three after it.
+EMSCRIPTEN_KEEPALIVE void vk_start(Page* p) {
+    p->program.Start();
+}
+EMSCRIPTEN_KEEPALIVE void vk_pause(Page* p) {
+    p->program.Pause();
+}
+EMSCRIPTEN_KEEPALIVE void vk_continue(Page* p) {
+    p->program.Continue();
+}
+EMSCRIPTEN_KEEPALIVE void vk_trajectory(Page* p) {
+    p->program.ShowTrajectory();
+}
+EMSCRIPTEN_KEEPALIVE void vk_open_dialog(Page* p) {
+    p->program.OpenDialog();
+}
+EMSCRIPTEN_KEEPALIVE void vk_cancel_dialog(Page* p) {
+    p->program.CancelDialog();
+}
+EMSCRIPTEN_KEEPALIVE void vk_toggle_diagram(Page* p) {
+    p->program.ToggleDiagram();
+}
+EMSCRIPTEN_KEEPALIVE void vk_exit(Page* p) {
+    p->program.Exit();
+}
+EMSCRIPTEN_KEEPALIVE int vk_clock_running(Page* p) {
+    return p->program.Commands().clockRunning ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int vk_run_started(Page* p) {
+    return p->program.Commands().runStarted ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int vk_dialog_shown(Page* p) {
+    return p->program.Commands().dialogShown ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int vk_diagram_shown(Page* p) {
+    return p->program.Commands().diagramShown ? 1 : 0;
 }
 
-// " Starta": scatters the molecules and begins a new run.
-EMSCRIPTEN_KEEPALIVE void vk_start(Program* p) {
-    p->surface.SetLabelVisible(false);
-    PlaceMolecules(p->state, *p->source);
-    p->history.StartRun();
+// One tick of the clock. Returns 1 on a census.
+EMSCRIPTEN_KEEPALIVE int vk_tick(Page* p) {
+    return p->program.Tick() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_time_text(Page* p) {
+    return p->program.TimeText().c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_fraction_text(Page* p) {
+    return p->program.FractionText().c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_weight_text(Page* p) {
+    return p->program.WeightText().c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE void vk_hide_label(Program* p) {
-    p->surface.SetLabelVisible(false);
+// The drawing surface: 415 x 615 pixels, row by row, each as the bytes red, green, blue,
+// alpha, so that the page shows them as they are. The pointer stays valid until the core's
+// memory grows; the revision counts the changes of the pixels and the label.
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* vk_pixels(Page* p) {
+    return p->program.Surface().Pixels();
 }
-
-// One tick of the clock; the texts of the outputs follow it. Returns 1 on a census.
-EMSCRIPTEN_KEEPALIVE int vk_tick(Program* p) {
-    const TickOutputs out = ClockTick(p->state, *p->source, p->surface);
-    p->time = RoundedToSingleText(out.shownSeconds, p->separator);
-    if (!out.census) {
-        return 0;
-    }
-    p->fraction = RoundedToSingleText(out.census->moleFraction, p->separator);
-    p->weight = RoundedToSingleText(out.census->weightGrams, p->separator);
-    const double shown = FitsInSingle(out.shownSeconds)
-                             ? static_cast<double>(static_cast<float>(out.shownSeconds))
-                             : out.shownSeconds;
-    p->history.AddCensus(
-        {shown, out.census->moleFraction, out.census->originalGas, out.census->inside});
-    return 1;
+EMSCRIPTEN_KEEPALIVE int vk_surface_width() {
+    return PixelSurface::kWidth;
 }
-
-EMSCRIPTEN_KEEPALIVE const char* vk_time_text(Program* p) {
-    return p->time.c_str();
+EMSCRIPTEN_KEEPALIVE int vk_surface_height() {
+    return PixelSurface::kHeight;
 }
-EMSCRIPTEN_KEEPALIVE const char* vk_fraction_text(Program* p) {
-    return p->fraction.c_str();
+EMSCRIPTEN_KEEPALIVE double vk_revision(Page* p) {
+    return static_cast<double>(p->program.Surface().Revision());
 }
-EMSCRIPTEN_KEEPALIVE const char* vk_weight_text(Program* p) {
-    return p->weight.c_str();
+// The "start" label: shown or not, and its top-left corner in pixels.
+EMSCRIPTEN_KEEPALIVE int vk_label_visible(Page* p) {
+    return p->program.Surface().LabelVisible() ? 1 : 0;
 }
-
-// "Färdväg för molekyl nr 1": the tracked molecule's path over what the last tick drew.
-EMSCRIPTEN_KEEPALIVE void vk_trajectory(Program* p) {
-    DrawTrail(p->state, p->surface);
+EMSCRIPTEN_KEEPALIVE int vk_label_left(Page* p) {
+    return p->program.Surface().LabelLeft();
 }
-
-EMSCRIPTEN_KEEPALIVE int vk_shape_count(Program* p) {
-    return static_cast<int>(p->surface.Shapes().size() / 7);
-}
-EMSCRIPTEN_KEEPALIVE const float* vk_shapes(Program* p) {
-    return p->surface.Shapes().data();
-}
-EMSCRIPTEN_KEEPALIVE int vk_label_visible(Program* p) {
-    return p->surface.LabelVisible() ? 1 : 0;
-}
-EMSCRIPTEN_KEEPALIVE float vk_label_x(Program* p) {
-    return p->surface.LabelX();
-}
-EMSCRIPTEN_KEEPALIVE float vk_label_y(Program* p) {
-    return p->surface.LabelY();
-}
-
-// The flask picture for the present orientation as the page paints it: 415 x 616 pixels, row
-// by row, each grey level g as the bytes g, g, g, 255 (red, green, blue, opaque), so that the
-// page copies it as it is. Each orientation is worked out once, when it is first shown.
-EMSCRIPTEN_KEEPALIVE const std::uint32_t* vk_picture(Program* p) {
-    static std::vector<std::uint32_t> upright;
-    static std::vector<std::uint32_t> inverted;
-    std::vector<std::uint32_t>& pixels = p->inverted ? inverted : upright;
-    if (pixels.empty()) {
-        const GreyRaster grey = p->inverted ? InvertedFlaskPicture() : UprightFlaskPicture();
-        pixels.reserve(grey.pixels.size());
-        for (const std::uint8_t g : grey.pixels) {
-            pixels.push_back(0xff000000U | (std::uint32_t{g} << 16U) | (std::uint32_t{g} << 8U) |
-                             std::uint32_t{g});
-        }
-    }
-    return pixels.data();
-}
-EMSCRIPTEN_KEEPALIVE int vk_inverted(Program* p) {
-    return p->inverted ? 1 : 0;
+EMSCRIPTEN_KEEPALIVE int vk_label_top(Page* p) {
+    return p->program.Surface().LabelTop();
 }
 
 // The dialog's fields as last confirmed (0 volume, 1 diameter, 2 length) and its gas.
-EMSCRIPTEN_KEEPALIVE const char* vk_field_text(Program* p, int field) {
-    return p->fieldTexts[field < 0 || field > 2 ? 0 : field].c_str();
+EMSCRIPTEN_KEEPALIVE const char* vk_field_text(Page* p, int field) {
+    return p->program.FieldTexts()[static_cast<std::size_t>(field < 0 || field > 2 ? 0 : field)]
+        .c_str();
 }
-EMSCRIPTEN_KEEPALIVE int vk_gas(Program* p) {
-    return p->input.gasIndex;
+EMSCRIPTEN_KEEPALIVE int vk_gas(Page* p) {
+    return p->program.Input().gasIndex;
 }
 EMSCRIPTEN_KEEPALIVE const char* vk_gas_name(int gas) {
     return gas >= 0 && gas < kGasCount ? kGasNames[static_cast<std::size_t>(gas)].data() : "";
 }
 
-// "OK": checks the fields by the dialog's rules. Returns -1 when they are confirmed (the new
-// apparatus applies, the drawing goes with a new picture), otherwise the field to put right
-// (0 gas, 1 volume, 2 diameter, 3 length) with the message in vk_message.
-EMSCRIPTEN_KEEPALIVE int vk_confirm(Program* p, int gas, const char* volume, const char* diameter,
+// "OK": returns -1 when the input applies (the main window returns), otherwise the field to
+// put right (0 gas, 1 volume, 2 diameter, 3 length) with the message in vk_message.
+EMSCRIPTEN_KEEPALIVE int vk_confirm(Page* p, int gas, const char* volume, const char* diameter,
                                     const char* length) {
-    const CheckedInput checked = CheckInput(gas, {volume, diameter, length}, p->separator);
-    if (checked.refusal) {
-        p->message = checked.refusal->message;
-        return static_cast<int>(checked.refusal->field);
-    }
-    p->message.clear();
-    ApplyDerived(p->state, checked.input, checked.derived);
-    p->input = checked.input;
-    p->history.SetApparatus(checked.input);
-    p->fieldTexts[0] = volume;
-    p->fieldTexts[1] = diameter;
-    p->fieldTexts[2] = length;
-    p->weight = RoundedToSingleText(checked.derived.weightChange, p->separator);
-    if (checked.derived.inverted != p->inverted) {
-        p->inverted = checked.derived.inverted;
-        p->surface.Clear(); // the drawing belonged to the old picture
-        p->surface.SetLabelVisible(false);
-    }
-    return -1;
+    const std::optional<InputRefusal> refusal =
+        p->program.ConfirmDialog(gas, {volume, diameter, length});
+    p->message = refusal ? refusal->message : std::string();
+    return refusal ? static_cast<int>(refusal->field) : -1;
 }
-EMSCRIPTEN_KEEPALIVE const char* vk_message(Program* p) {
+EMSCRIPTEN_KEEPALIVE const char* vk_message(Page* p) {
     return p->message.c_str();
 }
 
-// The diagram: the runs of the history (earlier ones first, the one going on last), each with
-// its points, its label with the half-life, and the comparison table.
-EMSCRIPTEN_KEEPALIVE int vk_run_count(Program* p) {
-    p->history.RefitCurrent();
-    return static_cast<int>(p->history.Runs().size());
+// The diagram: the runs' curves (oldest first, the one going on last), the points of one run
+// (thinned by the program), the comparison table and "Rensa".
+EMSCRIPTEN_KEEPALIVE int vk_curve_count(Page* p) {
+    p->curves = p->program.Curves();
+    return static_cast<int>(p->curves.size());
 }
-EMSCRIPTEN_KEEPALIVE int vk_run_number(Program* p, int run) {
-    return p->history.Runs().at(static_cast<std::size_t>(run))->number;
+EMSCRIPTEN_KEEPALIVE int vk_curve_number(Page* p, int curve) {
+    return p->curves.at(static_cast<std::size_t>(curve)).number;
 }
-EMSCRIPTEN_KEEPALIVE int vk_run_is_current(Program* p, int run) {
-    return p->history.Runs().at(static_cast<std::size_t>(run)) == p->history.Current() ? 1 : 0;
+EMSCRIPTEN_KEEPALIVE int vk_curve_current(Page* p, int curve) {
+    return p->curves.at(static_cast<std::size_t>(curve)).current ? 1 : 0;
 }
-// The run's points thinned to at most `most` (every 2nd, 4th, ...), as t, fraction pairs.
-EMSCRIPTEN_KEEPALIVE int vk_run_points(Program* p, int run, int most) {
-    const RunRecord& r = *p->history.Runs().at(static_cast<std::size_t>(run));
-    std::size_t every = 1;
-    while (r.points.size() / every > static_cast<std::size_t>(most)) {
-        every *= 2;
-    }
-    p->curve.clear();
-    for (std::size_t i = 0; i < r.points.size(); i += every) {
-        p->curve.push_back(r.points[i].seconds);
-        p->curve.push_back(r.points[i].fraction);
-    }
-    return static_cast<int>(p->curve.size() / 2);
+EMSCRIPTEN_KEEPALIVE const char* vk_curve_label(Page* p, int curve) {
+    return p->curves.at(static_cast<std::size_t>(curve)).label.c_str();
 }
-EMSCRIPTEN_KEEPALIVE const double* vk_curve(Program* p) {
-    return p->curve.data();
+EMSCRIPTEN_KEEPALIVE int vk_points(Page* p, int runNumber) {
+    p->points = p->program.Points(runNumber);
+    return static_cast<int>(p->points.seconds.size());
 }
-EMSCRIPTEN_KEEPALIVE const char* vk_run_label(Program* p, int run) {
-    const RunRecord& r = *p->history.Runs().at(static_cast<std::size_t>(run));
-    p->text = RunLabel(r.apparatus, p->separator);
-    if (r.fit) {
-        p->text += ":  t½ = " + HalfLifeText(*r.fit, p->separator);
-    }
-    return p->text.c_str();
+EMSCRIPTEN_KEEPALIVE const double* vk_point_seconds(Page* p) {
+    return p->points.seconds.data();
 }
-// The comparison table as tab-separated lines, the heading first.
-EMSCRIPTEN_KEEPALIVE const char* vk_table_text(Program* p) {
-    p->history.RefitCurrent();
-    p->text = RunTableText(BuildRunTable(p->history), p->separator);
-    return p->text.c_str();
+EMSCRIPTEN_KEEPALIVE const double* vk_point_fractions(Page* p) {
+    return p->points.fractions.data();
 }
-EMSCRIPTEN_KEEPALIVE void vk_clear_earlier(Program* p) {
-    p->history.ClearEarlier();
+EMSCRIPTEN_KEEPALIVE const char* vk_table_text(Page* p) {
+    return Keep(p, p->program.TableText());
 }
-EMSCRIPTEN_KEEPALIVE const char* vk_fixed_text(Program* p, double value, int decimals) {
-    p->text = FixedText(value, decimals, p->separator);
-    return p->text.c_str();
+EMSCRIPTEN_KEEPALIVE void vk_clear_earlier(Page* p) {
+    p->program.ClearEarlierRuns();
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_fixed_text(Page* p, double value, int decimals) {
+    return Keep(p, FixedText(value, decimals, p->program.Separator()));
 }
 
-// The series of runs. The page reads the dialog through the core, hands each run to a worker
-// (a copy of the core in a thread of its own) and gives the results back by run index; the
-// core then summarises them as the desktop does.
+// The series of runs, held by the program's series session. The page hands each run to a
+// worker (a copy of the core in a thread of its own) and gives each result back by its index.
 
-// The gases ticked when the dialog opens, one bit per gas (1 << gas).
-EMSCRIPTEN_KEEPALIVE int vk_series_default_gases(Program* p) {
-    const std::array<bool, kGasCount> ticked = DefaultSeriesGases(p->input.gasIndex);
-    int bits = 0;
-    for (int i = 0; i < kGasCount; ++i) {
-        bits |= ticked[static_cast<std::size_t>(i)] ? 1 << i : 0;
-    }
-    return bits;
+// "Kör serie …": fills the dialog afresh for Indata's apparatus, unless a series runs.
+EMSCRIPTEN_KEEPALIVE void vk_series_open(Page* p, std::uint32_t freshSeed) {
+    p->program.OpenSeriesDialog(freshSeed);
 }
-EMSCRIPTEN_KEEPALIVE int vk_series_default_runs() {
-    return kDefaultSeriesRuns;
+EMSCRIPTEN_KEEPALIVE int vk_series_ticked(Page* p, int gas) {
+    return Series(p).Ticked().at(static_cast<std::size_t>(gas)) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_series_runs_text(Page* p) {
+    return Series(p).RunsText().c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_series_seed_text(Page* p) {
+    return Series(p).SeedText().c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_series_tube_text(Page* p) {
+    return Series(p).TubeText().c_str();
 }
 EMSCRIPTEN_KEEPALIVE int vk_series_most_runs() {
     return kMostSeriesRuns;
 }
-EMSCRIPTEN_KEEPALIVE const char* vk_series_tube_text(Program* p) {
-    p->text = SeriesTubeText(p->input, p->separator);
-    return p->text.c_str();
-}
 
-// "Kör": reads the ticked gases (bits), the runs per gas and the seed. Returns -1 when the
-// series can run (its runs are then listed, none finished), otherwise the entry to put right
-// (0 the gases, 1 the runs, 2 the seed) with the message in vk_message.
-EMSCRIPTEN_KEEPALIVE int vk_series_check(Program* p, int tickedBits, const char* runs,
-                                         const char* seed) {
-    std::array<bool, kGasCount> ticked{};
-    for (int i = 0; i < kGasCount; ++i) {
-        ticked[static_cast<std::size_t>(i)] = (tickedBits & (1 << i)) != 0;
-    }
-    const CheckedSeries checked = CheckSeries(ticked, runs, seed, p->input);
-    if (checked.refusal) {
-        p->message = checked.refusal->message;
-        return static_cast<int>(checked.refusal->field);
-    }
-    p->message.clear();
-    p->seriesPlan = checked.plan;
-    p->seriesRecords = PlanRecords(p->seriesPlan);
-    p->seriesSummaries.clear();
-    return -1;
+// "Kör": the ticks are set gas by gas first. Returns -1 when the series starts (its runs are
+// listed, none finished), otherwise the entry to put right (0 the gases, 1 the runs, 2 the
+// seed) with the message in vk_message.
+EMSCRIPTEN_KEEPALIVE void vk_series_set_ticked(Page* p, int gas, int ticked) {
+    p->ticked.at(static_cast<std::size_t>(gas)) = ticked != 0;
 }
-EMSCRIPTEN_KEEPALIVE int vk_series_total(Program* p) {
-    return static_cast<int>(p->seriesRecords.size());
+EMSCRIPTEN_KEEPALIVE int vk_series_start(Page* p, const char* runs, const char* seed, int workers) {
+    const std::optional<SeriesRefusal> refusal = Series(p).Start(p->ticked, runs, seed, workers);
+    p->message = refusal ? refusal->message : std::string();
+    return refusal ? static_cast<int>(refusal->field) : -1;
+}
+EMSCRIPTEN_KEEPALIVE int vk_series_running(Page* p) {
+    return Series(p).Running() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int vk_series_total(Page* p) {
+    return Series(p).Total();
+}
+EMSCRIPTEN_KEEPALIVE int vk_series_done(Page* p) {
+    return Series(p).Done();
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_series_status(Page* p) {
+    return Series(p).Status().c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_series_stop_caption(Page* p) {
+    return Keep(p, std::string(Text(Series(p).StopCaption())));
 }
 // What a worker needs for run `index`: gas, volume (l), diameter and length (mm), seed and
 // the cap of ticks.
-EMSCRIPTEN_KEEPALIVE const double* vk_series_job(Program* p, int index) {
-    const SeriesRunRecord& r = p->seriesRecords.at(static_cast<std::size_t>(index));
-    const SeriesPlan& plan = p->seriesPlan;
-    p->seriesJob = {static_cast<double>(r.gasIndex),
-                    plan.volumeLitres,
-                    plan.diameterMm,
-                    plan.lengthMm,
-                    static_cast<double>(r.seed),
-                    static_cast<double>(plan.maxTicks)};
-    return p->seriesJob.data();
-}
-EMSCRIPTEN_KEEPALIVE const char* vk_series_running_text(Program* p, int workers) {
-    p->text = SeriesRunningText(vk_series_total(p), workers);
-    return p->text.c_str();
+EMSCRIPTEN_KEEPALIVE const double* vk_series_job(Page* p, int index) {
+    const SeriesRunRecord& r = Series(p).Records().at(static_cast<std::size_t>(index));
+    const SeriesPlan& plan = Series(p).Plan();
+    p->job = {static_cast<double>(r.gasIndex),
+              plan.volumeLitres,
+              plan.diameterMm,
+              plan.lengthMm,
+              static_cast<double>(r.seed),
+              static_cast<double>(plan.maxTicks)};
+    return p->job.data();
 }
 
 // In a worker: one run of a series, without drawing. Returns its ticks, whether it reached
@@ -405,7 +365,7 @@ EMSCRIPTEN_KEEPALIVE const double* vk_series_run(int gas, double volume, double 
 }
 
 // A worker's result for run `index`, the five numbers of vk_series_run.
-EMSCRIPTEN_KEEPALIVE void vk_series_record(Program* p, int index, double ticks, double reachedEnd,
+EMSCRIPTEN_KEEPALIVE void vk_series_finish(Page* p, int index, double ticks, double reachedEnd,
                                            double halfLife, double error, double points) {
     SeriesRunOutcome outcome;
     outcome.ticks = static_cast<long long>(ticks);
@@ -413,69 +373,156 @@ EMSCRIPTEN_KEEPALIVE void vk_series_record(Program* p, int index, double ticks, 
     if (!std::isnan(halfLife)) {
         outcome.fit = HalfLifeFit{halfLife, error, static_cast<int>(points)};
     }
-    FinishRecord(p->seriesRecords.at(static_cast<std::size_t>(index)), outcome);
+    Series(p).Finish(index, outcome);
 }
-
-// The series has ended, every run or cancelled: summarises the finished runs.
-EMSCRIPTEN_KEEPALIVE void vk_series_end(Program* p, int cancelled) {
-    p->seriesCancelled = cancelled != 0;
-    p->seriesSummaries = SummariseSeries(p->seriesPlan, p->seriesRecords);
+// "Avbryt" or Esc while the series runs, then its end (every run, or cancelled), or a failure
+// of a worker with its message.
+EMSCRIPTEN_KEEPALIVE void vk_series_cancelling(Page* p) {
+    Series(p).Cancelling();
 }
-EMSCRIPTEN_KEEPALIVE int vk_series_done(Program* p) {
-    int done = 0;
-    for (const SeriesRunRecord& r : p->seriesRecords) {
-        done += r.finished ? 1 : 0;
-    }
-    return done;
+EMSCRIPTEN_KEEPALIVE void vk_series_end(Page* p, int cancelled) {
+    Series(p).End(cancelled != 0);
 }
-EMSCRIPTEN_KEEPALIVE const char* vk_series_ended_text(Program* p) {
-    p->text = SeriesEndedText(vk_series_done(p), vk_series_total(p), p->seriesCancelled);
-    return p->text.c_str();
+EMSCRIPTEN_KEEPALIVE void vk_series_fail(Page* p, const char* message) {
+    Series(p).Fail(message);
 }
 
 // The result: its heading, one row per gas (cells of the table, half-lives, mean and its
 // standard error), the sentence on Graham's law and the table as tab-separated text.
-EMSCRIPTEN_KEEPALIVE const char* vk_series_heading(Program* p) {
-    p->text =
-        SeriesResultHeading(p->seriesPlan, vk_series_done(p), p->seriesCancelled, p->separator);
-    return p->text.c_str();
+EMSCRIPTEN_KEEPALIVE const char* vk_series_heading(Page* p) {
+    return Keep(p, Series(p).Heading());
 }
-EMSCRIPTEN_KEEPALIVE int vk_series_rows(Program* p) {
-    return static_cast<int>(p->seriesSummaries.size());
+EMSCRIPTEN_KEEPALIVE int vk_series_rows(Page* p) {
+    return static_cast<int>(Series(p).Summaries().size());
 }
-EMSCRIPTEN_KEEPALIVE int vk_series_row_gas(Program* p, int row) {
-    return p->seriesSummaries.at(static_cast<std::size_t>(row)).gasIndex;
+EMSCRIPTEN_KEEPALIVE int vk_series_row_gas(Page* p, int row) {
+    return Series(p).Summaries().at(static_cast<std::size_t>(row)).gasIndex;
 }
 // A cell of the table; row -1 is the heading.
-EMSCRIPTEN_KEEPALIVE const char* vk_series_cell(Program* p, int row, int column) {
+EMSCRIPTEN_KEEPALIVE const char* vk_series_cell(Page* p, int row, int column) {
     const SeriesTableCells cells =
-        row < 0
-            ? SeriesTableHeading()
-            : SeriesRowCells(p->seriesSummaries.at(static_cast<std::size_t>(row)), p->separator);
-    p->text = cells.at(static_cast<std::size_t>(column));
-    return p->text.c_str();
+        row < 0 ? SeriesTableHeading() : Series(p).TableRows().at(static_cast<std::size_t>(row));
+    return Keep(p, cells.at(static_cast<std::size_t>(column)));
 }
-EMSCRIPTEN_KEEPALIVE int vk_series_half_life_count(Program* p, int row) {
-    return static_cast<int>(p->seriesSummaries.at(static_cast<std::size_t>(row)).halfLives.size());
+EMSCRIPTEN_KEEPALIVE int vk_series_half_life_count(Page* p, int row) {
+    return static_cast<int>(
+        Series(p).Summaries().at(static_cast<std::size_t>(row)).halfLives.size());
 }
-EMSCRIPTEN_KEEPALIVE const double* vk_series_half_lives(Program* p, int row) {
-    return p->seriesSummaries.at(static_cast<std::size_t>(row)).halfLives.data();
+EMSCRIPTEN_KEEPALIVE const double* vk_series_half_lives(Page* p, int row) {
+    return Series(p).Summaries().at(static_cast<std::size_t>(row)).halfLives.data();
 }
-EMSCRIPTEN_KEEPALIVE double vk_series_mean(Program* p, int row) {
-    const GasSummary& s = p->seriesSummaries.at(static_cast<std::size_t>(row));
+EMSCRIPTEN_KEEPALIVE double vk_series_mean(Page* p, int row) {
+    const GasSummary& s = Series(p).Summaries().at(static_cast<std::size_t>(row));
     return s.n > 0 ? s.mean : std::nan("");
 }
-EMSCRIPTEN_KEEPALIVE double vk_series_error(Program* p, int row) {
-    const GasSummary& s = p->seriesSummaries.at(static_cast<std::size_t>(row));
+EMSCRIPTEN_KEEPALIVE double vk_series_error(Page* p, int row) {
+    const GasSummary& s = Series(p).Summaries().at(static_cast<std::size_t>(row));
     return s.standardError.value_or(std::nan(""));
 }
-EMSCRIPTEN_KEEPALIVE const char* vk_series_sentence(Program* p) {
-    p->text = GrahamSentences(p->seriesSummaries, p->separator);
-    return p->text.c_str();
+EMSCRIPTEN_KEEPALIVE const char* vk_series_sentence(Page* p) {
+    return Keep(p, Series(p).Sentence());
 }
-EMSCRIPTEN_KEEPALIVE const char* vk_series_table_text(Program* p) {
-    p->text = SeriesTableText(p->seriesSummaries, p->separator);
-    return p->text.c_str();
+EMSCRIPTEN_KEEPALIVE const char* vk_series_table_text(Page* p) {
+    return Keep(p, Series(p).TableText());
+}
+
+// The fixed texts: the number of the text with a role's name (-1 when there is none), its
+// text, and the text with its places {1} and {2} filled in.
+EMSCRIPTEN_KEEPALIVE int vk_msg(const char* name) {
+    for (std::size_t i = 0; i < std::size(kMsgNames); ++i) {
+        if (std::string_view(kMsgNames[i].name) == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_text(Page* p, int msg) {
+    return Keep(p, std::string(Text(kMsgNames[msg].msg)));
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_format(Page* p, int msg, const char* first,
+                                           const char* second) {
+    return Keep(p, Format(kMsgNames[msg].msg, {first, second}));
+}
+// The note under the runs' plot on the fit and Graham's law.
+EMSCRIPTEN_KEEPALIVE const char* vk_fit_note(Page* p) {
+    return Keep(p, p->program.FitNote());
+}
+
+// "Om Vindeka": its heading, text and keys.
+EMSCRIPTEN_KEEPALIVE const char* vk_about_heading(Page* p) {
+    return Keep(p, About().heading);
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_about_text(Page* p) {
+    return Keep(p, std::string(About().text));
+}
+EMSCRIPTEN_KEEPALIVE int vk_about_key_count() {
+    return static_cast<int>(About().keys.size());
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_about_key(Page* p, int key) {
+    return Keep(p, std::string(About().keys.at(static_cast<std::size_t>(key)).key));
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_about_key_does(Page* p, int key) {
+    return Keep(p, std::string(About().keys.at(static_cast<std::size_t>(key)).does));
+}
+
+// The windows as data (screen 0 the main window, 1 Indata): the screen's name, title, client
+// area in twips, background 0xRRGGBB and font, then each control's name, kind, caption (empty
+// when it has none), box in twips, font pixels, boldness, alignment and place in the
+// keyboard order.
+EMSCRIPTEN_KEEPALIVE int vk_twips_per_pixel() {
+    return kTwipsPerPixel;
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_screen_name(int screen) {
+    return ScreenOf(screen).name.data();
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_screen_title(int screen) {
+    return Text(ScreenOf(screen).title).data();
+}
+EMSCRIPTEN_KEEPALIVE int vk_screen_width(int screen) {
+    return ScreenOf(screen).box.width;
+}
+EMSCRIPTEN_KEEPALIVE int vk_screen_height(int screen) {
+    return ScreenOf(screen).box.height;
+}
+EMSCRIPTEN_KEEPALIVE int vk_screen_background(int screen) {
+    return static_cast<int>(ScreenOf(screen).background);
+}
+EMSCRIPTEN_KEEPALIVE int vk_control_count(int screen) {
+    return static_cast<int>(ScreenOf(screen).controls.size());
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_control_name(int screen, int control) {
+    return ControlOf(screen, control).name.data();
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_control_kind(int screen, int control) {
+    return kKindNames[static_cast<std::size_t>(ControlOf(screen, control).kind)];
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_control_caption(int screen, int control) {
+    const Control& c = ControlOf(screen, control);
+    return c.caption ? Text(*c.caption).data() : "";
+}
+EMSCRIPTEN_KEEPALIVE int vk_control_left(int screen, int control) {
+    return ControlOf(screen, control).box.left;
+}
+EMSCRIPTEN_KEEPALIVE int vk_control_top(int screen, int control) {
+    return ControlOf(screen, control).box.top;
+}
+EMSCRIPTEN_KEEPALIVE int vk_control_width(int screen, int control) {
+    return ControlOf(screen, control).box.width;
+}
+EMSCRIPTEN_KEEPALIVE int vk_control_height(int screen, int control) {
+    return ControlOf(screen, control).box.height;
+}
+EMSCRIPTEN_KEEPALIVE int vk_control_font_pixels(int screen, int control) {
+    return ControlOf(screen, control).fontPixels;
+}
+EMSCRIPTEN_KEEPALIVE int vk_control_bold(int screen, int control) {
+    return ControlOf(screen, control).bold ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int vk_control_centred(int screen, int control) {
+    return ControlOf(screen, control).alignment == Alignment::Centre ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int vk_control_tab_index(int screen, int control) {
+    return ControlOf(screen, control).tabIndex;
 }
 
 } // extern "C"

@@ -11,7 +11,6 @@ import { Make } from "./dom";
 import { Refuse, SeriesDialog } from "./seriesDialog";
 import { SeriesPanel } from "./seriesPanel";
 
-const kMostPlottedPoints = 512; // the plot is a few hundred pixels wide
 const kRefreshMs = 500;
 const kColours = ["#005ac8", "#c82828", "#008c3c", "#963caa", "#dc7800", "#0096a0", "#6e5028"];
 
@@ -43,7 +42,7 @@ export class Diagram {
     parent.appendChild(this.element);
     const title = document.createElement("div");
     title.className = "f13b diagram-title";
-    title.textContent = "Den ursprungliga gasen kvar i E-kolven";
+    title.textContent = core.Text("RunsChartTitle");
     this.plotBox = document.createElement("div");
     this.plotBox.className = "diagram-plot";
     this.table = document.createElement("table");
@@ -51,18 +50,15 @@ export class Diagram {
     this.table.className = "f11 result-table";
     const note = document.createElement("div");
     note.className = "f11 diagram-note";
-    note.textContent =
-      `Halveringstiden t½ passas till punkterna med molbråk mellan ${core.FixedText(0.9, 1)} ` +
-      `och ${core.FixedText(0.1, 1)}. Index 1 betyder rad 1. Grahams lag: t½ / t½₁ = √(M / M₁) ` +
-      "med samma rör (d och L) som rad 1.";
+    note.textContent = core.FitNote();
     const buttons = document.createElement("div");
     buttons.className = "diagram-buttons";
-    const clear = Make("button", "Rensa", "Rensa", "f13");
-    const copy = Make("button", "Kopiera", "Kopiera", "f13");
+    const clear = Make("button", "Rensa", core.Text("ClearButton"), "f13");
+    const copy = Make("button", "Kopiera", core.Text("CopyButton"), "f13");
     this.status = document.createElement("span");
     this.status.id = "Status";
     this.status.className = "f13";
-    const series = Make("button", "KorSerieKnapp", "Kör serie …", "f13");
+    const series = Make("button", "KorSerieKnapp", core.Text("SeriesButton"), "f13");
     buttons.append(clear, copy, series, this.status);
     this.runsPage = Make("div", "Korningar", "", "");
     this.runsPage.append(title, this.plotBox, this.table, note);
@@ -71,8 +67,8 @@ export class Diagram {
     const tabRow = Make("div", "", "", "diagram-tabs");
     tabRow.setAttribute("role", "tablist");
     this.tabs = [
-      Make("button", "FlikKorningar", "Körningar", "f13"),
-      Make("button", "FlikSerie", "Serie", "f13"),
+      Make("button", "FlikKorningar", core.Text("RunsTab"), "f13"),
+      Make("button", "FlikSerie", core.Text("SeriesTab"), "f13"),
     ];
     this.tabs.forEach((tab, i) => {
       tab.setAttribute("role", "tab");
@@ -130,14 +126,14 @@ export class Diagram {
       await navigator.clipboard.writeText(
         series ? this.seriesPanel.TableText() : this.core.TableText(),
       );
-      this.status.textContent = series ? "Serietabellen är kopierad." : "Tabellen är kopierad.";
+      this.status.textContent = this.core.Text(series ? "SeriesTableCopied" : "TableCopied");
     } catch {
       this.status.textContent = "Webbläsaren tillät inte att tabellen kopierades.";
     }
   }
 
   Refresh(): void {
-    const runs = this.core.Runs(kMostPlottedPoints);
+    const runs = this.core.Runs();
     this.Plot(runs);
     this.Table();
   }
@@ -165,8 +161,14 @@ export class Diagram {
       cursor: { show: false },
       scales: { x: { time: false }, y: { range: [0, 1] } },
       axes: [
-        { label: "Tid / s", values: (_u, ticks) => ticks.map((t) => number(t, 0)) },
-        { label: "Molbråk", values: (_u, ticks) => ticks.map((t) => number(t, 1)) },
+        {
+          label: this.core.Text("TimeAxisTitle"),
+          values: (_u, ticks) => ticks.map((t) => number(t, 0)),
+        },
+        {
+          label: this.core.Text("FractionAxisTitle"),
+          values: (_u, ticks) => ticks.map((t) => number(t, 1)),
+        },
       ],
       series: [
         {},

@@ -2,12 +2,11 @@
 // the outputs, and the input dialog, laid out in the desktop's pixels and scaled to fit the
 // browser window. The clock runs on animation frames; the core does all the rest.
 
-import { Command, Core } from "./core";
+import { Core, Screen, ScreenId } from "./core";
 import { Diagram } from "./diagram";
 import { Make } from "./dom";
 
-const kClientWidth = 415; // px of the drawing surface shown (the picture has one row more)
-const kClientHeight = 615;
+const kTitleBarHeight = 22; // px, of the dialog shown in the page
 const kMsPerTick = 1; // nominal: the desktop's 1 ms timer
 const kMostTicksPerFrame = 100; // a slow device slows the model rather than freezing
 
@@ -60,135 +59,88 @@ class App {
   private running = false;
   private lastFrame = 0;
   private owed = 0; // ms of model time not yet ticked
-  private drawPending = true;
-  private pictureInverted: boolean | null = null;
   private firstDrawn = false;
-  private labelPlace = ""; // "x,y" of the shown "start" label, empty while hidden
-  private readonly stamps = new Map<string, number[]>(); // disc pixels: dx, dy, rim
-  // The surface's pixels, 415 x 615, as RGBA words: the picture, and the picture with the
-  // drawing, shown through a canvas of the same size.
-  private readonly background = new Uint32Array(kClientWidth * kClientHeight);
-  private readonly raster = new ImageData(kClientWidth, kClientHeight);
-  private readonly pixels = new Uint32Array(this.raster.data.buffer);
+  private revision = -1; // of the surface as last shown
 
   constructor(core: Core) {
     this.core = core;
-    document.title = "Diffusion av en gas från en E-kolv";
-    this.stage = El("div", "stage", document.body, [0, 0, 597, 648]);
-    this.main = El("div", "frmMain", this.stage, [0, 0, 597, 648]);
+    const mainScreen = core.Screen(ScreenId.MainWindow);
+    const indata = core.Screen(ScreenId.Indata);
+    document.title = mainScreen.title;
+    this.stage = El("div", "stage", document.body, [0, 0, mainScreen.width, mainScreen.height]);
+    this.main = this.Window(mainScreen, this.stage, 0);
+    const main = (name: string) => this.main.querySelector(`#${name}`) as HTMLElement;
 
-    const bild = El("div", "Bild", this.main, [16, 16, 417, 617]);
-    bild.tabIndex = 4;
     // The surface's own pixels; the page scales them up whole (image-rendering: pixelated),
-    // so they stay sharp at any size and device pixel ratio.
-    this.canvas = El("canvas", "", bild, [0, 0, kClientWidth, kClientHeight]);
-    this.canvas.width = kClientWidth;
-    this.canvas.height = kClientHeight;
+    // so they stay sharp at any size and device pixel ratio. The "start" label lies on it,
+    // where the surface says.
+    const bild = main("Bild");
+    const width = core.SurfaceWidth();
+    const height = core.SurfaceHeight();
+    this.canvas = El("canvas", "", bild, [0, 0, width, height]);
+    this.canvas.width = width;
+    this.canvas.height = height;
     this.context = this.canvas.getContext("2d")!;
-    this.label = El("div", "Label4", bild, [0, 0, 33, 17], "start", "f11");
+    this.label = main("Label4");
+    bild.appendChild(this.label);
     this.label.hidden = true;
 
-    const button = (
-      id: string,
-      box: [number, number, number, number],
-      text: string,
-      font: string,
-      tab: number,
-    ) => {
-      const b = El("button", id, this.main, box, text, font);
-      b.tabIndex = tab;
-      return b;
-    };
-    const ind = button("Ind", [464, 16, 105, 41], "Indata", "f16b", 10);
-    const start = button("cmdRita", [464, 72, 105, 41], " Starta", "f16b", 1);
-    const pause = button("cmdPaus", [464, 128, 105, 41], "Paus", "f16b", 2);
-    this.resume = button("Command1", [464, 184, 105, 41], "Fortsätt", "f16b", 3);
+    const ind = main("Ind");
+    const start = main("cmdRita");
+    const pause = main("cmdPaus");
+    this.resume = main("Command1") as HTMLButtonElement;
     this.resume.disabled = true;
-    const trail = button("Command3", [464, 240, 105, 41], "Färdväg för molekyl nr 1", "f13b", 9);
-    const exit = button("Command2", [448, 584, 137, 49], "    Avsluta programmet", "f13b", 7);
-    El("div", "Label5", this.main, [472, 304, 73, 33], "Utdata", "f18b center");
-    El("div", "Label1", this.main, [464, 336, 81, 17], "Tid", "f13b center");
-    El("div", "Label6", this.main, [560, 360, 17, 17], "s", "f13b");
-    El(
-      "div",
-      "Label2",
-      this.main,
-      [456, 392, 121, 57],
-      "De ursprunliga gas- molekylernas molbråk i E-kolven",
-      "f11b center",
-    );
-    El(
-      "div",
-      "Label3",
-      this.main,
-      [450, 480, 129, 57],
-      "Viktförändringen på kolv med innehåll till följd av gasinnehållet",
-      "f11b center",
-    );
-    El("div", "Label7", this.main, [560, 536, 17, 25], "g", "f13b");
-    const box = (
-      id: string,
-      b: [number, number, number, number],
-      text: string,
-      font: string,
-      tab: number,
-    ) => {
-      const e = El("input", id, this.main, b, "", font);
-      e.value = text;
-      e.tabIndex = tab;
-      return e;
-    };
-    this.tidruta = box("Tidruta", [464, 352, 81, 25], "0", "f13", 6);
-    this.nb = box("NB", [464, 440, 105, 25], "1", "f13", 5);
-    this.nt = box("NT", [464, 528, 81, 25], core.WeightText(), "f11", 8);
-    for (const [id, b] of [
-      ["Line1", [448, 296, 1, 273]],
-      ["Line2", [448, 296, 137, 1]],
-      ["Line3", [584, 296, 1, 273]],
-      ["Line4", [448, 568, 137, 1]],
-    ] as [string, [number, number, number, number]][]) {
-      El("div", id, this.main, b, "", "line");
-    }
+    const trail = main("Command3");
+    const exit = main("Command2");
+    this.tidruta = main("Tidruta") as HTMLInputElement;
+    this.nb = main("NB") as HTMLInputElement;
+    this.nt = main("NT") as HTMLInputElement;
+    this.tidruta.value = core.TimeText();
+    this.nb.value = core.FractionText();
+    this.nt.value = core.WeightText();
 
-    // The input dialog, shown in place of the main window.
-    // The dialog's client area is 440 x 338 below a title bar of 22.
-    this.dialog = El("div", "Indata", this.stage, [0, 0, 440, 360]);
+    // The input dialog, shown in place of the main window, its client area below a title bar.
+    this.dialog = El("div", indata.name, this.stage, [
+      0,
+      0,
+      indata.width,
+      indata.height + kTitleBarHeight,
+    ]);
     this.dialog.hidden = true;
-    El("div", "", this.dialog, [0, 0, 440, 22], "Indata", "title f13b");
-    const d = El("div", "", this.dialog, [0, 22, 440, 338]);
-    const ok = El("button", "OK", d, [280, 264, 137, 57], "OK", "f16b");
-    this.combo = El("select", "Combo1", d, [312, 24, 105, 24], "", "f13b");
+    El("div", "", this.dialog, [0, 0, indata.width, kTitleBarHeight], indata.title, "title f13b");
+    const d = this.Window(indata, this.dialog, kTitleBarHeight);
+    const ok = d.querySelector("#OK") as HTMLElement;
+    this.combo = d.querySelector("#Combo1") as HTMLSelectElement;
     for (let gas = 0; gas < 6; ++gas) {
       const option = document.createElement("option");
       option.value = String(gas);
       option.textContent = core.GasName(gas);
       this.combo.appendChild(option);
     }
-    El("div", "", d, [16, 32, 249, 33], "Fyll E-kolven med följande gas", "f13b");
-    El("div", "", d, [16, 88, 225, 25], "E-kolvens volym / liter", "f13b");
-    El("div", "", d, [16, 152, 281, 25], "Evakueringsrörets innerdiameter  / mm", "f13b");
-    El("div", "", d, [16, 216, 241, 25], "Evakueringsrörets längd / mm", "f13b");
-    ["Text1", "Text2", "Text3"].forEach((id, i) => {
-      this.fields.push(El("input", id, d, [312, 80 + 64 * i, 105, 25], "", "f13"));
-    });
-    ok.tabIndex = 1;
-    this.combo.tabIndex = 2;
-    this.fields.forEach((f, i) => (f.tabIndex = 3 + i));
+    for (const name of ["Text1", "Text2", "Text3"]) {
+      this.fields.push(d.querySelector(`#${name}`) as HTMLInputElement);
+    }
     // A refusal of the series dialog shows over that dialog, on the diagram.
     this.diagram = new Diagram(core, this.stage, 597 + 8, (field, text) =>
       this.Refuse(field, text, [597 + 8 + 120, 200]),
     );
     this.about = El("div", "OmVindeka", this.stage, [100, 150, 400, 250], "", "f13 message");
     this.about.hidden = true;
-    this.about.innerHTML =
-      "<b>Vindeka 2.00</b><p>Programmet visar med 200 molekyler som rör sig slumpmässigt hur en " +
-      "gas diffunderar ut ur en E-kolv genom det smala röret i proppen medan luft diffunderar in. " +
-      "Det visar tiden, molbråket av den ursprungliga gasen som är kvar i kolven och kolvens " +
-      "viktförändring, och vänder kolven upp och ned för gaser som är lättare än luft.</p>" +
-      "<p><b>F1</b> visar den här rutan.<br><b>F2</b> visar eller döljer diagrammet över gasen " +
-      "som är kvar i kolven, med halveringstid och jämförelse mellan gaser enligt Grahams lag.</p>";
+    const about = core.About();
+    const heading = document.createElement("b");
+    heading.textContent = about.heading;
+    const text = document.createElement("p");
+    text.textContent = about.text;
+    const keys = document.createElement("p");
+    about.keys.forEach(({ key, does }, i) => {
+      const name = document.createElement("b");
+      name.textContent = key;
+      if (i > 0) keys.appendChild(document.createElement("br"));
+      keys.append(name, ` ${does}`);
+    });
+    this.about.append(heading, text, keys);
     const aboutOk = document.createElement("button");
-    aboutOk.textContent = "OK";
+    aboutOk.textContent = core.Text("OkButton");
     aboutOk.className = "f13b";
     aboutOk.addEventListener("click", () => (this.about.hidden = true));
     this.about.appendChild(aboutOk);
@@ -199,7 +151,8 @@ class App {
         aboutOk.focus();
       } else if (e.key === "F2") {
         e.preventDefault();
-        this.Do(Command.ToggleDiagram);
+        this.core.ToggleDiagram();
+        this.Show();
       }
     });
     this.message = El("div", "Meddelande", this.stage, [60, 110, 320, 120], "", "f13 message");
@@ -236,6 +189,50 @@ class App {
     requestAnimationFrame((t) => this.Frame(t));
   }
 
+  // Builds a window's client area from the core's table of its controls, `top` pixels down
+  // in `parent`: each control an element with the control's name as its id (unless an
+  // element of the page has that id already), its caption, box, font and keyboard place.
+  private Window(screen: Screen, parent: HTMLElement, top: number): HTMLElement {
+    const area = El("div", parent.id === "stage" ? screen.name : "", parent, [
+      0,
+      top,
+      screen.width,
+      screen.height,
+    ]);
+    area.style.background = screen.background;
+    for (const c of screen.controls) {
+      const font = `f${c.fontPixels}${c.bold ? "b" : ""}${c.centred ? " center" : ""}`;
+      const id = document.getElementById(c.name) === null ? c.name : "";
+      const box: [number, number, number, number] = [c.left, c.top, c.width, c.height];
+      let e: HTMLElement;
+      switch (c.kind) {
+        case "Button":
+          e = El("button", id, area, box, c.caption, font);
+          break;
+        case "Label":
+          e = El("div", id, area, box, c.caption, font);
+          break;
+        case "TextBox":
+          e = El("input", id, area, box, "", font);
+          break;
+        case "Chooser":
+          e = El("select", id, area, box, "", font);
+          break;
+        case "Surface":
+          e = El("div", id, area, box);
+          break;
+        case "Line":
+          // A line of one pixel from its start to its end, both included.
+          e = El("div", id, area, [c.left, c.top, c.width + 1, c.height + 1], "", "line");
+          break;
+        case "Picture":
+          continue; // the page's flask pictures are the core's
+      }
+      if (c.tabIndex > 0) e.tabIndex = c.tabIndex;
+    }
+    return area;
+  }
+
   // A setup prepared as a link, ?gas=Helium&V=0,5&d=10&L=200: the parameters fill the dialog
   // and are checked by its rules; one that cannot be used gives the dialog's message, and the
   // start-up values stay.
@@ -253,6 +250,7 @@ class App {
       const text = params.get(n);
       if (text !== null) this.fields[i].value = text;
     });
+    this.core.OpenDialog();
     const refused = this.core.Confirm(
       this.combo.selectedIndex,
       this.fields[0].value,
@@ -261,12 +259,12 @@ class App {
     );
     if (refused >= 0) {
       const message = this.core.Message();
+      this.core.CancelDialog();
       this.ResetDialogFields();
       this.Refuse(this.main.querySelector("#cmdRita") as HTMLElement, message);
       return;
     }
     this.nt.value = this.core.WeightText();
-    this.drawPending = true;
   }
 
   // The whole fits the browser window, scaled.
@@ -280,12 +278,12 @@ class App {
     this.stage.style.top = `${Math.max(0, (window.innerHeight - h * scale) / 2)}px`;
   }
 
-  // Carries out a command on the core's command state and shows what it says.
-  private Do(command: Command): void {
+  // Shows what the core's commands left running and on screen.
+  private Show(): void {
     const before = this.running;
-    const s = this.core.Command(command);
+    const s = this.core.Commands();
     this.running = s.clockRunning;
-    if (this.running && (!before || command === Command.Start)) {
+    if (this.running && !before) {
       this.lastFrame = performance.now();
       this.owed = kMsPerTick; // the first tick at once
     }
@@ -309,22 +307,26 @@ class App {
 
   private Start(): void {
     this.core.Start();
-    this.Do(Command.Start);
+    // A new start while the clock runs begins its ticking afresh.
+    this.lastFrame = performance.now();
+    this.owed = kMsPerTick;
+    this.Show();
   }
   private Pause(): void {
-    this.Do(Command.Pause);
+    this.core.Pause();
+    this.Show();
   }
   private Resume(): void {
-    this.core.HideLabel();
-    this.Do(Command.Continue);
+    this.core.Continue();
+    this.Show();
   }
   private Trajectory(): void {
-    this.Do(Command.Trajectory);
     this.core.Trajectory();
-    this.drawPending = true;
+    this.Show();
   }
   private OpenDialog(): void {
-    this.Do(Command.OpenDialog);
+    this.core.OpenDialog();
+    this.Show();
   }
   private ResetDialogFields(): void {
     this.combo.value = String(this.core.Gas());
@@ -341,16 +343,13 @@ class App {
       this.Refuse(refused === 0 ? this.combo : this.fields[refused - 1], this.core.Message());
       return;
     }
-    this.CloseDialog();
+    this.Show();
     this.nt.value = this.core.WeightText();
-    this.drawPending = true;
   }
   private Cancel(): void {
+    this.core.CancelDialog();
     this.ResetDialogFields();
-    this.CloseDialog();
-  }
-  private CloseDialog(): void {
-    this.Do(Command.CloseDialog);
+    this.Show();
   }
   // The message in a box over the dialog; closing it puts the field right back in front.
   private Refuse(field: HTMLElement, text: string, at: [number, number] = [60, 110]): void {
@@ -360,7 +359,7 @@ class App {
     const p = document.createElement("p");
     p.textContent = text;
     const close = document.createElement("button");
-    close.textContent = "OK";
+    close.textContent = this.core.Text("OkButton");
     close.className = "f13b";
     const back = () => {
       this.message.hidden = true;
@@ -377,11 +376,12 @@ class App {
     close.focus();
   }
   private Exit(): void {
-    this.Do(Command.Exit);
+    this.core.Exit();
+    this.Show();
     this.diagram.seriesDialog.Close(); // a running series stops with the program
     document.body.replaceChildren();
-    const end = Make("div", "Avslutat", "Programmet är avslutat.", "f16b");
-    const again = Make("button", "StartaIgen", "Starta igen", "f13b");
+    const end = Make("div", "Avslutat", this.core.Text("ProgramEnded"), "f16b");
+    const again = Make("button", "StartaIgen", this.core.Text("StartAgainButton"), "f13b");
     again.addEventListener("click", () => location.reload());
     end.appendChild(again);
     document.body.appendChild(end);
@@ -403,130 +403,31 @@ class App {
           this.nb.value = this.core.FractionText();
           this.nt.value = this.core.WeightText();
         }
-        this.drawPending = true;
       }
     }
     this.lastFrame = now;
-    if (this.drawPending) {
+    if (this.core.Revision() !== this.revision) {
       this.Draw();
     }
     requestAnimationFrame((t) => this.Frame(t));
   }
 
-  // Paints the picture and the shapes pixel by pixel into the surface's own raster, as the
-  // desktop does (a square pen for lines, discs with a black rim), then shows it scaled with
-  // whole pixels kept sharp.
+  // Shows the core's pixels as they are on the canvas, which the page scales up with whole
+  // pixels kept sharp, and places the "start" label where the core says.
   private Draw(): void {
-    this.drawPending = false;
-    const inverted = this.core.Inverted();
-    if (this.pictureInverted !== inverted) {
-      this.pictureInverted = inverted;
-      // The surface shows the picture's first 615 rows.
-      this.background.set(this.core.Picture().subarray(0, kClientWidth * kClientHeight));
-    }
-    this.pixels.set(this.background);
-    const d = this.core.ShapeData();
-    for (let o = 0; o < d.length; o += 7) {
-      const colour = App.Pixel(d[o + 5]);
-      if (d[o] === 0) {
-        this.Disc(Math.floor(d[o + 1]), Math.floor(d[o + 2]), d[o + 3], colour, d[o + 6]);
-      } else {
-        this.Segment(d[o + 1], d[o + 2], d[o + 3], d[o + 4], colour, d[o + 6]);
-      }
-    }
-    this.context.putImageData(this.raster, 0, 0);
+    this.revision = this.core.Revision();
+    const width = this.canvas.width;
+    const height = this.canvas.height;
+    // The view into the core's memory is made afresh each time, since the memory may move.
+    this.context.putImageData(new ImageData(this.core.Pixels(), width, height), 0, 0);
     if (!this.firstDrawn) {
       this.firstDrawn = true;
       performance.mark("vindeka-first-frame"); // for the benchmark: navigation to the window
     }
-    // The label changes rarely: touching its style every frame would restyle the page.
     const label = this.core.Label();
-    const place = label.visible ? `${label.x},${label.y}` : "";
-    if (place !== this.labelPlace) {
-      this.labelPlace = place;
-      this.label.hidden = !label.visible;
-      this.label.style.left = `${label.x}px`;
-      this.label.style.top = `${label.y}px`;
-    }
-  }
-
-  // A colour 0xRRGGBB as a pixel of the raster (little-endian RGBA).
-  private static Pixel(rgb: number): number {
-    return (0xff000000 | ((rgb & 0xff) << 16) | (rgb & 0xff00) | (rgb >> 16)) >>> 0;
-  }
-
-  private Plot(x: number, y: number, colour: number): void {
-    if (x >= 0 && x < kClientWidth && y >= 0 && y < kClientHeight) {
-      this.pixels[y * kClientWidth + x] = colour;
-    }
-  }
-
-  // A filled disc with a rim of the line width in black, around the pixel (cx, cy). The
-  // pixels of a disc of each size are worked out once.
-  private Disc(cx: number, cy: number, r: number, colour: number, width: number): void {
-    const key = `${r}/${width}`;
-    let stamp = this.stamps.get(key);
-    if (stamp === undefined) {
-      stamp = [];
-      const reach = Math.ceil(r);
-      for (let dy = -reach; dy <= reach; ++dy) {
-        for (let dx = -reach; dx <= reach; ++dx) {
-          const d2 = dx * dx + dy * dy;
-          if (d2 <= r * r) stamp.push(dx, dy, d2 > (r - width) * (r - width) ? 1 : 0);
-        }
-      }
-      this.stamps.set(key, stamp);
-    }
-    const black = 0xff000000 >>> 0;
-    const reach = Math.ceil(r);
-    const inside =
-      cx - reach >= 0 && cy - reach >= 0 && cx + reach < kClientWidth && cy + reach < kClientHeight;
-    const pixels = this.pixels;
-    for (let i = 0; i < stamp.length; i += 3) {
-      const value = stamp[i + 2] === 1 ? black : colour;
-      if (inside) {
-        pixels[(cy + stamp[i + 1]) * kClientWidth + cx + stamp[i]] = value;
-      } else {
-        this.Plot(cx + stamp[i], cy + stamp[i + 1], value);
-      }
-    }
-  }
-
-  // Bresenham's line with a square pen of the line width, as on the desktop.
-  private Segment(
-    x1: number,
-    y1: number,
-    tx: number,
-    ty: number,
-    colour: number,
-    width: number,
-  ): void {
-    const lo = -Math.floor(width / 2);
-    const hi = lo + width - 1;
-    let x = x1;
-    let y = y1;
-    const dx = Math.abs(tx - x);
-    const sx = x < tx ? 1 : -1;
-    const dy = -Math.abs(ty - y);
-    const sy = y < ty ? 1 : -1;
-    let error = dx + dy;
-    for (;;) {
-      for (let py = y + lo; py <= y + hi; ++py) {
-        for (let px = x + lo; px <= x + hi; ++px) {
-          this.Plot(px, py, colour);
-        }
-      }
-      if (x === tx && y === ty) break;
-      const twice = 2 * error;
-      if (twice >= dy) {
-        error += dy;
-        x += sx;
-      }
-      if (twice <= dx) {
-        error += dx;
-        y += sy;
-      }
-    }
+    this.label.hidden = !label.visible;
+    this.label.style.left = `${label.left}px`;
+    this.label.style.top = `${label.top}px`;
   }
 }
 

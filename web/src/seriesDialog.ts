@@ -38,9 +38,9 @@ export class SeriesDialog {
     this.element = Make("div", "KorSerie", "", "f13");
     this.element.hidden = true;
     this.element.setAttribute("role", "dialog");
-    const title = Make("div", "", "Kör serie", "title f13b");
+    const title = Make("div", "", core.Text("SeriesTitle"), "title f13b");
     const box = Make("fieldset", "", "", "f13");
-    box.appendChild(Make("legend", "", "Gaser", "f13"));
+    box.appendChild(Make("legend", "", core.Text("GasesCaption"), "f13"));
     for (let gas = 0; gas < 6; ++gas) {
       const label = Make("label", "", "", "f13");
       const tick = document.createElement("input");
@@ -56,8 +56,8 @@ export class SeriesDialog {
       row.appendChild(input);
       return [row, input] as const;
     };
-    const [runsRow, runs] = field("Antal", `Körningar per gas (1 till ${core.SeriesMostRuns()})`);
-    const [seedRow, seed] = field("Fro", "Frö (samma frö ger samma serie)");
+    const [runsRow, runs] = field("Antal", core.Text("RunsCaption", String(core.SeriesMostRuns())));
+    const [seedRow, seed] = field("Fro", core.Text("SeedCaption"));
     this.runs = runs;
     this.seed = seed;
     this.tube = Make("div", "Ror", "", "f13");
@@ -65,8 +65,8 @@ export class SeriesDialog {
     this.progress.id = "Forlopp";
     this.status = Make("div", "SerieStatus", "", "f13");
     const buttons = Make("div", "", "", "serie-buttons");
-    this.start = Make("button", "Kor", "Kör", "f13");
-    this.stop = Make("button", "Avbryt", "Stäng", "f13");
+    this.start = Make("button", "Kor", core.Text("RunButton"), "f13");
+    this.stop = Make("button", "Avbryt", core.Text("CloseButton"), "f13");
     buttons.append(this.start, this.stop);
     this.element.append(
       title,
@@ -104,15 +104,14 @@ export class SeriesDialog {
   // its gas and one other ticked, the default runs and a new seed.
   Open(): void {
     if (!this.shown && !this.running) {
-      const ticked = this.core.SeriesDefaultGases();
-      this.gases.forEach((g, i) => (g.checked = (ticked & (1 << i)) !== 0));
-      this.runs.value = String(this.core.SeriesDefaultRuns());
-      this.seed.value = String(FreshSeed());
+      this.core.SeriesOpen(FreshSeed());
+      this.gases.forEach((g, i) => (g.checked = this.core.SeriesTicked(i)));
+      this.runs.value = this.core.SeriesRunsText();
+      this.seed.value = this.core.SeriesSeedText();
       this.tube.textContent = this.core.SeriesTubeText();
       this.progress.max = 1;
       this.progress.value = 0;
-      this.status.textContent = "";
-      this.SetRunning(false);
+      this.ShowState();
     }
     this.element.hidden = false;
     (this.running ? this.stop : this.start).focus();
@@ -124,36 +123,40 @@ export class SeriesDialog {
 
   // Esc: stops a running series (what finished is shown), then closes.
   Close(): void {
+    if (this.running) this.core.SeriesCancelling();
     this.workers?.Cancel();
     this.Hide();
   }
 
   private Kor(): void {
     if (this.running) return;
-    const ticked = this.gases.reduce((bits, g, i) => bits | (g.checked ? 1 << i : 0), 0);
-    const refused = this.core.SeriesCheck(ticked, this.runs.value, this.seed.value);
+    const refused = this.core.SeriesStart(
+      this.gases.map((g) => g.checked),
+      this.runs.value,
+      this.seed.value,
+      SeriesWorkerCount(Number.MAX_SAFE_INTEGER),
+    );
     if (refused >= 0) {
       this.refuse([this.gases[0], this.runs, this.seed][refused], this.core.Message());
       return;
     }
     const total = this.core.SeriesTotal();
-    const count = SeriesWorkerCount(total);
     this.progress.max = total;
     this.progress.value = 0;
-    this.status.textContent = this.core.SeriesRunningText(count);
-    this.SetRunning(true);
-    this.workers = new SeriesWorkers(total, count, this.core.module, {
+    this.workers = new SeriesWorkers(total, SeriesWorkerCount(total), this.core.module, {
       job: (index) => this.core.SeriesJob(index),
       result: (index, result) => {
-        this.core.SeriesRecord(index, result);
+        this.core.SeriesFinish(index, result);
         this.progress.value = this.core.SeriesDone();
       },
       ended: (cancelled, failure) => this.Ended(cancelled, failure),
     });
+    this.ShowState();
   }
 
   private Avbryt(): void {
     if (this.running) {
+      this.core.SeriesCancelling();
       this.workers!.Cancel();
       return;
     }
@@ -161,24 +164,27 @@ export class SeriesDialog {
   }
 
   private Ended(cancelled: boolean, failure: string): void {
-    this.core.SeriesEnd(cancelled || failure !== "");
-    this.SetRunning(false);
     if (failure !== "") {
-      this.status.textContent = failure;
-      return;
+      this.core.SeriesFail(failure);
+    } else {
+      this.core.SeriesEnd(cancelled);
     }
-    this.status.textContent = this.core.SeriesEndedText();
+    this.ShowState();
+    if (failure !== "") return;
     // The result is shown in the diagram; the dialog steps aside.
     this.Hide();
     this.finished();
   }
 
-  private SetRunning(running: boolean): void {
+  // The entries, the status line and the stop button as the series session says.
+  private ShowState(): void {
+    const running = this.core.SeriesRunning();
+    this.status.textContent = this.core.SeriesStatus();
     this.start.disabled = running;
     this.runs.disabled = running;
     this.seed.disabled = running;
     this.gases.forEach((g) => (g.disabled = running));
-    this.stop.textContent = running ? "Avbryt" : "Stäng";
+    this.stop.textContent = this.core.SeriesStopCaption();
     // "Kör" cannot hold the focus while disabled; the dialog keeps it for Esc.
     if (running && this.shown) this.stop.focus();
   }

@@ -28,7 +28,7 @@ export class SeriesPanel {
   constructor(core: Core) {
     this.core = core;
     this.element = Make("div", "Serie", "", "f11");
-    this.heading = Make("div", "SerieRubrik", "Ingen serie ännu: välj ”Kör serie …”.", "f13");
+    this.heading = Make("div", "SerieRubrik", core.Text("NoSeriesYet"), "f13");
     this.plotBox = Make("div", "SerieView", "", "diagram-plot");
     this.table = Make("table", "SerieTabell", "", "f11 result-table");
     this.sentence = Make("div", "Slutsats", "", "f13 diagram-note");
@@ -48,7 +48,7 @@ export class SeriesPanel {
     for (const r of rows) {
       const row = this.table.insertRow();
       for (const text of r.cells) {
-        row.appendChild(Make("td", "", text === "" ? "–" : text, ""));
+        row.appendChild(Make("td", "", text === "" ? this.core.Text("NoValue") : text, ""));
       }
     }
     this.sentence.textContent = this.core.SeriesSentence();
@@ -102,7 +102,7 @@ export class SeriesPanel {
     const options: uPlot.Options = {
       width: 600,
       height: 300,
-      title: "Halveringstider i serien",
+      title: this.core.Text("SeriesChartTitle"),
       legend: { show: false },
       cursor: { show: false },
       scales: {
