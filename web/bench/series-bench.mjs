@@ -1,74 +1,99 @@
-// The series of runs in headless Chromium, printed (never asserted): the wall time of a
-// series of 8 runs (Koldioxid and Helium, 4 each) on 1 worker and on 2, the speed-up, and the
-// main window's ticks per second of wall time while the series runs beside it, against the
-// same page with no series, measured in the same run.
-// Usage: node bench/series-bench.mjs [path to vindeka.html]
+// The series of runs in headless Chromium, printed (never asserted): the wall time from "Kör"
+// to the result of a series of 40 runs (Koldioxid and Helium, 20 each) on 1 worker and on 2
+// beside a running main window, the speed-up, and the main window's ticks per second of wall
+// time over the whole series against the same page with no series. For reference, measured in
+// the same run: the same series on 1 and 2 workers with the main window paused ("Paus"), which
+// shows what the running main window's own share of the processors costs the series.
+// Usage: node bench/series-bench.mjs [path to vindeka.html] [runs per gas]
 import { chromium } from "playwright-core";
 import { pathToFileURL } from "node:url";
 
 const file = process.argv[2] ?? "../build-web/vindeka.html";
+const runsPerGas = Number(process.argv[3] ?? 20);
+const kWait = { timeout: 600000 }; // a series on one worker of a slow machine
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
   args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--no-first-run"],
 });
 
-// A page whose browser reports `workers` processors, with the main window running.
-async function Running(workers) {
+// The shown time advances 2 s per tick at the start-up time scale.
+const Shown = async (page) => Number((await page.inputValue("#Tidruta")).replace(",", "."));
+const Pause = (ms) => new Promise((r) => setTimeout(r, ms));
+const Reading = async (page) => ({ shown: await Shown(page), wall: Date.now() });
+const Rate = (a, b) => (b.shown - a.shown) / 2 / ((b.wall - a.wall) / 1000);
+
+// A page whose browser reports `workers` processors, with the main window started and the
+// diagram shown, as a teacher would start a series; once its clock runs, a second to settle,
+// then "Paus" unless `running`.
+async function Page(workers, running) {
   const page = await browser.newPage({ locale: "sv-SE", viewport: { width: 1366, height: 768 } });
   await page.addInitScript(
     `Object.defineProperty(navigator, "hardwareConcurrency", { get: () => ${workers} });`,
   );
   await page.goto(pathToFileURL(file).href + "?seed=1");
-  await page.waitForSelector("#cmdRita");
+  await page.waitForSelector("#cmdRita", kWait);
   await page.click("#cmdRita");
   await page.keyboard.press("F2");
-  await page.waitForTimeout(1000);
+  await page.waitForFunction(
+    () =>
+      !document.querySelector("#Diagram").hidden &&
+      document.querySelector("#Tidruta").value !== "0",
+    null,
+    kWait,
+  );
+  await Pause(1000);
+  if (!running) await page.click("#cmdPaus");
   return page;
 }
 
-// The shown time advances 2 s per tick at the start-up time scale.
-const Shown = async (page) => Number((await page.inputValue("#Tidruta")).replace(",", "."));
-
-// Ticks per second of the main window over `ms` of wall time.
-async function TickRate(page, ms) {
-  const t0 = await Shown(page);
-  const wall0 = Date.now();
-  await page.waitForTimeout(ms);
-  return ((await Shown(page)) - t0) / 2 / ((Date.now() - wall0) / 1000);
+// One series on `workers` workers: its wall time (s) and the main window's ticks per second
+// meanwhile.
+async function Series(workers, running) {
+  const page = await Page(workers, running);
+  await page.click("#KorSerieKnapp");
+  await page.waitForSelector("#KorSerie", { state: "visible", ...kWait });
+  // Koldioxid and Helium, the dialog's defaults for the start-up gas.
+  for (let gas = 0; gas < 6; ++gas) await page.setChecked(`#Gas${gas}`, gas === 1 || gas === 2);
+  await page.fill("#Antal", String(runsPerGas));
+  await page.fill("#Fro", "1");
+  const start = await Reading(page);
+  await page.click("#Kor");
+  // Polled every 50 ms: the series has ended when the dialog steps aside.
+  await page.waitForFunction(() => document.getElementById("KorSerie").hidden, null, {
+    polling: 50,
+    ...kWait,
+  });
+  const end = await Reading(page);
+  await page.close();
+  return { seconds: (end.wall - start.wall) / 1000, rate: Rate(start, end) };
 }
 
-const alonePage = await Running(1);
-const alone = await TickRate(alonePage, 5000);
+const alonePage = await Page(1, true);
+const aloneStart = await Reading(alonePage);
+await Pause(5000);
+const alone = Rate(aloneStart, await Reading(alonePage));
 await alonePage.close();
 
-const seconds = {};
-const during = {};
-for (const workers of [1, 2]) {
-  const page = await Running(workers);
-  await page.click("#KorSerieKnapp");
-  await page.setChecked("#Gas0", false);
-  await page.fill("#Antal", "4");
-  await page.fill("#Fro", "1");
-  const t0 = Date.now();
-  await page.click("#Kor");
-  const rate = TickRate(page, 2000);
-  await page.waitForFunction(() => document.getElementById("KorSerie").hidden, null, {
-    timeout: 300000,
-  });
-  seconds[workers] = (Date.now() - t0) / 1000;
-  during[workers] = await rate;
-  await page.close();
-}
+const beside = { 1: await Series(1, true), 2: await Series(2, true) };
+const paused = { 1: await Series(1, false), 2: await Series(2, false) };
 
-const Line = (label, text) => console.log(`${label}:`.padEnd(40) + text);
+const total = 2 * runsPerGas;
+const Line = (label, text) => console.log(`${label}:`.padEnd(48) + text);
 Line("main window alone", `${alone.toFixed(0)} ticks/s`);
 for (const workers of [1, 2]) {
+  const { seconds, rate } = beside[workers];
   Line(
-    `series of 8 runs on ${workers} worker(s)`,
-    `${seconds[workers].toFixed(2)} s ` +
-      `(${(8 / seconds[workers]).toFixed(2)} runs/s); main window meanwhile ` +
-      `${during[workers].toFixed(0)} ticks/s (${(during[workers] / alone).toFixed(3)} of alone)`,
+    `series of ${total} runs on ${workers} worker(s)`,
+    `${seconds.toFixed(2)} s (${(total / seconds).toFixed(2)} runs/s); main window meanwhile ` +
+      `${rate.toFixed(0)} ticks/s (${(rate / alone).toFixed(3)} of alone)`,
   );
 }
-Line("speed-up of 2 workers over 1", (seconds[1] / seconds[2]).toFixed(2));
+Line("speed-up of 2 workers over 1", (beside[1].seconds / beside[2].seconds).toFixed(2));
+for (const workers of [1, 2]) {
+  Line(
+    `  the same, main window paused, ${workers} worker(s)`,
+    `${paused[workers].seconds.toFixed(2)} s`,
+  );
+}
+Line("  speed-up, main window paused", (paused[1].seconds / paused[2].seconds).toFixed(2));
 await browser.close();

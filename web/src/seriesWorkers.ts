@@ -7,6 +7,9 @@
 import type { SeriesJob, SeriesResult, SeriesStart } from "./worker";
 
 const kMostWorkers = 16; // each holds a copy of the core's memory, some 16 MB
+// Runs a worker holds at once while enough are left for every worker: the one it runs and
+// the next, so it goes on at once without waiting for the page to answer.
+const kQueuedRuns = 2;
 
 let workerUrl: string | null = null;
 
@@ -33,6 +36,7 @@ export interface SeriesCallbacks {
 
 export class SeriesWorkers {
   private workers: Worker[] = [];
+  private readonly held = new Map<Worker, number>(); // runs handed out to each, not yet back
   private next = 0;
   private running = 0; // runs handed out and not yet back
   private readonly total: number;
@@ -56,6 +60,7 @@ export class SeriesWorkers {
           this.Stop(false, `Serien stoppades av ett fel: ${event.message}`);
         };
         this.workers.push(worker);
+        this.held.set(worker, 0);
         const start: SeriesStart = { module };
         worker.postMessage(start);
       }
@@ -63,7 +68,10 @@ export class SeriesWorkers {
       this.Stop(false, `Webbläsaren kan inte köra serien i bakgrunden (${String(error)}).`);
       return;
     }
-    this.workers.forEach((w) => this.Give(w));
+    // The first run for every worker before a second for any.
+    for (let round = 1; round <= kQueuedRuns; ++round) {
+      this.workers.forEach((w) => this.Give(w, round));
+    }
   }
 
   get active(): boolean {
@@ -75,12 +83,17 @@ export class SeriesWorkers {
     if (this.active) this.Stop(true, "");
   }
 
-  private Give(worker: Worker): void {
-    if (this.next >= this.total) return;
-    const index = this.next++;
-    ++this.running;
-    const message: SeriesJob = { index, job: this.callbacks.job(index) };
-    worker.postMessage(message);
+  // Tops up what `worker` holds: up to `limit` runs while there are runs enough for every
+  // worker, then one at a time, so the last runs go to whichever worker is free.
+  private Give(worker: Worker, limit = kQueuedRuns): void {
+    const most = this.total - this.next >= this.workers.length ? limit : 1;
+    while (this.next < this.total && this.held.get(worker)! < most) {
+      const index = this.next++;
+      ++this.running;
+      this.held.set(worker, this.held.get(worker)! + 1);
+      const message: SeriesJob = { index, job: this.callbacks.job(index) };
+      worker.postMessage(message);
+    }
   }
 
   private Back(worker: Worker, data: SeriesResult): void {
@@ -90,6 +103,7 @@ export class SeriesWorkers {
       return;
     }
     --this.running;
+    this.held.set(worker, this.held.get(worker)! - 1);
     this.callbacks.result(data.index, data.result);
     this.Give(worker);
     if (this.running === 0 && this.next >= this.total) this.Stop(false, "");
@@ -98,6 +112,7 @@ export class SeriesWorkers {
   private Stop(cancelled: boolean, failure: string): void {
     this.workers.forEach((w) => w.terminate());
     this.workers = [];
+    this.held.clear();
     this.callbacks.ended(cancelled, failure);
   }
 }
