@@ -23,12 +23,12 @@ std::unique_ptr<ui::frmMain> RunningWindow() {
     return window;
 }
 
-// One tick: step and draw 200 molecules on the surface, write the time (and every tenth tick
-// the census).
+// One tick as the running clock gives it: step 200 molecules and record their drawing on the
+// surface, keep the time (and every tenth tick the census) for the next frame's texts.
 void BM_Tick(benchmark::State& bench) {
     auto window = RunningWindow();
     for (auto _ : bench) {
-        window->Timer1_Timer();
+        window->TimerTick();
     }
 }
 BENCHMARK(BM_Tick)->Unit(benchmark::kMicrosecond);
@@ -39,7 +39,7 @@ void BM_TickAndPaint(benchmark::State& bench) {
     auto window = RunningWindow();
     QImage screen(window->Surface()->size(), QImage::Format_RGB32);
     for (auto _ : bench) {
-        window->Timer1_Timer();
+        window->TimerTick();
         window->Surface()->render(&screen, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     }
 }
@@ -61,7 +61,7 @@ void BM_TickWithDiagramOpen(benchmark::State& bench) {
     constexpr int kTicksPerRefresh = 460;
     int tick = 0;
     for (auto _ : bench) {
-        window->Timer1_Timer();
+        window->TimerTick();
         if (++tick == kTicksPerRefresh) {
             tick = 0;
             diagram.Refresh();

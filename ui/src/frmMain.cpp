@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "AboutBox.h"
 #include "Bild.h"
@@ -77,11 +78,12 @@ frmMain::frmMain(std::unique_ptr<UniformSource> source)
 
     timer1_.setTimerType(Qt::PreciseTimer);
     timer1_.setInterval(1);
-    connect(&timer1_, &QTimer::timeout, this, &frmMain::Timer1_Timer);
+    connect(&timer1_, &QTimer::timeout, this, &frmMain::TimerTick);
 
     BuildControls();
     Form_Load();
     pacer_ = new FramePacer(*this);
+    pacer_->SetBeforePaint([this] { ShowOutputs(); });
 
     diagram_ = std::make_unique<Diagram>(
         *history_, [this] { ToggleDiagram(); }, [this] { ShowAbout(); }, [this] { return input_; });
@@ -231,6 +233,7 @@ void frmMain::Do(Command command) {
         timer1_.start();
     } else {
         timer1_.stop();
+        ShowOutputs(); // a stopped clock shows the texts of its last tick
     }
     if (commands_.dialogShown && !before.dialogShown) {
         // The dialog is the only window on screen while it is open; a series goes on.
@@ -260,20 +263,50 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 void frmMain::Timer1_Timer() {
+    Tick();
+    ShowOutputs();
+}
+
+void frmMain::TimerTick() {
+    Tick();
+}
+
+void frmMain::Tick() {
     const TickOutputs out = ClockTick(*state_, *source_, *bild_);
-    tidruta_->setText(FromUtf8(RoundedToSingleText(out.shownSeconds, separator_)));
+    if (!pendingOutputs_.time) {
+        tidruta_->update(); // its new text is set when the window paints
+    }
+    pendingOutputs_.time = true;
+    pendingOutputs_.shownSeconds = out.shownSeconds;
     if (out.census) {
-        nb_->setText(FromUtf8(RoundedToSingleText(out.census->moleFraction, separator_)));
-        nt_->setText(FromUtf8(RoundedToSingleText(out.census->weightGrams, separator_)));
+        pendingOutputs_.census = true;
+        pendingOutputs_.moleFraction = out.census->moleFraction;
+        pendingOutputs_.weightGrams = out.census->weightGrams;
         history_->AddCensus({ShownSeconds(out.shownSeconds), out.census->moleFraction,
                              out.census->originalGas, out.census->inside});
     }
-    // The texts are set on every tick (they are cheap to set); the pacer paints them with
-    // the picture once per display frame.
+    // The pacer paints the picture and the texts once per display frame.
     if (presentNextTick_) {
         presentNextTick_ = false;
         pacer_->PresentNow();
     }
+}
+
+void frmMain::ShowOutputs() {
+    auto show = [](QLineEdit* box, const std::string& utf8) {
+        const QString text = FromUtf8(utf8);
+        if (box->text() != text) {
+            box->setText(text);
+        }
+    };
+    if (pendingOutputs_.time) {
+        show(tidruta_, RoundedToSingleText(pendingOutputs_.shownSeconds, separator_));
+    }
+    if (pendingOutputs_.census) {
+        show(nb_, RoundedToSingleText(pendingOutputs_.moleFraction, separator_));
+        show(nt_, RoundedToSingleText(pendingOutputs_.weightGrams, separator_));
+    }
+    pendingOutputs_ = {};
 }
 
 void frmMain::ToggleDiagram() {

@@ -40,7 +40,7 @@ public:
     Diagram* DiagramWindow() const { return diagram_.get(); }
     QMessageBox* AboutBox() const { return about_; }
 
-    // The commands, one per button, and the clock's tick.
+    // The commands, one per button, and one tick of the clock with its texts written at once.
     void cmdRita_Click();
     void cmdPaus_Click();
     void Command1_Click();
@@ -48,6 +48,10 @@ public:
     void Ind_Click();
     void Command2_Click();
     void Timer1_Timer();
+    // The tick that the running clock's timer gives: as Timer1_Timer, but the texts are
+    // written when the window next paints, once per display frame, since writing a text box
+    // lays its text out anew (a large share of a tick).
+    void TimerTick();
 
     // F2: shows the diagram beside this window, or hides it. F1: "Om Vindeka".
     void ToggleDiagram();
@@ -59,6 +63,12 @@ protected:
 private:
     void Form_Load();
     void BuildControls();
+    // One tick: the model steps and draws, the census goes to the history, and the texts to
+    // show wait in pendingOutputs_.
+    void Tick();
+    // Writes the waiting texts into Tidruta, NB and NT; a box that already shows its text is
+    // left alone.
+    void ShowOutputs();
     // Shows this window again when the dialog closes, with the diagram if it was open.
     void ShowAfterDialog();
     // Carries out a command's effect on the clock and the windows, as the command state says.
@@ -84,6 +94,15 @@ private:
     std::unique_ptr<RunHistory> history_; // every census of the runs, for the diagram
     std::unique_ptr<Diagram> diagram_;
     QMessageBox* about_ = nullptr;
+    // What the latest ticks gave to show and has not been written yet.
+    struct PendingOutputs {
+        bool time = false;
+        double shownSeconds = 0;
+        bool census = false;
+        double moleFraction = 0;
+        double weightGrams = 0;
+    };
+    PendingOutputs pendingOutputs_;
     CommandState commands_;        // what runs and what is shown, as the commands left it
     FramePacer* pacer_ = nullptr;  // paints this window at most once per display frame
     bool presentNextTick_ = false; // a start or Fortsätt shows its first tick at once
