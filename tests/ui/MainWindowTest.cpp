@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <string>
@@ -293,6 +294,34 @@ TEST_F(MainWindowFixture, TheRunningClockShowsItsTextsWithTheFramesAndStopsOnIts
     EXPECT_EQ(Text("NB").toStdString(), RoundedToSingleText(census.fraction, "."));
     const double weight = (census.originalGas * s.WeightChange) / census.inside;
     EXPECT_EQ(Text("NT").toStdString(), RoundedToSingleText(weight, "."));
+}
+
+// The window is painted a frame at a time, each frame repainting only what changed: the
+// surface's client area, the text boxes, and of the labels they overlap only what is near their
+// text. After a stretch of running and a pause, what the window shows (its backing store, as
+// the screen grabs it) is what painting it all afresh gives.
+TEST_F(MainWindowFixture, AfterRunningItShowsWhatAFreshPaintShows) {
+    const auto shown = [this] {
+        return window->screen()
+            ->grabWindow(window->winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto fresh = [this] {
+        return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown().isNull() && shown() == fresh(); }, 60000));
+    const QImage before = shown();
+
+    window->cmdRita_Click();
+    const auto ranAWhile = [this] { // 100 ticks of 2 s
+        return ParseNumber(Text("Tidruta").toStdString(), ".").value >= 200;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(ranAWhile, 60000));
+    window->cmdPaus_Click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown() == fresh(); }, 60000))
+        << "the window shows something else than a fresh paint of it";
+    EXPECT_NE(shown(), before);
 }
 
 TEST_F(MainWindowFixture, CensusIgnoresWhatTheUserTypedIntoTheOutputs) {

@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -127,8 +128,9 @@ void Bild::Rasterise() {
         touchedAll_ = false;
     }
     for (const Shape& shape : pending_) {
-        if (shape.stamp != nullptr) {
-            DrawStamp(*shape.stamp, shape.from);
+        if (shape.circle) {
+            const Stamp& stamp = StampFor(shape.radius, shape.colour, shape.fillSolid, shape.width);
+            DrawStamp(stamp, QPoint(PixelOf(shape.x) - stamp.half, PixelOf(shape.y) - stamp.half));
         } else {
             DrawSegment(shape.from, shape.to, shape.colour, shape.width);
         }
@@ -155,7 +157,12 @@ void Bild::Line(float x1, float y1, float x2, float y2, Rgb colour) {
 
 void Bild::LineTo(float x2, float y2, Rgb colour) {
     const QPoint to = PixelPoint(x2, y2);
-    pending_.push_back({nullptr, position_, to, ToQRgb(colour), lineWidth_});
+    Shape shape;
+    shape.width = lineWidth_;
+    shape.colour = ToQRgb(colour);
+    shape.from = position_;
+    shape.to = to;
+    pending_.push_back(shape);
     position_ = to;
     RequestRepaint();
 }
@@ -204,13 +211,17 @@ void Bild::DrawSegment(QPoint from, QPoint to, QRgb colour, int width) {
     Touched(reach);
 }
 
-const Bild::Stamp& Bild::StampFor(float radiusTwips) {
-    const auto radius = static_cast<quint64>(std::max(0.0f, radiusTwips)) & 0xffffu;
-    const quint64 key = (static_cast<quint64>(fillColour_ & 0xffffffu) << 24) |
-                        (static_cast<quint64>(fillSolid_) << 23) |
-                        (static_cast<quint64>(lineWidth_ & 0x7f) << 16) | radius;
+const Bild::Stamp& Bild::StampFor(float radiusTwips, QRgb fill, bool solid, int width) {
+    const quint64 key = (static_cast<quint64>(fill & 0xffffffu) << 40) |
+                        (static_cast<quint64>(solid) << 39) |
+                        (static_cast<quint64>(width & 0x7f) << 32) |
+                        std::bit_cast<quint32>(std::max(0.0f, radiusTwips));
+    if (lastStamp_ != nullptr && lastStamp_->key == key) {
+        return *lastStamp_;
+    }
     for (const auto& stamp : stamps_) {
         if (stamp->key == key) {
+            lastStamp_ = stamp.get();
             return *stamp;
         }
     }
@@ -218,15 +229,15 @@ const Bild::Stamp& Bild::StampFor(float radiusTwips) {
     auto stamp = std::make_unique<Stamp>();
     stamp->key = key;
     const double r = static_cast<double>(radiusTwips) / kTwipsPerPixel;
-    stamp->half = static_cast<int>(std::ceil(r)) + lineWidth_;
+    stamp->half = static_cast<int>(std::ceil(r)) + width;
     const int size = 2 * stamp->half + 1;
     QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(Qt::black, lineWidth_));
-        painter.setBrush(fillSolid_ ? QBrush(QColor::fromRgb(fillColour_)) : QBrush(Qt::NoBrush));
+        painter.setPen(QPen(Qt::black, width));
+        painter.setBrush(solid ? QBrush(QColor::fromRgb(fill)) : QBrush(Qt::NoBrush));
         painter.drawEllipse(QPointF(stamp->half + 0.5, stamp->half + 0.5), r, r);
     }
     stamp->pixels.resize(static_cast<std::size_t>(size) * size);
@@ -246,13 +257,20 @@ const Bild::Stamp& Bild::StampFor(float radiusTwips) {
         }
     }
     stamps_.push_back(std::move(stamp));
-    return *stamps_.back();
+    lastStamp_ = stamps_.back().get();
+    return *lastStamp_;
 }
 
 void Bild::Circle(float x, float y, float radius) {
-    const Stamp& stamp = StampFor(radius);
-    const QPoint topLeft(PixelOf(x) - stamp.half, PixelOf(y) - stamp.half);
-    pending_.push_back({&stamp, topLeft, {}, 0, 0});
+    Shape shape;
+    shape.circle = true;
+    shape.fillSolid = fillSolid_;
+    shape.width = lineWidth_;
+    shape.colour = fillColour_;
+    shape.x = x;
+    shape.y = y;
+    shape.radius = radius;
+    pending_.push_back(shape);
     RequestRepaint();
 }
 
@@ -284,10 +302,10 @@ void Bild::DrawStamp(const Stamp& stamp, QPoint topLeft) {
 
 void Bild::RequestRepaint() {
     // One request until the next paint: the window system paints at its own pace, however
-    // many molecules a tick draws.
+    // many molecules a tick draws. Drawing never reaches the border, which is left alone.
     if (!repaintRequested_) {
         repaintRequested_ = true;
-        update();
+        update(contentsRect());
     }
 }
 
@@ -302,9 +320,13 @@ void Bild::SetLabelVisible(bool visible) {
 void Bild::paintEvent(QPaintEvent* event) {
     repaintRequested_ = false;
     Rasterise();
-    QFrame::paintEvent(event);
-    QPainter painter(this);
     const QRect client = contentsRect();
+    // The drawing asks to repaint the client area only; the border, which never changes, is
+    // painted when a repaint reaches it (the window shown, uncovered, ...).
+    if (!client.contains(event->rect())) {
+        QFrame::paintEvent(event);
+    }
+    QPainter painter(this);
     const QRect exposed = event->rect().intersected(client);
     painter.drawImage(exposed.topLeft(), canvas_, exposed.translated(-client.topLeft()));
 }

@@ -64,16 +64,24 @@ private:
         std::vector<Run> runs;
         std::vector<QRgb> pixels; // (2 half + 1)^2 colours, row by row
     };
-    // One recorded drawing call, in pixels: a circle's stamp at its top-left corner, or a
-    // segment with its colour and pen width.
+    // One recorded drawing call. A circle is kept as it was given, in twips with the fill and
+    // pen of the moment, and worked out in pixels only if it is ever rasterised: the clock
+    // draws 200 circles a tick and clears them the next, so most are never rasterised at all.
+    // A segment is kept in pixels with its colour and pen width.
     struct Shape {
-        const Stamp* stamp = nullptr; // null for a segment
-        QPoint from;                  // segment start, or the stamp's top-left corner
-        QPoint to;                    // segment end
-        QRgb colour = 0;
-        int width = 1;
+        bool circle = false;
+        bool fillSolid = false; // circle
+        int width = 1;          // pen width, pixels
+        QRgb colour = 0;        // circle: fill colour; segment: pen colour
+        float x = 0;            // circle: centre and radius, twips
+        float y = 0;
+        float radius = 0;
+        QPoint from; // segment: end points, pixels
+        QPoint to;
     };
-    const Stamp& StampFor(float radiusTwips);
+    // The stamp for a circle of this radius, fill and pen width, drawn the first time it is
+    // asked for.
+    const Stamp& StampFor(float radiusTwips, QRgb fill, bool solid, int width);
     // Restores the background where a clear is pending, then draws the recorded shapes.
     void Rasterise();
     void DrawSegment(QPoint from, QPoint to, QRgb colour, int width);
@@ -101,6 +109,7 @@ private:
     bool touchedAll_ = false;
     // Stamps made so far: a handful at most (one per colour, width and radius in use).
     std::vector<std::unique_ptr<Stamp>> stamps_;
+    const Stamp* lastStamp_ = nullptr; // the one asked for last
     bool repaintRequested_ = false;
 };
 
