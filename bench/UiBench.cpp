@@ -71,6 +71,37 @@ void BM_TickWithDiagramOpen(benchmark::State& bench) {
 }
 BENCHMARK(BM_TickWithDiagramOpen)->Unit(benchmark::kMicrosecond);
 
+// One refresh of the diagram beside a running main window, six earlier runs on it and a
+// current run of some 1500 census points growing by 45 points a refresh (half a second at
+// about 90 censuses a second), followed by the repaint it causes: how long the main window's
+// clock waits for the diagram twice a second.
+void BM_DiagramRefreshAndRepaint(benchmark::State& bench) {
+    auto window = std::make_unique<ui::frmMain>(std::make_unique<FixedSeedUniform>(42));
+    window->show();
+    testing::AddSixFinishedRuns(window->History());
+    window->ToggleDiagram();
+    window->cmdRita_Click();
+    window->Timer1().stop();
+    ui::Diagram& diagram = *window->DiagramWindow();
+    constexpr int kTicksPerRefresh = 450;
+    for (int tick = 0; tick < 15000; ++tick) {
+        window->TimerTick();
+    }
+    diagram.Refresh();
+    QApplication::processEvents();
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        for (int tick = 0; tick < kTicksPerRefresh; ++tick) {
+            window->TimerTick();
+        }
+        window->repaint(); // the main window's frame, not counted
+        bench.ResumeTiming();
+        diagram.Refresh();
+        QApplication::processEvents(); // the diagram's repaint
+    }
+}
+BENCHMARK(BM_DiagramRefreshAndRepaint)->Unit(benchmark::kMillisecond);
+
 // The trajectory over a full ring of 19999 recorded points.
 void BM_DrawTrail19999(benchmark::State& bench) {
     auto window = RunningWindow();
