@@ -1,20 +1,29 @@
 // Ticks per second of the real main window with its clock running, beside an empty 1 ms
 // precise timer measured in the same run, and again with the diagram open beside it showing
-// six earlier runs. While the window runs alone it also measures the processor time of this
-// program and of the X server, from /proc, as a share of one core.
+// six earlier runs. For each it also measures the processor time of this program and of the
+// X server, from /proc, as a share of one core, the longest time between two ticks, how much
+// this program wrote to the X server, and whether other clients were connected to the
+// server. Each window is measured once it is on the screen and painted, after a second to
+// settle.
 // Usage: tick_rate [seconds [x_server_pid]]  (under X, e.g. Xvfb; see bench/tick-rate.sh)
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <unistd.h>
 
 #include "Bild.h"
+#include "Diagram.h"
 #include "ExactRun.h"
 #include "frmMain.h"
 
@@ -42,6 +51,35 @@ double ProcessorSeconds(const std::string& pid) {
     return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// Bytes this process has written so far (to files, pipes and sockets), from /proc/self/io;
+// -1 when unreadable. Nearly all of it goes to the X server: a picture sent through shared
+// memory costs a few dozen bytes of request, one sent through the socket its every pixel.
+double BytesWritten() {
+    std::ifstream file("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (file >> key >> value) {
+        if (key == "wchar:") {
+            return static_cast<double>(value);
+        }
+    }
+    return -1;
+}
+
+// Open sockets of a process, from /proc/PID/fd; -1 when unreadable. For the X server: its
+// listening sockets and one per client connected.
+int OpenSockets(const std::string& pid) {
+    std::error_code error;
+    int sockets = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/" + pid + "/fd", error)) {
+        const auto target = std::filesystem::read_symlink(entry.path(), error);
+        if (!error && target.string().starts_with("socket:")) {
+            ++sockets;
+        }
+    }
+    return error ? -1 : sockets;
+}
+
 // Counts the paints a widget receives.
 class PaintCounter final : public QObject {
 public:
@@ -56,11 +94,35 @@ protected:
     }
 };
 
+// Counts a timer's ticks and the longest time between two of them: a tick the timer could not
+// deliver on time because the event loop was busy (painting, say) is lost, not made up.
+struct TickCounter {
+    long long count = 0;
+    QElapsedTimer sinceLast;
+    qint64 longestGapNs = 0;
+
+    void Tick() {
+        ++count;
+        if (sinceLast.isValid()) {
+            longestGapNs = std::max(longestGapNs, sinceLast.nsecsElapsed());
+        }
+        sinceLast.start();
+    }
+    void Reset() {
+        count = 0;
+        sinceLast.invalidate();
+        longestGapNs = 0;
+    }
+};
+
 struct Measured {
     double ticksPerSecond = 0;
+    double longestGapMs = 0;    // between two ticks
     double paintsPerSecond = 0; // of the drawing surface
     double programCore = 0;     // share of one core
     double serverCore = 0;      // share of one core; -1 when the server was not named
+    double kilobytesSent = 0;   // per second, written by this program (see BytesWritten)
+    int serverSockets = -1;     // the X server's open sockets at the end
 };
 
 // Runs the event loop for the given time.
@@ -69,28 +131,64 @@ void RunEventLoop(int milliseconds) {
     QApplication::exec();
 }
 
+// Runs the event loop until the condition holds, for at most the given time; false when it
+// never did.
+bool RunEventLoopUntil(const std::function<bool()>& condition, int limitMilliseconds) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition()) {
+        if (waited.elapsed() > limitMilliseconds) {
+            return false;
+        }
+        RunEventLoop(10);
+    }
+    return true;
+}
+
+// Runs the event loop until the window is on the screen and has been painted once, for up to
+// 30 s (a cold first start of the X server and the fonts takes a while); exits the program
+// with a message when it is not.
+void WaitUntilShown(QWidget& window, const PaintCounter& painted, const char* what) {
+    constexpr int kLimitMilliseconds = 30000;
+    const bool shown = RunEventLoopUntil(
+        [&] {
+            return window.windowHandle() != nullptr && window.windowHandle()->isExposed() &&
+                   painted.paints > 0;
+        },
+        kLimitMilliseconds);
+    if (!shown) {
+        std::fprintf(stderr, "%s was not shown and painted within %d s\n", what,
+                     kLimitMilliseconds / 1000);
+        std::exit(1);
+    }
+}
+
 // After a second to settle (a window that has just been shown is still being laid out, drawn
-// and sent to the server), runs the event loop for the given time; returns how often `count`
-// was raised per second and the processor shares of this program and of the X server
+// and sent to the server), runs the event loop for the given time; returns how often `ticks`
+// counted per second and the processor shares of this program and of the X server
 // meanwhile.
-Measured Run(QTimer& timer, long long& count, int milliseconds, const std::string& serverPid,
+Measured Run(QTimer& timer, TickCounter& ticks, int milliseconds, const std::string& serverPid,
              PaintCounter& painted) {
     constexpr int kSettleMilliseconds = 1000;
     RunEventLoop(kSettleMilliseconds);
-    count = 0;
+    ticks.Reset();
     painted.paints = 0;
     const double program0 = ProcessorSeconds("self");
     const double server0 = serverPid.empty() ? -1 : ProcessorSeconds(serverPid);
+    const double written0 = BytesWritten();
     QElapsedTimer clock;
     clock.start();
     RunEventLoop(milliseconds);
     timer.stop();
     const double seconds = static_cast<double>(clock.elapsed()) / 1000.0;
     Measured m;
-    m.ticksPerSecond = static_cast<double>(count) / seconds;
+    m.ticksPerSecond = static_cast<double>(ticks.count) / seconds;
+    m.longestGapMs = static_cast<double>(ticks.longestGapNs) / 1e6;
     m.paintsPerSecond = static_cast<double>(painted.paints) / seconds;
     m.programCore = (ProcessorSeconds("self") - program0) / seconds;
     m.serverCore = server0 < 0 ? -1 : (ProcessorSeconds(serverPid) - server0) / seconds;
+    m.kilobytesSent = (BytesWritten() - written0) / 1024.0 / seconds;
+    m.serverSockets = serverPid.empty() ? -1 : OpenSockets(serverPid);
     return m;
 }
 
@@ -100,28 +198,35 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int milliseconds = argc > 1 ? std::atoi(argv[1]) * 1000 : 5000;
     const std::string serverPid = argc > 2 ? argv[2] : "";
+    // The X server's sockets with this program as its only client: any more later are other
+    // clients, whose drawing would count in the server's share.
+    const int ownSockets = serverPid.empty() ? -1 : OpenSockets(serverPid);
 
-    long long count = 0;
+    TickCounter ticks;
     QTimer empty;
     empty.setTimerType(Qt::PreciseTimer);
     empty.setInterval(1);
-    QObject::connect(&empty, &QTimer::timeout, [&count] { ++count; });
+    QObject::connect(&empty, &QTimer::timeout, [&ticks] { ticks.Tick(); });
     empty.start();
     PaintCounter painted;
-    const Measured emptyRun = Run(empty, count, milliseconds, serverPid, painted);
+    const Measured emptyRun = Run(empty, ticks, milliseconds, serverPid, painted);
 
     vindeka::ui::frmMain window(std::make_unique<vindeka::ClockSeededUniform>());
     window.Surface()->installEventFilter(&painted);
     window.show();
-    QObject::connect(&window.Timer1(), &QTimer::timeout, [&count] { ++count; });
+    WaitUntilShown(window, painted, "the main window");
+    QObject::connect(&window.Timer1(), &QTimer::timeout, [&ticks] { ticks.Tick(); });
     window.cmdRita_Click();
-    const Measured windowRun = Run(window.Timer1(), count, milliseconds, serverPid, painted);
+    const Measured windowRun = Run(window.Timer1(), ticks, milliseconds, serverPid, painted);
 
     // Six finished runs of 4000 census points each, then a new run with the diagram open.
     vindeka::testing::AddSixFinishedRuns(window.History());
+    PaintCounter diagramPainted;
+    window.DiagramWindow()->installEventFilter(&diagramPainted);
     window.ToggleDiagram();
+    WaitUntilShown(*window.DiagramWindow(), diagramPainted, "the diagram");
     window.cmdRita_Click();
-    const Measured diagramRun = Run(window.Timer1(), count, milliseconds, serverPid, painted);
+    const Measured diagramRun = Run(window.Timer1(), ticks, milliseconds, serverPid, painted);
 
     std::printf("empty 1 ms precise timer:   %.0f ticks/s\n", emptyRun.ticksPerSecond);
     std::printf("main window running:        %.0f ticks/s (ratio %.3f), Bild painted %.0f/s\n",
@@ -143,5 +248,16 @@ int main(int argc, char** argv) {
     printCpu("processor, empty timer:     ", emptyRun);
     printCpu("processor, window running:  ", windowRun);
     printCpu("processor, diagram open:    ", diagramRun);
+    std::printf("longest time between ticks:  %.1f ms empty timer, %.1f ms window running, "
+                "%.1f ms diagram open\n",
+                emptyRun.longestGapMs, windowRun.longestGapMs, diagramRun.longestGapMs);
+    std::printf("written to the X server:     %.0f KB/s window running, %.0f KB/s diagram open\n",
+                windowRun.kilobytesSent, diagramRun.kilobytesSent);
+    if (ownSockets >= 0) {
+        std::printf("other clients of the X server: %d empty timer, %d window running, "
+                    "%d diagram open\n",
+                    emptyRun.serverSockets - ownSockets, windowRun.serverSockets - ownSockets,
+                    diagramRun.serverSockets - ownSockets);
+    }
     return 0;
 }

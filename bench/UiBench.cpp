@@ -23,12 +23,12 @@ std::unique_ptr<ui::frmMain> RunningWindow() {
     return window;
 }
 
-// One tick: step and draw 200 molecules on the surface, write the time (and every tenth tick
-// the census).
+// One tick as the running clock gives it: step 200 molecules and record their drawing on the
+// surface, keep the time (and every tenth tick the census) for the next frame's texts.
 void BM_Tick(benchmark::State& bench) {
     auto window = RunningWindow();
     for (auto _ : bench) {
-        window->Timer1_Timer();
+        window->TimerTick();
     }
 }
 BENCHMARK(BM_Tick)->Unit(benchmark::kMicrosecond);
@@ -39,7 +39,7 @@ void BM_TickAndPaint(benchmark::State& bench) {
     auto window = RunningWindow();
     QImage screen(window->Surface()->size(), QImage::Format_RGB32);
     for (auto _ : bench) {
-        window->Timer1_Timer();
+        window->TimerTick();
         window->Surface()->render(&screen, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     }
 }
@@ -61,7 +61,7 @@ void BM_TickWithDiagramOpen(benchmark::State& bench) {
     constexpr int kTicksPerRefresh = 460;
     int tick = 0;
     for (auto _ : bench) {
-        window->Timer1_Timer();
+        window->TimerTick();
         if (++tick == kTicksPerRefresh) {
             tick = 0;
             diagram.Refresh();
@@ -70,6 +70,37 @@ void BM_TickWithDiagramOpen(benchmark::State& bench) {
     }
 }
 BENCHMARK(BM_TickWithDiagramOpen)->Unit(benchmark::kMicrosecond);
+
+// One refresh of the diagram beside a running main window, six earlier runs on it and a
+// current run of some 1500 census points growing by 45 points a refresh (half a second at
+// about 90 censuses a second), followed by the repaint it causes: how long the main window's
+// clock waits for the diagram twice a second.
+void BM_DiagramRefreshAndRepaint(benchmark::State& bench) {
+    auto window = std::make_unique<ui::frmMain>(std::make_unique<FixedSeedUniform>(42));
+    window->show();
+    testing::AddSixFinishedRuns(window->History());
+    window->ToggleDiagram();
+    window->cmdRita_Click();
+    window->Timer1().stop();
+    ui::Diagram& diagram = *window->DiagramWindow();
+    constexpr int kTicksPerRefresh = 450;
+    for (int tick = 0; tick < 15000; ++tick) {
+        window->TimerTick();
+    }
+    diagram.Refresh();
+    QApplication::processEvents();
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        for (int tick = 0; tick < kTicksPerRefresh; ++tick) {
+            window->TimerTick();
+        }
+        window->repaint(); // the main window's frame, not counted
+        bench.ResumeTiming();
+        diagram.Refresh();
+        QApplication::processEvents(); // the diagram's repaint
+    }
+}
+BENCHMARK(BM_DiagramRefreshAndRepaint)->Unit(benchmark::kMillisecond);
 
 // The trajectory over a full ring of 19999 recorded points.
 void BM_DrawTrail19999(benchmark::State& bench) {

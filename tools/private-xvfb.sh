@@ -1,10 +1,12 @@
+# shellcheck shell=bash
 # A private Xvfb server for a script: `source` this file, then call
 #   start_private_xvfb WIDTHxHEIGHTxDEPTH LOGFILE
 # It lets the server choose a free display and report it when it accepts connections
 # (-displayfd), so two scripts started at the same moment never share or race for a display.
-# Waits up to 30 s for a cold first start, checks that the server is alive and answers (asking
-# for up to 10 s more), and fails with a message naming the cause. Sets DISPLAY, xvfb_pid and
-# xvfb_waited (how long the server took to report); stop_private_xvfb ends it.
+# Waits up to 30 s for a cold first start (the whole report line, not part of it), then up to
+# 30 s more for the server to answer a client, and fails with a message naming the cause.
+# Sets DISPLAY, xvfb_pid and xvfb_waited (how long the server took to report);
+# stop_private_xvfb ends it.
 
 start_private_xvfb() {
     local screen=$1 log=$2
@@ -14,8 +16,12 @@ start_private_xvfb() {
     xvfb_pid=$!
     local number="" waited=0
     while [ $waited -lt 300 ]; do # tenths of a second
-        number=$(head -n1 "$dir/display" 2>/dev/null || true)
-        [ -n "$number" ] && break
+        # The number counts once its line is complete: a digit read while the server is still
+        # writing would name another display.
+        if [ "$(tail -c1 "$dir/display" 2>/dev/null | od -An -c | tr -d ' ')" = '\n' ]; then
+            number=$(head -n1 "$dir/display")
+            break
+        fi
         if ! kill -0 "$xvfb_pid" 2>/dev/null; then
             rm -rf "$dir"
             echo "Xvfb ended before it reported a display; its log ($log):" >&2
@@ -32,13 +38,10 @@ start_private_xvfb() {
     fi
     export DISPLAY=":$number"
     xvfb_waited="$((waited / 10)).$((waited % 10)) s"
-    # It accepts connections once it has reported; on a loaded machine the first answer may
-    # still take a moment, so ask again for up to 10 s before giving up.
-    local asked=0 answer=""
-    until answer=$(xdpyinfo 2>&1 >/dev/null); do
-        if ! kill -0 "$xvfb_pid" 2>/dev/null || [ $asked -ge 100 ]; then # tenths of a second
-            echo "Xvfb reported display $DISPLAY but it does not answer (${answer:-no output});" \
-                "its log ($log):" >&2
+    local asked=0
+    until xdpyinfo >/dev/null 2>&1; do
+        if ! kill -0 "$xvfb_pid" 2>/dev/null || [ $asked -ge 300 ]; then
+            echo "Xvfb reported display $DISPLAY but it does not answer; its log ($log):" >&2
             cat "$log" >&2
             return 1
         fi

@@ -113,12 +113,27 @@ xdotool windowfocus --sync "$main"
 xdotool key F2
 poll visible "^Diagram$" || fail "F2 did not open the diagram"
 diagram=$(window_id "^Diagram$")
-read -r dx dy dw < <(xwininfo -id "$diagram" |
-    awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width/{w=$NF} END{print x, y, w}')
+# Where the diagram stands: "x y width" from the X server.
+diagram_geometry() {
+    xwininfo -id "$diagram" 2>/dev/null |
+        awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width/{w=$NF} END{print x, y, w}'
+}
+# Beside the main window (narrowed to the 1024 px screen, not over the main window), level
+# with it, and within the screen; the window may still be on its way there.
+diagram_placed() {
+    read -r dx dy dw < <(diagram_geometry)
+    [ -n "$dw" ] && [ "$dx" -ge $((win_x + 597)) ] && [ $((dx + dw)) -le 1024 ] &&
+        [ "$dy" -eq "$win_y" ]
+}
+if ! poll diagram_placed; then
+    read -r dx dy dw < <(diagram_geometry)
+    [ -n "$dw" ] || fail "the diagram's place could not be read"
+    echo "diagram at ($dx, $dy), $dw px wide"
+    [ "$dx" -ge $((win_x + 597)) ] || fail "diagram over the main window"
+    [ $((dx + dw)) -le 1024 ] || fail "diagram beyond the screen"
+    fail "diagram not level with the main window"
+fi
 echo "diagram at ($dx, $dy), $dw px wide"
-[ "$dx" -ge $((win_x + 597)) ] || fail "diagram over the main window"
-[ $((dx + dw)) -le 1024 ] || fail "diagram beyond the screen"
-[ "$dy" -eq "$win_y" ] || fail "diagram not level with the main window"
 shoot 2-diagram
 xdotool windowfocus --sync "$main"
 xdotool key F2
@@ -154,7 +169,7 @@ two_indata() { [ "$(xdotool search --onlyvisible --name '^Indata$' 2>/dev/null |
 poll two_indata || fail "no message for letters in a number field"
 shoot 5-refused
 kill -0 "$app" || fail "the program ended on bad input"
-hidden "Diffusion av en gas" || fail "main window shown while the dialog is refused"
+poll hidden "Diffusion av en gas" || fail "main window shown while the dialog is refused"
 
 # Close the message, cancel the dialog with Esc, and end the program.
 xdotool key Return

@@ -112,10 +112,16 @@ TEST_F(BildSurface, ShowsThePictureOverTheBackgroundColourAndAClearKeepsOnlyIt) 
     bild().Clear();
     EXPECT_EQ(bild().Canvas(), before);
 
-    // What the widget paints is the canvas inside a 1 pixel border.
+    // What the widget paints is the canvas inside a 1 pixel black border.
     const QImage shown = bild().grab().toImage();
     EXPECT_EQ(shown.pixel(1 + 190, 1 + 100), Grey(8));
     EXPECT_EQ(shown.pixel(1 + 210, 1 + 100), Grey(255));
+    QImage onWhite(bild().size(), QImage::Format_RGB32); // the border is painted, not left over
+    onWhite.fill(Qt::white);
+    bild().render(&onWhite);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(416, 0), QPoint(0, 616), QPoint(416, 616)}) {
+        EXPECT_EQ(onWhite.pixel(corner), qRgb(0, 0, 0)) << corner.x() << "," << corner.y();
+    }
 }
 
 TEST_F(BildSurface, CirclesAreFilledDiscsWithABlackRimClippedAtTheEdges) {

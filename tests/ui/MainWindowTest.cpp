@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <string>
 #include <vector>
@@ -263,6 +265,63 @@ TEST_F(MainWindowFixture, ANewStartShowsZeroAtOnceAndTheCensusTextsWaitForTheTen
     window->Timer1_Timer();
     EXPECT_EQ(Text("Tidruta"), "0");
     EXPECT_EQ(Text("NB"), "0.375");
+}
+
+// The running clock's timer writes the texts once per painted frame rather than on every tick;
+// they follow the run while it goes, and a stopped clock shows those of its very last tick.
+TEST_F(MainWindowFixture, TheRunningClockShowsItsTextsWithTheFramesAndStopsOnItsLastTick) {
+    SimulationState& s = window->State();
+    window->cmdRita_Click(); // the real timer from here on
+    // What the last tick gave to show, noted after every tick of the timer: the time is the
+    // model time before the tick's advance, the census texts come from the latest census.
+    double modelTimeBefore = s.ModelTime;
+    double lastShownSeconds = -1;
+    int ticks = 0;
+    QObject::connect(&window->Timer1(), &QTimer::timeout, window.get(), [&] {
+        lastShownSeconds = modelTimeBefore * s.TimeScale;
+        modelTimeBefore = s.ModelTime;
+        ++ticks;
+    });
+    const auto shownAndTicked = [&] { return Text("Tidruta") != "0" && ticks >= 50; };
+    ASSERT_TRUE(QTest::qWaitFor(shownAndTicked, 60000)) << ticks << " ticks";
+
+    window->cmdPaus_Click();
+    const RunRecord& run = *window->History().Current();
+    ASSERT_EQ(run.storeEvery, 1); // every census kept: the last point is the latest census
+    const CensusPoint& census = run.points.back();
+    ASSERT_GT(census.inside, 0);
+    EXPECT_EQ(Text("Tidruta").toStdString(), RoundedToSingleText(lastShownSeconds, "."));
+    EXPECT_EQ(Text("NB").toStdString(), RoundedToSingleText(census.fraction, "."));
+    const double weight = (census.originalGas * s.WeightChange) / census.inside;
+    EXPECT_EQ(Text("NT").toStdString(), RoundedToSingleText(weight, "."));
+}
+
+// The window is painted a frame at a time, each frame repainting only what changed: the
+// surface's client area, the text boxes, and of the labels they overlap only what is near their
+// text. After a stretch of running and a pause, what the window shows (its backing store, as
+// the screen grabs it) is what painting it all afresh gives.
+TEST_F(MainWindowFixture, AfterRunningItShowsWhatAFreshPaintShows) {
+    const auto shown = [this] {
+        return window->screen()
+            ->grabWindow(window->winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto fresh = [this] {
+        return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown().isNull() && shown() == fresh(); }, 60000));
+    const QImage before = shown();
+
+    window->cmdRita_Click();
+    const auto ranAWhile = [this] { // 100 ticks of 2 s
+        return ParseNumber(Text("Tidruta").toStdString(), ".").value >= 200;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(ranAWhile, 60000));
+    window->cmdPaus_Click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown() == fresh(); }, 60000))
+        << "the window shows something else than a fresh paint of it";
+    EXPECT_NE(shown(), before);
 }
 
 TEST_F(MainWindowFixture, CensusIgnoresWhatTheUserTypedIntoTheOutputs) {

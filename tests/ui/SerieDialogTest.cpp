@@ -37,11 +37,15 @@ protected:
     }
     // Waits (up to a generous limit, the machine may be loaded) until the series has ended.
     bool WaitUntilEnded() {
-        for (int i = 0; i < 1200 && dialog().Running(); ++i) {
-            QTest::qWait(50);
-        }
-        return !dialog().Running();
+        return QTest::qWaitFor([this] { return !dialog().Running(); }, kLimitMilliseconds);
     }
+    // Waits, as long, until the running series has finished at least one run.
+    bool WaitUntilARunFinished() {
+        return QTest::qWaitFor(
+            [this] { return dialog().Runner() != nullptr && dialog().Runner()->Done() > 0; },
+            kLimitMilliseconds);
+    }
+    static constexpr int kLimitMilliseconds = 60000;
     void TearDown() override {
         for (QWidget* w : QApplication::allWidgets()) {
             if (auto* box = qobject_cast<QMessageBox*>(w)) {
@@ -141,7 +145,7 @@ TEST_F(SerieFixture, CancelStopsTheSeriesAndShowsWhatFinished) {
     InDialog<QLineEdit>("Antal")->setText("100");
     dialog().Kor_Click();
     ASSERT_TRUE(dialog().Running());
-    QTest::qWait(200);
+    ASSERT_TRUE(WaitUntilARunFinished()); // cancelled halfway, with something to show
     dialog().Avbryt_Click();
     ASSERT_TRUE(WaitUntilEnded());
     EXPECT_EQ(dialog().Runner(), nullptr); // nothing left running

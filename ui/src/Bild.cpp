@@ -49,7 +49,9 @@ void Bild::Sync() {
         label_->move(frameWidth() + pixels_.LabelLeft(), frameWidth() + pixels_.LabelTop());
     }
     label_->setVisible(pixels_.LabelVisible());
-    update(); // the window's frame pacer lets it through at most once a display frame
+    // The client area only: the border needs painting only when a paint reaches it anyway.
+    // The window's frame pacer lets the request through at most once a display frame.
+    update(contentsRect());
 }
 
 void Bild::SetBackgroundPicture(const GreyRaster& picture) {

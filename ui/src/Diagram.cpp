@@ -246,6 +246,11 @@ void Diagram::UpdateAxes() {
 
 void Diagram::UpdateTable() {
     const std::vector<RunTableCells> rows = program_.TableRows();
+    // The columns fit their contents. Each changed cell would make the table measure every
+    // cell again before it notes the change, so the widths stay as they are while cells
+    // change and are fitted once afterwards.
+    QHeaderView& header = *table_->horizontalHeader();
+    bool held = false;
     table_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const RunTableCells& cells = rows[static_cast<std::size_t>(r)];
@@ -260,9 +265,16 @@ void Diagram::UpdateTable() {
                 table_->setItem(r, c, item);
             }
             if (item->text() != shown) {
+                if (!held) {
+                    held = true;
+                    header.setSectionResizeMode(QHeaderView::Fixed);
+                }
                 item->setText(shown);
             }
         }
+    }
+    if (held) {
+        header.setSectionResizeMode(QHeaderView::ResizeToContents);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -15,7 +17,8 @@ namespace vindeka::ui {
 // sooner than one frame after the last paint and lets one through at the next frame, so the
 // window always ends up showing the state after the latest tick. A request after a quiet
 // spell (the first tick after a start or Fortsätt, a drawn trajectory, a new picture) goes
-// through at once.
+// through at once. Just before a request goes through, the window may bring up to date what
+// it shows (see SetBeforePaint), once per frame rather than once per tick.
 class FramePacer final : public QObject {
 public:
     // Watches `window`'s repaint requests; the frame length follows its screen's refresh rate.
@@ -23,6 +26,12 @@ public:
 
     // Lets the next repaint request through whenever it comes, as for a command's result.
     void PresentNow();
+
+    // Called whenever a repaint request goes through, just before the window paints: what it
+    // changes (a text, say) is painted in the same frame.
+    void SetBeforePaint(std::function<void()> beforePaint) {
+        beforePaint_ = std::move(beforePaint);
+    }
 
     // The least time between two paints, ms.
     int FrameMilliseconds() const { return frameMs_; }
@@ -38,6 +47,7 @@ private:
     QElapsedTimer sinceLastPaint_;
     QTimer nextFrame_; // single shot, running while a request is held back
     bool presentNow_ = false;
+    std::function<void()> beforePaint_;
 };
 
 } // namespace vindeka::ui

@@ -63,11 +63,18 @@ frmMain::frmMain(std::unique_ptr<UniformSource> source)
 
     timer1_.setTimerType(Qt::PreciseTimer);
     timer1_.setInterval(1);
-    connect(&timer1_, &QTimer::timeout, this, &frmMain::Timer1_Timer);
+    connect(&timer1_, &QTimer::timeout, this, &frmMain::TimerTick);
 
     BuildControls();
     Form_Load();
     pacer_ = new FramePacer(*this);
+    // Writing a text box lays its text out anew: while the clock runs, the outputs are written
+    // once per painted frame, just before the window paints, and only a text that changed.
+    pacer_->SetBeforePaint([this] {
+        if (outputsPending_) {
+            ShowOutputs();
+        }
+    });
 
     diagram_ = std::make_unique<Diagram>(
         *program_, [this] { ToggleDiagram(); }, [this] { ShowAbout(); });
@@ -237,6 +244,7 @@ void frmMain::Show(const CommandState& before) {
 }
 
 void frmMain::ShowOutputs() {
+    outputsPending_ = false;
     auto show = [](QLineEdit* box, const std::string& utf8) {
         const QString text = FromUtf8(utf8);
         if (box->text() != text) {
@@ -255,11 +263,17 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 void frmMain::Timer1_Timer() {
-    program_->Tick();
-    // The texts are set on every tick (they are cheap to set); the pacer paints them with
-    // the picture once per display frame.
+    TimerTick();
     ShowOutputs();
+}
+
+void frmMain::TimerTick() {
+    program_->Tick();
     bild_->Sync();
+    if (!outputsPending_) {
+        outputsPending_ = true;
+        tidruta_->update(); // its new text is written when the window paints
+    }
     if (presentNextTick_) {
         presentNextTick_ = false;
         pacer_->PresentNow();

@@ -44,7 +44,10 @@ public:
     void Command3_Click();
     void Ind_Click();
     void Command2_Click();
+    // The clock's tick; called by hand (as tests do) it also writes the outputs at once.
     void Timer1_Timer();
+    // The timer's tick: the outputs are written when the window next paints.
+    void TimerTick();
 
     // F2: shows the diagram beside this window, or hides it. F1: "Om Vindeka".
     void ToggleDiagram();
@@ -60,6 +63,7 @@ private:
     CommandState Before();
     // Shows what the program's commands left: the clock, the windows, "Fortsätt", the outputs.
     void Show(const CommandState& before);
+    // Writes Tidruta, NB and NT from the program, only a text that changed.
     void ShowOutputs();
 
     std::unique_ptr<Program> program_;
@@ -77,6 +81,7 @@ private:
     QMessageBox* about_ = nullptr;
     FramePacer* pacer_ = nullptr;  // paints this window at most once per display frame
     bool presentNextTick_ = false; // a start or Fortsätt shows its first tick at once
+    bool outputsPending_ = false;  // ticks since the outputs were last written
 };
 
 } // namespace vindeka::ui
