@@ -48,10 +48,16 @@ void Bild::Sync() {
     if (pixels_.LabelVisible()) {
         label_->move(frameWidth() + pixels_.LabelLeft(), frameWidth() + pixels_.LabelTop());
     }
-    label_->setVisible(pixels_.LabelVisible());
-    // The client area only: the border needs painting only when a paint reaches it anyway.
-    // The window's frame pacer lets the request through at most once a display frame.
-    update(contentsRect());
+    if (label_->isHidden() == pixels_.LabelVisible()) {
+        label_->setVisible(pixels_.LabelVisible());
+    }
+    // One request until the next paint, however many changes come before it; the client area
+    // only: the border needs painting only when a paint reaches it anyway. The window's frame
+    // pacer lets the request through at most once a display frame.
+    if (!repaintRequested_) {
+        repaintRequested_ = true;
+        update(contentsRect());
+    }
 }
 
 void Bild::SetBackgroundPicture(const GreyRaster& picture) {
@@ -102,6 +108,7 @@ void Bild::SetLabelVisible(bool visible) {
 }
 
 void Bild::paintEvent(QPaintEvent* event) {
+    repaintRequested_ = false;
     const QImage& canvas = Canvas();
     QFrame::paintEvent(event);
     QPainter painter(this);

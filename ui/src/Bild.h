@@ -53,6 +53,7 @@ private:
     QImage canvas_; // over the program's pixels, no copy
     QLabel* label_ = nullptr;
     std::uint64_t shownRevision_ = ~std::uint64_t{0};
+    bool repaintRequested_ = false;
 };
 
 } // namespace vindeka::ui
