@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -20,7 +21,7 @@ struct ProgramFixture : ::testing::Test {
     // A copy of what the drawing surface shows now.
     std::vector<std::uint32_t> Shown() {
         const std::uint32_t* pixels = program.Surface().Pixels();
-        return {pixels, pixels + PixelSurface::kWidth * PixelSurface::kHeight};
+        return {pixels, pixels + std::ptrdiff_t{PixelSurface::kWidth} * PixelSurface::kHeight};
     }
     // Ticks until the next census; false if none came within 10 ticks.
     bool TickToCensus() {
