@@ -37,34 +37,29 @@ std::unique_ptr<SimulationState> PlacedState(UniformSource& source) {
     return state;
 }
 
-void BM_StepMolecules(benchmark::State& bench) {
+using StepFunction = void (*)(SimulationState&, UniformSource&, DrawingSurface&);
+
+// Ticks of one step function from the same placed molecules; the three are compared.
+void TimeSteps(benchmark::State& bench, StepFunction step) {
     FixedSeedUniform source(42);
     auto state = PlacedState(source);
     NullSurface surface;
     for (auto _ : bench) {
-        StepMolecules(*state, source, surface);
+        step(*state, source, surface);
     }
+}
+
+void BM_StepMolecules(benchmark::State& bench) {
+    TimeSteps(bench, StepMolecules);
+}
+void BM_ReferenceStep(benchmark::State& bench) {
+    TimeSteps(bench, bench::ReferenceStep);
+}
+void BM_StdLogStep(benchmark::State& bench) {
+    TimeSteps(bench, bench::StdLogStep);
 }
 BENCHMARK(BM_StepMolecules)->Unit(benchmark::kMicrosecond)->MinTime(0.1)->Repetitions(21);
-
-void BM_ReferenceStep(benchmark::State& bench) {
-    FixedSeedUniform source(42);
-    auto state = PlacedState(source);
-    NullSurface surface;
-    for (auto _ : bench) {
-        bench::ReferenceStep(*state, source, surface);
-    }
-}
 BENCHMARK(BM_ReferenceStep)->Unit(benchmark::kMicrosecond)->MinTime(0.1)->Repetitions(21);
-
-void BM_StdLogStep(benchmark::State& bench) {
-    FixedSeedUniform source(42);
-    auto state = PlacedState(source);
-    NullSurface surface;
-    for (auto _ : bench) {
-        bench::StdLogStep(*state, source, surface);
-    }
-}
 BENCHMARK(BM_StdLogStep)->Unit(benchmark::kMicrosecond)->MinTime(0.1)->Repetitions(21);
 
 void BM_NormalDeviate(benchmark::State& bench) {
