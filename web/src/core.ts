@@ -1,16 +1,6 @@
 // The core, compiled to WebAssembly, as the page calls it.
 
-import { LoadCore } from "./coreLoad";
-
-export interface CoreModule {
-  cwrap(name: string, ret: string | null, args: string[]): (...a: unknown[]) => unknown;
-  UTF8ToString(pointer: number): string;
-  HEAPU8: Uint8Array;
-  HEAPF32: Float32Array;
-  HEAPF64: Float64Array;
-  _malloc(bytes: number): number;
-  _free(pointer: number): void;
-}
+import { CoreModule, LoadCore } from "./coreLoad";
 
 // What the commands leave running and on screen.
 export interface CommandState {

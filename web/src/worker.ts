@@ -3,8 +3,7 @@
 // at a time (its index and the six numbers of the core's job); it answers each with the run's
 // index and its five result numbers. It draws nothing and keeps nothing between runs.
 
-import type { CoreModule } from "./core";
-import { LoadCore } from "./coreLoad";
+import { CoreModule, LoadCore } from "./coreLoad";
 
 export interface SeriesStart {
   module: WebAssembly.Module;
