@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "vindeka/diagram/DiagramModel.h"
 #include "vindeka/drawing/PixelSurface.h"
 #include "vindeka/model/GasTable.h"
 #include "vindeka/model/UniformSource.h"
@@ -39,6 +40,7 @@ struct Page {
     std::string message;                  // the last refusal's text
     std::vector<DiagramCurve> curves;     // the diagram's curves as last asked for
     CurvePoints points;                   // the points of one curve as last asked for
+    Axis axis;                            // an axis of the runs' plot as last asked for
     std::array<bool, kGasCount> ticked{}; // the series dialog's ticks, set one gas at a time
     std::array<double, 6> job{};          // what a worker needs for one run
     std::string text;                     // the last text handed out by a function below
@@ -263,6 +265,35 @@ EMSCRIPTEN_KEEPALIVE int vk_curve_current(Page* p, int curve) {
 }
 EMSCRIPTEN_KEEPALIVE const char* vk_curve_label(Page* p, int curve) {
     return p->curves.at(static_cast<std::size_t>(curve)).label.c_str();
+}
+// The curve's colour as CSS text, "rgba(0, 90, 200, 0.35)", and its pen width in pixels.
+EMSCRIPTEN_KEEPALIVE const char* vk_curve_colour(Page* p, int curve) {
+    const DiagramCurve& c = p->curves.at(static_cast<std::size_t>(curve));
+    const Colour colour = RunColour(c.number, c.current);
+    return Keep(p, "rgba(" + std::to_string(colour.r) + ", " + std::to_string(colour.g) + ", " +
+                       std::to_string(colour.b) + ", " +
+                       std::to_string(static_cast<double>(colour.alpha) / 255) + ")");
+}
+EMSCRIPTEN_KEEPALIVE int vk_curve_width(Page* p, int curve) {
+    return RunPenWidth(p->curves.at(static_cast<std::size_t>(curve)).current);
+}
+
+// The runs' plot's axes (0 time, 1 mole fraction): range and ticks with their texts.
+EMSCRIPTEN_KEEPALIVE int vk_axis_ticks(Page* p, int axis) {
+    p->axis = axis == 0 ? p->program.TimeAxisShown() : p->program.FractionAxisShown();
+    return static_cast<int>(p->axis.ticks.size());
+}
+EMSCRIPTEN_KEEPALIVE double vk_axis_low(Page* p) {
+    return p->axis.low;
+}
+EMSCRIPTEN_KEEPALIVE double vk_axis_high(Page* p) {
+    return p->axis.high;
+}
+EMSCRIPTEN_KEEPALIVE double vk_axis_tick_value(Page* p, int tick) {
+    return p->axis.ticks.at(static_cast<std::size_t>(tick)).value;
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_axis_tick_text(Page* p, int tick) {
+    return p->axis.ticks.at(static_cast<std::size_t>(tick)).text.c_str();
 }
 EMSCRIPTEN_KEEPALIVE int vk_points(Page* p, int runNumber) {
     p->points = p->program.Points(runNumber);

@@ -15,8 +15,18 @@ export interface Run {
   number: number;
   current: boolean;
   label: string;
+  colour: string; // CSS
+  width: number; // px
   times: number[];
   fractions: number[];
+}
+
+// An axis: its range and its ticks with the texts they show.
+export interface Axis {
+  low: number;
+  high: number;
+  values: number[];
+  texts: string[];
 }
 
 // One gas of a series' result: its half-lives (s), their mean and its standard error (NaN
@@ -202,6 +212,13 @@ export class Core {
       ["vk_series_mean", "number", ["number", "number"]],
       ["vk_series_error", "number", ["number", "number"]],
       ["vk_curve_label", "string", ["number", "number"]],
+      ["vk_curve_colour", "string", ["number", "number"]],
+      ["vk_curve_width", "number", ["number", "number"]],
+      ["vk_axis_ticks", "number", ["number", "number"]],
+      ["vk_axis_low", "number", ["number"]],
+      ["vk_axis_high", "number", ["number"]],
+      ["vk_axis_tick_value", "number", ["number", "number"]],
+      ["vk_axis_tick_text", "string", ["number", "number"]],
       ["vk_fixed_text", "string", ["number", "number", "number"]],
       ["vk_series_open", null, ["number", "number"]],
       ["vk_series_set_ticked", null, ["number", "number", "number"]],
@@ -358,11 +375,28 @@ export class Core {
         number,
         current: (this.fn.vk_curve_current(this.p, i) as number) === 1,
         label: this.fn.vk_curve_label(this.p, i) as string,
+        colour: this.fn.vk_curve_colour(this.p, i) as string,
+        width: this.fn.vk_curve_width(this.p, i) as number,
         times: Array.from(this.m.HEAPF64.subarray(seconds, seconds + n)),
         fractions: Array.from(this.m.HEAPF64.subarray(fractions, fractions + n)),
       });
     }
     return runs;
+  }
+  // An axis of the runs' plot, the time's or the mole fraction's, as the core has it.
+  Axis(which: "time" | "fraction"): Axis {
+    const count = this.fn.vk_axis_ticks(this.p, which === "time" ? 0 : 1) as number;
+    const axis: Axis = {
+      low: this.fn.vk_axis_low(this.p) as number,
+      high: this.fn.vk_axis_high(this.p) as number,
+      values: [],
+      texts: [],
+    };
+    for (let i = 0; i < count; ++i) {
+      axis.values.push(this.fn.vk_axis_tick_value(this.p, i) as number);
+      axis.texts.push(this.fn.vk_axis_tick_text(this.p, i) as string);
+    }
+    return axis;
   }
   TableText(): string {
     return this.fn.vk_table_text(this.p) as string;

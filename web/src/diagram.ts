@@ -12,7 +12,6 @@ import { Refuse, SeriesDialog } from "./seriesDialog";
 import { SeriesPanel } from "./seriesPanel";
 
 const kRefreshMs = 500;
-const kColours = ["#005ac8", "#c82828", "#008c3c", "#963caa", "#dc7800", "#0096a0", "#6e5028"];
 
 export class Diagram {
   readonly element: HTMLElement;
@@ -139,7 +138,11 @@ export class Diagram {
   }
 
   private Plot(runs: Run[]): void {
-    const shape = runs.map((r) => `${r.number}${r.current ? "*" : ""}:${r.label}`).join("|");
+    const time = this.core.Axis("time");
+    const fraction = this.core.Axis("fraction");
+    const shape =
+      runs.map((r) => `${r.number}${r.current ? "*" : ""}:${r.label}`).join("|") +
+      `|${time.low}..${time.high}`;
     // Before the first start there is no run, and nothing to join.
     const data = (
       runs.length > 0
@@ -152,30 +155,31 @@ export class Diagram {
     }
     this.shape = shape;
     this.plot?.destroy();
-    const separator = this.core.FixedText(0.5, 1).charAt(1);
-    const number = (v: number, decimals: number) => v.toFixed(decimals).replace(".", separator);
+    // The core's ticks and their texts: the same axes as the desktop's.
+    const ticks = (axis: typeof time) => ({
+      splits: () => axis.values,
+      values: (_u: uPlot, shown: number[]) =>
+        shown.map((v) => axis.texts[axis.values.indexOf(v)] ?? ""),
+    });
     const options: uPlot.Options = {
       width: 600,
       height: 300,
       legend: { show: true, live: false },
       cursor: { show: false },
-      scales: { x: { time: false }, y: { range: [0, 1] } },
+      scales: {
+        x: { time: false, range: [time.low, time.high] },
+        y: { range: [fraction.low, fraction.high] },
+      },
       axes: [
-        {
-          label: this.core.Text("TimeAxisTitle"),
-          values: (_u, ticks) => ticks.map((t) => number(t, 0)),
-        },
-        {
-          label: this.core.Text("FractionAxisTitle"),
-          values: (_u, ticks) => ticks.map((t) => number(t, 1)),
-        },
+        { label: this.core.Text("TimeAxisTitle"), ...ticks(time) },
+        { label: this.core.Text("FractionAxisTitle"), ...ticks(fraction) },
       ],
       series: [
         {},
         ...runs.map((r) => ({
           label: r.label,
-          stroke: kColours[(r.number - 1) % kColours.length] + (r.current ? "" : "5a"),
-          width: r.current ? 2 : 1,
+          stroke: r.colour,
+          width: r.width,
           spanGaps: true,
           points: { show: false },
         })),
