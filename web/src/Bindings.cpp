@@ -1,20 +1,17 @@
 // The core as the browser edition calls it: one vindeka::Program, the same object the desktop
-// shows, with plain C functions that the page's script calls through WebAssembly. The program
-// holds every rule, draws its own pixels and words its own texts; this file only passes the
-// page's actions on and hands out what the program shows.
+// shows, behind the class Page. The program holds every rule, draws its own pixels and words
+// its own texts; a Page passes the page's actions on and hands out what the program shows, as
+// plain objects. The list at the end registers each of them once, which also writes the
+// declarations the page's script is checked against (Bridge.h).
 
-#include <emscripten/emscripten.h>
-
-#include <array>
 #include <cmath>
 #include <cstdint>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "Bridge.h"
 #include "vindeka/diagram/DiagramModel.h"
 #include "vindeka/drawing/PixelSurface.h"
 #include "vindeka/model/GasTable.h"
@@ -29,531 +26,420 @@
 namespace {
 
 using namespace vindeka;
+using bridge::Shape;
 
-// The program with what the page last asked of it, kept here so that the pointers and texts
-// handed out stay valid until the next call.
-struct Page {
-    Page(std::unique_ptr<UniformSource> source, std::string separator)
-        : program(std::move(source), std::move(separator), PixelSurface::Layout::RgbaBytes) {}
-
-    Program program;
-    std::string message;                  // the last refusal's text
-    std::vector<DiagramCurve> curves;     // the diagram's curves as last asked for
-    CurvePoints points;                   // the points of one curve as last asked for
-    Axis axis;                            // an axis of the runs' plot as last asked for
-    std::array<bool, kGasCount> ticked{}; // the series dialog's ticks, set one gas at a time
-    std::array<double, 6> job{};          // what a worker needs for one run
-    std::string text;                     // the last text handed out by a function below
+// What the page is told of a refusal: whether the entries were refused, which one to put
+// right (the dialog's 0 gas, 1 volume, 2 diameter, 3 length; the series' 0 gases, 1 runs,
+// 2 seed) and why.
+struct Refusal {
+    bool refused = false;
+    int field = 0;
+    std::string message;
 };
-
-// The texts by the names of their roles, as the page asks for them.
-struct NamedMsg {
-    Msg msg;
-    const char* name;
-};
-constexpr NamedMsg kMsgNames[] = {
-    {Msg::MainTitle, "MainTitle"},
-    {Msg::IndataButton, "IndataButton"},
-    {Msg::StartButton, "StartButton"},
-    {Msg::PauseButton, "PauseButton"},
-    {Msg::ContinueButton, "ContinueButton"},
-    {Msg::TrajectoryButton, "TrajectoryButton"},
-    {Msg::ExitButton, "ExitButton"},
-    {Msg::OutputsCaption, "OutputsCaption"},
-    {Msg::OutputsTip, "OutputsTip"},
-    {Msg::TimeCaption, "TimeCaption"},
-    {Msg::SecondsUnit, "SecondsUnit"},
-    {Msg::FractionCaption, "FractionCaption"},
-    {Msg::WeightCaption, "WeightCaption"},
-    {Msg::GramsUnit, "GramsUnit"},
-    {Msg::StartLabel, "StartLabel"},
-    {Msg::IndataTitle, "IndataTitle"},
-    {Msg::OkButton, "OkButton"},
-    {Msg::GasCaption, "GasCaption"},
-    {Msg::VolumeCaption, "VolumeCaption"},
-    {Msg::DiameterCaption, "DiameterCaption"},
-    {Msg::LengthCaption, "LengthCaption"},
-    {Msg::AboutTitle, "AboutTitle"},
-    {Msg::AboutHeading, "AboutHeading"},
-    {Msg::AboutText, "AboutText"},
-    {Msg::AboutKeyF1, "AboutKeyF1"},
-    {Msg::AboutKeyF2, "AboutKeyF2"},
-    {Msg::DiagramTitle, "DiagramTitle"},
-    {Msg::RunsTab, "RunsTab"},
-    {Msg::SeriesTab, "SeriesTab"},
-    {Msg::RunsChartTitle, "RunsChartTitle"},
-    {Msg::TimeAxisTitle, "TimeAxisTitle"},
-    {Msg::FractionAxisTitle, "FractionAxisTitle"},
-    {Msg::FitNote, "FitNote"},
-    {Msg::ClearButton, "ClearButton"},
-    {Msg::ClearTip, "ClearTip"},
-    {Msg::CopyButton, "CopyButton"},
-    {Msg::CopyTip, "CopyTip"},
-    {Msg::SeriesButton, "SeriesButton"},
-    {Msg::SeriesTip, "SeriesTip"},
-    {Msg::TableCopied, "TableCopied"},
-    {Msg::SeriesTableCopied, "SeriesTableCopied"},
-    {Msg::NoValue, "NoValue"},
-    {Msg::SeriesTitle, "SeriesTitle"},
-    {Msg::GasesCaption, "GasesCaption"},
-    {Msg::RunsCaption, "RunsCaption"},
-    {Msg::SeedCaption, "SeedCaption"},
-    {Msg::RunButton, "RunButton"},
-    {Msg::CancelButton, "CancelButton"},
-    {Msg::CloseButton, "CloseButton"},
-    {Msg::Cancelling, "Cancelling"},
-    {Msg::NoSeriesYet, "NoSeriesYet"},
-    {Msg::SeriesChartTitle, "SeriesChartTitle"},
-    {Msg::HalfLifeAxisTitle, "HalfLifeAxisTitle"},
-    {Msg::ProgramEnded, "ProgramEnded"},
-    {Msg::StartAgainButton, "StartAgainButton"},
-};
-// Every text has its name: the last one named is the last one there is.
-static_assert(std::size(kMsgNames) == static_cast<std::size_t>(Msg::StartAgainButton) + 1);
-
-const Screen& ScreenOf(int screen) {
-    return screen == 1 ? IndataScreen() : MainWindowScreen();
+template <class R> Refusal RefusalOf(const std::optional<R>& r) {
+    return r ? Refusal{true, static_cast<int>(r->field), r->message} : Refusal{};
 }
-const Control& ControlOf(int screen, int control) {
-    return ScreenOf(screen).controls[static_cast<std::size_t>(control)];
-}
+
+// The "start" label: shown or not, and its top-left corner in the surface's pixels.
+struct LabelPlace {
+    bool visible = false;
+    int left = 0;
+    int top = 0;
+};
+
+// A run of the diagram with its points (shown seconds, mole fractions) as the program thins
+// them, and its colour and pen width in pixels.
+struct RunCurve {
+    int number = 0;
+    bool current = false;
+    std::string label;
+    Colour colour;
+    int width = 1;
+    std::vector<double> times;
+    std::vector<double> fractions;
+};
+
+// What a worker needs for one run of a series, and what it gives back: the ticks, whether the
+// run reached its end fraction, and its fit (half-life and standard error in s, points used)
+// when it has one.
+struct SeriesJob {
+    int gas = 0;
+    double volume = 0;   // l
+    double diameter = 0; // mm
+    double length = 0;   // mm
+    std::uint32_t seed = 0;
+    double mostTicks = 0;
+};
+struct SeriesResult {
+    double ticks = 0;
+    bool reachedEnd = false;
+    bool fitted = false;
+    double halfLife = 0; // s
+    double error = 0;    // s
+    int points = 0;
+};
+
+// A control and a window as the page lays them out, in pixels of the window's client area.
+struct PageControl {
+    std::string name;
+    std::string kind; // "Button", "Label", "TextBox", "Surface", "Line", "Chooser", "Picture"
+    std::string caption;
+    double left = 0, top = 0, width = 0, height = 0;
+    int fontPixels = 13;
+    bool bold = true;
+    bool centred = false;
+    int tabIndex = 0; // 0: takes no focus
+};
+struct PageScreen {
+    std::string name;
+    std::string title;
+    double width = 0, height = 0;
+    Colour background;
+    std::vector<PageControl> controls;
+};
+
+struct AboutKey {
+    std::string key;
+    std::string does;
+};
+struct AboutBox {
+    std::string heading;
+    std::string text;
+    std::vector<AboutKey> keys;
+};
+
+// A text's role, as the page names it: the role's name in the Msg list.
+struct TextRole {
+    Msg msg = Msg::NoValue;
+};
 
 constexpr const char* kKindNames[] = {"Button", "Label",   "TextBox", "Surface",
                                       "Line",   "Chooser", "Picture"};
 static_assert(std::size(kKindNames) == static_cast<std::size_t>(ControlKind::Picture) + 1);
 
-SeriesSession& Series(Page* p) {
-    return p->program.Series();
+PageScreen ScreenFor(const Screen& s) {
+    const auto px = [](int twips) { return static_cast<double>(twips) / kTwipsPerPixel; };
+    PageScreen screen{std::string(s.name),
+                      std::string(Text(s.title)),
+                      px(s.box.width),
+                      px(s.box.height),
+                      Colour{},
+                      {}};
+    screen.background = {static_cast<std::uint8_t>(s.background >> 16),
+                         static_cast<std::uint8_t>(s.background >> 8),
+                         static_cast<std::uint8_t>(s.background), 255};
+    for (const Control& c : s.controls) {
+        screen.controls.push_back(
+            {std::string(c.name), kKindNames[static_cast<std::size_t>(c.kind)],
+             c.caption ? std::string(Text(*c.caption)) : std::string(), px(c.box.left),
+             px(c.box.top), px(c.box.width), px(c.box.height), c.fontPixels, c.bold,
+             c.alignment == Alignment::Centre, c.tabIndex});
+    }
+    return screen;
 }
 
-const char* Keep(Page* p, std::string text) {
-    p->text = std::move(text);
-    return p->text.c_str();
+// One run of a series in a worker, without drawing.
+SeriesResult RunSeriesJob(SeriesJob job) {
+    const SeriesRunOutcome outcome = RunSeriesRun({job.gas, job.volume, job.diameter, job.length},
+                                                  job.seed, static_cast<long long>(job.mostTicks));
+    SeriesResult result{static_cast<double>(outcome.ticks), outcome.reachedEnd};
+    if (outcome.fit) {
+        result.fitted = true;
+        result.halfLife = outcome.fit->halfLifeSeconds;
+        result.error = outcome.fit->standardErrorSeconds;
+        result.points = outcome.fit->pointsUsed;
+    }
+    return result;
 }
+
+// The program as the page holds it.
+class Page {
+public:
+    // Numbers written with `separator`; `seeded`: runs from `seed` on (each start moves on to
+    // the next seed of a fixed series), otherwise from the clock.
+    Page(std::string separator, std::uint32_t seed, bool seeded)
+        : program_(seeded ? std::unique_ptr<UniformSource>(new FixedSeedUniform(seed))
+                          : std::unique_ptr<UniformSource>(new ClockSeededUniform()),
+                   std::move(separator), PixelSurface::Layout::RgbaBytes) {}
+
+    // The commands; Commands() tells what they left running and shown.
+    void Start() { program_.Start(); }
+    void Pause() { program_.Pause(); }
+    void Continue() { program_.Continue(); }
+    void Trajectory() { program_.ShowTrajectory(); }
+    void OpenDialog() { program_.OpenDialog(); }
+    void CancelDialog() { program_.CancelDialog(); }
+    void ToggleDiagram() { program_.ToggleDiagram(); }
+    void Exit() { program_.Exit(); }
+    CommandState Commands() const { return program_.Commands(); }
+    // One tick of the clock; true on a census.
+    bool Tick() { return program_.Tick(); }
+    std::string TimeText() const { return program_.TimeText(); }
+    std::string FractionText() const { return program_.FractionText(); }
+    std::string WeightText() const { return program_.WeightText(); }
+
+    // The surface's pixels brought up to date, each as the bytes red, green, blue, alpha, and
+    // the count of changes to them and the label.
+    int SurfaceWidth() const { return PixelSurface::kWidth; }
+    int SurfaceHeight() const { return PixelSurface::kHeight; }
+    bridge::Bytes Pixels() {
+        return {reinterpret_cast<const std::uint8_t*>(program_.Surface().Pixels()),
+                std::size_t{4} * PixelSurface::kWidth * PixelSurface::kHeight};
+    }
+    double Revision() { return static_cast<double>(program_.Surface().Revision()); }
+    LabelPlace Label() {
+        PixelSurface& s = program_.Surface();
+        return {s.LabelVisible(), s.LabelLeft(), s.LabelTop()};
+    }
+
+    // The dialog: its fields as last confirmed (volume, diameter, length), its gas, the gases'
+    // names, and "OK" with the chooser's gas and the three fields' texts.
+    std::vector<std::string> FieldTexts() const {
+        return {program_.FieldTexts().begin(), program_.FieldTexts().end()};
+    }
+    int Gas() const { return program_.Input().gasIndex; }
+    std::vector<std::string> GasNames() const { return {kGasNames.begin(), kGasNames.end()}; }
+    Refusal Confirm(int gas, std::string volume, std::string diameter, std::string length) {
+        return RefusalOf(program_.ConfirmDialog(gas, {volume, diameter, length}));
+    }
+
+    // The diagram: its runs, oldest first, the axes of their plot, the table and "Rensa".
+    std::vector<RunCurve> Runs() {
+        std::vector<RunCurve> runs;
+        for (const DiagramCurve& c : program_.Curves()) {
+            CurvePoints points = program_.Points(c.number);
+            runs.push_back({c.number, c.current, c.label, RunColour(c.number, c.current),
+                            RunPenWidth(c.current), std::move(points.seconds),
+                            std::move(points.fractions)});
+        }
+        return runs;
+    }
+    Axis TimeAxis() const { return program_.TimeAxisShown(); }
+    Axis FractionAxis() const { return program_.FractionAxisShown(); }
+    std::string TableText() { return program_.TableText(); }
+    std::string FitNote() const { return program_.FitNote(); }
+    void ClearEarlier() { program_.ClearEarlierRuns(); }
+
+    // The series of runs: its dialog, its runs (each handed to a worker and given back by its
+    // index) and its result.
+    void SeriesOpen(std::uint32_t freshSeed) { program_.OpenSeriesDialog(freshSeed); }
+    std::array<bool, kGasCount> SeriesTicked() { return Series().Ticked(); }
+    std::string SeriesRunsText() { return Series().RunsText(); }
+    std::string SeriesSeedText() { return Series().SeedText(); }
+    std::string SeriesTubeText() { return Series().TubeText(); }
+    int SeriesMostRuns() const { return kMostSeriesRuns; }
+    Refusal SeriesStart(std::array<bool, kGasCount> ticked, std::string runs, std::string seed,
+                        int workers) {
+        return RefusalOf(Series().Start(ticked, runs, seed, workers));
+    }
+    bool SeriesRunning() { return Series().Running(); }
+    int SeriesTotal() { return Series().Total(); }
+    int SeriesDone() { return Series().Done(); }
+    std::string SeriesStatus() { return Series().Status(); }
+    std::string SeriesStopCaption() { return std::string(vindeka::Text(Series().StopCaption())); }
+    SeriesJob SeriesJobOf(int index) {
+        const SeriesRunRecord& r = Series().Records().at(static_cast<std::size_t>(index));
+        const SeriesPlan& plan = Series().Plan();
+        return {r.gasIndex,      plan.volumeLitres,
+                plan.diameterMm, plan.lengthMm,
+                r.seed,          static_cast<double>(plan.maxTicks)};
+    }
+    void SeriesFinish(int index, SeriesResult result) {
+        SeriesRunOutcome outcome;
+        outcome.ticks = static_cast<long long>(result.ticks);
+        outcome.reachedEnd = result.reachedEnd;
+        if (result.fitted) {
+            outcome.fit = HalfLifeFit{result.halfLife, result.error, result.points};
+        }
+        Series().Finish(index, outcome);
+    }
+    void SeriesCancelling() { Series().Cancelling(); }
+    void SeriesEnd(bool cancelled) { Series().End(cancelled); }
+    void SeriesFail(std::string message) { Series().Fail(std::move(message)); }
+    std::string SeriesHeading() { return Series().Heading(); }
+    SeriesPlot SeriesPlotted() { return Series().Plot(); }
+    std::vector<SeriesTableCells> SeriesTable() {
+        std::vector<SeriesTableCells> rows{SeriesTableHeading()};
+        for (const SeriesTableCells& row : Series().TableRows()) {
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    std::string SeriesSentence() { return Series().Sentence(); }
+    std::string SeriesTableText() { return Series().TableText(); }
+
+    // The fixed texts by their roles, and with their places {1} and {2} filled in; numbers
+    // written with the program's separator.
+    std::string Text(TextRole role) const { return std::string(vindeka::Text(role.msg)); }
+    std::string Format(TextRole role, std::string first, std::string second) const {
+        return vindeka::Format(role.msg, {first, second});
+    }
+    std::string FixedText(double value, int decimals) const {
+        return vindeka::FixedText(value, decimals, program_.Separator());
+    }
+    AboutBox About() const {
+        const AboutContent about = vindeka::About();
+        AboutBox box{about.heading, std::string(about.text), {}};
+        for (const AboutContent::Key& k : about.keys) {
+            box.keys.push_back({std::string(k.key), std::string(k.does)});
+        }
+        return box;
+    }
+    // The windows as data, in pixels.
+    PageScreen MainWindow() const { return ScreenFor(MainWindowScreen()); }
+    PageScreen Indata() const { return ScreenFor(IndataScreen()); }
+
+private:
+    SeriesSession& Series() { return program_.Series(); }
+
+    Program program_;
+};
 
 } // namespace
 
-extern "C" {
+// The texts' roles by name, in the order of the Msg list.
+constexpr const char* kRoleNames[] = {
+    "MainTitle",         "IndataButton",     "StartButton",      "PauseButton",
+    "ContinueButton",    "TrajectoryButton", "ExitButton",       "OutputsCaption",
+    "OutputsTip",        "TimeCaption",      "SecondsUnit",      "FractionCaption",
+    "WeightCaption",     "GramsUnit",        "StartLabel",       "IndataTitle",
+    "OkButton",          "GasCaption",       "VolumeCaption",    "DiameterCaption",
+    "LengthCaption",     "AboutTitle",       "AboutHeading",     "AboutText",
+    "AboutKeyF1",        "AboutKeyF2",       "DiagramTitle",     "RunsTab",
+    "SeriesTab",         "RunsChartTitle",   "TimeAxisTitle",    "FractionAxisTitle",
+    "FitNote",           "ClearButton",      "ClearTip",         "CopyButton",
+    "CopyTip",           "SeriesButton",     "SeriesTip",        "TableCopied",
+    "SeriesTableCopied", "NoValue",          "SeriesTitle",      "GasesCaption",
+    "RunsCaption",       "SeedCaption",      "RunButton",        "CancelButton",
+    "CloseButton",       "Cancelling",       "NoSeriesYet",      "SeriesChartTitle",
+    "HalfLifeAxisTitle", "ProgramEnded",     "StartAgainButton", "SeriesWorkerFailed",
+    "SeriesNoWorkers",   "CopyRefused",
+};
+static_assert(std::size(kRoleNames) == static_cast<std::size_t>(Msg::CopyRefused) + 1,
+              "every text's role has its name");
 
-// A new program writing numbers with `separator`; `seeded`: runs from `seed` on (each start
-// moves on to the next seed of a fixed series), otherwise from the clock.
-EMSCRIPTEN_KEEPALIVE Page* vk_create(const char* separator, std::uint32_t seed, int seeded) {
-    std::unique_ptr<UniformSource> source;
-    if (seeded != 0) {
-        source = std::make_unique<FixedSeedUniform>(seed);
-    } else {
-        source = std::make_unique<ClockSeededUniform>();
-    }
-    return new Page(std::move(source), separator);
-}
+namespace bridge {
 
-// The commands of the main window; what they leave running and shown is in vk_clock_running
-// and the three after it.
-EMSCRIPTEN_KEEPALIVE void vk_start(Page* p) {
-    p->program.Start();
-}
-EMSCRIPTEN_KEEPALIVE void vk_pause(Page* p) {
-    p->program.Pause();
-}
-EMSCRIPTEN_KEEPALIVE void vk_continue(Page* p) {
-    p->program.Continue();
-}
-EMSCRIPTEN_KEEPALIVE void vk_trajectory(Page* p) {
-    p->program.ShowTrajectory();
-}
-EMSCRIPTEN_KEEPALIVE void vk_open_dialog(Page* p) {
-    p->program.OpenDialog();
-}
-EMSCRIPTEN_KEEPALIVE void vk_cancel_dialog(Page* p) {
-    p->program.CancelDialog();
-}
-EMSCRIPTEN_KEEPALIVE void vk_toggle_diagram(Page* p) {
-    p->program.ToggleDiagram();
-}
-EMSCRIPTEN_KEEPALIVE void vk_exit(Page* p) {
-    p->program.Exit();
-}
-EMSCRIPTEN_KEEPALIVE int vk_clock_running(Page* p) {
-    return p->program.Commands().clockRunning ? 1 : 0;
-}
-EMSCRIPTEN_KEEPALIVE int vk_run_started(Page* p) {
-    return p->program.Commands().runStarted ? 1 : 0;
-}
-EMSCRIPTEN_KEEPALIVE int vk_dialog_shown(Page* p) {
-    return p->program.Commands().dialogShown ? 1 : 0;
-}
-EMSCRIPTEN_KEEPALIVE int vk_diagram_shown(Page* p) {
-    return p->program.Commands().diagramShown ? 1 : 0;
-}
-
-// One tick of the clock. Returns 1 on a census.
-EMSCRIPTEN_KEEPALIVE int vk_tick(Page* p) {
-    return p->program.Tick() ? 1 : 0;
-}
-EMSCRIPTEN_KEEPALIVE const char* vk_time_text(Page* p) {
-    return p->program.TimeText().c_str();
-}
-EMSCRIPTEN_KEEPALIVE const char* vk_fraction_text(Page* p) {
-    return p->program.FractionText().c_str();
-}
-EMSCRIPTEN_KEEPALIVE const char* vk_weight_text(Page* p) {
-    return p->program.WeightText().c_str();
-}
-
-// The drawing surface: 415 x 615 pixels, row by row, each as the bytes red, green, blue,
-// alpha, so that the page shows them as they are. The pointer stays valid until the core's
-// memory grows; the revision counts the changes of the pixels and the label.
-EMSCRIPTEN_KEEPALIVE const std::uint32_t* vk_pixels(Page* p) {
-    return p->program.Surface().Pixels();
-}
-EMSCRIPTEN_KEEPALIVE int vk_surface_width() {
-    return PixelSurface::kWidth;
-}
-EMSCRIPTEN_KEEPALIVE int vk_surface_height() {
-    return PixelSurface::kHeight;
-}
-EMSCRIPTEN_KEEPALIVE double vk_revision(Page* p) {
-    return static_cast<double>(p->program.Surface().Revision());
-}
-// The "start" label: shown or not, and its top-left corner in pixels.
-EMSCRIPTEN_KEEPALIVE int vk_label_visible(Page* p) {
-    return p->program.Surface().LabelVisible() ? 1 : 0;
-}
-EMSCRIPTEN_KEEPALIVE int vk_label_left(Page* p) {
-    return p->program.Surface().LabelLeft();
-}
-EMSCRIPTEN_KEEPALIVE int vk_label_top(Page* p) {
-    return p->program.Surface().LabelTop();
-}
-
-// The dialog's fields as last confirmed (0 volume, 1 diameter, 2 length) and its gas.
-EMSCRIPTEN_KEEPALIVE const char* vk_field_text(Page* p, int field) {
-    return p->program.FieldTexts()[static_cast<std::size_t>(field < 0 || field > 2 ? 0 : field)]
-        .c_str();
-}
-EMSCRIPTEN_KEEPALIVE int vk_gas(Page* p) {
-    return p->program.Input().gasIndex;
-}
-EMSCRIPTEN_KEEPALIVE const char* vk_gas_name(int gas) {
-    return gas >= 0 && gas < kGasCount ? kGasNames[static_cast<std::size_t>(gas)].data() : "";
-}
-
-// "OK": returns -1 when the input applies (the main window returns), otherwise the field to
-// put right (0 gas, 1 volume, 2 diameter, 3 length) with the message in vk_message.
-EMSCRIPTEN_KEEPALIVE int vk_confirm(Page* p, int gas, const char* volume, const char* diameter,
-                                    const char* length) {
-    const std::optional<InputRefusal> refusal =
-        p->program.ConfirmDialog(gas, {volume, diameter, length});
-    p->message = refusal ? refusal->message : std::string();
-    return refusal ? static_cast<int>(refusal->field) : -1;
-}
-EMSCRIPTEN_KEEPALIVE const char* vk_message(Page* p) {
-    return p->message.c_str();
-}
-
-// The diagram: the runs' curves (oldest first, the one going on last), the points of one run
-// (thinned by the program), the comparison table and "Rensa".
-EMSCRIPTEN_KEEPALIVE int vk_curve_count(Page* p) {
-    p->curves = p->program.Curves();
-    return static_cast<int>(p->curves.size());
-}
-EMSCRIPTEN_KEEPALIVE int vk_curve_number(Page* p, int curve) {
-    return p->curves.at(static_cast<std::size_t>(curve)).number;
-}
-EMSCRIPTEN_KEEPALIVE int vk_curve_current(Page* p, int curve) {
-    return p->curves.at(static_cast<std::size_t>(curve)).current ? 1 : 0;
-}
-EMSCRIPTEN_KEEPALIVE const char* vk_curve_label(Page* p, int curve) {
-    return p->curves.at(static_cast<std::size_t>(curve)).label.c_str();
-}
-// The curve's colour as CSS text, "rgba(0, 90, 200, 0.35)", and its pen width in pixels.
-EMSCRIPTEN_KEEPALIVE const char* vk_curve_colour(Page* p, int curve) {
-    const DiagramCurve& c = p->curves.at(static_cast<std::size_t>(curve));
-    const Colour colour = RunColour(c.number, c.current);
-    return Keep(p, "rgba(" + std::to_string(colour.r) + ", " + std::to_string(colour.g) + ", " +
-                       std::to_string(colour.b) + ", " +
-                       std::to_string(static_cast<double>(colour.alpha) / 255) + ")");
-}
-EMSCRIPTEN_KEEPALIVE int vk_curve_width(Page* p, int curve) {
-    return RunPenWidth(p->curves.at(static_cast<std::size_t>(curve)).current);
-}
-
-// The runs' plot's axes (0 time, 1 mole fraction): range and ticks with their texts.
-EMSCRIPTEN_KEEPALIVE int vk_axis_ticks(Page* p, int axis) {
-    p->axis = axis == 0 ? p->program.TimeAxisShown() : p->program.FractionAxisShown();
-    return static_cast<int>(p->axis.ticks.size());
-}
-EMSCRIPTEN_KEEPALIVE double vk_axis_low(Page* p) {
-    return p->axis.low;
-}
-EMSCRIPTEN_KEEPALIVE double vk_axis_high(Page* p) {
-    return p->axis.high;
-}
-EMSCRIPTEN_KEEPALIVE double vk_axis_tick_value(Page* p, int tick) {
-    return p->axis.ticks.at(static_cast<std::size_t>(tick)).value;
-}
-EMSCRIPTEN_KEEPALIVE const char* vk_axis_tick_text(Page* p, int tick) {
-    return p->axis.ticks.at(static_cast<std::size_t>(tick)).text.c_str();
-}
-EMSCRIPTEN_KEEPALIVE int vk_points(Page* p, int runNumber) {
-    p->points = p->program.Points(runNumber);
-    return static_cast<int>(p->points.seconds.size());
-}
-EMSCRIPTEN_KEEPALIVE const double* vk_point_seconds(Page* p) {
-    return p->points.seconds.data();
-}
-EMSCRIPTEN_KEEPALIVE const double* vk_point_fractions(Page* p) {
-    return p->points.fractions.data();
-}
-EMSCRIPTEN_KEEPALIVE const char* vk_table_text(Page* p) {
-    return Keep(p, p->program.TableText());
-}
-EMSCRIPTEN_KEEPALIVE void vk_clear_earlier(Page* p) {
-    p->program.ClearEarlierRuns();
-}
-EMSCRIPTEN_KEEPALIVE const char* vk_fixed_text(Page* p, double value, int decimals) {
-    return Keep(p, FixedText(value, decimals, p->program.Separator()));
-}
-
-// The series of runs, held by the program's series session. The page hands each run to a
-// worker (a copy of the core in a thread of its own) and gives each result back by its index.
-
-// "Kör serie …": fills the dialog afresh for Indata's apparatus, unless a series runs.
-EMSCRIPTEN_KEEPALIVE void vk_series_open(Page* p, std::uint32_t freshSeed) {
-    p->program.OpenSeriesDialog(freshSeed);
-}
-EMSCRIPTEN_KEEPALIVE int vk_series_ticked(Page* p, int gas) {
-    return Series(p).Ticked().at(static_cast<std::size_t>(gas)) ? 1 : 0;
-}
-EMSCRIPTEN_KEEPALIVE const char* vk_series_runs_text(Page* p) {
-    return Series(p).RunsText().c_str();
-}
-EMSCRIPTEN_KEEPALIVE const char* vk_series_seed_text(Page* p) {
-    return Series(p).SeedText().c_str();
-}
-EMSCRIPTEN_KEEPALIVE const char* vk_series_tube_text(Page* p) {
-    return Series(p).TubeText().c_str();
-}
-EMSCRIPTEN_KEEPALIVE int vk_series_most_runs() {
-    return kMostSeriesRuns;
-}
-
-// "Kör": the ticks are set gas by gas first. Returns -1 when the series starts (its runs are
-// listed, none finished), otherwise the entry to put right (0 the gases, 1 the runs, 2 the
-// seed) with the message in vk_message.
-EMSCRIPTEN_KEEPALIVE void vk_series_set_ticked(Page* p, int gas, int ticked) {
-    p->ticked.at(static_cast<std::size_t>(gas)) = ticked != 0;
-}
-EMSCRIPTEN_KEEPALIVE int vk_series_start(Page* p, const char* runs, const char* seed, int workers) {
-    const std::optional<SeriesRefusal> refusal = Series(p).Start(p->ticked, runs, seed, workers);
-    p->message = refusal ? refusal->message : std::string();
-    return refusal ? static_cast<int>(refusal->field) : -1;
-}
-EMSCRIPTEN_KEEPALIVE int vk_series_running(Page* p) {
-    return Series(p).Running() ? 1 : 0;
-}
-EMSCRIPTEN_KEEPALIVE int vk_series_total(Page* p) {
-    return Series(p).Total();
-}
-EMSCRIPTEN_KEEPALIVE int vk_series_done(Page* p) {
-    return Series(p).Done();
-}
-EMSCRIPTEN_KEEPALIVE const char* vk_series_status(Page* p) {
-    return Series(p).Status().c_str();
-}
-EMSCRIPTEN_KEEPALIVE const char* vk_series_stop_caption(Page* p) {
-    return Keep(p, std::string(Text(Series(p).StopCaption())));
-}
-// What a worker needs for run `index`: gas, volume (l), diameter and length (mm), seed and
-// the cap of ticks.
-EMSCRIPTEN_KEEPALIVE const double* vk_series_job(Page* p, int index) {
-    const SeriesRunRecord& r = Series(p).Records().at(static_cast<std::size_t>(index));
-    const SeriesPlan& plan = Series(p).Plan();
-    p->job = {static_cast<double>(r.gasIndex),
-              plan.volumeLitres,
-              plan.diameterMm,
-              plan.lengthMm,
-              static_cast<double>(r.seed),
-              static_cast<double>(plan.maxTicks)};
-    return p->job.data();
-}
-
-// In a worker: one run of a series, without drawing. Returns its ticks, whether it reached
-// the end fraction (1 or 0), and its fit: half-life (s), standard error (s) and points used,
-// NaN when there is none.
-EMSCRIPTEN_KEEPALIVE const double* vk_series_run(int gas, double volume, double diameter,
-                                                 double length, double seed, double maxTicks) {
-    static std::array<double, 5> result;
-    const SeriesRunOutcome outcome =
-        RunSeriesRun({gas, volume, diameter, length}, static_cast<std::uint32_t>(seed),
-                     static_cast<long long>(maxTicks));
-    const double none = std::nan("");
-    result = {static_cast<double>(outcome.ticks), outcome.reachedEnd ? 1.0 : 0.0,
-              outcome.fit ? outcome.fit->halfLifeSeconds : none,
-              outcome.fit ? outcome.fit->standardErrorSeconds : none,
-              outcome.fit ? static_cast<double>(outcome.fit->pointsUsed) : none};
-    return result.data();
-}
-
-// A worker's result for run `index`, the five numbers of vk_series_run.
-EMSCRIPTEN_KEEPALIVE void vk_series_finish(Page* p, int index, double ticks, double reachedEnd,
-                                           double halfLife, double error, double points) {
-    SeriesRunOutcome outcome;
-    outcome.ticks = static_cast<long long>(ticks);
-    outcome.reachedEnd = reachedEnd != 0;
-    if (!std::isnan(halfLife)) {
-        outcome.fit = HalfLifeFit{halfLife, error, static_cast<int>(points)};
-    }
-    Series(p).Finish(index, outcome);
-}
-// "Avbryt" or Esc while the series runs, then its end (every run, or cancelled), or a failure
-// of a worker with its message.
-EMSCRIPTEN_KEEPALIVE void vk_series_cancelling(Page* p) {
-    Series(p).Cancelling();
-}
-EMSCRIPTEN_KEEPALIVE void vk_series_end(Page* p, int cancelled) {
-    Series(p).End(cancelled != 0);
-}
-EMSCRIPTEN_KEEPALIVE void vk_series_fail(Page* p, const char* message) {
-    Series(p).Fail(message);
-}
-
-// The result: its heading, one row per gas (cells of the table, half-lives, mean and its
-// standard error), the sentence on Graham's law and the table as tab-separated text.
-EMSCRIPTEN_KEEPALIVE const char* vk_series_heading(Page* p) {
-    return Keep(p, Series(p).Heading());
-}
-EMSCRIPTEN_KEEPALIVE int vk_series_rows(Page* p) {
-    return static_cast<int>(Series(p).Summaries().size());
-}
-EMSCRIPTEN_KEEPALIVE int vk_series_row_gas(Page* p, int row) {
-    return Series(p).Summaries().at(static_cast<std::size_t>(row)).gasIndex;
-}
-// A cell of the table; row -1 is the heading.
-EMSCRIPTEN_KEEPALIVE const char* vk_series_cell(Page* p, int row, int column) {
-    const SeriesTableCells cells =
-        row < 0 ? SeriesTableHeading() : Series(p).TableRows().at(static_cast<std::size_t>(row));
-    return Keep(p, cells.at(static_cast<std::size_t>(column)));
-}
-EMSCRIPTEN_KEEPALIVE int vk_series_half_life_count(Page* p, int row) {
-    return static_cast<int>(
-        Series(p).Summaries().at(static_cast<std::size_t>(row)).halfLives.size());
-}
-EMSCRIPTEN_KEEPALIVE const double* vk_series_half_lives(Page* p, int row) {
-    return Series(p).Summaries().at(static_cast<std::size_t>(row)).halfLives.data();
-}
-EMSCRIPTEN_KEEPALIVE double vk_series_mean(Page* p, int row) {
-    const GasSummary& s = Series(p).Summaries().at(static_cast<std::size_t>(row));
-    return s.n > 0 ? s.mean : std::nan("");
-}
-EMSCRIPTEN_KEEPALIVE double vk_series_error(Page* p, int row) {
-    const GasSummary& s = Series(p).Summaries().at(static_cast<std::size_t>(row));
-    return s.standardError.value_or(std::nan(""));
-}
-EMSCRIPTEN_KEEPALIVE const char* vk_series_sentence(Page* p) {
-    return Keep(p, Series(p).Sentence());
-}
-EMSCRIPTEN_KEEPALIVE const char* vk_series_table_text(Page* p) {
-    return Keep(p, Series(p).TableText());
-}
-
-// The fixed texts: the number of the text with a role's name (-1 when there is none), its
-// text, and the text with its places {1} and {2} filled in.
-EMSCRIPTEN_KEEPALIVE int vk_msg(const char* name) {
-    for (std::size_t i = 0; i < std::size(kMsgNames); ++i) {
-        if (std::string_view(kMsgNames[i].name) == name) {
-            return static_cast<int>(i);
+template <> struct Wire<TextRole> {
+    using Type = std::string;
+    static TextRole From(const std::string& name) {
+        for (std::size_t i = 0; i < std::size(kRoleNames); ++i) {
+            if (name == kRoleNames[i]) {
+                return {static_cast<Msg>(i)};
+            }
         }
+        return {}; // the script is checked against the names, so this is never reached
     }
-    return -1;
-}
-EMSCRIPTEN_KEEPALIVE const char* vk_text(Page* p, int msg) {
-    return Keep(p, std::string(Text(kMsgNames[msg].msg)));
-}
-EMSCRIPTEN_KEEPALIVE const char* vk_format(Page* p, int msg, const char* first,
-                                           const char* second) {
-    return Keep(p, Format(kMsgNames[msg].msg, {first, second}));
-}
-// The note under the runs' plot on the fit and Graham's law.
-EMSCRIPTEN_KEEPALIVE const char* vk_fit_note(Page* p) {
-    return Keep(p, p->program.FitNote());
+    static std::string Ts() { return "TextRole"; }
+};
+
+#define VINDEKA_FIELD(f) fn(#f, s.f)
+#define VINDEKA_SHAPE(T, ...)                                                                      \
+    template <> struct Shape<T> {                                                                  \
+        static constexpr const char* kName = #T;                                                   \
+        template <class S, class Visit> static void Each(S& s, Visit&& fn) { __VA_ARGS__; }        \
+    };
+#define F VINDEKA_FIELD
+VINDEKA_SHAPE(CommandState, F(clockRunning), F(runStarted), F(dialogShown), F(diagramShown))
+VINDEKA_SHAPE(Refusal, F(refused), F(field), F(message))
+VINDEKA_SHAPE(LabelPlace, F(visible), F(left), F(top))
+VINDEKA_SHAPE(Colour, F(r), F(g), F(b), F(alpha))
+VINDEKA_SHAPE(RunCurve, F(number), F(current), F(label), F(colour), F(width), F(times),
+              F(fractions))
+VINDEKA_SHAPE(AxisTick, F(value), F(text))
+VINDEKA_SHAPE(Axis, F(low), F(high), F(ticks))
+VINDEKA_SHAPE(SeriesJob, F(gas), F(volume), F(diameter), F(length), F(seed), F(mostTicks))
+VINDEKA_SHAPE(SeriesResult, F(ticks), F(reachedEnd), F(fitted), F(halfLife), F(error), F(points))
+VINDEKA_SHAPE(SeriesPlotRow, F(gasIndex), F(name), F(colour), F(level), F(dotsX), F(dotsY),
+              F(hasMean), F(mean), F(hasBar), F(barLow), F(barHigh), F(meanLevel))
+VINDEKA_SHAPE(SeriesPlot, F(rows), F(halfLives), F(rowsLow), F(rowsHigh), F(dotPixels),
+              F(meanPixels), F(barPixels))
+VINDEKA_SHAPE(PageControl, F(name), F(kind), F(caption), F(left), F(top), F(width), F(height),
+              F(fontPixels), F(bold), F(centred), F(tabIndex))
+VINDEKA_SHAPE(PageScreen, F(name), F(title), F(width), F(height), F(background), F(controls))
+VINDEKA_SHAPE(AboutKey, F(key), F(does))
+VINDEKA_SHAPE(AboutBox, F(heading), F(text), F(keys))
+#undef F
+
+} // namespace bridge
+
+// The declarations of the whole interface, as the page's script sees it.
+std::string Declarations();
+
+EMSCRIPTEN_BINDINGS(vindeka) {
+    using bridge::Class;
+    std::string roles = "export type TextRole =";
+    for (const char* name : kRoleNames) {
+        roles += "\n  | \"" + std::string(name) + "\"";
+    }
+    bridge::Declared().text += roles + ";\n";
+    std::string module;
+    module += Class<Page>("Page")
+                  .Constructor<std::string, std::uint32_t, bool>("separator", "seed", "seeded")
+                  .Method<&Page::Start>("Start")
+                  .Method<&Page::Pause>("Pause")
+                  .Method<&Page::Continue>("Continue")
+                  .Method<&Page::Trajectory>("Trajectory")
+                  .Method<&Page::OpenDialog>("OpenDialog")
+                  .Method<&Page::CancelDialog>("CancelDialog")
+                  .Method<&Page::ToggleDiagram>("ToggleDiagram")
+                  .Method<&Page::Exit>("Exit")
+                  .Method<&Page::Commands>("Commands")
+                  .Method<&Page::Tick>("Tick")
+                  .Method<&Page::TimeText>("TimeText")
+                  .Method<&Page::FractionText>("FractionText")
+                  .Method<&Page::WeightText>("WeightText")
+                  .Method<&Page::SurfaceWidth>("SurfaceWidth")
+                  .Method<&Page::SurfaceHeight>("SurfaceHeight")
+                  .Method<&Page::Pixels>("Pixels")
+                  .Method<&Page::Revision>("Revision")
+                  .Method<&Page::Label>("Label")
+                  .Method<&Page::FieldTexts>("FieldTexts")
+                  .Method<&Page::Gas>("Gas")
+                  .Method<&Page::GasNames>("GasNames")
+                  .Method<&Page::Confirm>("Confirm", "gas", "volume", "diameter", "length")
+                  .Method<&Page::Runs>("Runs")
+                  .Method<&Page::TimeAxis>("TimeAxis")
+                  .Method<&Page::FractionAxis>("FractionAxis")
+                  .Method<&Page::TableText>("TableText")
+                  .Method<&Page::FitNote>("FitNote")
+                  .Method<&Page::ClearEarlier>("ClearEarlier")
+                  .Method<&Page::SeriesOpen>("SeriesOpen", "freshSeed")
+                  .Method<&Page::SeriesTicked>("SeriesTicked")
+                  .Method<&Page::SeriesRunsText>("SeriesRunsText")
+                  .Method<&Page::SeriesSeedText>("SeriesSeedText")
+                  .Method<&Page::SeriesTubeText>("SeriesTubeText")
+                  .Method<&Page::SeriesMostRuns>("SeriesMostRuns")
+                  .Method<&Page::SeriesStart>("SeriesStart", "ticked", "runs", "seed", "workers")
+                  .Method<&Page::SeriesRunning>("SeriesRunning")
+                  .Method<&Page::SeriesTotal>("SeriesTotal")
+                  .Method<&Page::SeriesDone>("SeriesDone")
+                  .Method<&Page::SeriesStatus>("SeriesStatus")
+                  .Method<&Page::SeriesStopCaption>("SeriesStopCaption")
+                  .Method<&Page::SeriesJobOf>("SeriesJob", "index")
+                  .Method<&Page::SeriesFinish>("SeriesFinish", "index", "result")
+                  .Method<&Page::SeriesCancelling>("SeriesCancelling")
+                  .Method<&Page::SeriesEnd>("SeriesEnd", "cancelled")
+                  .Method<&Page::SeriesFail>("SeriesFail", "message")
+                  .Method<&Page::SeriesHeading>("SeriesHeading")
+                  .Method<&Page::SeriesPlotted>("SeriesPlot")
+                  .Method<&Page::SeriesTable>("SeriesTable")
+                  .Method<&Page::SeriesSentence>("SeriesSentence")
+                  .Method<&Page::SeriesTableText>("SeriesTableText")
+                  .Method<&Page::Text>("Text", "role")
+                  .Method<&Page::Format>("Format", "role", "first", "second")
+                  .Method<&Page::FixedText>("FixedText", "value", "decimals")
+                  .Method<&Page::About>("About")
+                  .Method<&Page::MainWindow>("MainWindow")
+                  .Method<&Page::Indata>("Indata")
+                  .Declare();
+    module += bridge::Function<&RunSeriesJob>("RunSeriesJob", "job");
+    module += bridge::Function<&Declarations>("Declarations");
+    bridge::Declared().text += "export interface CoreModule {\n" + module + "}\n";
 }
 
-// "Om Vindeka": its heading, text and keys.
-EMSCRIPTEN_KEEPALIVE const char* vk_about_heading(Page* p) {
-    return Keep(p, About().heading);
+std::string Declarations() {
+    return "// The core's interface to the page's script, as the core declares it. Made by the "
+           "core's\n// build (web/test/bridge.test.mjs writes it anew); not edited by hand.\n\n" +
+           bridge::Declared().text;
 }
-EMSCRIPTEN_KEEPALIVE const char* vk_about_text(Page* p) {
-    return Keep(p, std::string(About().text));
-}
-EMSCRIPTEN_KEEPALIVE int vk_about_key_count() {
-    return static_cast<int>(About().keys.size());
-}
-EMSCRIPTEN_KEEPALIVE const char* vk_about_key(Page* p, int key) {
-    return Keep(p, std::string(About().keys.at(static_cast<std::size_t>(key)).key));
-}
-EMSCRIPTEN_KEEPALIVE const char* vk_about_key_does(Page* p, int key) {
-    return Keep(p, std::string(About().keys.at(static_cast<std::size_t>(key)).does));
-}
-
-// The windows as data (screen 0 the main window, 1 Indata): the screen's name, title, client
-// area in twips, background 0xRRGGBB and font, then each control's name, kind, caption (empty
-// when it has none), box in twips, font pixels, boldness, alignment and place in the
-// keyboard order.
-EMSCRIPTEN_KEEPALIVE int vk_twips_per_pixel() {
-    return kTwipsPerPixel;
-}
-EMSCRIPTEN_KEEPALIVE const char* vk_screen_name(int screen) {
-    return ScreenOf(screen).name.data();
-}
-EMSCRIPTEN_KEEPALIVE const char* vk_screen_title(int screen) {
-    return Text(ScreenOf(screen).title).data();
-}
-EMSCRIPTEN_KEEPALIVE int vk_screen_width(int screen) {
-    return ScreenOf(screen).box.width;
-}
-EMSCRIPTEN_KEEPALIVE int vk_screen_height(int screen) {
-    return ScreenOf(screen).box.height;
-}
-EMSCRIPTEN_KEEPALIVE int vk_screen_background(int screen) {
-    return static_cast<int>(ScreenOf(screen).background);
-}
-EMSCRIPTEN_KEEPALIVE int vk_control_count(int screen) {
-    return static_cast<int>(ScreenOf(screen).controls.size());
-}
-EMSCRIPTEN_KEEPALIVE const char* vk_control_name(int screen, int control) {
-    return ControlOf(screen, control).name.data();
-}
-EMSCRIPTEN_KEEPALIVE const char* vk_control_kind(int screen, int control) {
-    return kKindNames[static_cast<std::size_t>(ControlOf(screen, control).kind)];
-}
-EMSCRIPTEN_KEEPALIVE const char* vk_control_caption(int screen, int control) {
-    const Control& c = ControlOf(screen, control);
-    return c.caption ? Text(*c.caption).data() : "";
-}
-EMSCRIPTEN_KEEPALIVE int vk_control_left(int screen, int control) {
-    return ControlOf(screen, control).box.left;
-}
-EMSCRIPTEN_KEEPALIVE int vk_control_top(int screen, int control) {
-    return ControlOf(screen, control).box.top;
-}
-EMSCRIPTEN_KEEPALIVE int vk_control_width(int screen, int control) {
-    return ControlOf(screen, control).box.width;
-}
-EMSCRIPTEN_KEEPALIVE int vk_control_height(int screen, int control) {
-    return ControlOf(screen, control).box.height;
-}
-EMSCRIPTEN_KEEPALIVE int vk_control_font_pixels(int screen, int control) {
-    return ControlOf(screen, control).fontPixels;
-}
-EMSCRIPTEN_KEEPALIVE int vk_control_bold(int screen, int control) {
-    return ControlOf(screen, control).bold ? 1 : 0;
-}
-EMSCRIPTEN_KEEPALIVE int vk_control_centred(int screen, int control) {
-    return ControlOf(screen, control).alignment == Alignment::Centre ? 1 : 0;
-}
-EMSCRIPTEN_KEEPALIVE int vk_control_tab_index(int screen, int control) {
-    return ControlOf(screen, control).tabIndex;
-}
-
-} // extern "C"

@@ -2,16 +2,7 @@
 // module once (boot.ts) and the page and the series' workers each make an instance of it, so
 // no copy of the core is compiled twice and nothing is fetched.
 
-// The core's module as the emscripten loader gives it.
-export interface CoreModule {
-  cwrap(name: string, ret: string | null, args: string[]): (...a: unknown[]) => unknown;
-  UTF8ToString(pointer: number): string;
-  HEAPU8: Uint8Array;
-  HEAPF32: Float32Array;
-  HEAPF64: Float64Array;
-  _malloc(bytes: number): number;
-  _free(pointer: number): void;
-}
+import type { CoreModule } from "./core";
 
 declare global {
   interface Window {

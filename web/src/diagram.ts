@@ -6,8 +6,8 @@
 
 import type uPlot from "uplot";
 import { Plotter } from "./plot";
-import { Core, Run } from "./core";
-import { Make } from "./dom";
+import type { Axis, Page, RunCurve } from "./core";
+import { Css, Make } from "./dom";
 import { Refuse, SeriesDialog } from "./seriesDialog";
 import { SeriesPanel } from "./seriesPanel";
 
@@ -15,7 +15,7 @@ const kRefreshMs = 500;
 
 export class Diagram {
   readonly element: HTMLElement;
-  private readonly core: Core;
+  private readonly core: Page;
   private readonly plotBox: HTMLElement;
   private readonly table: HTMLTableElement;
   private readonly status: HTMLElement;
@@ -27,7 +27,13 @@ export class Diagram {
   private shape = ""; // the runs the plot was made for
   private timer = 0;
 
-  constructor(core: Core, parent: HTMLElement, left: number, refuse: Refuse) {
+  constructor(
+    core: Page,
+    module: WebAssembly.Module,
+    parent: HTMLElement,
+    left: number,
+    refuse: Refuse,
+  ) {
     this.core = core;
     this.element = document.createElement("div");
     this.element.id = "Diagram";
@@ -75,7 +81,7 @@ export class Diagram {
       tabRow.appendChild(tab);
     });
     this.element.append(tabRow, this.runsPage, this.seriesPanel.element, buttons);
-    this.seriesDialog = new SeriesDialog(core, this.element, refuse, () => {
+    this.seriesDialog = new SeriesDialog(core, module, this.element, refuse, () => {
       this.seriesPanel.Show();
       this.ShowPage(true);
       this.status.textContent = "";
@@ -127,7 +133,7 @@ export class Diagram {
       );
       this.status.textContent = this.core.Text(series ? "SeriesTableCopied" : "TableCopied");
     } catch {
-      this.status.textContent = "Webbläsaren tillät inte att tabellen kopierades.";
+      this.status.textContent = this.core.Text("CopyRefused");
     }
   }
 
@@ -137,9 +143,9 @@ export class Diagram {
     this.Table();
   }
 
-  private Plot(runs: Run[]): void {
-    const time = this.core.Axis("time");
-    const fraction = this.core.Axis("fraction");
+  private Plot(runs: RunCurve[]): void {
+    const time = this.core.TimeAxis();
+    const fraction = this.core.FractionAxis();
     const shape =
       runs.map((r) => `${r.number}${r.current ? "*" : ""}:${r.label}`).join("|") +
       `|${time.low}..${time.high}`;
@@ -156,10 +162,10 @@ export class Diagram {
     this.shape = shape;
     this.plot?.destroy();
     // The core's ticks and their texts: the same axes as the desktop's.
-    const ticks = (axis: typeof time) => ({
-      splits: () => axis.values,
+    const ticks = (axis: Axis) => ({
+      splits: () => axis.ticks.map((t) => t.value),
       values: (_u: uPlot, shown: number[]) =>
-        shown.map((v) => axis.texts[axis.values.indexOf(v)] ?? ""),
+        shown.map((v) => axis.ticks.find((t) => t.value === v)?.text ?? ""),
     });
     const options: uPlot.Options = {
       width: 600,
@@ -178,7 +184,7 @@ export class Diagram {
         {},
         ...runs.map((r) => ({
           label: r.label,
-          stroke: r.colour,
+          stroke: Css(r.colour),
           width: r.width,
           spanGaps: true,
           points: { show: false },
@@ -197,7 +203,7 @@ export class Diagram {
       const row = this.table.insertRow();
       for (const cell of line.split("\t")) {
         const c = document.createElement(i === 0 ? "th" : "td");
-        c.textContent = cell === "" ? "–" : cell;
+        c.textContent = cell === "" ? this.core.Text("NoValue") : cell;
         row.appendChild(c);
       }
     });

@@ -2,9 +2,10 @@
 // the outputs, and the input dialog, laid out in the desktop's pixels and scaled to fit the
 // browser window. The clock runs on animation frames; the core does all the rest.
 
-import { Core, Screen, ScreenId } from "./core";
+import type { Page, PageScreen } from "./core";
+import { LoadCore } from "./coreLoad";
 import { Diagram } from "./diagram";
-import { Make } from "./dom";
+import { Css, Make } from "./dom";
 
 const kTitleBarHeight = 22; // px, of the dialog shown in the page
 const kMsPerTick = 1; // nominal: the desktop's 1 ms timer
@@ -40,7 +41,7 @@ function El<K extends keyof HTMLElementTagNameMap>(
 }
 
 class App {
-  private readonly core: Core;
+  private readonly core: Page;
   private readonly stage: HTMLElement;
   private readonly main: HTMLElement;
   private readonly dialog: HTMLElement;
@@ -62,10 +63,10 @@ class App {
   private firstDrawn = false;
   private revision = -1; // of the surface as last shown
 
-  constructor(core: Core) {
+  constructor(core: Page, module: WebAssembly.Module) {
     this.core = core;
-    const mainScreen = core.Screen(ScreenId.MainWindow);
-    const indata = core.Screen(ScreenId.Indata);
+    const mainScreen = core.MainWindow();
+    const indata = core.Indata();
     document.title = mainScreen.title;
     this.stage = El("div", "stage", document.body, [0, 0, mainScreen.width, mainScreen.height]);
     this.main = this.Window(mainScreen, this.stage, 0);
@@ -111,17 +112,17 @@ class App {
     const d = this.Window(indata, this.dialog, kTitleBarHeight);
     const ok = d.querySelector("#OK") as HTMLElement;
     this.combo = d.querySelector("#Combo1") as HTMLSelectElement;
-    for (let gas = 0; gas < 6; ++gas) {
+    core.GasNames().forEach((name, gas) => {
       const option = document.createElement("option");
       option.value = String(gas);
-      option.textContent = core.GasName(gas);
+      option.textContent = name;
       this.combo.appendChild(option);
-    }
+    });
     for (const name of ["Text1", "Text2", "Text3"]) {
       this.fields.push(d.querySelector(`#${name}`) as HTMLInputElement);
     }
     // A refusal of the series dialog shows over that dialog, on the diagram.
-    this.diagram = new Diagram(core, this.stage, 597 + 8, (field, text) =>
+    this.diagram = new Diagram(core, module, this.stage, 597 + 8, (field, text) =>
       this.Refuse(field, text, [597 + 8 + 120, 200]),
     );
     this.about = El("div", "OmVindeka", this.stage, [100, 150, 400, 250], "", "f13 message");
@@ -192,14 +193,14 @@ class App {
   // Builds a window's client area from the core's table of its controls, `top` pixels down
   // in `parent`: each control an element with the control's name as its id (unless an
   // element of the page has that id already), its caption, box, font and keyboard place.
-  private Window(screen: Screen, parent: HTMLElement, top: number): HTMLElement {
+  private Window(screen: PageScreen, parent: HTMLElement, top: number): HTMLElement {
     const area = El("div", parent.id === "stage" ? screen.name : "", parent, [
       0,
       top,
       screen.width,
       screen.height,
     ]);
-    area.style.background = screen.background;
+    area.style.background = Css(screen.background);
     for (const c of screen.controls) {
       const font = `f${c.fontPixels}${c.bold ? "b" : ""}${c.centred ? " center" : ""}`;
       const id = document.getElementById(c.name) === null ? c.name : "";
@@ -225,8 +226,8 @@ class App {
           // A line of one pixel from its start to its end, both included.
           e = El("div", id, area, [c.left, c.top, c.width + 1, c.height + 1], "", "line");
           break;
-        case "Picture":
-          continue; // the page's flask pictures are the core's
+        default:
+          continue; // "Picture": the page's flask pictures are the core's
       }
       if (c.tabIndex > 0) e.tabIndex = c.tabIndex;
     }
@@ -251,17 +252,16 @@ class App {
       if (text !== null) this.fields[i].value = text;
     });
     this.core.OpenDialog();
-    const refused = this.core.Confirm(
+    const refusal = this.core.Confirm(
       this.combo.selectedIndex,
       this.fields[0].value,
       this.fields[1].value,
       this.fields[2].value,
     );
-    if (refused >= 0) {
-      const message = this.core.Message();
+    if (refusal.refused) {
       this.core.CancelDialog();
       this.ResetDialogFields();
-      this.Refuse(this.main.querySelector("#cmdRita") as HTMLElement, message);
+      this.Refuse(this.main.querySelector("#cmdRita") as HTMLElement, refusal.message);
       return;
     }
     this.nt.value = this.core.WeightText();
@@ -330,17 +330,19 @@ class App {
   }
   private ResetDialogFields(): void {
     this.combo.value = String(this.core.Gas());
-    this.fields.forEach((f, i) => (f.value = this.core.FieldText(i)));
+    const texts = this.core.FieldTexts();
+    this.fields.forEach((f, i) => (f.value = texts[i]));
   }
   private Confirm(): void {
-    const refused = this.core.Confirm(
+    const refusal = this.core.Confirm(
       Number(this.combo.value),
       this.fields[0].value,
       this.fields[1].value,
       this.fields[2].value,
     );
-    if (refused >= 0) {
-      this.Refuse(refused === 0 ? this.combo : this.fields[refused - 1], this.core.Message());
+    if (refusal.refused) {
+      const field = refusal.field === 0 ? this.combo : this.fields[refusal.field - 1];
+      this.Refuse(field, refusal.message);
       return;
     }
     this.Show();
@@ -419,7 +421,11 @@ class App {
     const width = this.canvas.width;
     const height = this.canvas.height;
     // The view into the core's memory is made afresh each time, since the memory may move.
-    this.context.putImageData(new ImageData(this.core.Pixels(), width, height), 0, 0);
+    const bytes = this.core.Pixels();
+    // The core's memory is a plain ArrayBuffer: it is built without threads.
+    const memory = bytes.buffer as ArrayBuffer;
+    const pixels = new Uint8ClampedArray(memory, bytes.byteOffset, bytes.length);
+    this.context.putImageData(new ImageData(pixels, width, height), 0, 0);
     if (!this.firstDrawn) {
       this.firstDrawn = true;
       performance.mark("vindeka-first-frame"); // for the benchmark: navigation to the window
@@ -434,4 +440,7 @@ class App {
 // The page's address may prepare the dialog and the random source: ?seed=N.
 const seedText = new URLSearchParams(location.search).get("seed");
 const seed = seedText !== null && /^\d{1,10}$/.test(seedText) ? Number(seedText) >>> 0 : null;
-Core.Load(window.vindekaCoreModule!, DecimalSeparator(), seed).then((core) => new App(core));
+window.vindekaCoreModule!.then(async (module) => {
+  const core = await LoadCore(module);
+  new App(new core.Page(DecimalSeparator(), seed ?? 0, seed !== null), module);
+});

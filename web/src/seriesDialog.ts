@@ -3,7 +3,7 @@
 // on; a progress bar follows it and "Avbryt" stops it. Not modal. The core reads the entries,
 // words the refusals and summarises the runs.
 
-import { Core } from "./core";
+import type { Page } from "./core";
 import { Make } from "./dom";
 import { SeriesWorkerCount, SeriesWorkers } from "./seriesWorkers";
 
@@ -16,7 +16,8 @@ export type Refuse = (field: HTMLElement, message: string) => void;
 
 export class SeriesDialog {
   readonly element: HTMLElement;
-  private readonly core: Core;
+  private readonly core: Page;
+  private readonly module: WebAssembly.Module;
   private readonly gases: HTMLInputElement[] = [];
   private readonly runs: HTMLInputElement;
   private readonly seed: HTMLInputElement;
@@ -29,34 +30,39 @@ export class SeriesDialog {
 
   // `refuse` shows a refusal over the dialog; `finished` takes the result once a series ends.
   constructor(
-    core: Core,
+    core: Page,
+    module: WebAssembly.Module,
     parent: HTMLElement,
     private readonly refuse: Refuse,
     private readonly finished: () => void,
   ) {
     this.core = core;
+    this.module = module;
     this.element = Make("div", "KorSerie", "", "f13");
     this.element.hidden = true;
     this.element.setAttribute("role", "dialog");
     const title = Make("div", "", core.Text("SeriesTitle"), "title f13b");
     const box = Make("fieldset", "", "", "f13");
     box.appendChild(Make("legend", "", core.Text("GasesCaption"), "f13"));
-    for (let gas = 0; gas < 6; ++gas) {
+    core.GasNames().forEach((name, gas) => {
       const label = Make("label", "", "", "f13");
       const tick = document.createElement("input");
       tick.type = "checkbox";
       tick.id = `Gas${gas}`;
-      label.append(tick, core.GasName(gas));
+      label.append(tick, name);
       box.appendChild(label);
       this.gases.push(tick);
-    }
+    });
     const field = (id: string, text: string) => {
       const row = Make("label", "", text, "f13 serie-field");
       const input = Make("input", id, "", "f13");
       row.appendChild(input);
       return [row, input] as const;
     };
-    const [runsRow, runs] = field("Antal", core.Text("RunsCaption", String(core.SeriesMostRuns())));
+    const [runsRow, runs] = field(
+      "Antal",
+      core.Format("RunsCaption", String(core.SeriesMostRuns()), ""),
+    );
     const [seedRow, seed] = field("Fro", core.Text("SeedCaption"));
     this.runs = runs;
     this.seed = seed;
@@ -105,7 +111,8 @@ export class SeriesDialog {
   Open(): void {
     if (!this.shown && !this.running) {
       this.core.SeriesOpen(FreshSeed());
-      this.gases.forEach((g, i) => (g.checked = this.core.SeriesTicked(i)));
+      const ticked = this.core.SeriesTicked();
+      this.gases.forEach((g, i) => (g.checked = ticked[i]));
       this.runs.value = this.core.SeriesRunsText();
       this.seed.value = this.core.SeriesSeedText();
       this.tube.textContent = this.core.SeriesTubeText();
@@ -130,26 +137,27 @@ export class SeriesDialog {
 
   private Kor(): void {
     if (this.running) return;
-    const refused = this.core.SeriesStart(
+    const refusal = this.core.SeriesStart(
       this.gases.map((g) => g.checked),
       this.runs.value,
       this.seed.value,
       SeriesWorkerCount(Number.MAX_SAFE_INTEGER),
     );
-    if (refused >= 0) {
-      this.refuse([this.gases[0], this.runs, this.seed][refused], this.core.Message());
+    if (refusal.refused) {
+      this.refuse([this.gases[0], this.runs, this.seed][refusal.field], refusal.message);
       return;
     }
     const total = this.core.SeriesTotal();
     this.progress.max = total;
     this.progress.value = 0;
-    this.workers = new SeriesWorkers(total, SeriesWorkerCount(total), this.core.module, {
+    this.workers = new SeriesWorkers(total, SeriesWorkerCount(total), this.module, {
       job: (index) => this.core.SeriesJob(index),
       result: (index, result) => {
         this.core.SeriesFinish(index, result);
         this.progress.value = this.core.SeriesDone();
       },
       ended: (cancelled, failure) => this.Ended(cancelled, failure),
+      words: (role, detail) => this.core.Format(role, detail, ""),
     });
     this.ShowState();
   }

@@ -1,31 +1,23 @@
-// The diagram's page "Serie": the result of the last series of runs. Each gas's half-lives as
-// dots on one time axis, a row per gas with the first at the top, and beneath them the mean
-// with two standard errors either side; the table; and the sentence on Graham's law.
+// The diagram's page "Serie": the result of the last series of runs, as the core lays it out.
+// Each gas's half-lives as dots on one time axis, a row per gas with the first at the top,
+// and beneath them the mean with two standard errors either side; the table; and the
+// sentence on Graham's law.
 
 import type uPlot from "uplot";
 import { Plotter } from "./plot";
-import { Core, SeriesRow } from "./core";
-import { Make } from "./dom";
-
-const kGasColours = ["#005ac8", "#c82828", "#008c3c", "#963caa", "#dc7800", "#0096a0"];
-const kDot = 7; // px
-
-// A small spread across the row so that equal half-lives do not hide each other: the same for
-// the same run number, so the picture repeats with the series.
-function Jitter(i: number): number {
-  return (((i * 37) % 11) - 5) * 0.035;
-}
+import type { Page, SeriesPlot } from "./core";
+import { Css, Make } from "./dom";
 
 export class SeriesPanel {
   readonly element: HTMLElement;
-  private readonly core: Core;
+  private readonly core: Page;
   private readonly heading: HTMLElement;
   private readonly plotBox: HTMLElement;
   private readonly table: HTMLTableElement;
   private readonly sentence: HTMLElement;
   private plot: uPlot | null = null;
 
-  constructor(core: Core) {
+  constructor(core: Page) {
     this.core = core;
     this.element = Make("div", "Serie", "", "f11");
     this.heading = Make("div", "SerieRubrik", core.Text("NoSeriesYet"), "f13");
@@ -37,20 +29,16 @@ export class SeriesPanel {
 
   // Shows the core's summary of the series that has just ended.
   Show(): void {
-    const rows = this.core.SeriesRows();
     this.heading.textContent = this.core.SeriesHeading();
-    this.Plot(rows);
+    this.Plot(this.core.SeriesPlot());
     this.table.replaceChildren();
-    const head = this.table.insertRow();
-    for (const text of this.core.SeriesTableHeading()) {
-      head.appendChild(Make("th", "", text, ""));
-    }
-    for (const r of rows) {
+    this.core.SeriesTable().forEach((cells, r) => {
       const row = this.table.insertRow();
-      for (const text of r.cells) {
-        row.appendChild(Make("td", "", text === "" ? this.core.Text("NoValue") : text, ""));
+      for (const text of cells) {
+        const cell = text === "" && r > 0 ? this.core.Text("NoValue") : text;
+        row.appendChild(Make(r === 0 ? "th" : "td", "", cell, ""));
       }
-    }
+    });
     this.sentence.textContent = this.core.SeriesSentence();
   }
 
@@ -58,47 +46,36 @@ export class SeriesPanel {
     return this.core.SeriesTableText();
   }
 
-  // The dots, the means and their bars, one set of series per gas; row g of n sits at height
-  // n - g, so the first gas is at the top.
-  private Plot(rows: SeriesRow[]): void {
-    const count = rows.length;
+  // Each row's dots, then its bar and its mean, each a set of points of its own.
+  private Plot(plot: SeriesPlot): void {
     const sets: uPlot.AlignedData[] = [];
     const series: uPlot.Series[] = [{}];
-    let high = 1;
-    rows.forEach((r, g) => {
-      const level = count - g;
-      const colour = kGasColours[r.gas % kGasColours.length];
-      const dots = r.halfLives.map((t, i) => [t, level + 0.15 + Jitter(i)]);
-      dots.sort((a, b) => a[0] - b[0]);
-      sets.push([dots.map((d) => d[0]), dots.map((d) => d[1])]);
-      series.push({
-        label: this.core.GasName(r.gas),
-        stroke: colour,
-        fill: colour,
-        paths: () => null,
-        points: { show: true, size: kDot, fill: colour, stroke: colour },
-      });
-      high = Math.max(high, ...r.halfLives);
-      if (Number.isFinite(r.error)) {
-        const low = r.mean - 2 * r.error;
-        const top = r.mean + 2 * r.error;
-        sets.push([
-          [low, top],
-          [level - 0.25, level - 0.25],
-        ]);
-        series.push({ stroke: "#000", width: 2, spanGaps: true, points: { show: false } });
-      }
-      if (Number.isFinite(r.mean)) {
-        sets.push([[r.mean], [level - 0.25]]);
+    const dots = (size: number, colour: string) => ({
+      stroke: colour,
+      paths: () => null,
+      points: { show: true, size, fill: colour, stroke: colour },
+    });
+    for (const row of plot.rows) {
+      const order = row.dotsX.map((_x, i) => i).sort((a, b) => row.dotsX[a] - row.dotsX[b]);
+      sets.push([order.map((i) => row.dotsX[i]), order.map((i) => row.dotsY[i])]);
+      series.push({ label: row.name, ...dots(plot.dotPixels, Css(row.colour)) });
+      if (row.hasBar) {
+        const level = [row.meanLevel, row.meanLevel];
+        sets.push([[row.barLow, row.barHigh], level]);
         series.push({
           stroke: "#000",
-          paths: () => null,
-          points: { show: true, size: kDot + 4, fill: "#000", stroke: "#000" },
+          width: plot.barPixels,
+          spanGaps: true,
+          points: { show: false },
         });
       }
-    });
+      if (row.hasMean) {
+        sets.push([[row.mean], [row.meanLevel]]);
+        series.push(dots(plot.meanPixels, "#000"));
+      }
+    }
     const data = (sets.length > 0 ? Plotter().join(sets) : [[]]) as uPlot.AlignedData;
-    const names = rows.map((r) => this.core.GasName(r.gas));
+    const axis = plot.halfLives;
     const options: uPlot.Options = {
       width: 600,
       height: 300,
@@ -106,15 +83,20 @@ export class SeriesPanel {
       legend: { show: false },
       cursor: { show: false },
       scales: {
-        x: { time: false, range: [0, high * 1.05] },
-        y: { range: [0.5, count + 0.5] },
+        x: { time: false, range: [axis.low, axis.high] },
+        y: { range: [plot.rowsLow, plot.rowsHigh] },
       },
       axes: [
-        { label: "t½ / s", values: (_u, ticks) => ticks.map((t) => t.toFixed(0)) },
+        {
+          label: this.core.Text("HalfLifeAxisTitle"),
+          splits: () => axis.ticks.map((t) => t.value),
+          values: (_u, shown) =>
+            shown.map((v) => axis.ticks.find((t) => t.value === v)?.text ?? ""),
+        },
         {
           size: 80,
-          splits: () => names.map((_n, g) => count - g),
-          values: (_u, ticks) => ticks.map((t) => names[count - t] ?? ""),
+          splits: () => plot.rows.map((r) => r.level),
+          values: (_u, shown) => shown.map((v) => plot.rows.find((r) => r.level === v)?.name ?? ""),
         },
       ],
       series,

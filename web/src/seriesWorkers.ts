@@ -4,7 +4,8 @@
 // takes the next run index in turn; every result goes back with its index, so the series'
 // result does not depend on the number of workers or on which run ends first.
 
-import type { SeriesJob, SeriesResult, SeriesStart } from "./worker";
+import type { SeriesJob, SeriesResult, TextRole } from "./core";
+import type { WorkerJob, WorkerResult, WorkerStart } from "./worker";
 
 const kMostWorkers = 16; // each holds a copy of the core's memory, some 16 MB
 // Runs a worker holds at once while enough are left for every worker: the one it runs and
@@ -29,9 +30,10 @@ export function SeriesWorkerCount(total: number): number {
 }
 
 export interface SeriesCallbacks {
-  job(index: number): number[];
-  result(index: number, result: number[]): void;
+  job(index: number): SeriesJob;
+  result(index: number, result: SeriesResult): void;
   ended(cancelled: boolean, failure: string): void; // failure: empty unless a worker failed
+  words(role: TextRole, detail: string): string; // a failure's message, worded by the core
 }
 
 export class SeriesWorkers {
@@ -54,18 +56,18 @@ export class SeriesWorkers {
     try {
       for (let i = 0; i < count; ++i) {
         const worker = new Worker(WorkerUrl());
-        worker.onmessage = (event: MessageEvent<SeriesResult>) => this.Back(worker, event.data);
+        worker.onmessage = (event: MessageEvent<WorkerResult>) => this.Back(worker, event.data);
         worker.onerror = (event) => {
           event.preventDefault();
-          this.Stop(false, `Serien stoppades av ett fel: ${event.message}`);
+          this.Stop(false, callbacks.words("SeriesWorkerFailed", event.message));
         };
         this.workers.push(worker);
         this.held.set(worker, 0);
-        const start: SeriesStart = { module };
+        const start: WorkerStart = { module };
         worker.postMessage(start);
       }
     } catch (error) {
-      this.Stop(false, `Webbläsaren kan inte köra serien i bakgrunden (${String(error)}).`);
+      this.Stop(false, callbacks.words("SeriesNoWorkers", String(error)));
       return;
     }
     // The first run for every worker before a second for any.
@@ -91,15 +93,15 @@ export class SeriesWorkers {
       const index = this.next++;
       ++this.running;
       this.held.set(worker, this.held.get(worker)! + 1);
-      const message: SeriesJob = { index, job: this.callbacks.job(index) };
+      const message: WorkerJob = { index, job: this.callbacks.job(index) };
       worker.postMessage(message);
     }
   }
 
-  private Back(worker: Worker, data: SeriesResult): void {
+  private Back(worker: Worker, data: WorkerResult): void {
     if (!this.active) return;
-    if (data.failure !== undefined) {
-      this.Stop(false, `Serien stoppades av ett fel: ${data.failure}`);
+    if (data.result === undefined) {
+      this.Stop(false, this.callbacks.words("SeriesWorkerFailed", data.failure ?? ""));
       return;
     }
     --this.running;

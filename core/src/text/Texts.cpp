@@ -74,9 +74,12 @@ constexpr std::pair<Msg, std::string_view> kSwedish[] = {
     {Msg::HalfLifeAxisTitle, "t½ / s"},
     {Msg::ProgramEnded, "Programmet är avslutat."},
     {Msg::StartAgainButton, "Starta igen"},
+    {Msg::SeriesWorkerFailed, "Serien stoppades av ett fel: {1}"},
+    {Msg::SeriesNoWorkers, "Webbläsaren kan inte köra serien i bakgrunden ({1})."},
+    {Msg::CopyRefused, "Webbläsaren tillät inte att tabellen kopierades."},
 };
 
-constexpr std::size_t kMessages = static_cast<std::size_t>(Msg::StartAgainButton) + 1;
+constexpr std::size_t kMessages = static_cast<std::size_t>(Msg::CopyRefused) + 1;
 
 // The texts by message number; every message has one (checked when the table is made).
 constexpr std::array<std::string_view, kMessages> MakeTable() {

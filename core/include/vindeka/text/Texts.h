@@ -72,6 +72,10 @@ enum class Msg {
     // The end of the program in the browser.
     ProgramEnded,
     StartAgainButton,
+    // The browser's series: a worker failed ({1}: the browser's words), or none could start.
+    SeriesWorkerFailed,
+    SeriesNoWorkers,
+    CopyRefused, // the browser did not let the table be copied
 };
 
 // "Om Vindeka": its heading with the version, what the program shows, and its keys, each

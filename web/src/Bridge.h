@@ -1,0 +1,237 @@
+// How the page's script and the core talk: every function and object that crosses is
+// registered once, in C++, through the helpers below. Registering one both binds it (with
+// emscripten's embind) and writes its TypeScript declaration, derived from the C++ types, so
+// the two sides cannot disagree on a name, an argument count or a type: the page's script is
+// type-checked against the declarations the core itself gives.
+//
+// What crosses: booleans, numbers and strings as they are; lists as JavaScript arrays; each
+// object as a plain JavaScript object with named fields, described by a Shape; a view of the
+// core's bytes as a Uint8Array; a text's role by its name.
+
+#pragma once
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace bridge {
+
+using emscripten::val;
+
+// The TypeScript declarations, in the order the registrations wrote them.
+struct Declarations {
+    std::string text;
+    std::set<std::string> declared; // the names of the objects declared so far
+};
+inline Declarations& Declared() {
+    static Declarations declarations;
+    return declarations;
+}
+
+// An object's fields by name: Shape<S>::Each(s, f) calls f("field", s.field) for each field;
+// Shape<S>::kName names its TypeScript interface.
+template <class S> struct Shape;
+
+// How a C++ type crosses: as what (Type), to and from it, and its TypeScript type.
+template <class T, class = void> struct Wire;
+
+template <> struct Wire<bool> {
+    using Type = bool;
+    static bool To(bool v) { return v; }
+    static bool From(bool v) { return v; }
+    static bool Read(const val& v) { return v.as<bool>(); }
+    static std::string Ts() { return "boolean"; }
+};
+template <class T>
+struct Wire<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
+    using Type = T;
+    static T To(T v) { return v; }
+    static T From(T v) { return v; }
+    static T Read(const val& v) { return v.as<T>(); }
+    static std::string Ts() { return "number"; }
+};
+template <> struct Wire<std::string> {
+    using Type = std::string;
+    static std::string To(std::string v) { return v; }
+    static std::string From(std::string v) { return v; }
+    static std::string Read(const val& v) { return v.as<std::string>(); }
+    static std::string Ts() { return "string"; }
+};
+
+// Lists, either kind, as arrays.
+template <class List, class Item> struct ListWire {
+    using Type = val;
+    static val To(const List& list) {
+        val array = val::array();
+        for (const auto& item : list) {
+            array.call<void>("push", Wire<Item>::To(Item(item)));
+        }
+        return array;
+    }
+    static List From(const val& array) {
+        List list{};
+        const auto count = array["length"].as<std::size_t>();
+        for (std::size_t i = 0; i < count; ++i) {
+            if constexpr (std::is_same_v<List, std::vector<Item>>) {
+                list.push_back(Wire<Item>::Read(array[i]));
+            } else if (i < list.size()) {
+                list[i] = Wire<Item>::Read(array[i]);
+            }
+        }
+        return list;
+    }
+    static List Read(const val& v) { return From(v); }
+    static std::string Ts() { return Wire<Item>::Ts() + "[]"; }
+};
+template <class T> struct Wire<std::vector<T>> : ListWire<std::vector<T>, T> {};
+template <class T, std::size_t N> struct Wire<std::array<T, N>> : ListWire<std::array<T, N>, T> {};
+
+// Objects with a Shape, as plain objects; the first use declares the interface.
+template <class S> struct Wire<S, std::void_t<decltype(Shape<S>::kName)>> {
+    using Type = val;
+    static val To(const S& s) {
+        val object = val::object();
+        Shape<S>::Each(s, [&](const char* name, const auto& field) {
+            using Field = std::decay_t<decltype(field)>;
+            object.set(name, Wire<Field>::To(field));
+        });
+        return object;
+    }
+    static S From(const val& object) {
+        S s{};
+        Shape<S>::Each(s, [&](const char* name, auto& field) {
+            using Field = std::decay_t<decltype(field)>;
+            field = Wire<Field>::Read(object[name]);
+        });
+        return s;
+    }
+    static S Read(const val& v) { return From(v); }
+    static std::string Ts() {
+        Declarations& d = Declared();
+        if (d.declared.insert(Shape<S>::kName).second) {
+            std::string fields;
+            S sample{};
+            Shape<S>::Each(sample, [&](const char* name, const auto& field) {
+                fields += "  " + std::string(name) + ": " +
+                          Wire<std::decay_t<decltype(field)>>::Ts() + ";\n";
+            });
+            d.text += "export interface " + std::string(Shape<S>::kName) + " {\n" + fields + "}\n";
+        }
+        return Shape<S>::kName;
+    }
+};
+
+// A view of bytes in the core's memory, valid until the memory next grows.
+struct Bytes {
+    const std::uint8_t* data = nullptr;
+    std::size_t size = 0;
+};
+template <> struct Wire<Bytes> {
+    using Type = val;
+    static val To(const Bytes& b) { return val(emscripten::typed_memory_view(b.size, b.data)); }
+    static std::string Ts() { return "Uint8Array"; }
+};
+
+template <class T> using WireType = typename Wire<std::decay_t<T>>::Type;
+
+// The TypeScript parameter list "name: type, ..." of the argument types A.
+template <class... A, class... N> std::string Parameters(N... names) {
+    static_assert(sizeof...(A) == sizeof...(N), "every argument needs its name");
+    std::string list;
+    const char* given[] = {names..., ""};
+    std::size_t i = 0;
+    ((list += (i ? ", " : "") + std::string(given[i]) + ": " + Wire<std::decay_t<A>>::Ts(), ++i),
+     ...);
+    return list;
+}
+
+template <class R> std::string Result() {
+    if constexpr (std::is_void_v<R>) {
+        return "void";
+    } else {
+        return Wire<std::decay_t<R>>::Ts();
+    }
+}
+
+// Calls `f` with the arguments as they came over, and returns its result as it goes back.
+template <class R, class... A> struct Relay {
+    template <class F> static auto Call(F&& f, WireType<A>... a) {
+        if constexpr (std::is_void_v<R>) {
+            f(Wire<std::decay_t<A>>::From(a)...);
+        } else {
+            return Wire<std::decay_t<R>>::To(f(Wire<std::decay_t<A>>::From(a)...));
+        }
+    }
+};
+
+template <auto M, class Sig> struct MethodThunk;
+template <auto M, class C, class R, class... A> struct MethodThunk<M, R (C::*)(A...)> {
+    using Class = C;
+    static auto Call(C& self, WireType<A>... a) {
+        return Relay<R, A...>::Call([&](auto&&... x) { return (self.*M)(x...); }, a...);
+    }
+    template <class... N> static std::string Declaration(const char* name, N... names) {
+        return "  " + std::string(name) + "(" + Parameters<A...>(names...) + "): " + Result<R>() +
+               ";\n";
+    }
+};
+template <auto M, class C, class R, class... A>
+struct MethodThunk<M, R (C::*)(A...) const> : MethodThunk<M, R (C::*)(A...)> {};
+
+template <auto F, class Sig> struct FunctionThunk;
+template <auto F, class R, class... A> struct FunctionThunk<F, R (*)(A...)> {
+    static auto Call(WireType<A>... a) {
+        return Relay<R, A...>::Call([](auto&&... x) { return F(x...); }, a...);
+    }
+    template <class... N> static std::string Declaration(const char* name, N... names) {
+        return "  " + std::string(name) + "(" + Parameters<A...>(names...) + "): " + Result<R>() +
+               ";\n";
+    }
+};
+
+// A class the page makes with `new`, and its methods.
+template <class C> class Class {
+public:
+    explicit Class(const char* name) : class_(name), name_(name) {}
+
+    // The constructor with arguments of types A, named for the declaration.
+    template <class... A, class... N> Class& Constructor(N... names) {
+        class_.template constructor<WireType<A>...>();
+        constructor_ = "new (" + Parameters<A...>(names...) + ") => " + name_;
+        return *this;
+    }
+    template <auto M, class... N> Class& Method(const char* name, N... argumentNames) {
+        using Thunk = MethodThunk<M, decltype(M)>;
+        class_.function(name, &Thunk::Call);
+        members_ += Thunk::Declaration(name, argumentNames...);
+        return *this;
+    }
+    // Writes the class's declaration; returns how the module's interface names it.
+    std::string Declare() {
+        Declared().text +=
+            "export interface " + name_ + " {\n" + members_ + "  delete(): void;\n}\n";
+        return "  " + name_ + ": " + constructor_ + ";\n";
+    }
+
+private:
+    emscripten::class_<C> class_;
+    std::string name_;
+    std::string constructor_;
+    std::string members_;
+};
+
+// A function of the module; returns its line of the module's interface.
+template <auto F, class... N> std::string Function(const char* name, N... argumentNames) {
+    using Thunk = FunctionThunk<F, decltype(F)>;
+    emscripten::function(name, &Thunk::Call);
+    return Thunk::Declaration(name, argumentNames...);
+}
+
+} // namespace bridge

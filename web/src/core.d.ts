@@ -1,0 +1,235 @@
+// The core's interface to the page's script, as the core declares it. Made by the core's
+// build (web/test/bridge.test.mjs writes it anew); not edited by hand.
+
+export type TextRole =
+  | "MainTitle"
+  | "IndataButton"
+  | "StartButton"
+  | "PauseButton"
+  | "ContinueButton"
+  | "TrajectoryButton"
+  | "ExitButton"
+  | "OutputsCaption"
+  | "OutputsTip"
+  | "TimeCaption"
+  | "SecondsUnit"
+  | "FractionCaption"
+  | "WeightCaption"
+  | "GramsUnit"
+  | "StartLabel"
+  | "IndataTitle"
+  | "OkButton"
+  | "GasCaption"
+  | "VolumeCaption"
+  | "DiameterCaption"
+  | "LengthCaption"
+  | "AboutTitle"
+  | "AboutHeading"
+  | "AboutText"
+  | "AboutKeyF1"
+  | "AboutKeyF2"
+  | "DiagramTitle"
+  | "RunsTab"
+  | "SeriesTab"
+  | "RunsChartTitle"
+  | "TimeAxisTitle"
+  | "FractionAxisTitle"
+  | "FitNote"
+  | "ClearButton"
+  | "ClearTip"
+  | "CopyButton"
+  | "CopyTip"
+  | "SeriesButton"
+  | "SeriesTip"
+  | "TableCopied"
+  | "SeriesTableCopied"
+  | "NoValue"
+  | "SeriesTitle"
+  | "GasesCaption"
+  | "RunsCaption"
+  | "SeedCaption"
+  | "RunButton"
+  | "CancelButton"
+  | "CloseButton"
+  | "Cancelling"
+  | "NoSeriesYet"
+  | "SeriesChartTitle"
+  | "HalfLifeAxisTitle"
+  | "ProgramEnded"
+  | "StartAgainButton"
+  | "SeriesWorkerFailed"
+  | "SeriesNoWorkers"
+  | "CopyRefused";
+export interface CommandState {
+  clockRunning: boolean;
+  runStarted: boolean;
+  dialogShown: boolean;
+  diagramShown: boolean;
+}
+export interface LabelPlace {
+  visible: boolean;
+  left: number;
+  top: number;
+}
+export interface Refusal {
+  refused: boolean;
+  field: number;
+  message: string;
+}
+export interface Colour {
+  r: number;
+  g: number;
+  b: number;
+  alpha: number;
+}
+export interface RunCurve {
+  number: number;
+  current: boolean;
+  label: string;
+  colour: Colour;
+  width: number;
+  times: number[];
+  fractions: number[];
+}
+export interface AxisTick {
+  value: number;
+  text: string;
+}
+export interface Axis {
+  low: number;
+  high: number;
+  ticks: AxisTick[];
+}
+export interface SeriesJob {
+  gas: number;
+  volume: number;
+  diameter: number;
+  length: number;
+  seed: number;
+  mostTicks: number;
+}
+export interface SeriesResult {
+  ticks: number;
+  reachedEnd: boolean;
+  fitted: boolean;
+  halfLife: number;
+  error: number;
+  points: number;
+}
+export interface SeriesPlotRow {
+  gasIndex: number;
+  name: string;
+  colour: Colour;
+  level: number;
+  dotsX: number[];
+  dotsY: number[];
+  hasMean: boolean;
+  mean: number;
+  hasBar: boolean;
+  barLow: number;
+  barHigh: number;
+  meanLevel: number;
+}
+export interface SeriesPlot {
+  rows: SeriesPlotRow[];
+  halfLives: Axis;
+  rowsLow: number;
+  rowsHigh: number;
+  dotPixels: number;
+  meanPixels: number;
+  barPixels: number;
+}
+export interface AboutKey {
+  key: string;
+  does: string;
+}
+export interface AboutBox {
+  heading: string;
+  text: string;
+  keys: AboutKey[];
+}
+export interface PageControl {
+  name: string;
+  kind: string;
+  caption: string;
+  left: number;
+  top: number;
+  width: number;
+  height: number;
+  fontPixels: number;
+  bold: boolean;
+  centred: boolean;
+  tabIndex: number;
+}
+export interface PageScreen {
+  name: string;
+  title: string;
+  width: number;
+  height: number;
+  background: Colour;
+  controls: PageControl[];
+}
+export interface Page {
+  Start(): void;
+  Pause(): void;
+  Continue(): void;
+  Trajectory(): void;
+  OpenDialog(): void;
+  CancelDialog(): void;
+  ToggleDiagram(): void;
+  Exit(): void;
+  Commands(): CommandState;
+  Tick(): boolean;
+  TimeText(): string;
+  FractionText(): string;
+  WeightText(): string;
+  SurfaceWidth(): number;
+  SurfaceHeight(): number;
+  Pixels(): Uint8Array;
+  Revision(): number;
+  Label(): LabelPlace;
+  FieldTexts(): string[];
+  Gas(): number;
+  GasNames(): string[];
+  Confirm(gas: number, volume: string, diameter: string, length: string): Refusal;
+  Runs(): RunCurve[];
+  TimeAxis(): Axis;
+  FractionAxis(): Axis;
+  TableText(): string;
+  FitNote(): string;
+  ClearEarlier(): void;
+  SeriesOpen(freshSeed: number): void;
+  SeriesTicked(): boolean[];
+  SeriesRunsText(): string;
+  SeriesSeedText(): string;
+  SeriesTubeText(): string;
+  SeriesMostRuns(): number;
+  SeriesStart(ticked: boolean[], runs: string, seed: string, workers: number): Refusal;
+  SeriesRunning(): boolean;
+  SeriesTotal(): number;
+  SeriesDone(): number;
+  SeriesStatus(): string;
+  SeriesStopCaption(): string;
+  SeriesJob(index: number): SeriesJob;
+  SeriesFinish(index: number, result: SeriesResult): void;
+  SeriesCancelling(): void;
+  SeriesEnd(cancelled: boolean): void;
+  SeriesFail(message: string): void;
+  SeriesHeading(): string;
+  SeriesPlot(): SeriesPlot;
+  SeriesTable(): string[][];
+  SeriesSentence(): string;
+  SeriesTableText(): string;
+  Text(role: TextRole): string;
+  Format(role: TextRole, first: string, second: string): string;
+  FixedText(value: number, decimals: number): string;
+  About(): AboutBox;
+  MainWindow(): PageScreen;
+  Indata(): PageScreen;
+  delete(): void;
+}
+export interface CoreModule {
+  Page: new (separator: string, seed: number, seeded: boolean) => Page;
+  RunSeriesJob(job: SeriesJob): SeriesResult;
+  Declarations(): string;
+}

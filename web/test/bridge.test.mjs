@@ -1,0 +1,89 @@
+// The page's script and the core agree on their interface. The core declares it itself, from
+// the C++ types it registers; the page's script is type-checked against web/src/core.d.ts.
+// So: the declarations the built core gives must be that file, word for word, and every
+// method they declare must be there with its number of arguments.
+// VINDEKA_WRITE_DECLARATIONS=1 writes the file anew from the built core instead.
+
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { readFileSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const declarationsFile = join(here, "..", "src", "core.d.ts");
+const coreJs = process.env.VINDEKA_CORE_JS;
+
+async function LoadCore() {
+  const create = createRequire(import.meta.url)(coreJs);
+  return create({ wasmBinary: readFileSync(coreJs.replace(/\.js$/, ".wasm")) });
+}
+
+// The methods an interface of the declarations lists, each with its number of arguments.
+function Methods(declarations, name) {
+  const body = declarations.match(new RegExp(`export interface ${name} \\{\\n([^}]*)\\}`));
+  assert.ok(body, `the declarations have no interface ${name}`);
+  return [...body[1].matchAll(/^ {2}(\w+)\(([^)]*)\)/gm)].map(([, method, params]) => ({
+    method,
+    count: params.trim() === "" ? 0 : params.split(",").length,
+  }));
+}
+
+test("the core declares the interface the page's script is checked against", async () => {
+  assert.ok(coreJs, "VINDEKA_CORE_JS names the built core's loader");
+  const declared = (await LoadCore()).Declarations();
+  if (process.env.VINDEKA_WRITE_DECLARATIONS === "1") writeFileSync(declarationsFile, declared);
+  assert.equal(
+    readFileSync(declarationsFile, "utf8"),
+    declared,
+    "web/src/core.d.ts differs from what the core declares: run this test with " +
+      "VINDEKA_WRITE_DECLARATIONS=1 and check the page's script against the new file",
+  );
+});
+
+test("every declared method is there with its number of arguments", async () => {
+  const core = await LoadCore();
+  const declared = core.Declarations();
+  const page = new core.Page(",", 1, true);
+  const methods = Methods(declared, "Page");
+  assert.ok(methods.length > 0);
+  for (const { method, count } of methods) {
+    assert.equal(typeof page[method], "function", `Page.${method}`);
+    if (method !== "delete") assert.equal(page[method].length, count, `Page.${method}`);
+  }
+  for (const { method, count } of Methods(declared, "CoreModule")) {
+    if (method === "Page") continue;
+    assert.equal(core[method].length, count, method);
+  }
+  // A wrong number of arguments or a number for a text is refused, not misread.
+  assert.throws(() => page.Confirm(2, "0,5"), /expected 4 args/);
+  assert.throws(() => page.FixedText("1", 2, 3), /expected 2 args/);
+  assert.throws(() => page.SeriesFail(3), /non-string/);
+  page.delete();
+});
+
+test("objects cross with their fields by name, in both directions", async () => {
+  const core = await LoadCore();
+  const page = new core.Page(",", 1, true);
+  const refusal = page.Confirm(2, "0,5", "x", "200");
+  assert.deepEqual(
+    { refused: refusal.refused, field: refusal.field },
+    { refused: true, field: 2 },
+    "the diameter is the field to put right",
+  );
+  assert.match(refusal.message, /”x”/);
+  assert.deepEqual(page.Confirm(2, "0,5", "10", "200"), { refused: false, field: 0, message: "" });
+  assert.equal(page.Text("OkButton"), "OK");
+  page.SeriesOpen(7);
+  const start = page.SeriesStart([false, true, true, false, false, false], "1", "7", 1);
+  assert.equal(start.refused, false, start.message);
+  const job = page.SeriesJob(0);
+  assert.deepEqual(Object.keys(job), ["gas", "volume", "diameter", "length", "seed", "mostTicks"]);
+  const result = core.RunSeriesJob(job);
+  assert.equal(result.fitted, true);
+  assert.ok(result.halfLife > 0 && result.points > 0);
+  page.SeriesFinish(0, result);
+  assert.equal(page.SeriesDone(), 1);
+  page.delete();
+});
