@@ -1,7 +1,7 @@
 // Ticks per second of the real main window with its clock running, beside an empty 1 ms
 // precise timer measured in the same run, and again with the diagram open beside it showing
 // six earlier runs. For each it also measures the processor time of this program and of the
-// X server, from /proc, as a share of one core, the longest time between two ticks, how much
+// X server, from /proc, as a share of one core, the longest time between two wakes, how much
 // this program wrote to the X server, and whether other clients were connected to the
 // server. Each window is measured once it is on the screen and painted, after a second to
 // settle.
@@ -96,8 +96,11 @@ protected:
 
 // Counts a timer's ticks and the longest time between two of them: a tick the timer could not
 // deliver on time because the event loop was busy (painting, say) is lost, not made up.
+// Counts the timer's wakes and the longest time between two; the ticks are one per wake, or
+// as many as `done` says were done (the window does the ticks owed at each wake).
 struct TickCounter {
     long long count = 0;
+    std::function<long long()> done;
     QElapsedTimer sinceLast;
     qint64 longestGapNs = 0;
 
@@ -117,7 +120,7 @@ struct TickCounter {
 
 struct Measured {
     double ticksPerSecond = 0;
-    double longestGapMs = 0;    // between two ticks
+    double longestGapMs = 0;    // between two wakes
     double paintsPerSecond = 0; // of the drawing surface
     double programCore = 0;     // share of one core
     double serverCore = 0;      // share of one core; -1 when the server was not named
@@ -172,6 +175,7 @@ Measured Run(QTimer& timer, TickCounter& ticks, int milliseconds, const std::str
     constexpr int kSettleMilliseconds = 1000;
     RunEventLoop(kSettleMilliseconds);
     ticks.Reset();
+    const long long done0 = ticks.done ? ticks.done() : 0;
     painted.paints = 0;
     const double program0 = ProcessorSeconds("self");
     const double server0 = serverPid.empty() ? -1 : ProcessorSeconds(serverPid);
@@ -182,7 +186,8 @@ Measured Run(QTimer& timer, TickCounter& ticks, int milliseconds, const std::str
     timer.stop();
     const double seconds = static_cast<double>(clock.elapsed()) / 1000.0;
     Measured m;
-    m.ticksPerSecond = static_cast<double>(ticks.count) / seconds;
+    const long long counted = ticks.done ? ticks.done() - done0 : ticks.count;
+    m.ticksPerSecond = static_cast<double>(counted) / seconds;
     m.longestGapMs = static_cast<double>(ticks.longestGapNs) / 1e6;
     m.paintsPerSecond = static_cast<double>(painted.paints) / seconds;
     m.programCore = (ProcessorSeconds("self") - program0) / seconds;
@@ -216,6 +221,7 @@ int main(int argc, char** argv) {
     window.show();
     WaitUntilShown(window, painted, "the main window");
     QObject::connect(&window.Timer1(), &QTimer::timeout, [&ticks] { ticks.Tick(); });
+    ticks.done = [&window] { return window.Model().TicksDone(); };
     window.cmdRita_Click();
     const Measured windowRun = Run(window.Timer1(), ticks, milliseconds, serverPid, painted);
 
@@ -248,7 +254,7 @@ int main(int argc, char** argv) {
     printCpu("processor, empty timer:     ", emptyRun);
     printCpu("processor, window running:  ", windowRun);
     printCpu("processor, diagram open:    ", diagramRun);
-    std::printf("longest time between ticks:  %.1f ms empty timer, %.1f ms window running, "
+    std::printf("longest time between wakes:  %.1f ms empty timer, %.1f ms window running, "
                 "%.1f ms diagram open\n",
                 emptyRun.longestGapMs, windowRun.longestGapMs, diagramRun.longestGapMs);
     std::printf("written to the X server:     %.0f KB/s window running, %.0f KB/s diagram open\n",

@@ -25,10 +25,16 @@ std::unique_ptr<ui::frmMain> RunningWindow() {
 
 // One tick as the running clock gives it: step 200 molecules and record their drawing on the
 // surface, keep the time (and every tenth tick the census) for the next frame's texts.
+void Tick(ui::frmMain& window) {
+    window.Model().Tick();
+    window.Surface()->Sync();
+}
+
+// The cost of one such tick.
 void BM_Tick(benchmark::State& bench) {
     auto window = RunningWindow();
     for (auto _ : bench) {
-        window->TimerTick();
+        Tick(*window);
     }
 }
 BENCHMARK(BM_Tick)->Unit(benchmark::kMicrosecond);
@@ -39,16 +45,16 @@ void BM_TickAndPaint(benchmark::State& bench) {
     auto window = RunningWindow();
     QImage screen(window->Surface()->size(), QImage::Format_RGB32);
     for (auto _ : bench) {
-        window->TimerTick();
+        Tick(*window);
         window->Surface()->render(&screen, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     }
 }
 BENCHMARK(BM_TickAndPaint)->Unit(benchmark::kMicrosecond);
 
 // One tick with the diagram open, six earlier runs of 4000 points each on it. Every 460th
-// tick (500 ms at about 920 ticks a second) the diagram brings itself up to date and the whole
-// window is painted, as its refresh timer and the repaint that follows would do; the figure is
-// the cost per tick with that share included, to compare with BM_Tick.
+// tick (500 ms at 1000 ticks a second, less the frames that fall behind) the diagram brings itself
+// up to date and the whole window is painted, as its refresh timer and the repaint that follows
+// would do; the figure is the cost per tick with that share included, to compare with BM_Tick.
 void BM_TickWithDiagramOpen(benchmark::State& bench) {
     auto window = std::make_unique<ui::frmMain>(std::make_unique<FixedSeedUniform>(42));
     window->show();
@@ -61,7 +67,7 @@ void BM_TickWithDiagramOpen(benchmark::State& bench) {
     constexpr int kTicksPerRefresh = 460;
     int tick = 0;
     for (auto _ : bench) {
-        window->TimerTick();
+        Tick(*window);
         if (++tick == kTicksPerRefresh) {
             tick = 0;
             diagram.Refresh();
@@ -85,14 +91,14 @@ void BM_DiagramRefreshAndRepaint(benchmark::State& bench) {
     ui::Diagram& diagram = *window->DiagramWindow();
     constexpr int kTicksPerRefresh = 450;
     for (int tick = 0; tick < 15000; ++tick) {
-        window->TimerTick();
+        Tick(*window);
     }
     diagram.Refresh();
     QApplication::processEvents();
     for (auto _ : bench) {
         bench.PauseTiming();
         for (int tick = 0; tick < kTicksPerRefresh; ++tick) {
-            window->TimerTick();
+            Tick(*window);
         }
         window->repaint(); // the main window's frame, not counted
         bench.ResumeTiming();

@@ -99,7 +99,10 @@ TEST_F(MainWindowFixture, WindowFrameLinesAndHiddenParts) {
     EXPECT_FALSE(Find("Bild3")->isVisible());
     EXPECT_FALSE(StartLabel()->isVisible());
     EXPECT_FALSE(window->Timer1().isActive());
-    EXPECT_EQ(window->Timer1().interval(), 1);
+    // The clock wakes once a display frame (4 ms at 240 Hz to 33 ms at 30 Hz) and does the
+    // ticks of 1 ms each owed since its last wake.
+    EXPECT_GE(window->Timer1().interval(), 4);
+    EXPECT_LE(window->Timer1().interval(), 33);
     EXPECT_EQ(window->Timer1().timerType(), Qt::PreciseTimer);
     EXPECT_EQ(window->focusWidget(), Find("cmdRita"));
     EXPECT_FALSE(window->Dialog()->isVisible());
@@ -267,29 +270,23 @@ TEST_F(MainWindowFixture, ANewStartShowsZeroAtOnceAndTheCensusTextsWaitForTheTen
     EXPECT_EQ(Text("NB"), "0.375");
 }
 
-// The running clock's timer writes the texts once per painted frame rather than on every tick;
-// they follow the run while it goes, and a stopped clock shows those of its very last tick.
+// The running clock writes the texts once per painted frame rather than on every tick; they
+// follow the run while it goes, and a stopped clock shows those of its very last tick.
 TEST_F(MainWindowFixture, TheRunningClockShowsItsTextsWithTheFramesAndStopsOnItsLastTick) {
     SimulationState& s = window->State();
     window->cmdRita_Click(); // the real timer from here on
-    // What the last tick gave to show, noted after every tick of the timer: the time is the
-    // model time before the tick's advance, the census texts come from the latest census.
-    double modelTimeBefore = s.ModelTime;
-    double lastShownSeconds = -1;
-    int ticks = 0;
-    QObject::connect(&window->Timer1(), &QTimer::timeout, window.get(), [&] {
-        lastShownSeconds = modelTimeBefore * s.TimeScale;
-        modelTimeBefore = s.ModelTime;
-        ++ticks;
-    });
-    const auto shownAndTicked = [&] { return Text("Tidruta") != "0" && ticks >= 50; };
-    ASSERT_TRUE(QTest::qWaitFor(shownAndTicked, 60000)) << ticks << " ticks";
+    const Program& program = window->Model();
+    const auto shownAndTicked = [&] { return Text("Tidruta") != "0" && program.TicksDone() >= 50; };
+    ASSERT_TRUE(QTest::qWaitFor(shownAndTicked, 60000)) << program.TicksDone() << " ticks";
 
     window->cmdPaus_Click();
     const RunRecord& run = *window->History().Current();
     ASSERT_EQ(run.storeEvery, 1); // every census kept: the last point is the latest census
     const CensusPoint& census = run.points.back();
     ASSERT_GT(census.inside, 0);
+    // The time before the last tick's advance of one time step.
+    const double lastShownSeconds = (s.ModelTime - s.TimeStep) * s.TimeScale;
+    EXPECT_EQ(Text("Tidruta").toStdString(), program.TimeText());
     EXPECT_EQ(Text("Tidruta").toStdString(), RoundedToSingleText(lastShownSeconds, "."));
     EXPECT_EQ(Text("NB").toStdString(), RoundedToSingleText(census.fraction, "."));
     const double weight = (census.originalGas * s.WeightChange) / census.inside;

@@ -10,15 +10,14 @@ class QWidget;
 
 namespace vindeka::ui {
 
-// Paints a top-level window at most once per display frame. The clock ticks every
-// millisecond and each tick changes the picture and the time text; painting and sending the
-// window to the display after every tick would cost a large share of a core for frames that
-// the screen never shows. The pacer holds back the window's repaint requests that come
-// sooner than one frame after the last paint and lets one through at the next frame, so the
-// window always ends up showing the state after the latest tick. A request after a quiet
-// spell (the first tick after a start or Fortsätt, a drawn trajectory, a new picture) goes
-// through at once. Just before a request goes through, the window may bring up to date what
-// it shows (see SetBeforePaint), once per frame rather than once per tick.
+// Paints a top-level window at most once per display frame. Many changes may come within a
+// frame (the trajectory's segments, a command's texts); painting and sending the window to
+// the display after each would cost a share of a core for frames that the screen never
+// shows. The pacer holds back the window's repaint requests that come sooner than one frame
+// after the last paint and lets one through at the next frame, so the window always ends up
+// showing the latest state. A request after a quiet spell, and the clock's wake each frame,
+// go through at once. Just before a request goes through, the window may bring up to date
+// what it shows (see SetBeforePaint), once per frame rather than once per change.
 class FramePacer final : public QObject {
 public:
     // Watches `window`'s repaint requests; the frame length follows its screen's refresh rate.

@@ -61,13 +61,14 @@ frmMain::frmMain(std::unique_ptr<UniformSource> source)
     setAutoFillBackground(true);
     setFont(SansFont(screen.fontPixels, screen.bold));
 
-    timer1_.setTimerType(Qt::PreciseTimer);
-    timer1_.setInterval(1);
-    connect(&timer1_, &QTimer::timeout, this, &frmMain::TimerTick);
-
     BuildControls();
     Form_Load();
     pacer_ = new FramePacer(*this);
+    // The clock wakes once a display frame and does the ticks owed since its last wake.
+    timer1_.setTimerType(Qt::PreciseTimer);
+    timer1_.setInterval(pacer_->FrameMilliseconds());
+    connect(&timer1_, &QTimer::timeout, this, &frmMain::ClockWake);
+    wallClock_.start();
     // Writing a text box lays its text out anew: while the clock runs, the outputs are written
     // once per painted frame, just before the window paints, and only a text that changed.
     pacer_->SetBeforePaint([this] {
@@ -164,7 +165,6 @@ void frmMain::Form_Load() {
 void frmMain::cmdRita_Click() {
     const CommandState before = Before();
     program_->Start();
-    presentNextTick_ = true;
     Show(before);
 }
 
@@ -177,7 +177,6 @@ void frmMain::cmdPaus_Click() {
 void frmMain::Command1_Click() {
     const CommandState before = Before();
     program_->Continue();
-    presentNextTick_ = true;
     Show(before);
 }
 
@@ -263,20 +262,23 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 void frmMain::Timer1_Timer() {
-    TimerTick();
+    program_->Tick();
+    Ticked();
     ShowOutputs();
 }
 
-void frmMain::TimerTick() {
-    program_->Tick();
+void frmMain::ClockWake() {
+    if (program_->Advance(static_cast<double>(wallClock_.nsecsElapsed()) / 1e6) > 0) {
+        Ticked();
+        pacer_->PresentNow(); // one wake a frame: what it ticked is painted now
+    }
+}
+
+void frmMain::Ticked() {
     bild_->Sync();
     if (!outputsPending_) {
         outputsPending_ = true;
         tidruta_->update(); // its new text is written when the window paints
-    }
-    if (presentNextTick_) {
-        presentNextTick_ = false;
-        pacer_->PresentNow();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -44,10 +45,8 @@ public:
     void Command3_Click();
     void Ind_Click();
     void Command2_Click();
-    // The clock's tick; called by hand (as tests do) it also writes the outputs at once.
+    // One tick of the clock; called by hand (as tests do) it also writes the outputs at once.
     void Timer1_Timer();
-    // The timer's tick: the outputs are written when the window next paints.
-    void TimerTick();
 
     // F2: shows the diagram beside this window, or hides it. F1: "Om Vindeka".
     void ToggleDiagram();
@@ -65,9 +64,15 @@ private:
     void Show(const CommandState& before);
     // Writes Tidruta, NB and NT from the program, only a text that changed.
     void ShowOutputs();
+    // The clock's wake, once a display frame while it runs: the ticks the wall clock owes,
+    // shown at once.
+    void ClockWake();
+    // Marks what ticks changed: the picture, and the outputs, written when the window paints.
+    void Ticked();
 
     std::unique_ptr<Program> program_;
     QTimer timer1_;
+    QElapsedTimer wallClock_; // the steady clock the ticks follow
 
     Bild* bild_ = nullptr;
     PictureStore* bild2_ = nullptr; // holds the upright flask
@@ -79,9 +84,8 @@ private:
     std::unique_ptr<Indata> indata_;
     std::unique_ptr<Diagram> diagram_;
     QMessageBox* about_ = nullptr;
-    FramePacer* pacer_ = nullptr;  // paints this window at most once per display frame
-    bool presentNextTick_ = false; // a start or Fortsätt shows its first tick at once
-    bool outputsPending_ = false;  // ticks since the outputs were last written
+    FramePacer* pacer_ = nullptr; // paints this window at most once per display frame
+    bool outputsPending_ = false; // ticks since the outputs were last written
 };
 
 } // namespace vindeka::ui

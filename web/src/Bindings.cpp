@@ -172,8 +172,11 @@ public:
     void ToggleDiagram() { program_.ToggleDiagram(); }
     void Exit() { program_.Exit(); }
     CommandState Commands() const { return program_.Commands(); }
-    // One tick of the clock; true on a census.
-    bool Tick() { return program_.Tick(); }
+    // The clock's wake each animation frame at `nowMs` (the page's steady clock): the ticks
+    // owed since the last, and how many there were; nothing is owed for the time the page was
+    // hidden.
+    int Advance(double nowMs) { return program_.Advance(nowMs); }
+    void HoldClock(double nowMs) { program_.HoldClock(nowMs); }
     std::string TimeText() const { return program_.TimeText(); }
     std::string FractionText() const { return program_.FractionText(); }
     std::string WeightText() const { return program_.WeightText(); }
@@ -385,7 +388,8 @@ EMSCRIPTEN_BINDINGS(vindeka) {
                   .Method<&Page::ToggleDiagram>("ToggleDiagram")
                   .Method<&Page::Exit>("Exit")
                   .Method<&Page::Commands>("Commands")
-                  .Method<&Page::Tick>("Tick")
+                  .Method<&Page::Advance>("Advance", "nowMs")
+                  .Method<&Page::HoldClock>("HoldClock", "nowMs")
                   .Method<&Page::TimeText>("TimeText")
                   .Method<&Page::FractionText>("FractionText")
                   .Method<&Page::WeightText>("WeightText")

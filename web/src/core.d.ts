@@ -179,7 +179,8 @@ export interface Page {
   ToggleDiagram(): void;
   Exit(): void;
   Commands(): CommandState;
-  Tick(): boolean;
+  Advance(nowMs: number): number;
+  HoldClock(nowMs: number): void;
   TimeText(): string;
   FractionText(): string;
   WeightText(): string;

@@ -8,8 +8,6 @@ import { Diagram } from "./diagram";
 import { Css, Make } from "./dom";
 
 const kTitleBarHeight = 22; // px, of the dialog shown in the page
-const kMsPerTick = 1; // nominal: the desktop's 1 ms timer
-const kMostTicksPerFrame = 100; // a slow device slows the model rather than freezing
 
 // The decimal separator of the browser's language.
 function DecimalSeparator(): string {
@@ -57,9 +55,6 @@ class App {
   private readonly message: HTMLElement;
   private readonly diagram: Diagram;
   private readonly about: HTMLElement;
-  private running = false;
-  private lastFrame = 0;
-  private owed = 0; // ms of model time not yet ticked
   private firstDrawn = false;
   private revision = -1; // of the surface as last shown
 
@@ -182,8 +177,7 @@ class App {
     document.addEventListener("visibilitychange", () => {
       // A hidden page pauses the model: nobody watches it, and browsers slow hidden pages
       // down anyway; it goes on from where it was, not with a burst of ticks.
-      this.lastFrame = performance.now();
-      this.owed = 0;
+      this.core.HoldClock(performance.now());
     });
     this.Fit();
     this.ApplyAddress(new URLSearchParams(location.search));
@@ -280,13 +274,7 @@ class App {
 
   // Shows what the core's commands left running and on screen.
   private Show(): void {
-    const before = this.running;
     const s = this.core.Commands();
-    this.running = s.clockRunning;
-    if (this.running && !before) {
-      this.lastFrame = performance.now();
-      this.owed = kMsPerTick; // the first tick at once
-    }
     this.resume.disabled = !s.runStarted;
     if (s.dialogShown && this.dialog.hidden) {
       this.about.hidden = true;
@@ -307,9 +295,6 @@ class App {
 
   private Start(): void {
     this.core.Start();
-    // A new start while the clock runs begins its ticking afresh.
-    this.lastFrame = performance.now();
-    this.owed = kMsPerTick;
     this.Show();
   }
   private Pause(): void {
@@ -389,25 +374,14 @@ class App {
     document.body.appendChild(end);
   }
 
+  // Each animation frame: the ticks the clock owes, their texts, and the pixels if they changed.
   private Frame(now: number): void {
     if (!document.body.contains(this.stage)) return; // the program has ended
-    if (this.running) {
-      this.owed += now - this.lastFrame;
-      const ticks = Math.min(Math.floor(this.owed / kMsPerTick), kMostTicksPerFrame);
-      this.owed = Math.min(this.owed - ticks * kMsPerTick, kMsPerTick);
-      let census = false;
-      for (let i = 0; i < ticks; ++i) {
-        census = this.core.Tick() || census;
-      }
-      if (ticks > 0) {
-        this.tidruta.value = this.core.TimeText();
-        if (census) {
-          this.nb.value = this.core.FractionText();
-          this.nt.value = this.core.WeightText();
-        }
-      }
+    if (this.core.Advance(now) > 0) {
+      this.tidruta.value = this.core.TimeText();
+      this.nb.value = this.core.FractionText();
+      this.nt.value = this.core.WeightText();
     }
-    this.lastFrame = now;
     if (this.core.Revision() !== this.revision) {
       this.Draw();
     }

@@ -34,6 +34,7 @@ void Program::Start() {
     history_.StartRun();
     HistoryChanged();
     Do(Command::Start);
+    pacer_.Restart();
 }
 
 void Program::Pause() {
@@ -43,6 +44,7 @@ void Program::Pause() {
 void Program::Continue() {
     surface_.SetLabelVisible(false);
     Do(Command::Continue);
+    pacer_.Restart();
 }
 
 void Program::ShowTrajectory() {
@@ -92,6 +94,7 @@ void Program::Exit() {
 }
 
 bool Program::Tick() {
+    ++ticksDone_;
     const TickOutputs out = ClockTick(*state_, *source_, surface_);
     timeText_ = RoundedToSingleText(out.shownSeconds, separator_);
     if (!out.census) {
@@ -103,6 +106,17 @@ bool Program::Tick() {
                         out.census->originalGas, out.census->inside});
     HistoryChanged();
     return true;
+}
+
+int Program::Advance(double nowMs) {
+    if (!commands_.clockRunning) {
+        return 0;
+    }
+    const int ticks = pacer_.Owed(nowMs);
+    for (int i = 0; i < ticks; ++i) {
+        Tick();
+    }
+    return ticks;
 }
 
 std::vector<DiagramCurve> Program::Curves() {

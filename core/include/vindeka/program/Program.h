@@ -14,6 +14,7 @@
 #include "vindeka/model/GasTable.h"
 #include "vindeka/model/SimulationState.h"
 #include "vindeka/model/UniformSource.h"
+#include "vindeka/program/ClockPacer.h"
 #include "vindeka/program/Commands.h"
 #include "vindeka/series/SeriesSession.h"
 
@@ -86,6 +87,14 @@ public:
     // One tick of the clock: steps and draws the molecules and updates the outputs' texts;
     // on every tenth a census, which the diagram's history records. True on a census.
     bool Tick();
+    // A view's wake at `nowMs` (milliseconds on a steady clock): while the clock runs, the
+    // ticks the wall clock owes since the last wake (one at once after a start). Returns how
+    // many ticked.
+    int Advance(double nowMs);
+    // The time until `nowMs` owes no ticks: the view was not seen (a hidden page).
+    void HoldClock(double nowMs) { pacer_.Hold(nowMs); }
+    // Ticks since the program began, for measuring the tick rate.
+    long long TicksDone() const { return ticksDone_; }
 
     const CommandState& Commands() const { return commands_; }
     // The outputs: Tidruta (s), NB (mole fraction) and NT (g).
@@ -135,6 +144,8 @@ private:
     PixelSurface surface_;
     std::string separator_;
     CommandState commands_;
+    ClockPacer pacer_;
+    long long ticksDone_ = 0;
     RunHistory history_;
     TimeAxis timeAxis_;
     SeriesSession series_{separator_};

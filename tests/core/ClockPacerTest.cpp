@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "vindeka/program/ClockPacer.h"
+#include "vindeka/program/Program.h"
+
+namespace vindeka {
+namespace {
+
+// A clock restarted at 1000 ms, then woken at the given times: the ticks owed at each wake.
+struct PacerCase {
+    const char* name;
+    std::vector<double> wakesMs;
+    std::vector<int> ticks;
+};
+
+class Pacing : public ::testing::TestWithParam<PacerCase> {};
+
+TEST_P(Pacing, OwesOneTickAMillisecondFromTheFirstWake) {
+    const PacerCase& c = GetParam();
+    ClockPacer pacer;
+    pacer.Restart();
+    std::vector<int> ticks;
+    for (const double ms : c.wakesMs) {
+        ticks.push_back(pacer.Owed(ms));
+    }
+    EXPECT_EQ(ticks, c.ticks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Pacing,
+    ::testing::Values(
+        // One at once, then a display frame's worth each frame, the fractions carried over.
+        PacerCase{"Frames", {1000, 1016.5, 1033, 1049.75}, {1, 16, 17, 16}},
+        // A wake in the same millisecond owes nothing more.
+        PacerCase{"SameMillisecond", {1000, 1000.4, 1000.9, 1001.2}, {1, 0, 0, 1}},
+        // A long stall: at most 100 at a wake, and no burst of the rest afterwards.
+        PacerCase{"Stall", {1000, 1500, 1501, 1502}, {1, 100, 2, 1}},
+        // A clock that goes back owes nothing, and counts on from where it is.
+        PacerCase{"ClockBack", {1000, 900, 905}, {1, 0, 5}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ClockPacer, HeldTimeIsNotOwedAndARestartTicksAtOnce) {
+    ClockPacer pacer;
+    pacer.Restart();
+    EXPECT_EQ(pacer.Owed(0), 1);
+    pacer.Hold(5000); // the page was hidden from 0 to 5000 ms
+    EXPECT_EQ(pacer.Owed(5010), 10);
+    pacer.Restart();
+    EXPECT_EQ(pacer.Owed(9000), 1);
+}
+
+TEST(ProgramClock, TicksOnlyWhileTheClockRunsAndAsTheWallClockOwes) {
+    Program program(std::make_unique<FixedSeedUniform>(7), ".", PixelSurface::Layout::Argb);
+    EXPECT_EQ(program.Advance(100), 0); // not started
+    program.Start();
+    EXPECT_EQ(program.Advance(200), 1); // the first tick at once
+    EXPECT_EQ(program.Advance(216), 16);
+    EXPECT_EQ(program.TicksDone(), 17);
+    EXPECT_NE(program.TimeText(), "0");
+    program.Pause();
+    EXPECT_EQ(program.Advance(400), 0);
+    program.Continue(); // the paused time is not owed
+    EXPECT_EQ(program.Advance(5000), 1);
+    EXPECT_EQ(program.Advance(5010), 10);
+    EXPECT_EQ(program.TicksDone(), 28);
+}
+
+} // namespace
+} // namespace vindeka
