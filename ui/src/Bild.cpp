@@ -110,7 +110,9 @@ void Bild::SetLabelVisible(bool visible) {
 void Bild::paintEvent(QPaintEvent* event) {
     repaintRequested_ = false;
     const QImage& canvas = Canvas();
-    QFrame::paintEvent(event);
+    if (!contentsRect().contains(event->rect())) {
+        QFrame::paintEvent(event); // the border, only when the paint reaches it
+    }
     QPainter painter(this);
     const QRect client = contentsRect();
     const QRect exposed = event->rect().intersected(client);

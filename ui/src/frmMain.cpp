@@ -72,7 +72,8 @@ frmMain::frmMain(std::unique_ptr<UniformSource> source)
     // Writing a text box lays its text out anew: while the clock runs, the outputs are written
     // once per painted frame, just before the window paints, and only a text that changed.
     pacer_->SetBeforePaint([this] {
-        if (outputsPending_) {
+        if (outputsPending_ &&
+            (!outputsWritten_.isValid() || outputsWritten_.elapsed() >= kOutputsEveryMs)) {
             ShowOutputs();
         }
     });
@@ -244,6 +245,7 @@ void frmMain::Show(const CommandState& before) {
 
 void frmMain::ShowOutputs() {
     outputsPending_ = false;
+    outputsWritten_.start();
     auto show = [](QLineEdit* box, const std::string& utf8) {
         const QString text = FromUtf8(utf8);
         if (box->text() != text) {

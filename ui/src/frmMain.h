@@ -84,8 +84,9 @@ private:
     std::unique_ptr<Indata> indata_;
     std::unique_ptr<Diagram> diagram_;
     QMessageBox* about_ = nullptr;
-    FramePacer* pacer_ = nullptr; // paints this window at most once per display frame
-    bool outputsPending_ = false; // ticks since the outputs were last written
+    FramePacer* pacer_ = nullptr;  // paints this window at most once per display frame
+    bool outputsPending_ = false;  // ticks since the outputs were last written
+    QElapsedTimer outputsWritten_; // since the outputs were last written
 };
 
 } // namespace vindeka::ui

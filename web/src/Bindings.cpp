@@ -177,6 +177,8 @@ public:
     // hidden.
     int Advance(double nowMs) { return program_.Advance(nowMs); }
     void HoldClock(double nowMs) { program_.HoldClock(nowMs); }
+    // While the clock runs, the outputs' texts are written at most this often, ms.
+    int OutputsEveryMs() const { return kOutputsEveryMs; }
     std::string TimeText() const { return program_.TimeText(); }
     std::string FractionText() const { return program_.FractionText(); }
     std::string WeightText() const { return program_.WeightText(); }
@@ -390,6 +392,7 @@ EMSCRIPTEN_BINDINGS(vindeka) {
                   .Method<&Page::Commands>("Commands")
                   .Method<&Page::Advance>("Advance", "nowMs")
                   .Method<&Page::HoldClock>("HoldClock", "nowMs")
+                  .Method<&Page::OutputsEveryMs>("OutputsEveryMs")
                   .Method<&Page::TimeText>("TimeText")
                   .Method<&Page::FractionText>("FractionText")
                   .Method<&Page::WeightText>("WeightText")

@@ -181,6 +181,7 @@ export interface Page {
   Commands(): CommandState;
   Advance(nowMs: number): number;
   HoldClock(nowMs: number): void;
+  OutputsEveryMs(): number;
   TimeText(): string;
   FractionText(): string;
   WeightText(): string;

@@ -56,10 +56,14 @@ class App {
   private readonly diagram: Diagram;
   private readonly about: HTMLElement;
   private firstDrawn = false;
+  private outputsPending = false; // ticks since the outputs were last written
+  private outputsWritten = 0; // ms, when they were
+  private readonly outputsEveryMs: number;
   private revision = -1; // of the surface as last shown
 
   constructor(core: Page, module: WebAssembly.Module) {
     this.core = core;
+    this.outputsEveryMs = core.OutputsEveryMs();
     const mainScreen = core.MainWindow();
     const indata = core.Indata();
     document.title = mainScreen.title;
@@ -377,7 +381,11 @@ class App {
   // Each animation frame: the ticks the clock owes, their texts, and the pixels if they changed.
   private Frame(now: number): void {
     if (!document.body.contains(this.stage)) return; // the program has ended
-    if (this.core.Advance(now) > 0) {
+    if (this.core.Advance(now) > 0) this.outputsPending = true;
+    const running = this.core.Commands().clockRunning;
+    if (this.outputsPending && (!running || now - this.outputsWritten >= this.outputsEveryMs)) {
+      this.outputsPending = false;
+      this.outputsWritten = now;
       this.tidruta.value = this.core.TimeText();
       this.nb.value = this.core.FractionText();
       this.nt.value = this.core.WeightText();

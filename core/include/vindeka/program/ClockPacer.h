@@ -8,6 +8,10 @@ namespace vindeka {
 // and of what is still owed after them no more than one tick is carried over.
 inline constexpr double kMillisecondsPerTick = 1;
 inline constexpr int kMostTicksPerWake = 100;
+// While the clock runs, the outputs' texts are written at most this often, ms: a text that
+// changes every frame cannot be read, and laying it out anew every frame costs a share of a
+// core. A stopped clock shows those of its last tick.
+inline constexpr int kOutputsEveryMs = 50;
 
 class ClockPacer {
 public:
