@@ -185,6 +185,7 @@ class App {
     });
     this.Fit();
     this.ApplyAddress(new URLSearchParams(location.search));
+    this.Draw(); // the window's first picture at once, not a frame later
     requestAnimationFrame((t) => this.Frame(t));
   }
 

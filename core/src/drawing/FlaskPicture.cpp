@@ -26,8 +26,12 @@ void Block(GreyRaster& image, int c0, int c1, int r0, int r1) {
 void Corner(GreyRaster& image, int dx, double cx, double cy, double ox, double oy, double ix,
             double iy, int r0, int r1, bool smooth) {
     const int samples = smooth ? 4 : 1;
+    // Only the columns the quarter ellipse can reach.
+    const int first = std::max(0, static_cast<int>(std::floor(dx < 0 ? cx - ox : cx)) - 1);
+    const int last = std::min(kFlaskPictureWidth - 1,
+                              static_cast<int>(std::ceil(dx < 0 ? cx : cx + ox)) + 1);
     for (int r = r0; r <= r1; ++r) {
-        for (int c = 0; c < kFlaskPictureWidth; ++c) {
+        for (int c = first; c <= last; ++c) {
             int covered = 0;
             for (int sy = 0; sy < samples; ++sy) {
                 for (int sx = 0; sx < samples; ++sx) {
@@ -108,9 +112,13 @@ GreyRaster InvertedFlaskPicture() {
 }
 
 const GreyRaster& FlaskPictureFor(bool inverted) {
+    // Each made when first shown: most runs never turn the flask over.
+    if (inverted) {
+        static const GreyRaster upsideDown = InvertedFlaskPicture();
+        return upsideDown;
+    }
     static const GreyRaster upright = UprightFlaskPicture();
-    static const GreyRaster upsideDown = InvertedFlaskPicture();
-    return inverted ? upsideDown : upright;
+    return upright;
 }
 
 } // namespace vindeka
