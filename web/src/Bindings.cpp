@@ -373,80 +373,85 @@ std::string Declarations();
 
 EMSCRIPTEN_BINDINGS(vindeka) {
     using bridge::Class;
-    std::string roles = "export type TextRole =";
-    for (const char* name : kRoleNames) {
-        roles += "\n  | \"" + std::string(name) + "\"";
+    bridge::Later([] {
+        std::string roles = "export type TextRole =";
+        for (const char* name : kRoleNames) {
+            roles += "\n  | \"" + std::string(name) + "\"";
+        }
+        return roles + ";\n";
+    });
+    const auto page =
+        Class<Page>("Page")
+            .Constructor<std::string, std::uint32_t, bool>("separator", "seed", "seeded")
+            .Method<&Page::Start>("Start")
+            .Method<&Page::Pause>("Pause")
+            .Method<&Page::Continue>("Continue")
+            .Method<&Page::Trajectory>("Trajectory")
+            .Method<&Page::OpenDialog>("OpenDialog")
+            .Method<&Page::CancelDialog>("CancelDialog")
+            .Method<&Page::ToggleDiagram>("ToggleDiagram")
+            .Method<&Page::Exit>("Exit")
+            .Method<&Page::Commands>("Commands")
+            .Method<&Page::Advance>("Advance", "nowMs")
+            .Method<&Page::HoldClock>("HoldClock", "nowMs")
+            .Method<&Page::OutputsEveryMs>("OutputsEveryMs")
+            .Method<&Page::TimeText>("TimeText")
+            .Method<&Page::FractionText>("FractionText")
+            .Method<&Page::WeightText>("WeightText")
+            .Method<&Page::SurfaceWidth>("SurfaceWidth")
+            .Method<&Page::SurfaceHeight>("SurfaceHeight")
+            .Method<&Page::Pixels>("Pixels")
+            .Method<&Page::Revision>("Revision")
+            .Method<&Page::Label>("Label")
+            .Method<&Page::FieldTexts>("FieldTexts")
+            .Method<&Page::Gas>("Gas")
+            .Method<&Page::GasNames>("GasNames")
+            .Method<&Page::Confirm>("Confirm", "gas", "volume", "diameter", "length")
+            .Method<&Page::Runs>("Runs")
+            .Method<&Page::TimeAxis>("TimeAxis")
+            .Method<&Page::FractionAxis>("FractionAxis")
+            .Method<&Page::TableText>("TableText")
+            .Method<&Page::FitNote>("FitNote")
+            .Method<&Page::ClearEarlier>("ClearEarlier")
+            .Method<&Page::SeriesOpen>("SeriesOpen", "freshSeed")
+            .Method<&Page::SeriesTicked>("SeriesTicked")
+            .Method<&Page::SeriesRunsText>("SeriesRunsText")
+            .Method<&Page::SeriesSeedText>("SeriesSeedText")
+            .Method<&Page::SeriesTubeText>("SeriesTubeText")
+            .Method<&Page::SeriesMostRuns>("SeriesMostRuns")
+            .Method<&Page::SeriesStart>("SeriesStart", "ticked", "runs", "seed", "workers")
+            .Method<&Page::SeriesRunning>("SeriesRunning")
+            .Method<&Page::SeriesTotal>("SeriesTotal")
+            .Method<&Page::SeriesDone>("SeriesDone")
+            .Method<&Page::SeriesStatus>("SeriesStatus")
+            .Method<&Page::SeriesStopCaption>("SeriesStopCaption")
+            .Method<&Page::SeriesJobOf>("SeriesJob", "index")
+            .Method<&Page::SeriesFinish>("SeriesFinish", "index", "result")
+            .Method<&Page::SeriesCancelling>("SeriesCancelling")
+            .Method<&Page::SeriesEnd>("SeriesEnd", "cancelled")
+            .Method<&Page::SeriesFail>("SeriesFail", "message")
+            .Method<&Page::SeriesHeading>("SeriesHeading")
+            .Method<&Page::SeriesPlotted>("SeriesPlot")
+            .Method<&Page::SeriesTable>("SeriesTable")
+            .Method<&Page::SeriesSentence>("SeriesSentence")
+            .Method<&Page::SeriesTableText>("SeriesTableText")
+            .Method<&Page::Text>("Text", "role")
+            .Method<&Page::Format>("Format", "role", "first", "second")
+            .Method<&Page::FixedText>("FixedText", "value", "decimals")
+            .Method<&Page::About>("About")
+            .Method<&Page::MainWindow>("MainWindow")
+            .Method<&Page::Indata>("Indata")
+            .Declare();
+    const auto runSeriesJob = bridge::Function<&RunSeriesJob>("RunSeriesJob", "job");
+    bridge::Later(
+        [=] { return "export interface CoreModule {\n" + page() + runSeriesJob() + "}\n"; });
+    if constexpr (bridge::kDeclare) {
+        emscripten::function("Declarations", &Declarations);
     }
-    bridge::Declared().text += roles + ";\n";
-    std::string module;
-    module += Class<Page>("Page")
-                  .Constructor<std::string, std::uint32_t, bool>("separator", "seed", "seeded")
-                  .Method<&Page::Start>("Start")
-                  .Method<&Page::Pause>("Pause")
-                  .Method<&Page::Continue>("Continue")
-                  .Method<&Page::Trajectory>("Trajectory")
-                  .Method<&Page::OpenDialog>("OpenDialog")
-                  .Method<&Page::CancelDialog>("CancelDialog")
-                  .Method<&Page::ToggleDiagram>("ToggleDiagram")
-                  .Method<&Page::Exit>("Exit")
-                  .Method<&Page::Commands>("Commands")
-                  .Method<&Page::Advance>("Advance", "nowMs")
-                  .Method<&Page::HoldClock>("HoldClock", "nowMs")
-                  .Method<&Page::OutputsEveryMs>("OutputsEveryMs")
-                  .Method<&Page::TimeText>("TimeText")
-                  .Method<&Page::FractionText>("FractionText")
-                  .Method<&Page::WeightText>("WeightText")
-                  .Method<&Page::SurfaceWidth>("SurfaceWidth")
-                  .Method<&Page::SurfaceHeight>("SurfaceHeight")
-                  .Method<&Page::Pixels>("Pixels")
-                  .Method<&Page::Revision>("Revision")
-                  .Method<&Page::Label>("Label")
-                  .Method<&Page::FieldTexts>("FieldTexts")
-                  .Method<&Page::Gas>("Gas")
-                  .Method<&Page::GasNames>("GasNames")
-                  .Method<&Page::Confirm>("Confirm", "gas", "volume", "diameter", "length")
-                  .Method<&Page::Runs>("Runs")
-                  .Method<&Page::TimeAxis>("TimeAxis")
-                  .Method<&Page::FractionAxis>("FractionAxis")
-                  .Method<&Page::TableText>("TableText")
-                  .Method<&Page::FitNote>("FitNote")
-                  .Method<&Page::ClearEarlier>("ClearEarlier")
-                  .Method<&Page::SeriesOpen>("SeriesOpen", "freshSeed")
-                  .Method<&Page::SeriesTicked>("SeriesTicked")
-                  .Method<&Page::SeriesRunsText>("SeriesRunsText")
-                  .Method<&Page::SeriesSeedText>("SeriesSeedText")
-                  .Method<&Page::SeriesTubeText>("SeriesTubeText")
-                  .Method<&Page::SeriesMostRuns>("SeriesMostRuns")
-                  .Method<&Page::SeriesStart>("SeriesStart", "ticked", "runs", "seed", "workers")
-                  .Method<&Page::SeriesRunning>("SeriesRunning")
-                  .Method<&Page::SeriesTotal>("SeriesTotal")
-                  .Method<&Page::SeriesDone>("SeriesDone")
-                  .Method<&Page::SeriesStatus>("SeriesStatus")
-                  .Method<&Page::SeriesStopCaption>("SeriesStopCaption")
-                  .Method<&Page::SeriesJobOf>("SeriesJob", "index")
-                  .Method<&Page::SeriesFinish>("SeriesFinish", "index", "result")
-                  .Method<&Page::SeriesCancelling>("SeriesCancelling")
-                  .Method<&Page::SeriesEnd>("SeriesEnd", "cancelled")
-                  .Method<&Page::SeriesFail>("SeriesFail", "message")
-                  .Method<&Page::SeriesHeading>("SeriesHeading")
-                  .Method<&Page::SeriesPlotted>("SeriesPlot")
-                  .Method<&Page::SeriesTable>("SeriesTable")
-                  .Method<&Page::SeriesSentence>("SeriesSentence")
-                  .Method<&Page::SeriesTableText>("SeriesTableText")
-                  .Method<&Page::Text>("Text", "role")
-                  .Method<&Page::Format>("Format", "role", "first", "second")
-                  .Method<&Page::FixedText>("FixedText", "value", "decimals")
-                  .Method<&Page::About>("About")
-                  .Method<&Page::MainWindow>("MainWindow")
-                  .Method<&Page::Indata>("Indata")
-                  .Declare();
-    module += bridge::Function<&RunSeriesJob>("RunSeriesJob", "job");
-    module += bridge::Function<&Declarations>("Declarations");
-    bridge::Declared().text += "export interface CoreModule {\n" + module + "}\n";
 }
 
 std::string Declarations() {
     return "// The core's interface to the page's script, as the core declares it. Made by the "
            "core's\n// build (web/test/bridge.test.mjs writes it anew); not edited by hand.\n\n" +
-           bridge::Declared().text;
+           bridge::Written();
 }

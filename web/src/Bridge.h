@@ -1,6 +1,6 @@
 // How the page's script and the core talk: every function and object that crosses is
 // registered once, in C++, through the helpers below. Registering one both binds it (with
-// emscripten's embind) and writes its TypeScript declaration, derived from the C++ types, so
+// emscripten's embind) and declares it in TypeScript, derived from the C++ types, so
 // the two sides cannot disagree on a name, an argument count or a type: the page's script is
 // type-checked against the declarations the core itself gives.
 //
@@ -16,6 +16,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -25,14 +26,37 @@ namespace bridge {
 
 using emscripten::val;
 
-// The TypeScript declarations, in the order the registrations wrote them.
+// The TypeScript declarations. Only the build that writes them (VINDEKA_DECLARE, for the
+// interface's test) keeps them; the page's own core leaves them out. Each registration leaves
+// a part to write, in order, and Written writes them when asked.
+#ifdef VINDEKA_DECLARE
+inline constexpr bool kDeclare = true;
+#else
+inline constexpr bool kDeclare = false;
+#endif
+
 struct Declarations {
     std::string text;
     std::set<std::string> declared; // the names of the objects declared so far
+    std::vector<std::function<std::string()>> later;
 };
 inline Declarations& Declared() {
     static Declarations declarations;
     return declarations;
+}
+template <class F> void Later(F&& part) {
+    if constexpr (kDeclare) {
+        Declared().later.emplace_back(std::forward<F>(part));
+    }
+}
+inline std::string Written() {
+    Declarations& d = Declared();
+    for (const auto& part : d.later) {
+        const std::string text = part(); // declares the objects it uses first
+        d.text += text;
+    }
+    d.later.clear();
+    return d.text;
 }
 
 // An object's fields by name: Shape<S>::Each(s, f) calls f("field", s.field) for each field;
@@ -199,39 +223,51 @@ template <auto F, class R, class... A> struct FunctionThunk<F, R (*)(A...)> {
 // A class the page makes with `new`, and its methods.
 template <class C> class Class {
 public:
+    using Part = std::function<std::string()>;
     explicit Class(const char* name) : class_(name), name_(name) {}
 
     // The constructor with arguments of types A, named for the declaration.
     template <class... A, class... N> Class& Constructor(N... names) {
         class_.template constructor<WireType<A>...>();
-        constructor_ = "new (" + Parameters<A...>(names...) + ") => " + name_;
+        if constexpr (kDeclare) {
+            constructor_ = [=] { return "new (" + Parameters<A...>(names...) + ") => "; };
+        }
         return *this;
     }
     template <auto M, class... N> Class& Method(const char* name, N... argumentNames) {
         using Thunk = MethodThunk<M, decltype(M)>;
         class_.function(name, &Thunk::Call);
-        members_ += Thunk::Declaration(name, argumentNames...);
+        if constexpr (kDeclare) {
+            members_.push_back([=] { return Thunk::Declaration(name, argumentNames...); });
+        }
         return *this;
     }
-    // Writes the class's declaration; returns how the module's interface names it.
-    std::string Declare() {
-        Declared().text +=
-            "export interface " + name_ + " {\n" + members_ + "  delete(): void;\n}\n";
-        return "  " + name_ + ": " + constructor_ + ";\n";
+    // Declares the class; returns what writes its line of the module's interface.
+    auto Declare() {
+        Later([name = name_, members = members_] {
+            std::string text = "export interface " + name + " {\n";
+            for (const Part& member : members) {
+                text += member();
+            }
+            return text + "  delete(): void;\n}\n";
+        });
+        return [name = name_, constructor = constructor_] {
+            return "  " + name + ": " + constructor() + name + ";\n";
+        };
     }
 
 private:
     emscripten::class_<C> class_;
     std::string name_;
-    std::string constructor_;
-    std::string members_;
+    Part constructor_;
+    std::vector<Part> members_;
 };
 
-// A function of the module; returns its line of the module's interface.
-template <auto F, class... N> std::string Function(const char* name, N... argumentNames) {
+// A function of the module; returns what writes its line of the module's interface.
+template <auto F, class... N> auto Function(const char* name, N... argumentNames) {
     using Thunk = FunctionThunk<F, decltype(F)>;
     emscripten::function(name, &Thunk::Call);
-    return Thunk::Declaration(name, argumentNames...);
+    return [=] { return Thunk::Declaration(name, argumentNames...); };
 }
 
 } // namespace bridge

@@ -233,5 +233,4 @@ export interface Page {
 export interface CoreModule {
   Page: new (separator: string, seed: number, seeded: boolean) => Page;
   RunSeriesJob(job: SeriesJob): SeriesResult;
-  Declarations(): string;
 }

@@ -48,13 +48,19 @@ test("every declared method is there with its number of arguments", async () => 
   const page = new core.Page(",", 1, true);
   const methods = Methods(declared, "Page");
   assert.ok(methods.length > 0);
+  // The core refuses a call with one argument too many, saying how many it expects.
+  const Expects = (f, self, count, what) =>
+    assert.throws(
+      () => f.apply(self, Array(count + 1).fill(0)),
+      new RegExp(`expected ${count} args`),
+      what,
+    );
   for (const { method, count } of methods) {
     assert.equal(typeof page[method], "function", `Page.${method}`);
-    if (method !== "delete") assert.equal(page[method].length, count, `Page.${method}`);
+    if (method !== "delete") Expects(page[method], page, count, `Page.${method}`);
   }
   for (const { method, count } of Methods(declared, "CoreModule")) {
-    if (method === "Page") continue;
-    assert.equal(core[method].length, count, method);
+    if (method !== "Page") Expects(core[method], core, count, method);
   }
   // A wrong number of arguments or a number for a text is refused, not misread.
   assert.throws(() => page.Confirm(2, "0,5"), /expected 4 args/);
