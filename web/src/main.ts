@@ -56,6 +56,7 @@ class App {
   private readonly diagram: Diagram;
   private readonly about: HTMLElement;
   private firstDrawn = false;
+  private framePending = false; // an animation frame has been asked for
   private outputsPending = false; // ticks since the outputs were last written
   private outputsWritten = 0; // ms, when they were
   private readonly outputsEveryMs: number;
@@ -186,7 +187,7 @@ class App {
     this.Fit();
     this.ApplyAddress(new URLSearchParams(location.search));
     this.Draw(); // the window's first picture at once, not a frame later
-    requestAnimationFrame((t) => this.Frame(t));
+    this.Kick();
   }
 
   // Builds a window's client area from the core's table of its controls, `top` pixels down
@@ -296,6 +297,7 @@ class App {
       else this.diagram.Hide();
     }
     this.Fit();
+    this.Kick(); // what the command changed, and the clock if it runs
   }
 
   private Start(): void {
@@ -379,8 +381,17 @@ class App {
     document.body.appendChild(end);
   }
 
+  // Asks for an animation frame unless one is coming. Frames come only while something
+  // moves: a page at rest costs the browser nothing.
+  private Kick(): void {
+    if (this.framePending) return;
+    this.framePending = true;
+    requestAnimationFrame((t) => this.Frame(t));
+  }
+
   // Each animation frame: the ticks the clock owes, their texts, and the pixels if they changed.
   private Frame(now: number): void {
+    this.framePending = false;
     if (!document.body.contains(this.stage)) return; // the program has ended
     if (this.core.Advance(now) > 0) this.outputsPending = true;
     const running = this.core.Commands().clockRunning;
@@ -394,7 +405,7 @@ class App {
     if (this.core.Revision() !== this.revision) {
       this.Draw();
     }
-    requestAnimationFrame((t) => this.Frame(t));
+    if (running || this.outputsPending) this.Kick();
   }
 
   // Shows the core's pixels as they are on the canvas, which the page scales up with whole

@@ -17,8 +17,18 @@ const held = UseBrowser();
 // A page with the program, in the given language, noting every request and console complaint,
 // with a reader for the drawing surface's pixels.
 async function Open(locale = "sv-SE", query = "?seed=7") {
-  return OpenPage(held.browser, locale, query, { init: [kReader] });
+  return OpenPage(held.browser, locale, query, { init: [kReader, kFrameCounter] });
 }
+
+// Counts the page's requests for animation frames.
+const kFrameCounter = () => {
+  window.vindekaFrames = 0;
+  const ask = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (f) => {
+    ++window.vindekaFrames;
+    return ask(f);
+  };
+};
 
 // The canvas's pixels, read through a copy so that the page's own canvas is never read back.
 const kReader = () => {
@@ -91,6 +101,11 @@ describe("the browser edition", () => {
     await WaitForStill(
       async () => [await page.inputValue("#Tidruta"), await Fingerprint(page)],
       "Paus did not stop the time and the picture",
+    );
+    // A page at rest asks for no more frames.
+    await WaitForStill(
+      () => page.evaluate(() => window.vindekaFrames),
+      "the paused page went on asking for animation frames",
     );
     assert.deepEqual(complaints, []);
     assert.deepEqual(
