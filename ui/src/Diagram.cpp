@@ -25,17 +25,16 @@
 #include "SerieDialog.h"
 #include "SeriesPanel.h"
 #include "Texts.h"
+#include "Twips.h"
 #include "vindeka/diagram/RunTable.h"
+#include "vindeka/program/Screens.h"
 #include "vindeka/text/NumberText.h"
 
 namespace vindeka::ui {
 
 namespace {
 
-constexpr int kWidth = 620;    // px, client area
 constexpr int kMinWidth = 360; // px
-constexpr int kHeight = 648;   // px, as tall as the main window
-constexpr int kGap = 8;        // px between the two windows
 
 // The user's locale without digit grouping, for the axis numbers.
 QLocale AxisLocale() {
@@ -67,7 +66,7 @@ Diagram::Diagram(Program& program, std::function<void()> toggle, std::function<v
     setObjectName(QStringLiteral("Diagram"));
     setWindowTitle(Tr(Msg::DiagramTitle));
     setFont(SansFont(k975pt, false));
-    resize(kWidth, kHeight);
+    resize(TwipsRect(DiagramScreen().box).size());
 
     chart_ = new QChart;
     chart_->setLocalizeNumbers(true);
@@ -142,7 +141,7 @@ Diagram::Diagram(Program& program, std::function<void()> toggle, std::function<v
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, std::move(about));
 
-    refresh_.setInterval(kRefreshMilliseconds);
+    refresh_.setInterval(kDiagramRefreshMs);
     connect(&refresh_, &QTimer::timeout, this, &Diagram::Refresh);
 }
 
@@ -154,13 +153,13 @@ void Diagram::PlaceBeside(const QWidget& main) {
     }
     placed_ = true;
     const QRect mainFrame = main.frameGeometry();
-    QPoint topLeft(mainFrame.right() + 1 + kGap, main.geometry().top());
+    QPoint topLeft(mainFrame.right() + 1 + kDiagramGapPixels, main.geometry().top());
     if (const QScreen* screen = main.screen()) {
         // On a narrow screen (1024 px, say) the window narrows so that both stay in full view;
         // only below its least width does it overlap the main window.
         const QRect available = screen->availableGeometry();
         const int room = available.right() + 1 - topLeft.x();
-        resize(std::clamp(room, kMinWidth, kWidth), height());
+        resize(std::clamp(room, kMinWidth, TwipsRect(DiagramScreen().box).width()), height());
         topLeft.setX(std::min(topLeft.x(), available.right() + 1 - width()));
         topLeft.setY(std::clamp(topLeft.y(), available.top(),
                                 std::max(available.top(), available.bottom() + 1 - height())));

@@ -53,8 +53,6 @@ public:
     QTableWidget* Table() const { return table_; }
     QString TableText() const;
 
-    static constexpr int kRefreshMilliseconds = 500;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

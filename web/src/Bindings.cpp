@@ -98,6 +98,14 @@ struct PageScreen {
     std::vector<PageControl> controls;
 };
 
+// The windows' rules of timing and place: ms, and pixels between the main window and the
+// diagram.
+struct WindowRules {
+    int outputsEveryMs = 0;
+    int diagramGapPixels = 0;
+    int diagramRefreshMs = 0;
+};
+
 struct AboutKey {
     std::string key;
     std::string does;
@@ -177,8 +185,9 @@ public:
     // hidden.
     int Advance(double nowMs) { return program_.Advance(nowMs); }
     void HoldClock(double nowMs) { program_.HoldClock(nowMs); }
-    // While the clock runs, the outputs' texts are written at most this often, ms.
-    int OutputsEveryMs() const { return kOutputsEveryMs; }
+    // How often a running clock writes the outputs, where the diagram stands and how often it
+    // reads the runs.
+    WindowRules Rules() const { return {kOutputsEveryMs, kDiagramGapPixels, kDiagramRefreshMs}; }
     std::string TimeText() const { return program_.TimeText(); }
     std::string FractionText() const { return program_.FractionText(); }
     std::string WeightText() const { return program_.WeightText(); }
@@ -293,6 +302,7 @@ public:
     // The windows as data, in pixels.
     PageScreen MainWindow() const { return ScreenFor(MainWindowScreen()); }
     PageScreen Indata() const { return ScreenFor(IndataScreen()); }
+    PageScreen Diagram() const { return ScreenFor(DiagramScreen()); }
 
 private:
     SeriesSession& Series() { return program_.Series(); }
@@ -363,6 +373,7 @@ VINDEKA_SHAPE(PageControl, F(name), F(kind), F(caption), F(left), F(top), F(widt
               F(fontPixels), F(bold), F(centred), F(tabIndex))
 VINDEKA_SHAPE(PageScreen, F(name), F(title), F(width), F(height), F(background), F(controls))
 VINDEKA_SHAPE(AboutKey, F(key), F(does))
+VINDEKA_SHAPE(WindowRules, F(outputsEveryMs), F(diagramGapPixels), F(diagramRefreshMs))
 VINDEKA_SHAPE(AboutBox, F(heading), F(text), F(keys))
 #undef F
 
@@ -394,7 +405,7 @@ EMSCRIPTEN_BINDINGS(vindeka) {
             .Method<&Page::Commands>("Commands")
             .Method<&Page::Advance>("Advance", "nowMs")
             .Method<&Page::HoldClock>("HoldClock", "nowMs")
-            .Method<&Page::OutputsEveryMs>("OutputsEveryMs")
+            .Method<&Page::Rules>("Rules")
             .Method<&Page::TimeText>("TimeText")
             .Method<&Page::FractionText>("FractionText")
             .Method<&Page::WeightText>("WeightText")
@@ -441,6 +452,7 @@ EMSCRIPTEN_BINDINGS(vindeka) {
             .Method<&Page::About>("About")
             .Method<&Page::MainWindow>("MainWindow")
             .Method<&Page::Indata>("Indata")
+            .Method<&Page::Diagram>("Diagram")
             .Declare();
     const auto runSeriesJob = bridge::Function<&RunSeriesJob>("RunSeriesJob", "job");
     bridge::Later(

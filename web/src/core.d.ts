@@ -66,6 +66,11 @@ export interface CommandState {
   dialogShown: boolean;
   diagramShown: boolean;
 }
+export interface WindowRules {
+  outputsEveryMs: number;
+  diagramGapPixels: number;
+  diagramRefreshMs: number;
+}
 export interface LabelPlace {
   visible: boolean;
   left: number;
@@ -181,7 +186,7 @@ export interface Page {
   Commands(): CommandState;
   Advance(nowMs: number): number;
   HoldClock(nowMs: number): void;
-  OutputsEveryMs(): number;
+  Rules(): WindowRules;
   TimeText(): string;
   FractionText(): string;
   WeightText(): string;
@@ -228,6 +233,7 @@ export interface Page {
   About(): AboutBox;
   MainWindow(): PageScreen;
   Indata(): PageScreen;
+  Diagram(): PageScreen;
   delete(): void;
 }
 export interface CoreModule {

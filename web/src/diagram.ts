@@ -6,12 +6,10 @@
 
 import type uPlot from "uplot";
 import { Plotter } from "./plot";
-import type { Axis, Page, RunCurve } from "./core";
+import type { Axis, Page, PageScreen, RunCurve } from "./core";
 import { Css, Make } from "./dom";
 import { Refuse, SeriesDialog } from "./seriesDialog";
 import { SeriesPanel } from "./seriesPanel";
-
-const kRefreshMs = 500;
 
 export class Diagram {
   readonly element: HTMLElement;
@@ -26,22 +24,25 @@ export class Diagram {
   private plot: uPlot | null = null;
   private shape = ""; // the runs the plot was made for
   private timer = 0;
+  private readonly refreshMs: number; // how often the runs are read while shown
 
   constructor(
     core: Page,
     module: WebAssembly.Module,
     parent: HTMLElement,
+    screen: PageScreen,
     left: number,
     refuse: Refuse,
   ) {
     this.core = core;
+    this.refreshMs = core.Rules().diagramRefreshMs;
     this.element = document.createElement("div");
-    this.element.id = "Diagram";
+    this.element.id = screen.name;
     Object.assign(this.element.style, {
       left: `${left}px`,
       top: "0px",
-      width: "620px",
-      height: "648px",
+      width: `${screen.width}px`,
+      height: `${screen.height}px`,
     });
     this.element.hidden = true;
     parent.appendChild(this.element);
@@ -116,7 +117,7 @@ export class Diagram {
     this.Refresh();
     this.timer = window.setInterval(() => {
       if (!this.seriesShown) this.Refresh(); // the runs page is read only while it is shown
-    }, kRefreshMs);
+    }, this.refreshMs);
   }
 
   Hide(): void {

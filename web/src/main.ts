@@ -60,13 +60,23 @@ class App {
   private outputsPending = false; // ticks since the outputs were last written
   private outputsWritten = 0; // ms, when they were
   private readonly outputsEveryMs: number;
+  // What has to fit the browser window, px: the main window, with the diagram, or the dialog.
+  private readonly sizes: Record<"main" | "both" | "dialog", [number, number]>;
   private revision = -1; // of the surface as last shown
 
   constructor(core: Page, module: WebAssembly.Module) {
     this.core = core;
-    this.outputsEveryMs = core.OutputsEveryMs();
+    const rules = core.Rules();
+    this.outputsEveryMs = rules.outputsEveryMs;
     const mainScreen = core.MainWindow();
     const indata = core.Indata();
+    const diagram = core.Diagram();
+    const beside = mainScreen.width + rules.diagramGapPixels; // the diagram's left edge
+    this.sizes = {
+      main: [mainScreen.width, mainScreen.height],
+      both: [beside + diagram.width, mainScreen.height],
+      dialog: [indata.width, indata.height + kTitleBarHeight],
+    };
     document.title = mainScreen.title;
     this.stage = El("div", "stage", document.body, [0, 0, mainScreen.width, mainScreen.height]);
     this.main = this.Window(mainScreen, this.stage, 0);
@@ -122,8 +132,8 @@ class App {
       this.fields.push(d.querySelector(`#${name}`) as HTMLInputElement);
     }
     // A refusal of the series dialog shows over that dialog, on the diagram.
-    this.diagram = new Diagram(core, module, this.stage, 597 + 8, (field, text) =>
-      this.Refuse(field, text, [597 + 8 + 120, 200]),
+    this.diagram = new Diagram(core, module, this.stage, diagram, beside, (field, text) =>
+      this.Refuse(field, text, [beside + 120, 200]),
     );
     this.about = El("div", "OmVindeka", this.stage, [100, 150, 400, 250], "", "f13 message");
     this.about.hidden = true;
@@ -270,8 +280,11 @@ class App {
   // The whole fits the browser window, scaled.
   private Fit(): void {
     const main = this.dialog.hidden;
-    const w = main ? (this.diagram?.shown ? 597 + 8 + 620 : 597) : 440;
-    const h = main ? 648 : 360;
+    const [w, h] = main
+      ? this.diagram?.shown
+        ? this.sizes.both
+        : this.sizes.main
+      : this.sizes.dialog;
     const scale = Math.min(window.innerWidth / w, window.innerHeight / h);
     this.stage.style.transform = `scale(${scale})`;
     this.stage.style.left = `${Math.max(0, (window.innerWidth - w * scale) / 2)}px`;

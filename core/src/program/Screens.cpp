@@ -81,6 +81,12 @@ const Screen& MainWindowScreen() {
     return screen;
 }
 
+const Screen& DiagramScreen() {
+    static const Screen screen{
+        "Diagram", Msg::DiagramTitle, {0, 0, 9300, 9720}, 0xF0F0F0, k975pt, false, {}};
+    return screen;
+}
+
 const Screen& IndataScreen() {
     static const Screen screen{"Indata", Msg::IndataTitle, {0, 0, 6600, 5070}, 0xF0F0F0, k975pt,
                                false,    kIndataControls};

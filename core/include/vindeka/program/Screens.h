@@ -60,6 +60,12 @@ struct Screen {
 // The main window "frmMain" and the input dialog "Indata".
 const Screen& MainWindowScreen();
 const Screen& IndataScreen();
+// The window "Diagram" beside the main window, as tall as it; its plots, table and buttons are
+// laid out by each front-end's own plotting. It stands this many pixels to the right of the
+// main window, and it reads the program's runs this often while shown.
+const Screen& DiagramScreen();
+inline constexpr int kDiagramGapPixels = 8;
+inline constexpr int kDiagramRefreshMs = 500;
 
 // A control of a screen by its name; none when the screen has no such control.
 const Control* FindControl(const Screen& screen, std::string_view name);
