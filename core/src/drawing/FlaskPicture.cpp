@@ -28,8 +28,8 @@ void Corner(GreyRaster& image, int dx, double cx, double cy, double ox, double o
     const int samples = smooth ? 4 : 1;
     // Only the columns the quarter ellipse can reach.
     const int first = std::max(0, static_cast<int>(std::floor(dx < 0 ? cx - ox : cx)) - 1);
-    const int last = std::min(kFlaskPictureWidth - 1,
-                              static_cast<int>(std::ceil(dx < 0 ? cx : cx + ox)) + 1);
+    const int last =
+        std::min(kFlaskPictureWidth - 1, static_cast<int>(std::ceil(dx < 0 ? cx : cx + ox)) + 1);
     for (int r = r0; r <= r1; ++r) {
         for (int c = first; c <= last; ++c) {
             int covered = 0;
