@@ -8,6 +8,7 @@
 #include "vindeka/series/SeriesCheck.h"
 #include "vindeka/series/SeriesSummary.h"
 #include "vindeka/text/NumberText.h"
+#include "vindeka/text/Texts.h"
 
 namespace vindeka {
 
@@ -69,10 +70,10 @@ ParsedSeriesCommand ParseSeriesCommandLine(const std::vector<std::string>& args)
                            option == "--threads" || option == "--d" || option == "--L" ||
                            option == "--V";
         if (!known) {
-            return fail("Okänt argument \"" + option + "\". Se vindeka --help.");
+            return fail(Format(Msg::CliUnknownArgument, {option}));
         }
         if (i + 1 >= args.size()) {
-            return fail(option + " behöver ett värde. Se vindeka --help.");
+            return fail(Format(Msg::CliMissingValue, {option}));
         }
         const std::string& value = args[++i];
         if (option == "--serie") {
@@ -83,11 +84,11 @@ ParsedSeriesCommand ParseSeriesCommandLine(const std::vector<std::string>& args)
                 const std::string name = value.substr(start, comma - start);
                 const std::optional<int> gas = GasByName(name);
                 if (!gas) {
-                    return fail("Okänd gas \"" + name + "\". Välj bland " + GasList() + ".");
+                    return fail(Format(Msg::CliUnknownGas, {name, GasList()}));
                 }
                 if (std::find(command.plan.gases.begin(), command.plan.gases.end(), *gas) !=
                     command.plan.gases.end()) {
-                    return fail("Gasen " + name + " står två gånger i --serie.");
+                    return fail(Format(Msg::CliGasTwice, {name}));
                 }
                 command.plan.gases.push_back(*gas);
                 if (comma == std::string::npos) {
@@ -99,32 +100,26 @@ ParsedSeriesCommand ParseSeriesCommandLine(const std::vector<std::string>& args)
         } else if (option == "--runs") {
             const auto n = ParseWholeNumber(value, 1, kMostSeriesRuns);
             if (!n) {
-                return fail("--runs ska vara ett heltal från 1 till " + WholeText(kMostSeriesRuns) +
-                            ", inte \"" + value + "\".");
+                return fail(Format(Msg::CliRunsNotWhole, {WholeText(kMostSeriesRuns), value}));
             }
             command.plan.runsPerGas = static_cast<int>(*n);
         } else if (option == "--seed") {
             const auto n = ParseWholeNumber(value, 0, std::numeric_limits<std::uint32_t>::max());
             if (!n) {
-                return fail("--seed ska vara ett heltal från 0 till 4294967295, inte \"" + value +
-                            "\".");
+                return fail(Format(Msg::CliSeedNotWhole, {value}));
             }
             command.plan.seed = static_cast<std::uint32_t>(*n);
         } else if (option == "--threads") {
             const auto n = ParseWholeNumber(value, 1, kMaxThreads);
             if (!n) {
-                return fail("--threads ska vara ett heltal från 1 till " + WholeText(kMaxThreads) +
-                            ", inte \"" + value + "\".");
+                return fail(Format(Msg::CliThreadsNotWhole, {WholeText(kMaxThreads), value}));
             }
             command.threads = static_cast<int>(*n);
         } else {
             const ParsedNumber number = ParseNumber(value, ".");
             if (!number.ok()) {
-                std::string message = option;
-                message += " ska vara ett tal med decimalpunkt, till exempel ";
-                message += option == "--V" ? "0.5" : "7.5";
-                message += ", inte \"" + value + "\".";
-                return fail(std::move(message));
+                return fail(
+                    Format(Msg::CliNotANumber, {option, option == "--V" ? "0.5" : "7.5", value}));
             }
             (option == "--d"   ? command.plan.diameterMm
              : option == "--L" ? command.plan.lengthMm
@@ -132,7 +127,7 @@ ParsedSeriesCommand ParseSeriesCommandLine(const std::vector<std::string>& args)
         }
     }
     if (!gasesGiven) {
-        return fail("Ange gaserna med --serie, till exempel --serie Helium,Koldioxid.");
+        return fail(std::string(Text(Msg::CliNoGases)));
     }
     // The apparatus must give usable quantities, as in the dialog.
     const DerivedQuantities derived = ComputeDerived(command.plan.Apparatus(kDefaultGasIndex));
@@ -141,50 +136,24 @@ ParsedSeriesCommand ParseSeriesCommandLine(const std::vector<std::string>& args)
     case DerivedProblem::UnknownGas:
         break;
     case DerivedProblem::ZeroDiameter:
-        return fail("--d, rörets innerdiameter, får inte vara 0 mm.");
+        return fail(std::string(Text(Msg::CliZeroDiameter)));
     case DerivedProblem::TimeScaleNotFinite:
-        return fail("Med denna innerdiameter och längd blir tidsskalan för stor för att räknas "
-                    "ut. Välj en större --d eller en kortare --L.");
+        return fail(std::string(Text(Msg::CliTimeScaleTooLarge)));
     case DerivedProblem::WeightNotFinite:
     case DerivedProblem::WeightBeyondSingle:
-        return fail("Med denna volym blir viktförändringen för stor. Välj en mindre --V.");
+        return fail(std::string(Text(Msg::CliWeightTooLarge)));
     }
     for (const int gas : command.plan.gases) {
         if (ComputeDerived(command.plan.Apparatus(gas)).problem != DerivedProblem::None) {
-            return fail("Gasen " + std::string(kGasNames[static_cast<std::size_t>(gas)]) +
-                        " ger med denna apparat värden som inte kan räknas ut.");
+            return fail(
+                Format(Msg::CliGasNotComputable, {kGasNames[static_cast<std::size_t>(gas)]}));
         }
     }
     return {command, {}};
 }
 
 std::string SeriesHelpText() {
-    return "Användning: vindeka --serie GAS[,GAS...] [--runs N] [--seed S] [--threads T]\n"
-           "                    [--d MM] [--L MM] [--V L]\n"
-           "\n"
-           "Kör en serie simuleringar utan fönster och skriver halveringstiderna som\n"
-           "tabbavgränsad text, för kalkylark och arbetsblad. Varje körning går tills\n"
-           "molbråket av den ursprungliga gasen i E-kolven är under 0.1 (högst " +
-           WholeText(static_cast<int>(kSeriesMaxTicks)) +
-           " tick),\n"
-           "och halveringstiden passas till punkterna med molbråk mellan 0.9 och 0.1.\n"
-           "\n"
-           "  --serie GAS,...  gaserna, den första är referens: " +
-           GasList() +
-           "\n"
-           "  --runs N         körningar per gas, 1 till 1000 (standard 20)\n"
-           "  --seed S         frö för serien, 0 till 4294967295 (standard 1); samma frö ger\n"
-           "                   samma tabell, hur många trådar som än används\n"
-           "  --threads T      trådar att köra på (standard: en per processorkärna)\n"
-           "  --d MM           rörets innerdiameter i mm (standard 10)\n"
-           "  --L MM           rörets längd i mm (standard 200)\n"
-           "  --V L            E-kolvens volym i liter (standard 0.5)\n"
-           "  --help           visar den här texten\n"
-           "\n"
-           "Tal skrivs med decimalpunkt. Utdata: en rad per körning (gas, körning, frö,\n"
-           "halveringstid / s, tick), en tom rad, och en rad per gas (gas, n, medelvärde,\n"
-           "medelfel, standardavvikelse, kvot mot första gasen, kvotens medelfel, Grahams\n"
-           "förutsägelse). Fel i argumenten ger ett meddelande och slutstatus 2.\n";
+    return Format(Msg::CliHelp, {WholeText(static_cast<int>(kSeriesMaxTicks)), GasList()});
 }
 
 int RunSeriesCommandLine(const std::vector<std::string>& args, std::ostream& out,

@@ -59,7 +59,21 @@ export type TextRole =
   | "StartAgainButton"
   | "SeriesWorkerFailed"
   | "SeriesNoWorkers"
-  | "CopyRefused";
+  | "CopyRefused"
+  | "CliHelp"
+  | "CliUnknownArgument"
+  | "CliMissingValue"
+  | "CliUnknownGas"
+  | "CliGasTwice"
+  | "CliRunsNotWhole"
+  | "CliSeedNotWhole"
+  | "CliThreadsNotWhole"
+  | "CliNotANumber"
+  | "CliNoGases"
+  | "CliZeroDiameter"
+  | "CliTimeScaleTooLarge"
+  | "CliWeightTooLarge"
+  | "CliGasNotComputable";
 export interface CommandState {
   clockRunning: boolean;
   runStarted: boolean;

@@ -77,9 +77,46 @@ constexpr std::pair<Msg, std::string_view> kSwedish[] = {
     {Msg::SeriesWorkerFailed, "Serien stoppades av ett fel: {1}"},
     {Msg::SeriesNoWorkers, "Webbläsaren kan inte köra serien i bakgrunden ({1})."},
     {Msg::CopyRefused, "Webbläsaren tillät inte att tabellen kopierades."},
+    {Msg::CliHelp,
+     "Användning: vindeka --serie GAS[,GAS...] [--runs N] [--seed S] [--threads T]\n"
+     "                    [--d MM] [--L MM] [--V L]\n"
+     "\n"
+     "Kör en serie simuleringar utan fönster och skriver halveringstiderna som\n"
+     "tabbavgränsad text, för kalkylark och arbetsblad. Varje körning går tills\n"
+     "molbråket av den ursprungliga gasen i E-kolven är under 0.1 (högst {1} tick),\n"
+     "och halveringstiden passas till punkterna med molbråk mellan 0.9 och 0.1.\n"
+     "\n"
+     "  --serie GAS,...  gaserna, den första är referens: {2}\n"
+     "  --runs N         körningar per gas, 1 till 1000 (standard 20)\n"
+     "  --seed S         frö för serien, 0 till 4294967295 (standard 1); samma frö ger\n"
+     "                   samma tabell, hur många trådar som än används\n"
+     "  --threads T      trådar att köra på (standard: en per processorkärna)\n"
+     "  --d MM           rörets innerdiameter i mm (standard 10)\n"
+     "  --L MM           rörets längd i mm (standard 200)\n"
+     "  --V L            E-kolvens volym i liter (standard 0.5)\n"
+     "  --help           visar den här texten\n"
+     "\n"
+     "Tal skrivs med decimalpunkt. Utdata: en rad per körning (gas, körning, frö,\n"
+     "halveringstid / s, tick), en tom rad, och en rad per gas (gas, n, medelvärde,\n"
+     "medelfel, standardavvikelse, kvot mot första gasen, kvotens medelfel, Grahams\n"
+     "förutsägelse). Fel i argumenten ger ett meddelande och slutstatus 2.\n"},
+    {Msg::CliUnknownArgument, "Okänt argument \"{1}\". Se vindeka --help."},
+    {Msg::CliMissingValue, "{1} behöver ett värde. Se vindeka --help."},
+    {Msg::CliUnknownGas, "Okänd gas \"{1}\". Välj bland {2}."},
+    {Msg::CliGasTwice, "Gasen {1} står två gånger i --serie."},
+    {Msg::CliRunsNotWhole, "--runs ska vara ett heltal från 1 till {1}, inte \"{2}\"."},
+    {Msg::CliSeedNotWhole, "--seed ska vara ett heltal från 0 till 4294967295, inte \"{1}\"."},
+    {Msg::CliThreadsNotWhole, "--threads ska vara ett heltal från 1 till {1}, inte \"{2}\"."},
+    {Msg::CliNotANumber, "{1} ska vara ett tal med decimalpunkt, till exempel {2}, inte \"{3}\"."},
+    {Msg::CliNoGases, "Ange gaserna med --serie, till exempel --serie Helium,Koldioxid."},
+    {Msg::CliZeroDiameter, "--d, rörets innerdiameter, får inte vara 0 mm."},
+    {Msg::CliTimeScaleTooLarge, "Med denna innerdiameter och längd blir tidsskalan för stor för "
+                                "att räknas ut. Välj en större --d eller en kortare --L."},
+    {Msg::CliWeightTooLarge, "Med denna volym blir viktförändringen för stor. Välj en mindre --V."},
+    {Msg::CliGasNotComputable, "Gasen {1} ger med denna apparat värden som inte kan räknas ut."},
 };
 
-constexpr std::size_t kMessages = static_cast<std::size_t>(Msg::CopyRefused) + 1;
+constexpr std::size_t kMessages = static_cast<std::size_t>(Msg::CliGasNotComputable) + 1;
 
 // The texts by message number; every message has one (checked when the table is made).
 constexpr std::array<std::string_view, kMessages> MakeTable() {

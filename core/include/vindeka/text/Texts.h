@@ -76,6 +76,22 @@ enum class Msg {
     SeriesWorkerFailed,
     SeriesNoWorkers,
     CopyRefused, // the browser did not let the table be copied
+    // The command line's series: its help ({1} the most ticks, {2} the gases) and its
+    // refusals of arguments.
+    CliHelp,
+    CliUnknownArgument, // {1} the argument
+    CliMissingValue,    // {1} the option
+    CliUnknownGas,      // {1} the name, {2} the gases
+    CliGasTwice,        // {1} the gas
+    CliRunsNotWhole,    // {1} the most runs, {2} the text
+    CliSeedNotWhole,    // {1} the text
+    CliThreadsNotWhole, // {1} the most threads, {2} the text
+    CliNotANumber,      // {1} the option, {2} an example, {3} the text
+    CliNoGases,
+    CliZeroDiameter,
+    CliTimeScaleTooLarge,
+    CliWeightTooLarge,
+    CliGasNotComputable, // {1} the gas
 };
 
 // "Om Vindeka": its heading with the version, what the program shows, and its keys, each
