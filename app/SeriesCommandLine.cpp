@@ -16,35 +16,31 @@ namespace {
 
 constexpr int kMaxThreads = 256;
 
-// ASCII letters folded to lower case; other bytes (the UTF-8 of "ä") stay as they are.
-std::string Folded(std::string_view text) {
-    std::string folded(text);
-    for (char& c : folded) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return folded;
-}
-
-std::optional<int> GasByName(std::string_view name) {
-    for (int i = 0; i < kGasCount; ++i) {
-        if (Folded(kGasNames[static_cast<std::size_t>(i)]) == Folded(name)) {
-            return i;
-        }
-    }
-    return std::nullopt;
-}
-
-std::string GasList() {
+std::string GasList(Language language) {
     std::string list;
-    for (std::size_t i = 0; i < kGasNames.size(); ++i) {
-        list += (i == 0 ? "" : ", ") + std::string(kGasNames[i]);
+    for (int i = 0; i < kGasCount; ++i) {
+        list += (i == 0 ? "" : ", ") + std::string(GasName(i, language));
     }
     return list;
 }
 
 } // namespace
+
+LanguageChoice ChosenLanguage(const std::vector<std::string>& args, Language fallback) {
+    LanguageChoice choice{fallback, std::nullopt};
+    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] == "--lang") {
+            const std::optional<Language> given = LanguageFromCode(args[i + 1]);
+            if (given) {
+                choice.language = *given;
+            } else if (!choice.refused) {
+                choice.refused = args[i + 1];
+            }
+            ++i;
+        }
+    }
+    return choice;
+}
 
 bool WantsSeriesCommandLine(const std::vector<std::string>& args) {
     return std::any_of(args.begin(), args.end(), [](const std::string& a) {
@@ -52,30 +48,40 @@ bool WantsSeriesCommandLine(const std::vector<std::string>& args) {
     });
 }
 
-ParsedSeriesCommand ParseSeriesCommandLine(const std::vector<std::string>& args) {
+ParsedSeriesCommand ParseSeriesCommandLine(const std::vector<std::string>& args,
+                                           Language userLanguage) {
     SeriesCommand command;
     command.threads = DefaultSeriesThreads();
     bool gasesGiven = false;
-    auto fail = [](std::string message) {
-        return ParsedSeriesCommand{std::nullopt, std::move(message)};
+    const LanguageChoice choice = ChosenLanguage(args, userLanguage);
+    const Language language = choice.language;
+    command.language = language;
+    auto fail = [language](std::string message) {
+        return ParsedSeriesCommand{std::nullopt, std::move(message), language};
     };
+    if (choice.refused) {
+        return fail(Format(Msg::CliLanguage, language, {*choice.refused}));
+    }
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
         if (option == "--help" || option == "-h") {
             command.help = true;
-            return {command, {}};
+            return {command, {}, language};
         }
         const bool known = option == "--serie" || option == "--runs" || option == "--seed" ||
                            option == "--threads" || option == "--d" || option == "--L" ||
-                           option == "--V";
+                           option == "--V" || option == "--lang";
         if (!known) {
-            return fail(Format(Msg::CliUnknownArgument, {option}));
+            return fail(Format(Msg::CliUnknownArgument, language, {option}));
         }
         if (i + 1 >= args.size()) {
-            return fail(Format(Msg::CliMissingValue, {option}));
+            return fail(Format(Msg::CliMissingValue, language, {option}));
         }
         const std::string& value = args[++i];
+        if (option == "--lang") {
+            continue; // read above, before any message
+        }
         if (option == "--serie") {
             command.plan.gases.clear();
             std::size_t start = 0;
@@ -84,11 +90,11 @@ ParsedSeriesCommand ParseSeriesCommandLine(const std::vector<std::string>& args)
                 const std::string name = value.substr(start, comma - start);
                 const std::optional<int> gas = GasByName(name);
                 if (!gas) {
-                    return fail(Format(Msg::CliUnknownGas, {name, GasList()}));
+                    return fail(Format(Msg::CliUnknownGas, language, {name, GasList(language)}));
                 }
                 if (std::find(command.plan.gases.begin(), command.plan.gases.end(), *gas) !=
                     command.plan.gases.end()) {
-                    return fail(Format(Msg::CliGasTwice, {name}));
+                    return fail(Format(Msg::CliGasTwice, language, {name}));
                 }
                 command.plan.gases.push_back(*gas);
                 if (comma == std::string::npos) {
@@ -100,26 +106,28 @@ ParsedSeriesCommand ParseSeriesCommandLine(const std::vector<std::string>& args)
         } else if (option == "--runs") {
             const auto n = ParseWholeNumber(value, 1, kMostSeriesRuns);
             if (!n) {
-                return fail(Format(Msg::CliRunsNotWhole, {WholeText(kMostSeriesRuns), value}));
+                return fail(
+                    Format(Msg::CliRunsNotWhole, language, {WholeText(kMostSeriesRuns), value}));
             }
             command.plan.runsPerGas = static_cast<int>(*n);
         } else if (option == "--seed") {
             const auto n = ParseWholeNumber(value, 0, std::numeric_limits<std::uint32_t>::max());
             if (!n) {
-                return fail(Format(Msg::CliSeedNotWhole, {value}));
+                return fail(Format(Msg::CliSeedNotWhole, language, {value}));
             }
             command.plan.seed = static_cast<std::uint32_t>(*n);
         } else if (option == "--threads") {
             const auto n = ParseWholeNumber(value, 1, kMaxThreads);
             if (!n) {
-                return fail(Format(Msg::CliThreadsNotWhole, {WholeText(kMaxThreads), value}));
+                return fail(
+                    Format(Msg::CliThreadsNotWhole, language, {WholeText(kMaxThreads), value}));
             }
             command.threads = static_cast<int>(*n);
         } else {
             const ParsedNumber number = ParseNumber(value, ".");
             if (!number.ok()) {
-                return fail(
-                    Format(Msg::CliNotANumber, {option, option == "--V" ? "0.5" : "7.5", value}));
+                return fail(Format(Msg::CliNotANumber, language,
+                                   {option, option == "--V" ? "0.5" : "7.5", value}));
             }
             (option == "--d"   ? command.plan.diameterMm
              : option == "--L" ? command.plan.lengthMm
@@ -127,7 +135,7 @@ ParsedSeriesCommand ParseSeriesCommandLine(const std::vector<std::string>& args)
         }
     }
     if (!gasesGiven) {
-        return fail(std::string(Text(Msg::CliNoGases)));
+        return fail(std::string(Text(Msg::CliNoGases, language)));
     }
     // The apparatus must give usable quantities, as in the dialog.
     const DerivedQuantities derived = ComputeDerived(command.plan.Apparatus(kDefaultGasIndex));
@@ -136,35 +144,36 @@ ParsedSeriesCommand ParseSeriesCommandLine(const std::vector<std::string>& args)
     case DerivedProblem::UnknownGas:
         break;
     case DerivedProblem::ZeroDiameter:
-        return fail(std::string(Text(Msg::CliZeroDiameter)));
+        return fail(std::string(Text(Msg::CliZeroDiameter, language)));
     case DerivedProblem::TimeScaleNotFinite:
-        return fail(std::string(Text(Msg::CliTimeScaleTooLarge)));
+        return fail(std::string(Text(Msg::CliTimeScaleTooLarge, language)));
     case DerivedProblem::WeightNotFinite:
     case DerivedProblem::WeightBeyondSingle:
-        return fail(std::string(Text(Msg::CliWeightTooLarge)));
+        return fail(std::string(Text(Msg::CliWeightTooLarge, language)));
     }
     for (const int gas : command.plan.gases) {
         if (ComputeDerived(command.plan.Apparatus(gas)).problem != DerivedProblem::None) {
-            return fail(
-                Format(Msg::CliGasNotComputable, {kGasNames[static_cast<std::size_t>(gas)]}));
+            return fail(Format(Msg::CliGasNotComputable, language, {GasName(gas, language)}));
         }
     }
-    return {command, {}};
+    return {command, {}, language};
 }
 
-std::string SeriesHelpText() {
-    return Format(Msg::CliHelp, {WholeText(static_cast<int>(kSeriesMaxTicks)), GasList()});
+std::string SeriesHelpText(Language language) {
+    return Format(Msg::CliHelp, language,
+                  {WholeText(static_cast<int>(kSeriesMaxTicks)), GasList(language)});
 }
 
-int RunSeriesCommandLine(const std::vector<std::string>& args, std::ostream& out,
-                         std::ostream& err) {
-    const ParsedSeriesCommand parsed = ParseSeriesCommandLine(args);
+int RunSeriesCommandLine(const std::vector<std::string>& args, Language userLanguage,
+                         std::ostream& out, std::ostream& err) {
+    const ParsedSeriesCommand parsed = ParseSeriesCommandLine(args, userLanguage);
     if (!parsed.command) {
         err << "vindeka: " << parsed.error << '\n';
         return 2;
     }
+    const Language language = parsed.command->language;
     if (parsed.command->help) {
-        out << SeriesHelpText();
+        out << SeriesHelpText(language);
         return 0;
     }
     SeriesRunner runner(parsed.command->plan, parsed.command->threads);
@@ -173,9 +182,8 @@ int RunSeriesCommandLine(const std::vector<std::string>& args, std::ostream& out
 
     out << "gas\trun\tseed\thalf_life_s\tticks\n";
     for (const SeriesRunRecord& r : runner.Records()) {
-        out << kGasNames[static_cast<std::size_t>(r.gasIndex)] << '\t' << WholeText(r.run + 1)
-            << '\t' << r.seed << '\t'
-            << (r.fit ? FixedText(r.fit->halfLifeSeconds, 1, ".") : std::string()) << '\t'
+        out << GasName(r.gasIndex, language) << '\t' << WholeText(r.run + 1) << '\t' << r.seed
+            << '\t' << (r.fit ? FixedText(r.fit->halfLifeSeconds, 1, ".") : std::string()) << '\t'
             << r.ticks << '\n';
     }
     out << '\n';
@@ -185,7 +193,7 @@ int RunSeriesCommandLine(const std::vector<std::string>& args, std::ostream& out
         return v ? FixedText(*v, decimals, ".") : std::string();
     };
     for (const GasSummary& s : SummariseSeries(plan, runner.Records())) {
-        out << kGasNames[static_cast<std::size_t>(s.gasIndex)] << '\t' << s.n << '\t'
+        out << GasName(s.gasIndex, language) << '\t' << s.n << '\t'
             << (s.n > 0 ? FixedText(s.mean, 1, ".") : std::string()) << '\t'
             << optional(s.standardError, 1) << '\t' << optional(s.standardDeviation, 1) << '\t'
             << optional(s.ratio, 4) << '\t' << optional(s.ratioError, 4) << '\t'

@@ -6,12 +6,24 @@
 #include <vector>
 
 #include "vindeka/series/SeriesRunner.h"
+#include "vindeka/text/Language.h"
 
 namespace vindeka {
 
 // The program's command line for a series without a window:
 //   vindeka --serie GAS[,GAS...] [--runs N] [--seed S] [--threads T] [--d MM] [--L MM] [--V L]
-// and --help. Numbers are written with "." as decimal separator.
+//           [--lang sv|en]
+// and --help. Numbers are written with "." as decimal separator. Gases are named in either
+// language, in any case; texts and gas names are written in the user's language unless --lang
+// chooses; the columns' names stay the same in both, for scripts.
+
+// The language --lang chooses, the last one given, or `fallback` (the user's) when none is;
+// a value that is neither sv nor en is refused.
+struct LanguageChoice {
+    Language language;
+    std::optional<std::string> refused;
+};
+LanguageChoice ChosenLanguage(const std::vector<std::string>& args, Language fallback);
 
 // Whether the arguments ask for the command line (--serie or --help) rather than the window.
 bool WantsSeriesCommandLine(const std::vector<std::string>& args);
@@ -20,21 +32,24 @@ struct SeriesCommand {
     SeriesPlan plan;
     int threads = 1;
     bool help = false;
+    Language language = Language::Swedish; // of the texts and the gas names written
 };
 
-// The command, or a Swedish message saying what is wrong with the arguments.
+// The command, or a message saying what is wrong with the arguments, in `language`.
 struct ParsedSeriesCommand {
     std::optional<SeriesCommand> command;
     std::string error;
+    Language language = Language::Swedish;
 };
-ParsedSeriesCommand ParseSeriesCommandLine(const std::vector<std::string>& args);
+ParsedSeriesCommand ParseSeriesCommandLine(const std::vector<std::string>& args,
+                                           Language userLanguage);
 
-std::string SeriesHelpText();
+std::string SeriesHelpText(Language language);
 
 // Runs the command: the help, or the series with one tab-separated row per run, a blank line
 // and one summary row per gas on `out`. A bad argument writes its message on `err` and
 // nothing on `out`. Returns the exit status: 0, or 2 for a bad argument.
-int RunSeriesCommandLine(const std::vector<std::string>& args, std::ostream& out,
-                         std::ostream& err);
+int RunSeriesCommandLine(const std::vector<std::string>& args, Language userLanguage,
+                         std::ostream& out, std::ostream& err);
 
 } // namespace vindeka

@@ -15,9 +15,9 @@ struct Ran {
     std::string out, err;
 };
 
-Ran RunCommand(const std::vector<std::string>& args) {
+Ran RunCommand(const std::vector<std::string>& args, Language user = Language::Swedish) {
     std::ostringstream out, err;
-    const int status = RunSeriesCommandLine(args, out, err);
+    const int status = RunSeriesCommandLine(args, user, out, err);
     return {status, out.str(), err.str()};
 }
 
@@ -64,7 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ZeroDiameter", {"--serie", "Helium", "--d", "0"}, "får inte vara 0 mm"},
         BadCase{"HugeVolume", {"--serie", "Helium", "--V", "1e40"}, "för stor"},
         BadCase{"MissingValue", {"--serie", "Helium", "--runs"}, "--runs behöver ett värde"},
-        BadCase{"UnknownOption", {"--serie", "Helium", "--fast"}, "Okänt argument \"--fast\""}),
+        BadCase{"UnknownOption", {"--serie", "Helium", "--fast"}, "Okänt argument \"--fast\""},
+        BadCase{"UnknownLanguage", {"--serie", "Helium", "--lang", "de"}, "--lang ska vara sv"},
+        BadCase{"EnglishRefusal", {"--lang", "en", "--serie", "Xenon"}, "Unknown gas \"Xenon\""},
+        BadCase{"LanguageLast",
+                {"--runs", "0", "--serie", "Helium", "--lang", "en"},
+                "--runs must be a whole number"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SeriesCommandLine, OnlySerieAndHelpLeaveTheWindowOut) {
@@ -80,6 +85,51 @@ TEST(SeriesCommandLine, HelpIsSwedish) {
     EXPECT_EQ(ran.err, "");
     EXPECT_EQ(ran.out.rfind("Användning: vindeka --serie GAS", 0), 0u);
     EXPECT_NE(ran.out.find("körningar per gas"), std::string::npos);
+}
+
+struct LanguageCase {
+    const char* name;
+    std::vector<std::string> args;
+    Language user; // the language of the user's settings
+    const char* begins;
+};
+
+class HelpLanguage : public ::testing::TestWithParam<LanguageCase> {};
+
+TEST_P(HelpLanguage, FollowsTheUserUnlessLangChooses) {
+    const Ran ran = RunCommand(GetParam().args, GetParam().user);
+    EXPECT_EQ(ran.status, 0) << ran.err;
+    EXPECT_EQ(ran.out.rfind(GetParam().begins, 0), 0u) << ran.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HelpLanguage,
+    ::testing::Values(
+        LanguageCase{"SwedishUser", {"--help"}, Language::Swedish, "Användning: vindeka"},
+        LanguageCase{"EnglishUser", {"--help"}, Language::English, "Usage: vindeka"},
+        LanguageCase{"LangEn", {"--lang", "en", "--help"}, Language::Swedish, "Usage: vindeka"},
+        LanguageCase{"LangSv", {"--help", "--lang", "sv"}, Language::English, "Användning"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SeriesCommandLine, EnglishNamesTheGasesInEnglishAndKeepsTheColumns) {
+    // Gases named in either language, in any case; written in the chosen one.
+    const Ran ran = RunCommand(
+        {"--serie", "CARBON DIOXIDE,vätgas", "--runs", "1", "--seed", "3", "--threads", "1"},
+        Language::English);
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    const std::vector<std::string> lines = Lines(ran.out);
+    ASSERT_EQ(lines.size(), 7u) << ran.out;
+    EXPECT_EQ(lines[0], "gas\trun\tseed\thalf_life_s\tticks");
+    EXPECT_EQ(lines[1].rfind("Carbon dioxide\t1\t", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[2].rfind("Hydrogen\t1\t", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[4].rfind("gas\tn\tmean_s\t", 0), 0u) << lines[4];
+    EXPECT_EQ(lines[6].rfind("Hydrogen\t1\t", 0), 0u) << lines[6];
+    // The same seed gives the same numbers in either language.
+    const Ran swedish =
+        RunCommand({"--serie", "Koldioxid,Vätgas", "--runs", "1", "--seed", "3", "--threads", "1"});
+    const std::vector<std::string> same = Lines(swedish.out);
+    ASSERT_EQ(same.size(), 7u) << swedish.out;
+    EXPECT_EQ(same[1].substr(same[1].find('\t')), lines[1].substr(lines[1].find('\t')));
 }
 
 TEST(SeriesCommandLine, PrintsOneRowPerRunThenOnePerGas) {

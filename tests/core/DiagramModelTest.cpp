@@ -94,7 +94,7 @@ TEST(SeriesPlot, PutsTheFirstGasAtTheTopWithItsMeanAndTwoStandardErrorsBeneath) 
     helium.standardError = 10;
     GasSummary argon;
     argon.gasIndex = 0; // no half-life: no mean, no bar
-    const SeriesPlot plot = MakeSeriesPlot({helium, argon}, ".");
+    const SeriesPlot plot = MakeSeriesPlot({helium, argon}, ".", Language::Swedish);
     ASSERT_EQ(plot.rows.size(), 2u);
     EXPECT_EQ(plot.rows[0].name, "Helium");
     EXPECT_EQ(plot.rows[0].level, 2);

@@ -23,7 +23,7 @@ class Refusals : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(Refusals, NameTheFieldAndSayWhatIsWrong) {
     const RefusalCase& c = GetParam();
-    const CheckedInput checked = CheckInput(c.gas, c.texts, c.separator);
+    const CheckedInput checked = CheckInput(c.gas, c.texts, c.separator, Language::Swedish);
     ASSERT_TRUE(checked.refusal.has_value());
     EXPECT_EQ(checked.refusal->field, c.field);
     EXPECT_EQ(checked.refusal->message, c.message);
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CheckInput, AcceptsUsableFieldsAndDerivesFromThem) {
-    const CheckedInput helium = CheckInput(1, {"0,5", "10", "200"}, ",");
+    const CheckedInput helium = CheckInput(1, {"0,5", "10", "200"}, ",", Language::Swedish);
     ASSERT_FALSE(helium.refusal.has_value());
     EXPECT_EQ(helium.input.gasIndex, 1);
     EXPECT_EQ(helium.input.volumeLitres, 0.5);

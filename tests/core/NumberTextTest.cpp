@@ -151,5 +151,26 @@ TEST(ParseWholeNumber, DigitsWithinTheRangeOnly) {
     }
 }
 
+struct LinkCase {
+    const char* text;
+    const char* separator; // the browser's
+    const char* field;     // what the dialog's field then holds
+};
+
+class LinkNumbers : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(LinkNumbers, ReadWithEitherSeparatorAndWrittenWithTheBrowsers) {
+    EXPECT_EQ(LinkNumberText(GetParam().text, GetParam().separator), GetParam().field);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LinkNumbers,
+    ::testing::Values(LinkCase{"0,5", ",", "0,5"}, LinkCase{"0.5", ",", "0,5"},
+                      LinkCase{"0,5", ".", "0.5"}, LinkCase{" 0.5 ", ",", "0,5"},
+                      LinkCase{"200", ",", "200"}, LinkCase{"-0.25", ",", "-0,25"},
+                      // No number either way: kept for the dialog to refuse.
+                      LinkCase{"abc", ",", "abc"}, LinkCase{"1,000.5", ",", "1,000.5"},
+                      LinkCase{"0x10", ".", "0x10"}, LinkCase{"", ",", ""}));
+
 } // namespace
 } // namespace vindeka

@@ -27,9 +27,9 @@ TEST(RunTable, RatiosAgainstTheFirstRunAndGrahamsLaw) {
     EXPECT_FALSE(rows[2].grahamRatio.has_value()) << "another tube does not compare";
 
     // 80 molecules: an error of about 16 % of the half-life, and the half-life rounded to it.
-    EXPECT_EQ(RunRowCells(rows[1], ","),
+    EXPECT_EQ(RunRowCells(rows[1], ",", Language::Swedish),
               (RunTableCells{"Helium", "4,003", "10", "200", "302", "47", "0,302", "0,302"}));
-    EXPECT_EQ(RunRowCells(rows[2], ","),
+    EXPECT_EQ(RunRowCells(rows[2], ",", Language::Swedish),
               (RunTableCells{"Helium", "4,003", "5", "200", "1210", "190", "1,206", ""}));
 }
 
@@ -44,7 +44,7 @@ TEST(RunTable, RunWithoutHalfLifeLeavesItsCellsEmpty) {
     EXPECT_FALSE(rows[0].fit.has_value());
     EXPECT_FALSE(rows[1].halfLifeRatio.has_value()) << "nothing to compare with";
     EXPECT_TRUE(rows[1].grahamRatio.has_value());
-    const RunTableCells cells = RunRowCells(rows[0], ".");
+    const RunTableCells cells = RunRowCells(rows[0], ".", Language::Swedish);
     EXPECT_EQ(cells[4], "");
     EXPECT_EQ(cells[5], "");
     EXPECT_EQ(cells[6], "");
@@ -54,7 +54,7 @@ TEST(RunTable, TabSeparatedTextForSpreadsheets) {
     RunHistory history;
     AddExactRun(history, {2, 0.5, 10, 200}, 1000);
     AddExactRun(history, {1, 0.5, 10, 200}, 301.6);
-    const std::string text = RunTableText(BuildRunTable(history), ",");
+    const std::string text = RunTableText(BuildRunTable(history), ",", Language::Swedish);
     EXPECT_EQ(text, "Gas\tM / (g/mol)\td / mm\tL / mm\tt½ / s\tMedelfel / s\tt½ / t½₁\t"
                     "√(M / M₁)\n"
                     "Koldioxid\t44,01\t10\t200\t1000\t160\t1,000\t1,000\n"
@@ -83,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Table, HalfLifeTexts,
                                            HalfLifeTextCase{8402, 0, "8402 ± 0 s"}));
 
 TEST(RunTable, LabelNamesGasAndTube) {
-    EXPECT_EQ(RunLabel({1, 0.5, 2.5, 200}, ","), "Helium, d = 2,5 mm, L = 200 mm");
+    EXPECT_EQ(RunLabel({1, 0.5, 2.5, 200}, ",", Language::Swedish),
+              "Helium, d = 2,5 mm, L = 200 mm");
 }
 
 } // namespace

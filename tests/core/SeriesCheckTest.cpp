@@ -28,7 +28,7 @@ class SeriesRefusals : public ::testing::TestWithParam<SeriesRefusalCase> {};
 
 TEST_P(SeriesRefusals, NameTheEntryAndSayWhatIsWrong) {
     const SeriesRefusalCase& c = GetParam();
-    const CheckedSeries checked = CheckSeries(c.ticked, c.runs, c.seed, kTube);
+    const CheckedSeries checked = CheckSeries(c.ticked, c.runs, c.seed, kTube, Language::Swedish);
     ASSERT_TRUE(checked.refusal.has_value());
     EXPECT_EQ(checked.refusal->field, c.field);
     EXPECT_EQ(checked.refusal->message, c.message);
@@ -60,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CheckSeries, PutsTheGasOfIndataFirstAndTakesTheTubeAndTheEntries) {
-    const CheckedSeries checked =
-        CheckSeries({true, true, true, false, false, false}, " 1000 ", "4294967295", kTube);
+    const CheckedSeries checked = CheckSeries({true, true, true, false, false, false}, " 1000 ",
+                                              "4294967295", kTube, Language::Swedish);
     ASSERT_FALSE(checked.refusal.has_value());
     const SeriesPlan& plan = checked.plan;
     EXPECT_EQ(plan.gases, (std::vector<int>{2, 0, 1})); // Koldioxid, then in table order
@@ -74,7 +74,7 @@ TEST(CheckSeries, PutsTheGasOfIndataFirstAndTakesTheTubeAndTheEntries) {
 
 TEST(CheckSeries, KeepsTableOrderWhenTheGasOfIndataIsNotTicked) {
     const CheckedSeries checked =
-        CheckSeries({false, false, false, true, true, false}, "1", "0", kTube);
+        CheckSeries({false, false, false, true, true, false}, "1", "0", kTube, Language::Swedish);
     ASSERT_FALSE(checked.refusal.has_value());
     EXPECT_EQ(checked.plan.gases, (std::vector<int>{3, 4}));
 }
@@ -86,19 +86,21 @@ TEST(DefaultSeriesGases, TickTheGasOfIndataAndKoldioxidOrHelium) {
 }
 
 TEST(SeriesTexts, WriteTheTubeAndTheStateInTheUsersSeparator) {
-    EXPECT_EQ(SeriesTubeText(kTube, ","),
+    EXPECT_EQ(SeriesTubeText(kTube, ",", Language::Swedish),
               "Röret som i Indata: innerdiameter d = 7,5 mm, längd L = 150 mm.");
-    EXPECT_EQ(SeriesRunningText(40, 2), "Kör 40 körningar på 2 trådar …");
-    EXPECT_EQ(SeriesRunningText(3, 8), "Kör 3 körningar på 3 trådar …");
-    EXPECT_EQ(SeriesEndedText(7, 40, true), "Avbruten: 7 av 40 körningar blev klara.");
-    EXPECT_EQ(SeriesEndedText(40, 40, false), "Klar: 40 körningar.");
-    SeriesPlan plan = CheckSeries(kHeliumAndKoldioxid, "20", "4294967295", kTube).plan;
-    EXPECT_EQ(SeriesResultHeading(plan, 40, false, "."),
+    EXPECT_EQ(SeriesRunningText(40, 2, Language::Swedish), "Kör 40 körningar på 2 trådar …");
+    EXPECT_EQ(SeriesRunningText(3, 8, Language::Swedish), "Kör 3 körningar på 3 trådar …");
+    EXPECT_EQ(SeriesEndedText(7, 40, true, Language::Swedish),
+              "Avbruten: 7 av 40 körningar blev klara.");
+    EXPECT_EQ(SeriesEndedText(40, 40, false, Language::Swedish), "Klar: 40 körningar.");
+    SeriesPlan plan =
+        CheckSeries(kHeliumAndKoldioxid, "20", "4294967295", kTube, Language::Swedish).plan;
+    EXPECT_EQ(SeriesResultHeading(plan, 40, false, ".", Language::Swedish),
               "40 körningar, frö 4294967295, d = 7.5 mm, L = 150 mm.");
-    EXPECT_EQ(SeriesResultHeading(plan, 7, true, ","),
+    EXPECT_EQ(SeriesResultHeading(plan, 7, true, ",", Language::Swedish),
               "Avbruten serie: 7 av 40 körningar, frö 4294967295, d = 7,5 mm, L = 150 mm.");
     plan.gases = {1};
-    EXPECT_EQ(GrahamSentences(SummariseSeries(plan, PlanRecords(plan)), ","),
+    EXPECT_EQ(GrahamSentences(SummariseSeries(plan, PlanRecords(plan)), ",", Language::Swedish),
               "Välj minst två gaser för att jämföra med Grahams lag.");
 }
 

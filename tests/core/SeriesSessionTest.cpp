@@ -16,7 +16,7 @@ TEST(SeriesSession, OpensWithTheGasOfIndataAndAnotherTickedAndTheGivenSeed) {
     EXPECT_EQ(session.SeedText(), "77");
     EXPECT_FALSE(session.Running());
     EXPECT_EQ(session.StopCaption(), Msg::CloseButton);
-    EXPECT_EQ(session.Heading(), Text(Msg::NoSeriesYet));
+    EXPECT_EQ(session.Heading(), Text(Msg::NoSeriesYet, Language::Swedish));
 }
 
 TEST(SeriesSession, ARefusalStartsNothing) {
@@ -48,14 +48,14 @@ TEST(SeriesSession, KeepsResultsByRunAndSummarisesWhatFinished) {
     session.Finish(0, outcome);
     EXPECT_EQ(session.Done(), 2);
     session.Cancelling();
-    EXPECT_EQ(session.Status(), Text(Msg::Cancelling));
+    EXPECT_EQ(session.Status(), Text(Msg::Cancelling, Language::Swedish));
     session.End(true);
     EXPECT_FALSE(session.Running());
     ASSERT_EQ(session.Summaries().size(), 2u);
     EXPECT_EQ(session.Summaries()[0].halfLives, std::vector<double>{100});
     EXPECT_EQ(session.Summaries()[1].halfLives, std::vector<double>{300});
     EXPECT_TRUE(session.HasResult());
-    EXPECT_NE(session.Heading(), Text(Msg::NoSeriesYet));
+    EXPECT_NE(session.Heading(), Text(Msg::NoSeriesYet, Language::Swedish));
     EXPECT_EQ(session.TableRows().size(), 2u);
     EXPECT_FALSE(session.Sentence().empty());
 

@@ -61,7 +61,7 @@ TEST(SeriesRun, SeedsDifferByGasAndRunAndRepeat) {
 TEST(SeriesRunner, TheTableDoesNotDependOnTheNumberOfThreads) {
     const SeriesPlan plan = ShortSeries();
     const std::vector<SeriesRunRecord> one = RunToTheEnd(plan, 1);
-    const std::string table = SeriesTableText(SummariseSeries(plan, one), ".");
+    const std::string table = SeriesTableText(SummariseSeries(plan, one), ".", Language::Swedish);
     ASSERT_EQ(one.size(), 6u);
     for (const SeriesRunRecord& r : one) {
         ASSERT_TRUE(r.finished);
@@ -79,7 +79,8 @@ TEST(SeriesRunner, TheTableDoesNotDependOnTheNumberOfThreads) {
             EXPECT_EQ(many[i].fit->halfLifeSeconds, one[i].fit->halfLifeSeconds)
                 << threads << " threads, run " << i;
         }
-        EXPECT_EQ(SeriesTableText(SummariseSeries(plan, many), "."), table) << threads;
+        EXPECT_EQ(SeriesTableText(SummariseSeries(plan, many), ".", Language::Swedish), table)
+            << threads;
     }
 }
 
@@ -176,10 +177,10 @@ TEST(SeriesSummary, MeanErrorsRatioAndSentence) {
     EXPECT_NEAR(*s[1].ratioError, 0.25749, 0.00001);
     EXPECT_NEAR(s[1].graham, 3.31576, 0.00001); // sqrt(44.01 / 4.003)
     EXPECT_TRUE(GrahamWithinTwoErrors(s[1]));
-    EXPECT_EQ(GrahamSentences(s, ","),
+    EXPECT_EQ(GrahamSentences(s, ",", Language::Swedish),
               "Koldioxid mot Helium: kvoten mellan halveringstiderna är 3,300 ± 0,257. Grahams "
               "lag förutsäger 3,316, vilket ligger inom två medelfel från mätningen.");
-    EXPECT_EQ(SeriesTableText(s, ","),
+    EXPECT_EQ(SeriesTableText(s, ",", Language::Swedish),
               "Gas\tn\tt½ medel / s\tMedelfel / s\tStandardavvikelse / s\tKvot\tMedelfel kvot\t"
               "√(M / M₁)\n"
               "Helium\t3\t1000\t58\t100\t1,000\t0,000\t1,000\n"
@@ -192,15 +193,17 @@ TEST(SeriesSummary, MeanErrorsRatioAndSentence) {
     s = SummariseSeries(plan, records);
     EXPECT_EQ(s[1].n, 2);
     EXPECT_FALSE(GrahamWithinTwoErrors(s[1]));
-    EXPECT_NE(GrahamSentences(s, ".").find("medelfel från mätningen, mer än två."),
-              std::string::npos);
+    EXPECT_NE(
+        GrahamSentences(s, ".", Language::Swedish).find("medelfel från mätningen, mer än två."),
+        std::string::npos);
 
     // One run per gas: no spread, so nothing to compare with.
     records = {record(kHelium, 0, 900), record(kCarbonDioxide, 0, 3000)};
     plan.runsPerGas = 1;
     s = SummariseSeries(plan, records);
     EXPECT_FALSE(s[1].standardError.has_value());
-    EXPECT_NE(GrahamSentences(s, ".").find("för få körningar"), std::string::npos);
+    EXPECT_NE(GrahamSentences(s, ".", Language::Swedish).find("för få körningar"),
+              std::string::npos);
 }
 
 } // namespace

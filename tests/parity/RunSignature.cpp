@@ -97,7 +97,8 @@ int main() {
         mix(static_cast<std::uint64_t>(r.ticks));
         mix(halfLife);
     }
-    std::istringstream table(SeriesTableText(SummariseSeries(plan, records), "."));
+    std::istringstream table(
+        SeriesTableText(SummariseSeries(plan, records), ".", Language::Swedish));
     for (std::string line; std::getline(table, line);) {
         std::cout << "series-table\t" << line << '\n';
     }

@@ -15,11 +15,11 @@ QString FromView(std::string_view text) {
 
 } // namespace
 
-QMessageBox* MakeAboutBox(QWidget* parent) {
-    const AboutContent about = About();
+QMessageBox* MakeAboutBox(QWidget* parent, Language language) {
+    const AboutContent about = About(language);
     auto* box = new QMessageBox(parent);
     box->setObjectName(QStringLiteral("OmVindeka"));
-    box->setWindowTitle(Tr(Msg::AboutTitle));
+    box->setWindowTitle(Tr(Msg::AboutTitle, language));
     box->setIcon(QMessageBox::Information);
     box->setText(QStringLiteral("<b>%1</b>").arg(FromUtf8(about.heading).toHtmlEscaped()));
     QString text = FromView(about.text).toHtmlEscaped() + QStringLiteral("<br>");

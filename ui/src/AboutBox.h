@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vindeka/text/Language.h"
+
 class QMessageBox;
 class QWidget;
 
@@ -7,6 +9,6 @@ namespace vindeka::ui {
 
 // "Om Vindeka": name, version, what the program shows and its two keys. Not modal, so the
 // clock goes on while it is open.
-QMessageBox* MakeAboutBox(QWidget* parent);
+QMessageBox* MakeAboutBox(QWidget* parent, Language language);
 
 } // namespace vindeka::ui

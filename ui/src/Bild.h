@@ -6,6 +6,7 @@
 #include "vindeka/drawing/DrawingSurface.h"
 #include "vindeka/drawing/FlaskPicture.h"
 #include "vindeka/drawing/PixelSurface.h"
+#include "vindeka/text/Language.h"
 
 class QLabel;
 
@@ -21,7 +22,8 @@ public:
     static constexpr int kClientWidth = PixelSurface::kWidth;
     static constexpr int kClientHeight = PixelSurface::kHeight;
 
-    Bild(QWidget* parent, PixelSurface& pixels);
+    // `language`: of the "start" label.
+    Bild(QWidget* parent, PixelSurface& pixels, Language language);
 
     // Replaces the background picture; a different picture removes what was drawn and the
     // "start" label with it.

@@ -64,20 +64,20 @@ void ShowAxis(QValueAxis* axis, const Axis& shown) {
 Diagram::Diagram(Program& program, std::function<void()> toggle, std::function<void()> about)
     : program_(program) {
     setObjectName(QStringLiteral("Diagram"));
-    setWindowTitle(Tr(Msg::DiagramTitle));
+    setWindowTitle(Tr(Msg::DiagramTitle, program_.TextLanguage()));
     setFont(SansFont(k975pt, false));
     resize(TwipsRect(DiagramScreen().box).size());
 
     chart_ = new QChart;
     chart_->setLocalizeNumbers(true);
     chart_->setLocale(AxisLocale());
-    chart_->setTitle(Tr(Msg::RunsChartTitle));
+    chart_->setTitle(Tr(Msg::RunsChartTitle, program_.TextLanguage()));
     chart_->legend()->setAlignment(Qt::AlignBottom);
     chart_->setMargins(QMargins(4, 4, 4, 4));
     timeAxis_ = new QValueAxis;
-    timeAxis_->setTitleText(Tr(Msg::TimeAxisTitle));
+    timeAxis_->setTitleText(Tr(Msg::TimeAxisTitle, program_.TextLanguage()));
     fractionAxis_ = new QValueAxis;
-    fractionAxis_->setTitleText(Tr(Msg::FractionAxisTitle));
+    fractionAxis_->setTitleText(Tr(Msg::FractionAxisTitle, program_.TextLanguage()));
     ShowAxis(timeAxis_, program_.TimeAxisShown());
     ShowAxis(fractionAxis_, program_.FractionAxisShown());
     chart_->addAxis(timeAxis_, Qt::AlignBottom);
@@ -86,23 +86,23 @@ Diagram::Diagram(Program& program, std::function<void()> toggle, std::function<v
     view->setObjectName(QStringLiteral("DiagramView"));
     view->setRenderHint(QPainter::Antialiasing);
 
-    const RunTableCells heading = RunTableHeading();
+    const RunTableCells heading = RunTableHeading(program_.TextLanguage());
     table_ = MakeReadOnlyTable(this, "Tabell", {heading.begin(), heading.end()}, 170);
 
-    auto* clear = new QPushButton(Tr(Msg::ClearButton), this);
+    auto* clear = new QPushButton(Tr(Msg::ClearButton, program_.TextLanguage()), this);
     clear->setObjectName(QStringLiteral("Rensa"));
-    clear->setToolTip(Tr(Msg::ClearTip));
-    auto* copy = new QPushButton(Tr(Msg::CopyButton), this);
+    clear->setToolTip(Tr(Msg::ClearTip, program_.TextLanguage()));
+    auto* copy = new QPushButton(Tr(Msg::CopyButton, program_.TextLanguage()), this);
     copy->setObjectName(QStringLiteral("Kopiera"));
-    copy->setToolTip(Tr(Msg::CopyTip));
+    copy->setToolTip(Tr(Msg::CopyTip, program_.TextLanguage()));
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("Status"));
     auto* note = new QLabel(FromUtf8(program_.FitNote()), this);
     note->setWordWrap(true);
 
-    auto* series = new QPushButton(Tr(Msg::SeriesButton), this);
+    auto* series = new QPushButton(Tr(Msg::SeriesButton, program_.TextLanguage()), this);
     series->setObjectName(QStringLiteral("KorSerieKnapp"));
-    series->setToolTip(Tr(Msg::SeriesTip));
+    series->setToolTip(Tr(Msg::SeriesTip, program_.TextLanguage()));
 
     // Two pages: the runs of the main window, and the result of a series.
     auto* runsPage = new QWidget(this);
@@ -114,8 +114,8 @@ Diagram::Diagram(Program& program, std::function<void()> toggle, std::function<v
     seriesPanel_ = new SeriesPanel(this, program_.Series());
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("Flikar"));
-    tabs_->addTab(runsPage, Tr(Msg::RunsTab));
-    tabs_->addTab(seriesPanel_, Tr(Msg::SeriesTab));
+    tabs_->addTab(runsPage, Tr(Msg::RunsTab, program_.TextLanguage()));
+    tabs_->addTab(seriesPanel_, Tr(Msg::SeriesTab, program_.TextLanguage()));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(clear);
@@ -255,7 +255,8 @@ void Diagram::UpdateTable() {
         const RunTableCells& cells = rows[static_cast<std::size_t>(r)];
         for (int c = 0; c < kRunTableColumns; ++c) {
             const std::string& text = cells[static_cast<std::size_t>(c)];
-            const QString shown = text.empty() ? Tr(Msg::NoValue) : FromUtf8(text);
+            const QString shown =
+                text.empty() ? Tr(Msg::NoValue, program_.TextLanguage()) : FromUtf8(text);
             QTableWidgetItem* item = table_->item(r, c);
             if (item == nullptr) {
                 item = new QTableWidgetItem;
@@ -290,7 +291,8 @@ void Diagram::Rensa_Click() {
 void Diagram::Kopiera_Click() {
     const bool series = tabs_->currentWidget() == seriesPanel_;
     QApplication::clipboard()->setText(series ? seriesPanel_->TableText() : TableText());
-    status_->setText(Tr(series ? Msg::SeriesTableCopied : Msg::TableCopied));
+    status_->setText(
+        Tr(series ? Msg::SeriesTableCopied : Msg::TableCopied, program_.TextLanguage()));
 }
 
 void Diagram::KorSerie_Click() {

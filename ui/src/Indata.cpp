@@ -19,7 +19,7 @@ namespace vindeka::ui {
 Indata::Indata(Program& program, Closed closed) : program_(program), closed_(std::move(closed)) {
     const Screen& screen = IndataScreen();
     setObjectName(Name(screen.name));
-    setWindowTitle(Tr(screen.title));
+    setWindowTitle(Tr(screen.title, program_.TextLanguage()));
     setModal(false);
     setSizeGripEnabled(false);
     resize(Px(screen.box.width), Px(screen.box.height));
@@ -30,11 +30,12 @@ Indata::Indata(Program& program, Closed closed) : program_(program), closed_(std
         QWidget* widget = nullptr;
         switch (c.kind) {
         case ControlKind::Button:
-            widget = MakeButton(this, Name(c), Caption(c), TwipsRect(c.box), c.fontPixels);
+            widget = MakeButton(this, Name(c), Caption(c, program_.TextLanguage()),
+                                TwipsRect(c.box), c.fontPixels);
             break;
         case ControlKind::Label:
-            widget = MakeLabel(this, Name(c), Caption(c), TwipsRect(c.box), c.fontPixels,
-                               Qt::AlignLeft | Qt::AlignTop);
+            widget = MakeLabel(this, Name(c), Caption(c, program_.TextLanguage()), TwipsRect(c.box),
+                               c.fontPixels, Qt::AlignLeft | Qt::AlignTop);
             break;
         case ControlKind::TextBox:
             widget = MakeTextBox(this, Name(c), QString(), TwipsRect(c.box), c.fontPixels);
@@ -46,7 +47,7 @@ Indata::Indata(Program& program, Closed closed) : program_(program), closed_(std
             combo->setFont(SansFont(c.fontPixels, c.bold));
             combo->setEditable(false); // always a selection; a letter still jumps to a gas
             for (int i = 0; i < kGasCount; ++i) {
-                combo->addItem(FromUtf8(std::string(kGasNames[static_cast<std::size_t>(i)])), i);
+                combo->addItem(FromUtf8(std::string(GasName(i, program_.TextLanguage()))), i);
             }
             widget = combo;
             break;
@@ -113,8 +114,8 @@ void Indata::OK_Click() {
     if (refusal) {
         QWidget* fields[] = {combo1_, text1_, text2_, text3_}; // by InputField
         lastMessage_ = FromUtf8(refusal->message);
-        RefuseField(this, fields[static_cast<int>(refusal->field)], Tr(Msg::IndataTitle),
-                    lastMessage_);
+        RefuseField(this, fields[static_cast<int>(refusal->field)],
+                    Tr(Msg::IndataTitle, program_.TextLanguage()), lastMessage_);
         return;
     }
     lastMessage_.clear();

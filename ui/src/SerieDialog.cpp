@@ -22,8 +22,8 @@ namespace vindeka::ui {
 
 namespace {
 
-QString GasName(int gas) {
-    return FromUtf8(std::string(kGasNames[static_cast<std::size_t>(gas)]));
+QString GasLabel(int gas, Language language) {
+    return FromUtf8(std::string(GasName(gas, language)));
 }
 
 // A seed the user has not seen before: the clock's nanoseconds, folded to 32 bits.
@@ -39,26 +39,28 @@ SerieDialog::SerieDialog(QWidget* parent, Program& program, Finished finished)
     : QDialog(parent), program_(program), session_(program.Series()),
       finished_(std::move(finished)) {
     setObjectName(QStringLiteral("KorSerie"));
-    setWindowTitle(Tr(Msg::SeriesTitle));
+    setWindowTitle(Tr(Msg::SeriesTitle, program_.TextLanguage()));
     setModal(false);
     setFont(SansFont(k975pt, false));
 
-    auto* gasBox = new QGroupBox(Tr(Msg::GasesCaption), this);
+    auto* gasBox = new QGroupBox(Tr(Msg::GasesCaption, program_.TextLanguage()), this);
     auto* gasGrid = new QGridLayout(gasBox);
     for (int i = 0; i < kGasCount; ++i) {
-        auto* box = new QCheckBox(GasName(i), gasBox);
+        auto* box = new QCheckBox(GasLabel(i, program_.TextLanguage()), gasBox);
         box->setObjectName(QStringLiteral("Gas%1").arg(i));
         gasGrid->addWidget(box, i / 3, i % 3);
         gases_[static_cast<std::size_t>(i)] = box;
     }
 
     auto* fields = new QGridLayout;
-    fields->addWidget(
-        new QLabel(FromUtf8(Format(Msg::RunsCaption, {WholeText(kMostSeriesRuns)})), this), 0, 0);
+    fields->addWidget(new QLabel(FromUtf8(Format(Msg::RunsCaption, program_.TextLanguage(),
+                                                 {WholeText(kMostSeriesRuns)})),
+                                 this),
+                      0, 0);
     runs_ = new QLineEdit(this);
     runs_->setObjectName(QStringLiteral("Antal"));
     fields->addWidget(runs_, 0, 1);
-    fields->addWidget(new QLabel(Tr(Msg::SeedCaption), this), 1, 0);
+    fields->addWidget(new QLabel(Tr(Msg::SeedCaption, program_.TextLanguage()), this), 1, 0);
     seed_ = new QLineEdit(this);
     seed_->setObjectName(QStringLiteral("Fro"));
     fields->addWidget(seed_, 1, 1);
@@ -74,10 +76,10 @@ SerieDialog::SerieDialog(QWidget* parent, Program& program, Finished finished)
     status_->setObjectName(QStringLiteral("Status"));
     status_->setWordWrap(true);
 
-    start_ = new QPushButton(Tr(Msg::RunButton), this);
+    start_ = new QPushButton(Tr(Msg::RunButton, program_.TextLanguage()), this);
     start_->setObjectName(QStringLiteral("Kor"));
     start_->setDefault(true);
-    stop_ = new QPushButton(Tr(Msg::CloseButton), this);
+    stop_ = new QPushButton(Tr(Msg::CloseButton, program_.TextLanguage()), this);
     stop_->setObjectName(QStringLiteral("Avbryt"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -125,12 +127,12 @@ void SerieDialog::ShowSession() {
     start_->setEnabled(!running);
     runs_->setEnabled(!running);
     seed_->setEnabled(!running);
-    stop_->setText(Tr(session_.StopCaption()));
+    stop_->setText(Tr(session_.StopCaption(), program_.TextLanguage()));
 }
 
 void SerieDialog::Refuse(QWidget* field, const QString& message) {
     lastMessage_ = message;
-    RefuseField(this, field, Tr(Msg::SeriesTitle), message);
+    RefuseField(this, field, Tr(Msg::SeriesTitle, program_.TextLanguage()), message);
 }
 
 void SerieDialog::Kor_Click() {

@@ -38,7 +38,7 @@ SeriesPanel::SeriesPanel(QWidget* parent, const SeriesSession& session)
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     chart_->setLocale(locale);
-    chart_->setTitle(Tr(Msg::SeriesChartTitle));
+    chart_->setTitle(Tr(Msg::SeriesChartTitle, session_.TextLanguage()));
     chart_->legend()->setVisible(false);
     chart_->setMargins(QMargins(4, 4, 4, 4));
     auto* view = new QChartView(chart_, this);
@@ -49,7 +49,7 @@ SeriesPanel::SeriesPanel(QWidget* parent, const SeriesSession& session)
     heading_->setObjectName(QStringLiteral("SerieRubrik"));
     heading_->setWordWrap(true);
 
-    const SeriesTableCells heading = SeriesTableHeading();
+    const SeriesTableCells heading = SeriesTableHeading(session_.TextLanguage());
     table_ = MakeReadOnlyTable(this, "SerieTabell", {heading.begin(), heading.end()}, 150);
 
     sentence_ = new QLabel(this);
@@ -75,7 +75,7 @@ void SeriesPanel::Show() {
         delete axis;
     }
     auto* time = new QValueAxis;
-    time->setTitleText(Tr(Msg::HalfLifeAxisTitle));
+    time->setTitleText(Tr(Msg::HalfLifeAxisTitle, session_.TextLanguage()));
     time->setLabelFormat(QStringLiteral("%.0f"));
     time->setRange(plot.halfLives.low, plot.halfLives.high);
     time->setTickCount(static_cast<int>(std::max<std::size_t>(plot.halfLives.ticks.size(), 2)));
@@ -128,7 +128,8 @@ void SeriesPanel::Show() {
         for (int c = 0; c < kSeriesTableColumns; ++c) {
             const std::string& text =
                 cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-            auto* item = new QTableWidgetItem(text.empty() ? Tr(Msg::NoValue) : FromUtf8(text));
+            auto* item = new QTableWidgetItem(
+                text.empty() ? Tr(Msg::NoValue, session_.TextLanguage()) : FromUtf8(text));
             item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter
                                           : Qt::AlignRight | Qt::AlignVCenter);
             table_->setItem(r, c, item);

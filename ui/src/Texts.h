@@ -9,15 +9,15 @@
 
 namespace vindeka::ui {
 
-// A text of the program, for a widget.
-inline QString Tr(Msg msg) {
-    const std::string_view text = Text(msg);
+// A text of the program in a language, for a widget.
+inline QString Tr(Msg msg, Language language) {
+    const std::string_view text = Text(msg, language);
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // A control's caption, empty when it has none; its name as a Qt object name.
-inline QString Caption(const Control& control) {
-    return control.caption ? Tr(*control.caption) : QString();
+inline QString Caption(const Control& control, Language language) {
+    return control.caption ? Tr(*control.caption, language) : QString();
 }
 inline QString Name(std::string_view name) {
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));

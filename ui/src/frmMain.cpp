@@ -48,12 +48,13 @@ Qt::Alignment Aligned(const Control& control) {
 
 } // namespace
 
-frmMain::frmMain(std::unique_ptr<UniformSource> source)
+frmMain::frmMain(std::unique_ptr<UniformSource> source, Language language)
     : program_(std::make_unique<Program>(std::move(source), UserDecimalSeparator(),
                                          PixelSurface::Layout::Argb)) {
+    program_->SetLanguage(language);
     const Screen& screen = MainWindowScreen();
     setObjectName(Name(screen.name));
-    setWindowTitle(Tr(screen.title));
+    setWindowTitle(Tr(screen.title, program_->TextLanguage()));
     setGeometry(TwipsRect(screen.box));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor::fromRgb(screen.background));
@@ -80,7 +81,7 @@ frmMain::frmMain(std::unique_ptr<UniformSource> source)
 
     diagram_ = std::make_unique<Diagram>(
         *program_, [this] { ToggleDiagram(); }, [this] { ShowAbout(); });
-    about_ = MakeAboutBox(this);
+    about_ = MakeAboutBox(this, program_->TextLanguage());
     auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
     connect(f2, &QShortcut::activated, this, &frmMain::ToggleDiagram);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -98,7 +99,7 @@ void frmMain::BuildControls() {
         QWidget* widget = nullptr;
         switch (c.kind) {
         case ControlKind::Surface:
-            bild_ = new Bild(this, program_->Surface());
+            bild_ = new Bild(this, program_->Surface(), program_->TextLanguage());
             bild_->setObjectName(Name(c));
             bild_->setGeometry(TwipsRect(c.box));
             bild_->setFont(SansFont(c.fontPixels, c.bold));
@@ -106,12 +107,13 @@ void frmMain::BuildControls() {
             widget = bild_;
             break;
         case ControlKind::Button:
-            widget = MakeButton(this, Name(c), Caption(c), TwipsRect(c.box), c.fontPixels);
+            widget = MakeButton(this, Name(c), Caption(c, program_->TextLanguage()),
+                                TwipsRect(c.box), c.fontPixels);
             break;
         case ControlKind::Label:
             if (c.name != "Label4") { // the "start" label belongs to the surface
-                widget = MakeLabel(this, Name(c), Caption(c), TwipsRect(c.box), c.fontPixels,
-                                   Aligned(c));
+                widget = MakeLabel(this, Name(c), Caption(c, program_->TextLanguage()),
+                                   TwipsRect(c.box), c.fontPixels, Aligned(c));
             }
             break;
         case ControlKind::TextBox:
@@ -140,7 +142,7 @@ void frmMain::BuildControls() {
     }
     made[focusable.front()->name]->setFocus();
 
-    made["Label5"]->setToolTip(Tr(Msg::OutputsTip));
+    made["Label5"]->setToolTip(Tr(Msg::OutputsTip, program_->TextLanguage()));
     tidruta_ = static_cast<QLineEdit*>(made["Tidruta"]);
     nb_ = static_cast<QLineEdit*>(made["NB"]);
     nt_ = static_cast<QLineEdit*>(made["NT"]);

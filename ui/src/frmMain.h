@@ -26,7 +26,8 @@ class frmMain final : public QWidget {
     Q_OBJECT
 public:
     // The source serves every random draw; the program passes a clock-seeded one.
-    explicit frmMain(std::unique_ptr<UniformSource> source);
+    // `language`: of every window's texts.
+    explicit frmMain(std::unique_ptr<UniformSource> source, Language language = Language::Swedish);
     ~frmMain() override;
 
     Program& Model() { return *program_; }

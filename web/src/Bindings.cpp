@@ -125,10 +125,10 @@ constexpr const char* kKindNames[] = {"Button", "Label",   "TextBox", "Surface",
                                       "Line",   "Chooser", "Picture"};
 static_assert(std::size(kKindNames) == static_cast<std::size_t>(ControlKind::Picture) + 1);
 
-PageScreen ScreenFor(const Screen& s) {
+PageScreen ScreenFor(const Screen& s, Language language) {
     const auto px = [](int twips) { return static_cast<double>(twips) / kTwipsPerPixel; };
     PageScreen screen{std::string(s.name),
-                      std::string(Text(s.title)),
+                      std::string(Text(s.title, language)),
                       px(s.box.width),
                       px(s.box.height),
                       Colour{},
@@ -139,7 +139,7 @@ PageScreen ScreenFor(const Screen& s) {
     for (const Control& c : s.controls) {
         screen.controls.push_back(
             {std::string(c.name), kKindNames[static_cast<std::size_t>(c.kind)],
-             c.caption ? std::string(Text(*c.caption)) : std::string(), px(c.box.left),
+             c.caption ? std::string(Text(*c.caption, language)) : std::string(), px(c.box.left),
              px(c.box.top), px(c.box.width), px(c.box.height), c.fontPixels, c.bold,
              c.alignment == Alignment::Centre, c.tabIndex});
     }
@@ -163,12 +163,24 @@ SeriesResult RunSeriesJob(SeriesJob job) {
 // The program as the page holds it.
 class Page {
 public:
-    // Numbers written with `separator`; `seeded`: runs from `seed` on (each start moves on to
-    // the next seed of a fixed series), otherwise from the clock.
-    Page(std::string separator, std::uint32_t seed, bool seeded)
+    // Numbers written with `separator`; texts in the language of `lang` (?lang=, sv or en) or
+    // else of the first of the browser's `languages` (comma-separated tags); `seeded`: runs
+    // from `seed` on (each start moves on to the next seed of a fixed series), otherwise from
+    // the clock.
+    Page(std::string separator, std::string languages, std::string lang, std::uint32_t seed,
+         bool seeded)
         : program_(seeded ? std::unique_ptr<UniformSource>(new FixedSeedUniform(seed))
                           : std::unique_ptr<UniformSource>(new ClockSeededUniform()),
-                   std::move(separator), PixelSurface::Layout::RgbaBytes) {}
+                   std::move(separator), PixelSurface::Layout::RgbaBytes) {
+        program_.SetLanguage(PageLanguage(lang, languages));
+    }
+
+    // A link's gas by name in either language (-1: no gas of that name), and a link's number
+    // as the dialog's field would hold it.
+    int LinkGas(std::string name) const { return GasByName(name).value_or(-1); }
+    std::string LinkNumber(std::string text) const {
+        return LinkNumberText(text, program_.Separator());
+    }
 
     // The commands; Commands() tells what they left running and shown.
     void Start() { program_.Start(); }
@@ -212,7 +224,13 @@ public:
         return {program_.FieldTexts().begin(), program_.FieldTexts().end()};
     }
     int Gas() const { return program_.Input().gasIndex; }
-    std::vector<std::string> GasNames() const { return {kGasNames.begin(), kGasNames.end()}; }
+    std::vector<std::string> GasNames() const {
+        std::vector<std::string> names;
+        for (int gas = 0; gas < kGasCount; ++gas) {
+            names.emplace_back(GasName(gas, program_.TextLanguage()));
+        }
+        return names;
+    }
     Refusal Confirm(int gas, std::string volume, std::string diameter, std::string length) {
         return RefusalOf(program_.ConfirmDialog(gas, {volume, diameter, length}));
     }
@@ -250,7 +268,9 @@ public:
     int SeriesTotal() { return Series().Total(); }
     int SeriesDone() { return Series().Done(); }
     std::string SeriesStatus() { return Series().Status(); }
-    std::string SeriesStopCaption() { return std::string(vindeka::Text(Series().StopCaption())); }
+    std::string SeriesStopCaption() {
+        return std::string(vindeka::Text(Series().StopCaption(), program_.TextLanguage()));
+    }
     SeriesJob SeriesJobOf(int index) {
         const SeriesRunRecord& r = Series().Records().at(static_cast<std::size_t>(index));
         const SeriesPlan& plan = Series().Plan();
@@ -273,7 +293,7 @@ public:
     std::string SeriesHeading() { return Series().Heading(); }
     SeriesPlot SeriesPlotted() { return Series().Plot(); }
     std::vector<SeriesTableCells> SeriesTable() {
-        std::vector<SeriesTableCells> rows{SeriesTableHeading()};
+        std::vector<SeriesTableCells> rows{SeriesTableHeading(program_.TextLanguage())};
         for (const SeriesTableCells& row : Series().TableRows()) {
             rows.push_back(row);
         }
@@ -284,15 +304,17 @@ public:
 
     // The fixed texts by their roles, and with their places {1} and {2} filled in; numbers
     // written with the program's separator.
-    std::string Text(TextRole role) const { return std::string(vindeka::Text(role.msg)); }
+    std::string Text(TextRole role) const {
+        return std::string(vindeka::Text(role.msg, program_.TextLanguage()));
+    }
     std::string Format(TextRole role, std::string first, std::string second) const {
-        return vindeka::Format(role.msg, {first, second});
+        return vindeka::Format(role.msg, program_.TextLanguage(), {first, second});
     }
     std::string FixedText(double value, int decimals) const {
         return vindeka::FixedText(value, decimals, program_.Separator());
     }
     AboutBox About() const {
-        const AboutContent about = vindeka::About();
+        const AboutContent about = vindeka::About(program_.TextLanguage());
         AboutBox box{about.heading, std::string(about.text), {}};
         for (const AboutContent::Key& k : about.keys) {
             box.keys.push_back({std::string(k.key), std::string(k.does)});
@@ -300,9 +322,9 @@ public:
         return box;
     }
     // The windows as data, in pixels.
-    PageScreen MainWindow() const { return ScreenFor(MainWindowScreen()); }
-    PageScreen Indata() const { return ScreenFor(IndataScreen()); }
-    PageScreen Diagram() const { return ScreenFor(DiagramScreen()); }
+    PageScreen MainWindow() const { return ScreenFor(MainWindowScreen(), program_.TextLanguage()); }
+    PageScreen Indata() const { return ScreenFor(IndataScreen(), program_.TextLanguage()); }
+    PageScreen Diagram() const { return ScreenFor(DiagramScreen(), program_.TextLanguage()); }
 
 private:
     SeriesSession& Series() { return program_.Series(); }
@@ -312,56 +334,14 @@ private:
 
 } // namespace
 
-// The texts' roles by name, in the order of the Msg list.
-constexpr const char* kRoleNames[] = {
-    "MainTitle",         "IndataButton",
-    "StartButton",       "PauseButton",
-    "ContinueButton",    "TrajectoryButton",
-    "ExitButton",        "OutputsCaption",
-    "OutputsTip",        "TimeCaption",
-    "SecondsUnit",       "FractionCaption",
-    "WeightCaption",     "GramsUnit",
-    "StartLabel",        "IndataTitle",
-    "OkButton",          "GasCaption",
-    "VolumeCaption",     "DiameterCaption",
-    "LengthCaption",     "AboutTitle",
-    "AboutHeading",      "AboutText",
-    "AboutKeyF1",        "AboutKeyF2",
-    "DiagramTitle",      "RunsTab",
-    "SeriesTab",         "RunsChartTitle",
-    "TimeAxisTitle",     "FractionAxisTitle",
-    "FitNote",           "ClearButton",
-    "ClearTip",          "CopyButton",
-    "CopyTip",           "SeriesButton",
-    "SeriesTip",         "TableCopied",
-    "SeriesTableCopied", "NoValue",
-    "SeriesTitle",       "GasesCaption",
-    "RunsCaption",       "SeedCaption",
-    "RunButton",         "CancelButton",
-    "CloseButton",       "Cancelling",
-    "NoSeriesYet",       "SeriesChartTitle",
-    "HalfLifeAxisTitle", "ProgramEnded",
-    "StartAgainButton",  "SeriesWorkerFailed",
-    "SeriesNoWorkers",   "CopyRefused",
-    "CliHelp",           "CliUnknownArgument",
-    "CliMissingValue",   "CliUnknownGas",
-    "CliGasTwice",       "CliRunsNotWhole",
-    "CliSeedNotWhole",   "CliThreadsNotWhole",
-    "CliNotANumber",     "CliNoGases",
-    "CliZeroDiameter",   "CliTimeScaleTooLarge",
-    "CliWeightTooLarge", "CliGasNotComputable",
-};
-static_assert(std::size(kRoleNames) == static_cast<std::size_t>(Msg::CliGasNotComputable) + 1,
-              "every text's role has its name");
-
 namespace bridge {
 
 template <> struct Wire<TextRole> {
     using Type = std::string;
     static TextRole From(const std::string& name) {
-        for (std::size_t i = 0; i < std::size(kRoleNames); ++i) {
-            if (name == kRoleNames[i]) {
-                return {static_cast<Msg>(i)};
+        for (int i = 0; i < kMessageCount; ++i) {
+            if (name == MsgName(MsgAt(i))) {
+                return {MsgAt(i)};
             }
         }
         return {}; // the script is checked against the names, so this is never reached
@@ -407,14 +387,17 @@ EMSCRIPTEN_BINDINGS(vindeka) {
     using bridge::Class;
     bridge::Later([] {
         std::string roles = "export type TextRole =";
-        for (const char* name : kRoleNames) {
-            roles += "\n  | \"" + std::string(name) + "\"";
+        for (int i = 0; i < kMessageCount; ++i) {
+            roles += "\n  | \"" + std::string(MsgName(MsgAt(i))) + "\"";
         }
         return roles + ";\n";
     });
     const auto page =
         Class<Page>("Page")
-            .Constructor<std::string, std::uint32_t, bool>("separator", "seed", "seeded")
+            .Constructor<std::string, std::string, std::string, std::uint32_t, bool>(
+                "separator", "languages", "lang", "seed", "seeded")
+            .Method<&Page::LinkGas>("LinkGas", "name")
+            .Method<&Page::LinkNumber>("LinkNumber", "text")
             .Method<&Page::Start>("Start")
             .Method<&Page::Pause>("Pause")
             .Method<&Page::Continue>("Continue")

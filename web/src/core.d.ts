@@ -73,7 +73,42 @@ export type TextRole =
   | "CliZeroDiameter"
   | "CliTimeScaleTooLarge"
   | "CliWeightTooLarge"
-  | "CliGasNotComputable";
+  | "CliGasNotComputable"
+  | "CliLanguage"
+  | "GasArgon"
+  | "GasHelium"
+  | "GasCarbonDioxide"
+  | "GasNitrogen"
+  | "GasOxygen"
+  | "GasHydrogen"
+  | "VolumeField"
+  | "DiameterField"
+  | "LengthField"
+  | "DecimalComma"
+  | "DecimalPoint"
+  | "DecimalSign"
+  | "FieldEmpty"
+  | "FieldUnreadable"
+  | "FieldOutOfRange"
+  | "ChooseGas"
+  | "DiameterZero"
+  | "TimeScaleTooLarge"
+  | "WeightTooLarge"
+  | "SeriesNoGas"
+  | "SeriesRunsUnreadable"
+  | "SeriesSeedUnreadable"
+  | "SeriesTube"
+  | "SeriesRunning"
+  | "SeriesCancelled"
+  | "SeriesDone"
+  | "SeriesHeading"
+  | "SeriesCancelledHeading"
+  | "GrahamNeedsTwoGases"
+  | "GrahamTooFewRuns"
+  | "GrahamWithin"
+  | "GrahamBeyond"
+  | "RunColumns"
+  | "SeriesColumns";
 export interface CommandState {
   clockRunning: boolean;
   runStarted: boolean;
@@ -189,6 +224,8 @@ export interface PageScreen {
   controls: PageControl[];
 }
 export interface Page {
+  LinkGas(name: string): number;
+  LinkNumber(text: string): string;
   Start(): void;
   Pause(): void;
   Continue(): void;
@@ -251,6 +288,6 @@ export interface Page {
   delete(): void;
 }
 export interface CoreModule {
-  Page: new (separator: string, seed: number, seeded: boolean) => Page;
+  Page: new (separator: string, languages: string, lang: string, seed: number, seeded: boolean) => Page;
   RunSeriesJob(job: SeriesJob): SeriesResult;
 }

@@ -10,9 +10,15 @@ import { Css, Make } from "./dom";
 const kTitleBarHeight = 22; // px, of the dialog shown in the page
 
 // The decimal separator of the browser's language.
+// The decimal separator of the browser's language; Swedish's comma, the program's own, when
+// the browser's tag is one its own Intl refuses (WebKitGTK under a C locale reports "C").
 function DecimalSeparator(): string {
-  const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-  return parts.find((p) => p.type === "decimal")?.value ?? ".";
+  try {
+    const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+    return parts.find((p) => p.type === "decimal")?.value ?? ".";
+  } catch {
+    return ",";
+  }
 }
 
 function El<K extends keyof HTMLElementTagNameMap>(
@@ -245,21 +251,16 @@ class App {
   }
 
   // A setup prepared as a link, ?gas=Helium&V=0,5&d=10&L=200: the parameters fill the dialog
-  // and are checked by its rules; one that cannot be used gives the dialog's message, and the
-  // start-up values stay.
+  // (the gas named in either language, numbers with either separator) and are checked by its
+  // rules; one that cannot be used gives the dialog's message, and the start-up values stay.
   private ApplyAddress(params: URLSearchParams): void {
     const names = ["gas", "V", "d", "L"];
     if (!names.some((n) => params.has(n))) return;
     const gasName = params.get("gas");
-    if (gasName !== null) {
-      const gas = [...this.combo.options].findIndex(
-        (o) => o.textContent!.toLowerCase() === gasName.toLowerCase(),
-      );
-      this.combo.value = String(gas);
-    }
+    if (gasName !== null) this.combo.value = String(this.core.LinkGas(gasName));
     ["V", "d", "L"].forEach((n, i) => {
       const text = params.get(n);
-      if (text !== null) this.fields[i].value = text;
+      if (text !== null) this.fields[i].value = this.core.LinkNumber(text);
     });
     this.core.OpenDialog();
     const refusal = this.core.Confirm(
@@ -445,9 +446,12 @@ class App {
 }
 
 // The page's address may prepare the dialog and the random source: ?seed=N.
-const seedText = new URLSearchParams(location.search).get("seed");
+const address = new URLSearchParams(location.search);
+const seedText = address.get("seed");
 const seed = seedText !== null && /^\d{1,10}$/.test(seedText) ? Number(seedText) >>> 0 : null;
 window.vindekaCoreModule!.then(async (module) => {
   const core = await LoadCore(module);
-  new App(new core.Page(DecimalSeparator(), seed ?? 0, seed !== null), module);
+  const languages = [...(navigator.languages ?? [navigator.language])].join(",");
+  const lang = address.get("lang") ?? "";
+  new App(new core.Page(DecimalSeparator(), languages, lang, seed ?? 0, seed !== null), module);
 });

@@ -254,6 +254,25 @@ describe("the browser edition", () => {
     await context.close();
   });
 
+  // A teacher's link reads the same in a browser of any language; the page speaks the
+  // browser's language unless ?lang= chooses, and writes numbers with the browser's separator.
+  for (const [locale, query, weight, start, title] of [
+    ["sv-SE", "?gas=Helium&V=0.5&d=10&L=200", "-0,4971798", " Starta", "Diffusion av en gas"],
+    ["en-US", "?gas=Helium&V=0,5&d=10&L=200", "-0.4971798", " Start", "Diffusion of a gas"],
+    ["en-US", "?gas=helium&V=0.5&lang=sv", "-0.4971798", " Starta", "Diffusion av en gas"],
+    ["sv-SE", "?gas=HELIUM&V=0,5&lang=en", "-0,4971798", " Start", "Diffusion of a gas"],
+  ]) {
+    test(`${locale} ${query}: NT ${weight}, "${start}"`, async () => {
+      const { page, context } = await Open(locale, query);
+      await WaitFor(async () => {
+        assert.equal(await page.inputValue("#NT"), weight);
+        assert.equal(await page.textContent("#cmdRita"), start);
+        assert.ok((await page.title()).startsWith(title), await page.title());
+      }, "the link or the language was not taken");
+      await context.close();
+    });
+  }
+
   test("F2 shows the diagram with points and Kopiera puts the table on the clipboard", async () => {
     const { page, close, complaints } = await OpenServed(held.browser, "sv-SE", "?seed=4");
     await page.click("#cmdRita");

@@ -111,10 +111,12 @@ describe("the series of runs", () => {
     const expected = DesktopSeriesTable();
     assert.match(expected, /^Gas\tn\t/);
     for (const workers of [1, 2]) {
+      // Swedish texts with an English browser's decimal point: the desktop's table as the
+      // run signature writes it.
       const { page, close, complaints, requests } = await OpenServed(
         held.browser,
         "en-US",
-        "?seed=5",
+        "?seed=5&lang=sv",
         { init: [Processors(workers)] },
       );
       await page.click("#cmdRita");

@@ -6,6 +6,7 @@
 
 #include "vindeka/model/GasTable.h"
 #include "vindeka/text/NumberText.h"
+#include "vindeka/text/Texts.h"
 
 namespace vindeka {
 
@@ -150,7 +151,8 @@ Axis FractionAxis(std::string_view separator) {
     return NiceAxis(0, 1, kFractionTicks, separator);
 }
 
-SeriesPlot MakeSeriesPlot(const std::vector<GasSummary>& summaries, std::string_view separator) {
+SeriesPlot MakeSeriesPlot(const std::vector<GasSummary>& summaries, std::string_view separator,
+                          Language language) {
     SeriesPlot plot;
     const auto count = static_cast<double>(summaries.size());
     plot.rowsLow = 0.5;
@@ -160,7 +162,7 @@ SeriesPlot MakeSeriesPlot(const std::vector<GasSummary>& summaries, std::string_
         const GasSummary& s = summaries[g];
         SeriesPlotRow row;
         row.gasIndex = s.gasIndex;
-        row.name = std::string(kGasNames[static_cast<std::size_t>(s.gasIndex)]);
+        row.name = std::string(GasName(s.gasIndex, language));
         row.colour = kColours[static_cast<std::size_t>(s.gasIndex) % kColours.size()];
         row.level = count - static_cast<double>(g);
         for (std::size_t i = 0; i < s.halfLives.size(); ++i) {

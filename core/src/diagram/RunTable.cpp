@@ -4,6 +4,7 @@
 
 #include "vindeka/text/NumberText.h"
 #include "vindeka/text/TabText.h"
+#include "vindeka/text/Texts.h"
 
 namespace vindeka {
 
@@ -59,14 +60,13 @@ std::vector<RunRow> BuildRunTable(const RunHistory& history) {
     return rows;
 }
 
-RunTableCells RunTableHeading() {
-    return {"Gas",    "M / (g/mol)",  "d / mm",   "L / mm",
-            "t½ / s", "Medelfel / s", "t½ / t½₁", "√(M / M₁)"};
+RunTableCells RunTableHeading(Language language) {
+    return SplitTabLine<kRunTableColumns>(Text(Msg::RunColumns, language));
 }
 
-RunTableCells RunRowCells(const RunRow& row, std::string_view separator) {
+RunTableCells RunRowCells(const RunRow& row, std::string_view separator, Language language) {
     RunTableCells cells;
-    cells[0] = std::string(kGasNames[static_cast<std::size_t>(row.apparatus.gasIndex)]);
+    cells[0] = std::string(GasName(row.apparatus.gasIndex, language));
     cells[1] = DoubleText(row.molarMass, separator);
     cells[2] = DoubleText(row.apparatus.diameterMm, separator);
     cells[3] = DoubleText(row.apparatus.lengthMm, separator);
@@ -80,17 +80,19 @@ RunTableCells RunRowCells(const RunRow& row, std::string_view separator) {
     return cells;
 }
 
-std::string RunTableText(const std::vector<RunRow>& rows, std::string_view separator) {
+std::string RunTableText(const std::vector<RunRow>& rows, std::string_view separator,
+                         Language language) {
     std::string text;
-    AppendTabLine(text, RunTableHeading());
+    AppendTabLine(text, RunTableHeading(language));
     for (const RunRow& row : rows) {
-        AppendTabLine(text, RunRowCells(row, separator));
+        AppendTabLine(text, RunRowCells(row, separator, language));
     }
     return text;
 }
 
-std::string RunLabel(const ApparatusInput& apparatus, std::string_view separator) {
-    return std::string(kGasNames[static_cast<std::size_t>(apparatus.gasIndex)]) +
+std::string RunLabel(const ApparatusInput& apparatus, std::string_view separator,
+                     Language language) {
+    return std::string(GasName(apparatus.gasIndex, language)) +
            ", d = " + DoubleText(apparatus.diameterMm, separator) +
            " mm, L = " + DoubleText(apparatus.lengthMm, separator) + " mm";
 }

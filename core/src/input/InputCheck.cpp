@@ -1,6 +1,7 @@
 #include "vindeka/input/InputCheck.h"
 
 #include "vindeka/text/NumberText.h"
+#include "vindeka/text/Texts.h"
 
 namespace vindeka {
 
@@ -9,49 +10,47 @@ namespace {
 // How a field is named in a message, and a number of the expected form for it.
 struct FieldWords {
     InputField field;
-    const char* name;
+    Msg name;
     double example;
 };
 constexpr std::array<FieldWords, 3> kFields = {{
-    {InputField::Volume, "E-kolvens volym", 0.5},
-    {InputField::Diameter, "Evakueringsrörets innerdiameter", 7.5},
-    {InputField::Length, "Evakueringsrörets längd", 150.5},
+    {InputField::Volume, Msg::VolumeField, 0.5},
+    {InputField::Diameter, Msg::DiameterField, 7.5},
+    {InputField::Length, Msg::LengthField, 150.5},
 }};
 
-std::string SeparatorWord(std::string_view separator) {
+std::string SeparatorWord(std::string_view separator, Language language) {
     if (separator == ",") {
-        return "decimalkomma";
+        return std::string(Text(Msg::DecimalComma, language));
     }
     if (separator == ".") {
-        return "decimalpunkt";
+        return std::string(Text(Msg::DecimalPoint, language));
     }
-    return "decimaltecknet ”" + std::string(separator) + "”";
+    return Format(Msg::DecimalSign, language, {separator});
 }
 
 // What is wrong with a field's text, with a number of the right form for the field.
 std::string FieldMessage(ParseError error, const FieldWords& words, std::string_view text,
-                         std::string_view separator) {
+                         std::string_view separator, Language language) {
     const std::string example = DoubleText(words.example, separator);
-    const std::string name = words.name;
+    const std::string_view name = Text(words.name, language);
     switch (error) {
     case ParseError::Empty:
-        return "Fältet för " + name + " är tomt.\nSkriv ett tal, till exempel " + example + ".";
+        return Format(Msg::FieldEmpty, language, {name, example});
     case ParseError::Unreadable:
-        return "”" + std::string(TrimmedText(text)) + "” i fältet för " + name +
-               " kan inte läsas som ett tal.\nSkriv ett tal med " + SeparatorWord(separator) +
-               ", till exempel " + example + ".";
+        return Format(Msg::FieldUnreadable, language,
+                      {TrimmedText(text), name, SeparatorWord(separator, language), example});
     case ParseError::OutOfRange:
     case ParseError::None:
         break;
     }
-    return "Talet i fältet för " + name +
-           " är för stort eller för litet.\nSkriv ett tal som till exempel " + example + ".";
+    return Format(Msg::FieldOutOfRange, language, {name, example});
 }
 
 } // namespace
 
 CheckedInput CheckInput(int gasIndex, const std::array<std::string, 3>& fieldTexts,
-                        std::string_view separator) {
+                        std::string_view separator, Language language) {
     CheckedInput out;
     double values[3] = {};
     for (std::size_t i = 0; i < kFields.size(); ++i) {
@@ -61,8 +60,8 @@ CheckedInput CheckInput(int gasIndex, const std::array<std::string, 3>& fieldTex
             values[i] = parsed.value;
             continue;
         }
-        out.refusal =
-            InputRefusal{words.field, FieldMessage(parsed.error, words, fieldTexts[i], separator)};
+        out.refusal = InputRefusal{
+            words.field, FieldMessage(parsed.error, words, fieldTexts[i], separator, language)};
         return out;
     }
 
@@ -72,25 +71,21 @@ CheckedInput CheckInput(int gasIndex, const std::array<std::string, 3>& fieldTex
     case DerivedProblem::None:
         break;
     case DerivedProblem::UnknownGas:
-        out.refusal = InputRefusal{InputField::Gas, "Välj en gas i listan."};
+        out.refusal = InputRefusal{InputField::Gas, std::string(Text(Msg::ChooseGas, language))};
         break;
     case DerivedProblem::ZeroDiameter:
-        out.refusal = InputRefusal{InputField::Diameter,
-                                   "Evakueringsrörets innerdiameter får inte vara 0 mm.\n"
-                                   "Skriv ett tal som till exempel " +
-                                       DoubleText(7.5, separator) + "."};
+        out.refusal =
+            InputRefusal{InputField::Diameter, Format(Msg::DiameterZero, language,
+                                                      {DoubleText(kFields[1].example, separator)})};
         break;
     case DerivedProblem::TimeScaleNotFinite:
-        out.refusal = InputRefusal{InputField::Diameter,
-                                   "Med denna innerdiameter och längd blir tidsskalan för stor "
-                                   "för att räknas ut.\nVälj en större innerdiameter eller en "
-                                   "kortare längd."};
+        out.refusal =
+            InputRefusal{InputField::Diameter, std::string(Text(Msg::TimeScaleTooLarge, language))};
         break;
     case DerivedProblem::WeightNotFinite:
     case DerivedProblem::WeightBeyondSingle:
-        out.refusal = InputRefusal{InputField::Volume,
-                                   "Med denna volym blir viktförändringen för stor för att "
-                                   "visas.\nVälj en mindre volym."};
+        out.refusal =
+            InputRefusal{InputField::Volume, std::string(Text(Msg::WeightTooLarge, language))};
         break;
     }
     return out;

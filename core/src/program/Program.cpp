@@ -58,7 +58,7 @@ void Program::OpenDialog() {
 
 std::optional<InputRefusal> Program::ConfirmDialog(int gas,
                                                    const std::array<std::string, 3>& texts) {
-    const CheckedInput checked = CheckInput(gas, texts, separator_);
+    const CheckedInput checked = CheckInput(gas, texts, separator_, language_);
     if (checked.refusal) {
         return checked.refusal;
     }
@@ -127,7 +127,7 @@ std::vector<DiagramCurve> Program::Curves() {
         DiagramCurve curve;
         curve.number = run->number;
         curve.current = run == history_.Current();
-        curve.label = RunLabel(run->apparatus, separator_);
+        curve.label = RunLabel(run->apparatus, separator_, language_);
         if (run->fit) {
             curve.label += ":  t½ = " + HalfLifeText(*run->fit, separator_);
         }
@@ -164,18 +164,19 @@ std::vector<RunRow> Program::Table() {
 std::vector<RunTableCells> Program::TableRows() {
     std::vector<RunTableCells> rows;
     for (const RunRow& row : Table()) {
-        rows.push_back(RunRowCells(row, separator_));
+        rows.push_back(RunRowCells(row, separator_, language_));
     }
     return rows;
 }
 
 std::string Program::TableText() {
-    return RunTableText(Table(), separator_);
+    return RunTableText(Table(), separator_, language_);
 }
 
 std::string Program::FitNote() const {
-    return Format(Msg::FitNote, {FixedText(kFitUpperFraction, 1, separator_),
-                                 FixedText(kFitLowerFraction, 1, separator_)});
+    return Format(
+        Msg::FitNote, language_,
+        {FixedText(kFitUpperFraction, 1, separator_), FixedText(kFitLowerFraction, 1, separator_)});
 }
 
 void Program::ClearEarlierRuns() {

@@ -4,16 +4,9 @@
 #include <limits>
 
 #include "vindeka/text/NumberText.h"
+#include "vindeka/text/Texts.h"
 
 namespace vindeka {
-
-namespace {
-
-std::string Quoted(std::string_view text) {
-    return "”" + std::string(TrimmedText(text)) + "”";
-}
-
-} // namespace
 
 std::array<bool, kGasCount> DefaultSeriesGases(int currentGas) {
     const int other = currentGas == kDefaultGasIndex ? 1 : kDefaultGasIndex;
@@ -25,7 +18,8 @@ std::array<bool, kGasCount> DefaultSeriesGases(int currentGas) {
 }
 
 CheckedSeries CheckSeries(const std::array<bool, kGasCount>& ticked, std::string_view runsText,
-                          std::string_view seedText, const ApparatusInput& apparatus) {
+                          std::string_view seedText, const ApparatusInput& apparatus,
+                          Language language) {
     CheckedSeries out;
     SeriesPlan& plan = out.plan;
     for (int i = 0; i < kGasCount; ++i) {
@@ -38,22 +32,22 @@ CheckedSeries CheckSeries(const std::array<bool, kGasCount>& ticked, std::string
         std::rotate(plan.gases.begin(), current, current + 1);
     }
     if (plan.gases.empty()) {
-        out.refusal = SeriesRefusal{SeriesField::Gases, "Välj minst en gas."};
+        out.refusal =
+            SeriesRefusal{SeriesField::Gases, std::string(Text(Msg::SeriesNoGas, language))};
         return out;
     }
     const auto runs = ParseWholeNumber(runsText, 1, kMostSeriesRuns);
     if (!runs) {
-        out.refusal = SeriesRefusal{
-            SeriesField::Runs, Quoted(runsText) + " kan inte användas som antal körningar.\n" +
-                                   "Skriv ett heltal från 1 till " + WholeText(kMostSeriesRuns) +
-                                   ", till exempel " + WholeText(kDefaultSeriesRuns) + "."};
+        out.refusal = SeriesRefusal{SeriesField::Runs,
+                                    Format(Msg::SeriesRunsUnreadable, language,
+                                           {TrimmedText(runsText), WholeText(kMostSeriesRuns),
+                                            WholeText(kDefaultSeriesRuns)})};
         return out;
     }
     const auto seed = ParseWholeNumber(seedText, 0, std::numeric_limits<std::uint32_t>::max());
     if (!seed) {
-        out.refusal =
-            SeriesRefusal{SeriesField::Seed, Quoted(seedText) + " kan inte användas som frö.\n" +
-                                                 "Skriv ett heltal från 0 till 4294967295."};
+        out.refusal = SeriesRefusal{SeriesField::Seed, Format(Msg::SeriesSeedUnreadable, language,
+                                                              {TrimmedText(seedText)})};
         return out;
     }
     plan.runsPerGas = static_cast<int>(*runs);
@@ -64,31 +58,35 @@ CheckedSeries CheckSeries(const std::array<bool, kGasCount>& ticked, std::string
     return out;
 }
 
-std::string SeriesTubeText(const ApparatusInput& apparatus, std::string_view separator) {
-    return "Röret som i Indata: innerdiameter d = " + DoubleText(apparatus.diameterMm, separator) +
-           " mm, längd L = " + DoubleText(apparatus.lengthMm, separator) + " mm.";
+std::string SeriesTubeText(const ApparatusInput& apparatus, std::string_view separator,
+                           Language language) {
+    return Format(
+        Msg::SeriesTube, language,
+        {DoubleText(apparatus.diameterMm, separator), DoubleText(apparatus.lengthMm, separator)});
 }
 
-std::string SeriesRunningText(int total, int workers) {
-    return "Kör " + WholeText(total) + " körningar på " + WholeText(std::min(workers, total)) +
-           " trådar …";
+std::string SeriesRunningText(int total, int workers, Language language) {
+    return Format(Msg::SeriesRunning, language,
+                  {WholeText(total), WholeText(std::min(workers, total))});
 }
 
-std::string SeriesEndedText(int done, int total, bool cancelled) {
+std::string SeriesEndedText(int done, int total, bool cancelled, Language language) {
     if (cancelled) {
-        return "Avbruten: " + WholeText(done) + " av " + WholeText(total) +
-               " körningar blev klara.";
+        return Format(Msg::SeriesCancelled, language, {WholeText(done), WholeText(total)});
     }
-    return "Klar: " + WholeText(total) + " körningar.";
+    return Format(Msg::SeriesDone, language, {WholeText(total)});
 }
 
 std::string SeriesResultHeading(const SeriesPlan& plan, int done, bool cancelled,
-                                std::string_view separator) {
-    std::string heading = cancelled ? "Avbruten serie: " + WholeText(done) + " av " : "";
-    heading += WholeText(plan.RunCount()) + " körningar, frö " + std::to_string(plan.seed) +
-               ", d = " + DoubleText(plan.diameterMm, separator) +
-               " mm, L = " + DoubleText(plan.lengthMm, separator) + " mm.";
-    return heading;
+                                std::string_view separator, Language language) {
+    const std::string runs = WholeText(plan.RunCount());
+    const std::string seed = std::to_string(plan.seed);
+    const std::string d = DoubleText(plan.diameterMm, separator);
+    const std::string l = DoubleText(plan.lengthMm, separator);
+    if (cancelled) {
+        return Format(Msg::SeriesCancelledHeading, language, {WholeText(done), runs, seed, d, l});
+    }
+    return Format(Msg::SeriesHeading, language, {runs, seed, d, l});
 }
 
 } // namespace vindeka

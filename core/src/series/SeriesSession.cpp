@@ -14,8 +14,7 @@ void SeriesSession::Open(const ApparatusInput& apparatus, std::uint32_t freshSee
     ticked_ = DefaultSeriesGases(apparatus.gasIndex);
     runsText_ = WholeText(kDefaultSeriesRuns);
     seedText_ = std::to_string(freshSeed);
-    tubeText_ = SeriesTubeText(apparatus, separator_);
-    status_.clear();
+    status_ = StatusKind::None;
 }
 
 std::optional<SeriesRefusal> SeriesSession::Start(const std::array<bool, kGasCount>& ticked,
@@ -27,7 +26,7 @@ std::optional<SeriesRefusal> SeriesSession::Start(const std::array<bool, kGasCou
     ticked_ = ticked;
     runsText_ = runsText;
     seedText_ = seedText;
-    CheckedSeries checked = CheckSeries(ticked, runsText, seedText, apparatus_);
+    CheckedSeries checked = CheckSeries(ticked, runsText, seedText, apparatus_, language_);
     if (checked.refusal) {
         return checked.refusal;
     }
@@ -37,7 +36,8 @@ std::optional<SeriesRefusal> SeriesSession::Start(const std::array<bool, kGasCou
     running_ = true;
     ended_ = false;
     cancelled_ = false;
-    status_ = SeriesRunningText(Total(), workers);
+    status_ = StatusKind::Running;
+    workers_ = workers;
     return std::nullopt;
 }
 
@@ -60,7 +60,7 @@ void SeriesSession::FinishFrom(const std::vector<SeriesRunRecord>& records) {
 
 void SeriesSession::Cancelling() {
     if (running_) {
-        status_ = Text(Msg::Cancelling);
+        status_ = StatusKind::Cancelling;
     }
 }
 
@@ -72,12 +72,29 @@ void SeriesSession::End(bool cancelled) {
     ended_ = true;
     cancelled_ = cancelled;
     summaries_ = SummariseSeries(plan_, records_);
-    status_ = SeriesEndedText(Done(), Total(), cancelled);
+    status_ = StatusKind::Ended;
 }
 
 void SeriesSession::Fail(std::string message) {
     End(true);
-    status_ = std::move(message);
+    status_ = StatusKind::Failed;
+    failure_ = std::move(message);
+}
+
+std::string SeriesSession::Status() const {
+    switch (status_) {
+    case StatusKind::None:
+        break;
+    case StatusKind::Running:
+        return SeriesRunningText(Total(), workers_, language_);
+    case StatusKind::Cancelling:
+        return std::string(Text(Msg::Cancelling, language_));
+    case StatusKind::Ended:
+        return SeriesEndedText(Done(), Total(), cancelled_, language_);
+    case StatusKind::Failed:
+        return failure_;
+    }
+    return {};
 }
 
 int SeriesSession::Done() const {
@@ -87,21 +104,21 @@ int SeriesSession::Done() const {
 
 std::string SeriesSession::Heading() const {
     if (!ended_) {
-        return std::string(Text(Msg::NoSeriesYet));
+        return std::string(Text(Msg::NoSeriesYet, language_));
     }
-    return SeriesResultHeading(plan_, Done(), cancelled_, separator_);
+    return SeriesResultHeading(plan_, Done(), cancelled_, separator_, language_);
 }
 
 std::vector<SeriesTableCells> SeriesSession::TableRows() const {
     std::vector<SeriesTableCells> rows;
     for (const GasSummary& summary : summaries_) {
-        rows.push_back(SeriesRowCells(summary, separator_));
+        rows.push_back(SeriesRowCells(summary, separator_, language_));
     }
     return rows;
 }
 
 std::string SeriesSession::Sentence() const {
-    return ended_ ? GrahamSentences(summaries_, separator_) : std::string();
+    return ended_ ? GrahamSentences(summaries_, separator_, language_) : std::string();
 }
 
 } // namespace vindeka

@@ -4,6 +4,7 @@
 
 #include "vindeka/text/NumberText.h"
 #include "vindeka/text/TabText.h"
+#include "vindeka/text/Texts.h"
 
 namespace vindeka {
 
@@ -72,55 +73,42 @@ bool GrahamWithinTwoErrors(const GasSummary& summary) {
            std::fabs(*summary.ratio - summary.graham) <= 2 * *summary.ratioError;
 }
 
-std::string GrahamSentences(const std::vector<GasSummary>& summaries, std::string_view separator) {
+std::string GrahamSentences(const std::vector<GasSummary>& summaries, std::string_view separator,
+                            Language language) {
     std::string text;
     if (summaries.size() < 2) {
-        return "Välj minst två gaser för att jämföra med Grahams lag.";
+        return std::string(Text(Msg::GrahamNeedsTwoGases, language));
     }
-    const std::string firstName(kGasNames[static_cast<std::size_t>(summaries.front().gasIndex)]);
+    const std::string_view firstName = GasName(summaries.front().gasIndex, language);
     for (std::size_t i = 1; i < summaries.size(); ++i) {
         const GasSummary& s = summaries[i];
-        const std::string name(kGasNames[static_cast<std::size_t>(s.gasIndex)]);
+        const std::string_view name = GasName(s.gasIndex, language);
         const std::string graham = FixedText(s.graham, kRatioDecimals, separator);
         if (!text.empty()) {
             text += ' ';
         }
         if (!s.ratio || !s.ratioError || *s.ratioError <= 0) {
-            text += name + ": för få körningar med halveringstid för att jämföra med Grahams "
-                           "lag (minst två för varje gas).";
+            text += Format(Msg::GrahamTooFewRuns, language, {name});
             continue;
         }
         const std::string ratio = FixedText(*s.ratio, kRatioDecimals, separator) + " ± " +
                                   FixedText(*s.ratioError, kRatioDecimals, separator);
         const double errors = std::fabs(*s.ratio - s.graham) / *s.ratioError;
-        text += name;
-        text += " mot ";
-        text += firstName;
-        text += ": kvoten mellan halveringstiderna är ";
-        text += ratio;
-        text += ". Grahams lag förutsäger ";
-        text += graham;
-        text += ", ";
-        text += GrahamWithinTwoErrors(s) ? "vilket ligger inom två medelfel från mätningen."
-                                         : "vilket ligger " + FixedText(errors, 1, separator) +
-                                               " medelfel från mätningen, mer än två.";
+        text += GrahamWithinTwoErrors(s)
+                    ? Format(Msg::GrahamWithin, language, {name, firstName, ratio, graham})
+                    : Format(Msg::GrahamBeyond, language,
+                             {name, firstName, ratio, graham, FixedText(errors, 1, separator)});
     }
     return text;
 }
 
-SeriesTableCells SeriesTableHeading() {
-    return {"Gas",
-            "n",
-            "t½ medel / s",
-            "Medelfel / s",
-            "Standardavvikelse / s",
-            "Kvot",
-            "Medelfel kvot",
-            "√(M / M₁)"};
+SeriesTableCells SeriesTableHeading(Language language) {
+    return SplitTabLine<kSeriesTableColumns>(Text(Msg::SeriesColumns, language));
 }
 
-SeriesTableCells SeriesRowCells(const GasSummary& s, std::string_view separator) {
-    return {std::string(kGasNames[static_cast<std::size_t>(s.gasIndex)]),
+SeriesTableCells SeriesRowCells(const GasSummary& s, std::string_view separator,
+                                Language language) {
+    return {std::string(GasName(s.gasIndex, language)),
             WholeText(s.n),
             s.n > 0 ? FixedText(s.mean, kSecondsDecimals, separator) : std::string(),
             Optional(s.standardError, kSecondsDecimals, separator),
@@ -130,11 +118,12 @@ SeriesTableCells SeriesRowCells(const GasSummary& s, std::string_view separator)
             FixedText(s.graham, kRatioDecimals, separator)};
 }
 
-std::string SeriesTableText(const std::vector<GasSummary>& summaries, std::string_view separator) {
+std::string SeriesTableText(const std::vector<GasSummary>& summaries, std::string_view separator,
+                            Language language) {
     std::string text;
-    AppendTabLine(text, SeriesTableHeading());
+    AppendTabLine(text, SeriesTableHeading(language));
     for (const GasSummary& s : summaries) {
-        AppendTabLine(text, SeriesRowCells(s, separator));
+        AppendTabLine(text, SeriesRowCells(s, separator, language));
     }
     return text;
 }

@@ -200,6 +200,21 @@ std::optional<long long> ParseWholeNumber(std::string_view text, long long low, 
     return value;
 }
 
+std::string LinkNumberText(std::string_view text, std::string_view separator) {
+    for (const std::string_view written : {",", "."}) {
+        if (!ParseNumber(text, written).ok()) {
+            continue;
+        }
+        std::string out(TrimmedText(text));
+        const std::size_t at = out.find(written);
+        if (at != std::string::npos) {
+            out.replace(at, written.size(), separator);
+        }
+        return out;
+    }
+    return std::string(text);
+}
+
 std::string_view TrimmedText(std::string_view text) {
     constexpr std::string_view kSpace = " \t\n\r\f\v";
     const std::size_t begin = text.find_first_not_of(kSpace);

@@ -88,6 +88,7 @@ struct SeriesPlot {
     int meanPixels = 11;   // the mean's dot
     int barPixels = 2;     // the bar's pen width
 };
-SeriesPlot MakeSeriesPlot(const std::vector<GasSummary>& summaries, std::string_view separator);
+SeriesPlot MakeSeriesPlot(const std::vector<GasSummary>& summaries, std::string_view separator,
+                          Language language);
 
 } // namespace vindeka

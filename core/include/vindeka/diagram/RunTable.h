@@ -9,6 +9,7 @@
 #include "vindeka/diagram/HalfLife.h"
 #include "vindeka/diagram/RunHistory.h"
 #include "vindeka/model/GasTable.h"
+#include "vindeka/text/Language.h"
 
 namespace vindeka {
 
@@ -34,14 +35,16 @@ std::vector<RunRow> BuildRunTable(const RunHistory& history);
 // a value that does not exist is an empty text.
 inline constexpr int kRunTableColumns = 8;
 using RunTableCells = std::array<std::string, kRunTableColumns>;
-RunTableCells RunTableHeading();
-RunTableCells RunRowCells(const RunRow& row, std::string_view separator);
+RunTableCells RunTableHeading(Language language);
+RunTableCells RunRowCells(const RunRow& row, std::string_view separator, Language language);
 
 // The whole table as tab-separated lines, the heading first, for pasting into a spreadsheet.
-std::string RunTableText(const std::vector<RunRow>& rows, std::string_view separator);
+std::string RunTableText(const std::vector<RunRow>& rows, std::string_view separator,
+                         Language language);
 
 // "Helium, d = 10 mm, L = 200 mm": what names a curve.
-std::string RunLabel(const ApparatusInput& apparatus, std::string_view separator);
+std::string RunLabel(const ApparatusInput& apparatus, std::string_view separator,
+                     Language language);
 
 // "27800 ± 4500 s": the half-life rounded to the place of the second significant digit of its
 // standard error.

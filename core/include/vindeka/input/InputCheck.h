@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "vindeka/model/GasTable.h"
+#include "vindeka/text/Language.h"
 
 namespace vindeka {
 
@@ -30,6 +31,6 @@ struct CheckedInput {
 // decimal separator, in that order, and derives the quantities for the gas (-1: none chosen).
 // The first field that cannot be used, or a result that cannot be formed, gives the refusal.
 CheckedInput CheckInput(int gasIndex, const std::array<std::string, 3>& fieldTexts,
-                        std::string_view separator);
+                        std::string_view separator, Language language);
 
 } // namespace vindeka

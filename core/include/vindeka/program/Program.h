@@ -107,6 +107,14 @@ public:
     const ApparatusInput& Input() const { return input_; }
     const std::array<std::string, 3>& FieldTexts() const { return fieldTexts_; }
     const std::string& Separator() const { return separator_; }
+    // The language of every text the program gives: refusals, the diagram's labels, table and
+    // note, the series' texts. Swedish until set; a change keeps the run, the diagram and the
+    // series as they are.
+    Language TextLanguage() const { return language_; }
+    void SetLanguage(Language language) {
+        language_ = language;
+        series_.SetLanguage(language);
+    }
 
     // The diagram: every run of the history, oldest first, the one going on refitted; the
     // points of the run with the given number (none when there is no such run); and the
@@ -143,6 +151,7 @@ private:
     std::unique_ptr<UniformSource> source_;
     PixelSurface surface_;
     std::string separator_;
+    Language language_ = Language::Swedish;
     CommandState commands_;
     ClockPacer pacer_;
     long long ticksDone_ = 0;

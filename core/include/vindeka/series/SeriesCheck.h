@@ -7,6 +7,7 @@
 
 #include "vindeka/model/GasTable.h"
 #include "vindeka/series/SeriesPlan.h"
+#include "vindeka/text/Language.h"
 
 namespace vindeka {
 
@@ -20,7 +21,7 @@ enum class SeriesField { Gases, Runs, Seed };
 
 struct SeriesRefusal {
     SeriesField field = SeriesField::Gases;
-    std::string message; // Swedish, saying what is wrong and what to write
+    std::string message; // in the user's language: what is wrong and what to write
 };
 
 // A series ready to run, or why not.
@@ -38,17 +39,19 @@ std::array<bool, kGasCount> DefaultSeriesGases(int currentGas);
 // `apparatus`. The gas of `apparatus`, when ticked, comes first: it is the reference of the
 // ratios. The first entry that cannot be used gives the refusal.
 CheckedSeries CheckSeries(const std::array<bool, kGasCount>& ticked, std::string_view runsText,
-                          std::string_view seedText, const ApparatusInput& apparatus);
+                          std::string_view seedText, const ApparatusInput& apparatus,
+                          Language language);
 
 // "Röret som i Indata: innerdiameter d = 10 mm, längd L = 200 mm."
-std::string SeriesTubeText(const ApparatusInput& apparatus, std::string_view separator);
+std::string SeriesTubeText(const ApparatusInput& apparatus, std::string_view separator,
+                           Language language);
 
 // What the dialog says while a series runs on `workers` threads or workers, and when it ends.
-std::string SeriesRunningText(int total, int workers);
-std::string SeriesEndedText(int done, int total, bool cancelled);
+std::string SeriesRunningText(int total, int workers, Language language);
+std::string SeriesEndedText(int done, int total, bool cancelled, Language language);
 
 // The line above the series result: how many runs, the seed and the tube.
 std::string SeriesResultHeading(const SeriesPlan& plan, int done, bool cancelled,
-                                std::string_view separator);
+                                std::string_view separator, Language language);
 
 } // namespace vindeka

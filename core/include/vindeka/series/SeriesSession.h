@@ -25,6 +25,11 @@ class SeriesSession {
 public:
     explicit SeriesSession(std::string separator) : separator_(std::move(separator)) {}
 
+    // The language of the dialog's texts and the result's; Swedish until set. Every text
+    // follows at once, the series and its result stay.
+    void SetLanguage(Language language) { language_ = language; }
+    Language TextLanguage() const { return language_; }
+
     // Opening the dialog: unless a series runs, the entries are filled afresh for the
     // apparatus of Indata: its gas and one other ticked, the default runs and `freshSeed`.
     void Open(const ApparatusInput& apparatus, std::uint32_t freshSeed);
@@ -50,8 +55,8 @@ public:
     const std::array<bool, kGasCount>& Ticked() const { return ticked_; }
     const std::string& RunsText() const { return runsText_; }
     const std::string& SeedText() const { return seedText_; }
-    const std::string& TubeText() const { return tubeText_; }
-    const std::string& Status() const { return status_; }
+    std::string TubeText() const { return SeriesTubeText(apparatus_, separator_, language_); }
+    std::string Status() const;
     Msg StopCaption() const { return running_ ? Msg::CancelButton : Msg::CloseButton; }
     int Done() const;
     int Total() const { return static_cast<int>(records_.size()); }
@@ -63,20 +68,26 @@ public:
     // sentence on Graham's law; before any, the heading asks for one.
     bool HasResult() const { return ended_; }
     std::string Heading() const;
-    SeriesPlot Plot() const { return MakeSeriesPlot(summaries_, separator_); }
+    SeriesPlot Plot() const { return MakeSeriesPlot(summaries_, separator_, language_); }
     const std::vector<GasSummary>& Summaries() const { return summaries_; }
     std::vector<SeriesTableCells> TableRows() const;
     std::string Sentence() const;
-    std::string TableText() const { return SeriesTableText(summaries_, separator_); }
+    std::string TableText() const { return SeriesTableText(summaries_, separator_, language_); }
 
 private:
+    // What the status line says: nothing, the series running on some workers, cancelling,
+    // ended (all runs or cancelled), or a failure in the words of whatever failed.
+    enum class StatusKind { None, Running, Cancelling, Ended, Failed };
+
     std::string separator_;
+    Language language_ = Language::Swedish;
     ApparatusInput apparatus_; // of Indata when the dialog was filled: gas and tube
     std::array<bool, kGasCount> ticked_{};
     std::string runsText_;
     std::string seedText_;
-    std::string tubeText_;
-    std::string status_;
+    StatusKind status_ = StatusKind::None;
+    int workers_ = 0;     // that the running series was started on
+    std::string failure_; // the words of a failure
     bool running_ = false;
     bool ended_ = false;
     bool cancelled_ = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "vindeka/series/SeriesPlan.h"
+#include "vindeka/text/Language.h"
 
 namespace vindeka {
 
@@ -35,16 +36,19 @@ bool GrahamWithinTwoErrors(const GasSummary& summary);
 
 // A plain Swedish sentence per gas after the first on what the series says of Graham's law;
 // with one gas or none, a sentence that asks for two.
-std::string GrahamSentences(const std::vector<GasSummary>& summaries, std::string_view separator);
+std::string GrahamSentences(const std::vector<GasSummary>& summaries, std::string_view separator,
+                            Language language);
 
 // The heading and the cells of a row of the series table, numbers with the given separator
 // (seconds whole, ratios to three decimals); a value that does not exist is an empty text.
 inline constexpr int kSeriesTableColumns = 8;
 using SeriesTableCells = std::array<std::string, kSeriesTableColumns>;
-SeriesTableCells SeriesTableHeading();
-SeriesTableCells SeriesRowCells(const GasSummary& summary, std::string_view separator);
+SeriesTableCells SeriesTableHeading(Language language);
+SeriesTableCells SeriesRowCells(const GasSummary& summary, std::string_view separator,
+                                Language language);
 
 // The series table as tab-separated lines with the heading first, for a spreadsheet.
-std::string SeriesTableText(const std::vector<GasSummary>& summaries, std::string_view separator);
+std::string SeriesTableText(const std::vector<GasSummary>& summaries, std::string_view separator,
+                            Language language);
 
 } // namespace vindeka

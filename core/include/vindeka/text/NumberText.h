@@ -46,4 +46,10 @@ std::optional<long long> ParseWholeNumber(std::string_view text, long long low, 
 // The text without white space at either end, as a refusal quotes what was typed.
 std::string_view TrimmedText(std::string_view text);
 
+// A number of a link, which a teacher wrote for browsers of any language: read with either
+// decimal separator (without digit grouping, "0,5" and "0.5" can only mean one number) and
+// written again with `separator`, as the dialog's field would hold it. A text that is no
+// number either way is kept as it is, for the dialog to refuse.
+std::string LinkNumberText(std::string_view text, std::string_view separator);
+
 } // namespace vindeka

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "vindeka/text/Language.h"
 
 namespace vindeka {
 
@@ -92,6 +95,47 @@ enum class Msg {
     CliTimeScaleTooLarge,
     CliWeightTooLarge,
     CliGasNotComputable, // {1} the gas
+    CliLanguage,         // {1} the text given to --lang
+    // The gases, by gas index.
+    GasArgon,
+    GasHelium,
+    GasCarbonDioxide,
+    GasNitrogen,
+    GasOxygen,
+    GasHydrogen,
+    // The input dialog's refusals: the fields as the messages name them, the separator's
+    // name, and what is wrong.
+    VolumeField,
+    DiameterField,
+    LengthField,
+    DecimalComma,
+    DecimalPoint,
+    DecimalSign,     // {1} the separator
+    FieldEmpty,      // {1} the field, {2} an example
+    FieldUnreadable, // {1} the text, {2} the field, {3} the separator's name, {4} an example
+    FieldOutOfRange, // {1} the field, {2} an example
+    ChooseGas,
+    DiameterZero, // {1} an example
+    TimeScaleTooLarge,
+    WeightTooLarge,
+    // The series dialog's refusals, its tube, its progress and the result's heading.
+    SeriesNoGas,
+    SeriesRunsUnreadable,   // {1} the text, {2} the most runs, {3} an example
+    SeriesSeedUnreadable,   // {1} the text
+    SeriesTube,             // {1} d, {2} L
+    SeriesRunning,          // {1} the runs, {2} the threads
+    SeriesCancelled,        // {1} the runs done, {2} all runs
+    SeriesDone,             // {1} the runs
+    SeriesHeading,          // {1} the runs, {2} the seed, {3} d, {4} L
+    SeriesCancelledHeading, // {1} the runs done, {2} all runs, {3} the seed, {4} d, {5} L
+    // The series' comparison with Graham's law.
+    GrahamNeedsTwoGases,
+    GrahamTooFewRuns, // {1} the gas
+    GrahamWithin,     // {1} the gas, {2} the first gas, {3} the ratio, {4} Graham's ratio
+    GrahamBeyond,     // as GrahamWithin, and {5} how many standard errors away
+    // Column headings of the tables, separated by tabs.
+    RunColumns,
+    SeriesColumns,
 };
 
 // "Om Vindeka": its heading with the version, what the program shows, and its keys, each
@@ -105,12 +149,32 @@ struct AboutContent {
     };
     std::vector<Key> keys;
 };
-AboutContent About();
+AboutContent About(Language language);
 
-// The text of a message.
-std::string_view Text(Msg msg);
+// A message's text in a language, or nothing when the language's catalogue lacks it (or
+// translates a Swedish text that has since changed).
+std::optional<std::string_view> Translation(Msg msg, Language language);
+
+// The text of a message in a language; in Swedish when the language lacks it.
+std::string_view Text(Msg msg, Language language);
 
 // The text with its places {1}, {2}, ... filled in by the given texts, in order.
-std::string Format(Msg msg, std::initializer_list<std::string_view> values);
+std::string Format(Msg msg, Language language, std::initializer_list<std::string_view> values);
+
+// A gas's name as the windows show it, by gas index (0 .. 5).
+std::string_view GasName(int gas, Language language);
+
+// The gas a name means in either language, ASCII letters in any case ("koldioxid", "Carbon
+// dioxide"); nothing for a name of no gas.
+std::optional<int> GasByName(std::string_view name);
+
+// A message's role name, as the translations name it ("MainTitle").
+std::string_view MsgName(Msg msg);
+
+// How many messages there are, and the message with a number below that.
+inline constexpr int kMessageCount = static_cast<int>(Msg::SeriesColumns) + 1;
+inline constexpr Msg MsgAt(int number) {
+    return static_cast<Msg>(number);
+}
 
 } // namespace vindeka

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vindeka/text/Language.h"
+#include "vindeka/text/Texts.h"
+
+namespace vindeka {
+namespace {
+
+// The places {1} .. {9} a text holds and its tabs (a table heading's columns), sorted: a
+// translation may put the places in another order, but must keep every one.
+std::vector<std::string> Shape(std::string_view text) {
+    std::vector<std::string> shape;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '{' && i + 2 < text.size() && text[i + 2] == '}') {
+            shape.emplace_back(text.substr(i, 3));
+        } else if (text[i] == '\t') {
+            shape.emplace_back("tab");
+        }
+    }
+    std::sort(shape.begin(), shape.end());
+    return shape;
+}
+
+TEST(Catalogue, EveryMessageHasAnEnglishTranslationWithTheSamePlaces) {
+    for (int i = 0; i < kMessageCount; ++i) {
+        const Msg msg = MsgAt(i);
+        const std::optional<std::string_view> english = Translation(msg, Language::English);
+        if (!english) {
+            ADD_FAILURE() << MsgName(msg) << " has no English translation";
+            continue;
+        }
+        const std::string_view swedish = Text(msg, Language::Swedish);
+        EXPECT_EQ(Shape(*english), Shape(swedish)) << MsgName(msg);
+        EXPECT_FALSE(english->empty()) << MsgName(msg);
+    }
+}
+
+TEST(Catalogue, NamesAreTheRolesAndUnique) {
+    EXPECT_EQ(MsgName(Msg::MainTitle), "MainTitle");
+    EXPECT_EQ(MsgName(Msg::SeriesColumns), "SeriesColumns");
+    std::map<std::string_view, int> seen;
+    for (int i = 0; i < kMessageCount; ++i) {
+        EXPECT_EQ(seen[MsgName(MsgAt(i))]++, 0) << MsgName(MsgAt(i));
+    }
+}
+
+TEST(Catalogue, FormatFillsThePlacesInEitherLanguage) {
+    EXPECT_EQ(Format(Msg::SeriesDone, Language::Swedish, {"40"}), "Klar: 40 körningar.");
+    EXPECT_EQ(Format(Msg::SeriesDone, Language::English, {"40"}), "Done: 40 runs.");
+    EXPECT_EQ(GasName(2, Language::Swedish), "Koldioxid");
+    EXPECT_EQ(GasName(2, Language::English), "Carbon dioxide");
+    // The heading and the keys of "Om Vindeka" follow the language; the keys' names do not.
+    const AboutContent about = About(Language::English);
+    EXPECT_EQ(about.heading.rfind("Vindeka ", 0), 0u);
+    ASSERT_EQ(about.keys.size(), 2u);
+    EXPECT_EQ(about.keys[0].key, "F1");
+    EXPECT_EQ(about.keys[0].does, "shows this box.");
+}
+
+struct TagCase {
+    const char* tags;
+    Language language;
+};
+
+class FirstLanguageOf : public ::testing::TestWithParam<TagCase> {};
+
+TEST_P(FirstLanguageOf, EnglishOnlyWhenTheFirstTagIsEnglish) {
+    EXPECT_EQ(FirstLanguage(GetParam().tags), GetParam().language) << GetParam().tags;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FirstLanguageOf,
+    ::testing::Values(TagCase{"en", Language::English}, TagCase{"en-GB", Language::English},
+                      TagCase{"EN-us", Language::English},
+                      TagCase{"en_GB.UTF-8", Language::English},
+                      TagCase{"en@quot", Language::English}, TagCase{"en:sv", Language::English},
+                      TagCase{"en-US,sv", Language::English}, TagCase{"sv-SE", Language::Swedish},
+                      TagCase{"sv:en", Language::Swedish}, TagCase{"de-DE,en", Language::Swedish},
+                      TagCase{"C", Language::Swedish}, TagCase{"C.UTF-8", Language::Swedish},
+                      TagCase{"POSIX", Language::Swedish}, TagCase{"", Language::Swedish},
+                      TagCase{"engelska", Language::Swedish},
+                      TagCase{"x-made-up", Language::Swedish}));
+
+using Environment = std::map<std::string, std::string>;
+
+Language FromEnvironment(const Environment& environment) {
+    return LanguageFromEnvironment([&environment](const char* name) -> const char* {
+        const auto found = environment.find(name);
+        return found == environment.end() ? nullptr : found->second.c_str();
+    });
+}
+
+TEST(UserLanguage, TheFirstSetVariableDecides) {
+    EXPECT_EQ(FromEnvironment({}), Language::Swedish);
+    EXPECT_EQ(FromEnvironment({{"LANG", "C.UTF-8"}}), Language::Swedish);
+    EXPECT_EQ(FromEnvironment({{"LANG", "en_GB.UTF-8"}}), Language::English);
+    EXPECT_EQ(FromEnvironment({{"LANG", "en_GB.UTF-8"}, {"LC_MESSAGES", "sv_SE.UTF-8"}}),
+              Language::Swedish);
+    EXPECT_EQ(FromEnvironment({{"LANG", "sv_SE.UTF-8"}, {"LC_ALL", "en_US.UTF-8"}}),
+              Language::English);
+    EXPECT_EQ(FromEnvironment({{"LANG", "en_GB.UTF-8"}, {"LANGUAGE", "sv:en"}}), Language::Swedish);
+    // An empty variable counts as unset.
+    EXPECT_EQ(FromEnvironment({{"LANGUAGE", ""}, {"LANG", "en_GB.UTF-8"}}), Language::English);
+}
+
+TEST(UserLanguage, CodesAreSvAndEnOnly) {
+    EXPECT_EQ(LanguageFromCode("sv"), Language::Swedish);
+    EXPECT_EQ(LanguageFromCode("en"), Language::English);
+    for (const char* code : {"", "EN", "en-GB", "de", "svenska"}) {
+        EXPECT_FALSE(LanguageFromCode(code).has_value()) << code;
+    }
+}
+
+TEST(UserLanguage, APageTakesLangThenTheBrowsersFirstTag) {
+    EXPECT_EQ(PageLanguage("", "en-US,sv"), Language::English);
+    EXPECT_EQ(PageLanguage("sv", "en-US,sv"), Language::Swedish);
+    EXPECT_EQ(PageLanguage("en", "sv-SE"), Language::English);
+    // A ?lang= of no language is passed over; a tag the engine made up never stops the page.
+    EXPECT_EQ(PageLanguage("fr", "en-GB"), Language::English);
+    EXPECT_EQ(PageLanguage("", "C"), Language::Swedish);
+    EXPECT_EQ(PageLanguage("", ""), Language::Swedish);
+}
+
+TEST(Catalogue, GasesAreFoundByNameInEitherLanguageAndAnyCase) {
+    EXPECT_EQ(GasByName("Koldioxid"), 2);
+    EXPECT_EQ(GasByName("carbon dioxide"), 2);
+    EXPECT_EQ(GasByName("HELIUM"), 1);
+    EXPECT_EQ(GasByName("Vätgas"), 5);
+    EXPECT_EQ(GasByName("hydrogen"), 5);
+    for (const char* name : {"", "Xenon", "Koldioxid ", "carbon"}) {
+        EXPECT_FALSE(GasByName(name).has_value()) << name;
+    }
+}
+
+} // namespace
+} // namespace vindeka
