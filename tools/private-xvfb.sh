@@ -12,7 +12,10 @@ start_private_xvfb() {
     local screen=$1 log=$2
     local dir
     dir=$(mktemp -d)
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$dir/display" >"$log" 2>&1 &
+    # Only the socket file under /tmp, no abstract socket (-nolisten local): abstract sockets are
+    # shared by every root on the machine, so two runs in separate roots (containers, chroots)
+    # would each take the same display number and the clients of one reach the other's server.
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -nolisten local 3>"$dir/display" >"$log" 2>&1 &
     xvfb_pid=$!
     local number="" waited=0
     while [ $waited -lt 300 ]; do # tenths of a second
