@@ -115,6 +115,10 @@ TEST(UserLanguage, CodesAreSvAndEnOnly) {
     for (const char* code : {"", "EN", "en-GB", "de", "svenska"}) {
         EXPECT_FALSE(LanguageFromCode(code).has_value()) << code;
     }
+    // A chosen language is remembered by its code and read back as itself.
+    for (const Language language : {Language::Swedish, Language::English}) {
+        EXPECT_EQ(LanguageFromCode(LanguageCode(language)), language);
+    }
 }
 
 TEST(UserLanguage, APageTakesLangThenTheBrowsersFirstTag) {

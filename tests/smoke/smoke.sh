@@ -2,10 +2,15 @@
 # Starts vindeka under a private Xvfb (no window manager, so the window lands exactly where it
 # asks), clicks and types like a user, and checks what the screen shows. Every check polls for
 # its condition up to a generous limit, so a slow machine passes and a broken program fails.
-# Usage: smoke.sh PATH_TO_VINDEKA SHOT_FOLDER
+# Usage: smoke.sh PATH_TO_VINDEKA SHOT_FOLDER [LOCALE MAIN_TITLE DIALOG_TITLE]
+# The locale (C.UTF-8 unless given) chooses the program's language; the two titles are those of
+# the main window and the dialog in that language, by which the script finds them.
 set -euo pipefail
 program=$1
 shots=$2
+locale=${3:-C.UTF-8}
+main_title=${4:-Diffusion av en gas}
+dialog_title=${5:-Indata}
 mkdir -p "$shots"
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../../tools/private-xvfb.sh
@@ -34,7 +39,7 @@ start_private_xvfb 1024x768x24 "$shots/xvfb.log" || fail "no X server"
 echo "Xvfb on $DISPLAY, ready after $xvfb_waited"
 
 unset QT_QPA_PLATFORM
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
+export LANG=$locale LC_ALL=$locale
 "$program" >"$shots/program.log" 2>&1 &
 app=$!
 
@@ -80,8 +85,8 @@ shot_pixel_is() { # shot name, x, y, colour
     [ "$(pixel "$1" "$2" "$3")" = "$4" ]
 }
 
-poll visible "Diffusion av en gas" || fail "main window did not appear"
-main=$(window_id "Diffusion av en gas")
+poll visible "$main_title" || fail "main window did not appear"
+main=$(window_id "$main_title")
 poll shot_pixel_is 1-start $((bild_x + 190)) $((bild_y + 100)) 080808 ||
     fail "flask picture not in place"
 
@@ -144,13 +149,14 @@ click $((win_x + 464 + 52)) $((win_y + 240 + 20))
 poll shot_has_colour 3-trajectory 008000 20 || fail "no green end dot"
 poll bild_still || fail "Bild kept changing after the trajectory"
 
-# "Indata": choose Helium with the keyboard and confirm: the flask turns upside down.
+# "Indata": choose a gas lighter than air with the keyboard ("h": Helium, or in English Hydrogen,
+# the next name with an h after Carbon dioxide) and confirm: the flask turns upside down.
 click $((win_x + 464 + 52)) $((win_y + 16 + 20))
-poll visible "^Indata$" || fail "dialog did not appear"
-dialog=$(window_id "^Indata$")
+poll visible "^$dialog_title\$" || fail "dialog did not appear"
+dialog=$(window_id "^$dialog_title\$")
 xdotool windowfocus --sync "$dialog"
 xdotool key --delay 80 Tab h Return
-poll visible "Diffusion av en gas" || fail "main window did not come back after OK"
+poll visible "$main_title" || fail "main window did not come back after OK"
 for row in 17 20 22; do
     poll shot_pixel_is 4-helium $((bild_x + 200)) $((bild_y + row)) 080808 ||
         fail "inverted base line not at row $row"
@@ -158,27 +164,27 @@ done
 
 # A pupil types letters: the dialog stays, the program keeps running.
 click $((win_x + 464 + 52)) $((win_y + 16 + 20))
-poll visible "^Indata$" || fail "dialog did not reappear"
-dialog=$(window_id "^Indata$")
+poll visible "^$dialog_title\$" || fail "dialog did not reappear"
+dialog=$(window_id "^$dialog_title\$")
 xdotool windowfocus --sync "$dialog"
 xdotool key --delay 80 Tab Tab ctrl+a
 xdotool type --delay 80 abc
 xdotool key Return
 # The refusal is a message box titled like the dialog: two windows of that name.
-two_indata() { [ "$(xdotool search --onlyvisible --name '^Indata$' 2>/dev/null | wc -l)" -ge 2 ]; }
+two_indata() { [ "$(xdotool search --onlyvisible --name "^$dialog_title\$" 2>/dev/null | wc -l)" -ge 2 ]; }
 poll two_indata || fail "no message for letters in a number field"
 shoot 5-refused
 kill -0 "$app" || fail "the program ended on bad input"
-poll hidden "Diffusion av en gas" || fail "main window shown while the dialog is refused"
+poll hidden "$main_title" || fail "main window shown while the dialog is refused"
 
 # Close the message, cancel the dialog with Esc, and end the program.
 xdotool key Return
-one_indata() { [ "$(xdotool search --onlyvisible --name '^Indata$' 2>/dev/null | wc -l)" -eq 1 ]; }
+one_indata() { [ "$(xdotool search --onlyvisible --name "^$dialog_title\$" 2>/dev/null | wc -l)" -eq 1 ]; }
 poll one_indata || fail "the message did not close"
 xdotool windowfocus --sync "$dialog"
 xdotool key Escape
-poll visible "Diffusion av en gas" || fail "main window did not come back"
-poll hidden "^Indata$" || fail "Esc did not close the dialog"
+poll visible "$main_title" || fail "main window did not come back"
+poll hidden "^$dialog_title\$" || fail "Esc did not close the dialog"
 click $((win_x + 448 + 68)) $((win_y + 584 + 24))
 ended() { ! kill -0 "$app" 2>/dev/null; }
 poll ended || fail "the program did not end"

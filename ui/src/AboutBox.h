@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "vindeka/text/Language.h"
 
 class QMessageBox;
@@ -7,8 +9,12 @@ class QWidget;
 
 namespace vindeka::ui {
 
-// "Om Vindeka": name, version, what the program shows and its two keys. Not modal, so the
-// clock goes on while it is open.
-QMessageBox* MakeAboutBox(QWidget* parent, Language language);
+// "Om Vindeka": name, version, what the program shows and its two keys, and the choice of
+// language, each language by its own name. Not modal, so the clock goes on while it is open.
+// Choosing a language closes the box, as any of its buttons does, and calls `choose`.
+QMessageBox* MakeAboutBox(QWidget* parent, std::function<void(Language)> choose);
+
+// Writes the box's texts in a language.
+void ShowAboutTexts(QMessageBox* box, Language language);
 
 } // namespace vindeka::ui

@@ -11,15 +11,14 @@
 
 namespace vindeka::ui {
 
-Bild::Bild(QWidget* parent, PixelSurface& pixels, Language language)
-    : QFrame(parent), pixels_(pixels) {
+Bild::Bild(QWidget* parent, PixelSurface& pixels) : QFrame(parent), pixels_(pixels) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     // The "start" label: black on white, the surface's 8.25 pt regular font, hidden at first.
     const Control& start = *FindControl(MainWindowScreen(), "Label4");
-    label_ = new QLabel(Caption(start, language), this);
+    label_ = new QLabel(this);
     label_->setObjectName(Name(start));
     label_->setFont(SansFont(start.fontPixels, start.bold));
     label_->setAutoFillBackground(true);

@@ -6,7 +6,6 @@
 #include "vindeka/drawing/DrawingSurface.h"
 #include "vindeka/drawing/FlaskPicture.h"
 #include "vindeka/drawing/PixelSurface.h"
-#include "vindeka/text/Language.h"
 
 class QLabel;
 
@@ -22,8 +21,8 @@ public:
     static constexpr int kClientWidth = PixelSurface::kWidth;
     static constexpr int kClientHeight = PixelSurface::kHeight;
 
-    // `language`: of the "start" label.
-    Bild(QWidget* parent, PixelSurface& pixels, Language language);
+    // The "start" label's text is the window's to set.
+    Bild(QWidget* parent, PixelSurface& pixels);
 
     // Replaces the background picture; a different picture removes what was drawn and the
     // "start" label with it.

@@ -108,19 +108,21 @@ void RefuseField(QWidget* dialog, QWidget* field, const QString& title, const QS
     box->open();
 }
 
-QTableWidget* MakeReadOnlyTable(QWidget* parent, const char* name,
-                                const std::vector<std::string>& headings, int height) {
-    auto* table = new QTableWidget(0, static_cast<int>(headings.size()), parent);
+QTableWidget* MakeReadOnlyTable(QWidget* parent, const char* name, int columns, int height) {
+    auto* table = new QTableWidget(0, columns, parent);
     table->setObjectName(QString::fromLatin1(name));
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->setFixedHeight(height);
+    return table;
+}
+
+void SetHeadings(QTableWidget* table, std::span<const std::string> headings) {
     QStringList labels;
     for (const std::string& text : headings) {
         labels << QString::fromStdString(text);
     }
     table->setHorizontalHeaderLabels(labels);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->setFixedHeight(height);
-    return table;
 }
 
 } // namespace vindeka::ui

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QString>
 #include <Qt>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,10 +27,10 @@ QLineEdit* MakeTextBox(QWidget* parent, const QString& name, const QString& text
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
                         const QRect& place, int pixelSize);
 
-// A read-only table with the given column headings (UTF-8), columns fitted to their contents,
-// of a fixed height in pixels.
-QTableWidget* MakeReadOnlyTable(QWidget* parent, const char* name,
-                                const std::vector<std::string>& headings, int height);
+// A read-only table of the given columns, fitted to their contents, of a fixed height in
+// pixels; and its column headings (UTF-8).
+QTableWidget* MakeReadOnlyTable(QWidget* parent, const char* name, int columns, int height);
+void SetHeadings(QTableWidget* table, std::span<const std::string> headings);
 
 // Refuses what a field holds: a warning box over `dialog` with the message, and the field to
 // put right gets the focus with its text selected for typing over, also after the box closes.

@@ -64,20 +64,17 @@ void ShowAxis(QValueAxis* axis, const Axis& shown) {
 Diagram::Diagram(Program& program, std::function<void()> toggle, std::function<void()> about)
     : program_(program) {
     setObjectName(QStringLiteral("Diagram"));
-    setWindowTitle(Tr(Msg::DiagramTitle, program_.TextLanguage()));
+    captions_.Add([this](Language l) { setWindowTitle(Tr(Msg::DiagramTitle, l)); });
     setFont(SansFont(k975pt, false));
     resize(TwipsRect(DiagramScreen().box).size());
 
     chart_ = new QChart;
     chart_->setLocalizeNumbers(true);
     chart_->setLocale(AxisLocale());
-    chart_->setTitle(Tr(Msg::RunsChartTitle, program_.TextLanguage()));
     chart_->legend()->setAlignment(Qt::AlignBottom);
     chart_->setMargins(QMargins(4, 4, 4, 4));
     timeAxis_ = new QValueAxis;
-    timeAxis_->setTitleText(Tr(Msg::TimeAxisTitle, program_.TextLanguage()));
     fractionAxis_ = new QValueAxis;
-    fractionAxis_->setTitleText(Tr(Msg::FractionAxisTitle, program_.TextLanguage()));
     ShowAxis(timeAxis_, program_.TimeAxisShown());
     ShowAxis(fractionAxis_, program_.FractionAxisShown());
     chart_->addAxis(timeAxis_, Qt::AlignBottom);
@@ -86,23 +83,22 @@ Diagram::Diagram(Program& program, std::function<void()> toggle, std::function<v
     view->setObjectName(QStringLiteral("DiagramView"));
     view->setRenderHint(QPainter::Antialiasing);
 
-    const RunTableCells heading = RunTableHeading(program_.TextLanguage());
-    table_ = MakeReadOnlyTable(this, "Tabell", {heading.begin(), heading.end()}, 170);
+    table_ = MakeReadOnlyTable(this, "Tabell", kRunTableColumns, 170);
 
-    auto* clear = new QPushButton(Tr(Msg::ClearButton, program_.TextLanguage()), this);
+    auto* clear =
+        captions_.Tip(captions_.Text(new QPushButton(this), Msg::ClearButton), Msg::ClearTip);
     clear->setObjectName(QStringLiteral("Rensa"));
-    clear->setToolTip(Tr(Msg::ClearTip, program_.TextLanguage()));
-    auto* copy = new QPushButton(Tr(Msg::CopyButton, program_.TextLanguage()), this);
+    auto* copy =
+        captions_.Tip(captions_.Text(new QPushButton(this), Msg::CopyButton), Msg::CopyTip);
     copy->setObjectName(QStringLiteral("Kopiera"));
-    copy->setToolTip(Tr(Msg::CopyTip, program_.TextLanguage()));
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("Status"));
-    auto* note = new QLabel(FromUtf8(program_.FitNote()), this);
+    auto* note = new QLabel(this);
     note->setWordWrap(true);
 
-    auto* series = new QPushButton(Tr(Msg::SeriesButton, program_.TextLanguage()), this);
+    auto* series =
+        captions_.Tip(captions_.Text(new QPushButton(this), Msg::SeriesButton), Msg::SeriesTip);
     series->setObjectName(QStringLiteral("KorSerieKnapp"));
-    series->setToolTip(Tr(Msg::SeriesTip, program_.TextLanguage()));
 
     // Two pages: the runs of the main window, and the result of a series.
     auto* runsPage = new QWidget(this);
@@ -114,8 +110,18 @@ Diagram::Diagram(Program& program, std::function<void()> toggle, std::function<v
     seriesPanel_ = new SeriesPanel(this, program_.Series());
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("Flikar"));
-    tabs_->addTab(runsPage, Tr(Msg::RunsTab, program_.TextLanguage()));
-    tabs_->addTab(seriesPanel_, Tr(Msg::SeriesTab, program_.TextLanguage()));
+    tabs_->addTab(runsPage, QString());
+    tabs_->addTab(seriesPanel_, QString());
+    captions_.Add([this, note](Language l) {
+        chart_->setTitle(Tr(Msg::RunsChartTitle, l));
+        timeAxis_->setTitleText(Tr(Msg::TimeAxisTitle, l));
+        fractionAxis_->setTitleText(Tr(Msg::FractionAxisTitle, l));
+        SetHeadings(table_, RunTableHeading(l));
+        note->setText(FromUtf8(program_.FitNote()));
+        tabs_->setTabText(0, Tr(Msg::RunsTab, l));
+        tabs_->setTabText(1, Tr(Msg::SeriesTab, l));
+        status_->clear(); // it said what was copied, in the language before
+    });
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(clear);
@@ -143,6 +149,16 @@ Diagram::Diagram(Program& program, std::function<void()> toggle, std::function<v
 
     refresh_.setInterval(kDiagramRefreshMs);
     connect(&refresh_, &QTimer::timeout, this, &Diagram::Refresh);
+    captions_.ShowAll(program_.TextLanguage());
+}
+
+void Diagram::ShowTexts() {
+    captions_.ShowAll(program_.TextLanguage());
+    seriesPanel_->ShowTexts();
+    serieDialog_->ShowTexts();
+    if (isVisible()) {
+        Refresh(); // the curves' names
+    }
 }
 
 Diagram::~Diagram() = default;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Captions.h"
 #include "vindeka/program/Program.h"
 
 class QChart;
@@ -38,6 +39,8 @@ public:
     // Puts the window to the right of `main`, at its height, as far as the screen allows.
     void PlaceBeside(const QWidget& main);
 
+    // Shows every text, here and in the series' windows, in the program's language.
+    void ShowTexts();
     // Brings curves, half-lives, axes and table up to date with the history.
     void Refresh();
 
@@ -73,6 +76,7 @@ private:
     void UpdateTable();
 
     Program& program_;
+    Captions captions_;
     QTimer refresh_;
     QChart* chart_ = nullptr;
     QValueAxis* timeAxis_ = nullptr;

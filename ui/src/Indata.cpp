@@ -19,7 +19,7 @@ namespace vindeka::ui {
 Indata::Indata(Program& program, Closed closed) : program_(program), closed_(std::move(closed)) {
     const Screen& screen = IndataScreen();
     setObjectName(Name(screen.name));
-    setWindowTitle(Tr(screen.title, program_.TextLanguage()));
+    captions_.Add([this, &screen](Language l) { setWindowTitle(Tr(screen.title, l)); });
     setModal(false);
     setSizeGripEnabled(false);
     resize(Px(screen.box.width), Px(screen.box.height));
@@ -30,12 +30,13 @@ Indata::Indata(Program& program, Closed closed) : program_(program), closed_(std
         QWidget* widget = nullptr;
         switch (c.kind) {
         case ControlKind::Button:
-            widget = MakeButton(this, Name(c), Caption(c, program_.TextLanguage()),
-                                TwipsRect(c.box), c.fontPixels);
+            widget = captions_.Text(
+                MakeButton(this, Name(c), QString(), TwipsRect(c.box), c.fontPixels), c.caption);
             break;
         case ControlKind::Label:
-            widget = MakeLabel(this, Name(c), Caption(c, program_.TextLanguage()), TwipsRect(c.box),
-                               c.fontPixels, Qt::AlignLeft | Qt::AlignTop);
+            widget = captions_.Text(MakeLabel(this, Name(c), QString(), TwipsRect(c.box),
+                                              c.fontPixels, Qt::AlignLeft | Qt::AlignTop),
+                                    c.caption);
             break;
         case ControlKind::TextBox:
             widget = MakeTextBox(this, Name(c), QString(), TwipsRect(c.box), c.fontPixels);
@@ -47,8 +48,13 @@ Indata::Indata(Program& program, Closed closed) : program_(program), closed_(std
             combo->setFont(SansFont(c.fontPixels, c.bold));
             combo->setEditable(false); // always a selection; a letter still jumps to a gas
             for (int i = 0; i < kGasCount; ++i) {
-                combo->addItem(FromUtf8(std::string(GasName(i, program_.TextLanguage()))), i);
+                combo->addItem(QString(), i);
             }
+            captions_.Add([combo](Language l) {
+                for (int i = 0; i < kGasCount; ++i) {
+                    combo->setItemText(i, FromUtf8(std::string(GasName(i, l))));
+                }
+            });
             widget = combo;
             break;
         }
@@ -76,6 +82,7 @@ Indata::Indata(Program& program, Closed closed) : program_(program), closed_(std
     text3_ = static_cast<QLineEdit*>(made["Text3"]);
 
     connect(ok_, &QPushButton::clicked, this, &Indata::OK_Click);
+    ShowTexts();
     Form_Load();
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+#include "Captions.h"
 #include "vindeka/program/Program.h"
 
 class QComboBox;
@@ -24,6 +25,8 @@ public:
 
     Indata(Program& program, Closed closed);
 
+    // Shows every text in the program's language.
+    void ShowTexts() { captions_.ShowAll(program_.TextLanguage()); }
     // Shows the dialog with the fields the program last confirmed.
     void ShowWithConfirmedFields();
 
@@ -40,6 +43,7 @@ private:
 
     Program& program_;
     Closed closed_;
+    Captions captions_;
     QComboBox* combo1_ = nullptr;
     QLineEdit* text1_ = nullptr;
     QLineEdit* text2_ = nullptr;

@@ -22,10 +22,6 @@ namespace vindeka::ui {
 
 namespace {
 
-QString GasLabel(int gas, Language language) {
-    return FromUtf8(std::string(GasName(gas, language)));
-}
-
 // A seed the user has not seen before: the clock's nanoseconds, folded to 32 bits.
 std::uint32_t FreshSeed() {
     const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
@@ -39,28 +35,31 @@ SerieDialog::SerieDialog(QWidget* parent, Program& program, Finished finished)
     : QDialog(parent), program_(program), session_(program.Series()),
       finished_(std::move(finished)) {
     setObjectName(QStringLiteral("KorSerie"));
-    setWindowTitle(Tr(Msg::SeriesTitle, program_.TextLanguage()));
+    captions_.Add([this](Language l) { setWindowTitle(Tr(Msg::SeriesTitle, l)); });
     setModal(false);
     setFont(SansFont(k975pt, false));
 
-    auto* gasBox = new QGroupBox(Tr(Msg::GasesCaption, program_.TextLanguage()), this);
+    auto* gasBox = new QGroupBox(this);
+    captions_.Add([gasBox](Language l) { gasBox->setTitle(Tr(Msg::GasesCaption, l)); });
     auto* gasGrid = new QGridLayout(gasBox);
     for (int i = 0; i < kGasCount; ++i) {
-        auto* box = new QCheckBox(GasLabel(i, program_.TextLanguage()), gasBox);
+        auto* box = new QCheckBox(gasBox);
+        captions_.Add([box, i](Language l) { box->setText(FromUtf8(std::string(GasName(i, l)))); });
         box->setObjectName(QStringLiteral("Gas%1").arg(i));
         gasGrid->addWidget(box, i / 3, i % 3);
         gases_[static_cast<std::size_t>(i)] = box;
     }
 
     auto* fields = new QGridLayout;
-    fields->addWidget(new QLabel(FromUtf8(Format(Msg::RunsCaption, program_.TextLanguage(),
-                                                 {WholeText(kMostSeriesRuns)})),
-                                 this),
-                      0, 0);
+    auto* runsCaption = new QLabel(this);
+    captions_.Add([runsCaption](Language l) {
+        runsCaption->setText(FromUtf8(Format(Msg::RunsCaption, l, {WholeText(kMostSeriesRuns)})));
+    });
+    fields->addWidget(runsCaption, 0, 0);
     runs_ = new QLineEdit(this);
     runs_->setObjectName(QStringLiteral("Antal"));
     fields->addWidget(runs_, 0, 1);
-    fields->addWidget(new QLabel(Tr(Msg::SeedCaption, program_.TextLanguage()), this), 1, 0);
+    fields->addWidget(captions_.Text(new QLabel(this), Msg::SeedCaption), 1, 0);
     seed_ = new QLineEdit(this);
     seed_->setObjectName(QStringLiteral("Fro"));
     fields->addWidget(seed_, 1, 1);
@@ -76,10 +75,10 @@ SerieDialog::SerieDialog(QWidget* parent, Program& program, Finished finished)
     status_->setObjectName(QStringLiteral("Status"));
     status_->setWordWrap(true);
 
-    start_ = new QPushButton(Tr(Msg::RunButton, program_.TextLanguage()), this);
+    start_ = captions_.Text(new QPushButton(this), Msg::RunButton);
     start_->setObjectName(QStringLiteral("Kor"));
     start_->setDefault(true);
-    stop_ = new QPushButton(Tr(Msg::CloseButton, program_.TextLanguage()), this);
+    stop_ = new QPushButton(this);
     stop_->setObjectName(QStringLiteral("Avbryt"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -99,6 +98,16 @@ SerieDialog::SerieDialog(QWidget* parent, Program& program, Finished finished)
     connect(stop_, &QPushButton::clicked, this, &SerieDialog::Avbryt_Click);
     poll_.setInterval(kPollMilliseconds);
     connect(&poll_, &QTimer::timeout, this, &SerieDialog::Poll);
+    captions_.Add([this](Language l) {
+        tube_->setText(FromUtf8(session_.TubeText()));
+        status_->setText(FromUtf8(session_.Status()));
+        stop_->setText(Tr(session_.StopCaption(), l));
+    });
+    ShowTexts();
+}
+
+void SerieDialog::ShowTexts() {
+    captions_.ShowAll(program_.TextLanguage());
 }
 
 SerieDialog::~SerieDialog() = default; // the runner's destructor cancels and joins

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Captions.h"
 #include "vindeka/model/GasTable.h"
 #include "vindeka/program/Program.h"
 #include "vindeka/series/SeriesRunner.h"
@@ -38,6 +39,9 @@ public:
     // the default number of runs and a new seed. Not while a series runs.
     void Prepare();
 
+    // Shows every text in the program's language; what the fields hold stays.
+    void ShowTexts();
+
     void Kor_Click();    // checks the fields and starts the series
     void Avbryt_Click(); // stops a running series, or closes the dialog
 
@@ -61,6 +65,7 @@ private:
     Program& program_;
     SeriesSession& session_;
     Finished finished_;
+    Captions captions_;
     std::array<QCheckBox*, kGasCount> gases_{};
     QLineEdit* runs_ = nullptr;
     QLineEdit* seed_ = nullptr;

@@ -38,19 +38,17 @@ SeriesPanel::SeriesPanel(QWidget* parent, const SeriesSession& session)
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     chart_->setLocale(locale);
-    chart_->setTitle(Tr(Msg::SeriesChartTitle, session_.TextLanguage()));
     chart_->legend()->setVisible(false);
     chart_->setMargins(QMargins(4, 4, 4, 4));
     auto* view = new QChartView(chart_, this);
     view->setObjectName(QStringLiteral("SerieView"));
     view->setRenderHint(QPainter::Antialiasing);
 
-    heading_ = new QLabel(FromUtf8(session_.Heading()), this);
+    heading_ = new QLabel(this);
     heading_->setObjectName(QStringLiteral("SerieRubrik"));
     heading_->setWordWrap(true);
 
-    const SeriesTableCells heading = SeriesTableHeading(session_.TextLanguage());
-    table_ = MakeReadOnlyTable(this, "SerieTabell", {heading.begin(), heading.end()}, 150);
+    table_ = MakeReadOnlyTable(this, "SerieTabell", kSeriesTableColumns, 150);
 
     sentence_ = new QLabel(this);
     sentence_->setObjectName(QStringLiteral("Slutsats"));
@@ -62,6 +60,17 @@ SeriesPanel::SeriesPanel(QWidget* parent, const SeriesSession& session)
     layout->addWidget(view, 1);
     layout->addWidget(table_);
     layout->addWidget(sentence_);
+    ShowTexts();
+}
+
+void SeriesPanel::ShowTexts() {
+    chart_->setTitle(Tr(Msg::SeriesChartTitle, session_.TextLanguage()));
+    SetHeadings(table_, SeriesTableHeading(session_.TextLanguage()));
+    if (session_.HasResult()) {
+        Show();
+    } else {
+        heading_->setText(FromUtf8(session_.Heading()));
+    }
 }
 
 void SeriesPanel::Show() {

@@ -20,6 +20,8 @@ class SeriesPanel final : public QWidget {
 public:
     SeriesPanel(QWidget* parent, const SeriesSession& session);
 
+    // Shows every text in the session's language, the result (if any) with them.
+    void ShowTexts();
     // Shows the result of the series that has just ended.
     void Show();
     bool HasResult() const { return session_.HasResult(); }

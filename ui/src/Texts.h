@@ -15,10 +15,7 @@ inline QString Tr(Msg msg, Language language) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A control's caption, empty when it has none; its name as a Qt object name.
-inline QString Caption(const Control& control, Language language) {
-    return control.caption ? Tr(*control.caption, language) : QString();
-}
+// A control's name as a Qt object name.
 inline QString Name(std::string_view name) {
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }

@@ -51,10 +51,9 @@ Qt::Alignment Aligned(const Control& control) {
 frmMain::frmMain(std::unique_ptr<UniformSource> source, Language language)
     : program_(std::make_unique<Program>(std::move(source), UserDecimalSeparator(),
                                          PixelSurface::Layout::Argb)) {
-    program_->SetLanguage(language);
     const Screen& screen = MainWindowScreen();
     setObjectName(Name(screen.name));
-    setWindowTitle(Tr(screen.title, program_->TextLanguage()));
+    captions_.Add([this, &screen](Language l) { setWindowTitle(Tr(screen.title, l)); });
     setGeometry(TwipsRect(screen.box));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor::fromRgb(screen.background));
@@ -81,11 +80,15 @@ frmMain::frmMain(std::unique_ptr<UniformSource> source, Language language)
 
     diagram_ = std::make_unique<Diagram>(
         *program_, [this] { ToggleDiagram(); }, [this] { ShowAbout(); });
-    about_ = MakeAboutBox(this, program_->TextLanguage());
+    about_ = MakeAboutBox(this, [this](Language chosen) {
+        SetLanguage(chosen);
+        ShowAbout(); // again, in the language chosen
+    });
     auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
     connect(f2, &QShortcut::activated, this, &frmMain::ToggleDiagram);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, &frmMain::ShowAbout);
+    SetLanguage(language);
     Show(program_->Commands()); // the clock stopped, nothing to continue yet
 }
 
@@ -99,7 +102,7 @@ void frmMain::BuildControls() {
         QWidget* widget = nullptr;
         switch (c.kind) {
         case ControlKind::Surface:
-            bild_ = new Bild(this, program_->Surface(), program_->TextLanguage());
+            bild_ = new Bild(this, program_->Surface());
             bild_->setObjectName(Name(c));
             bild_->setGeometry(TwipsRect(c.box));
             bild_->setFont(SansFont(c.fontPixels, c.bold));
@@ -107,14 +110,16 @@ void frmMain::BuildControls() {
             widget = bild_;
             break;
         case ControlKind::Button:
-            widget = MakeButton(this, Name(c), Caption(c, program_->TextLanguage()),
-                                TwipsRect(c.box), c.fontPixels);
+            widget = captions_.Text(
+                MakeButton(this, Name(c), QString(), TwipsRect(c.box), c.fontPixels), c.caption);
             break;
         case ControlKind::Label:
-            if (c.name != "Label4") { // the "start" label belongs to the surface
-                widget = MakeLabel(this, Name(c), Caption(c, program_->TextLanguage()),
-                                   TwipsRect(c.box), c.fontPixels, Aligned(c));
-            }
+            // The "start" label belongs to the surface.
+            widget = captions_.Text(c.name == "Label4"
+                                        ? bild_->StartLabel()
+                                        : MakeLabel(this, Name(c), QString(), TwipsRect(c.box),
+                                                    c.fontPixels, Aligned(c)),
+                                    c.caption);
             break;
         case ControlKind::TextBox:
             widget = MakeTextBox(this, Name(c), QString(), TwipsRect(c.box), c.fontPixels);
@@ -142,7 +147,7 @@ void frmMain::BuildControls() {
     }
     made[focusable.front()->name]->setFocus();
 
-    made["Label5"]->setToolTip(Tr(Msg::OutputsTip, program_->TextLanguage()));
+    captions_.Tip(made["Label5"], Msg::OutputsTip);
     tidruta_ = static_cast<QLineEdit*>(made["Tidruta"]);
     nb_ = static_cast<QLineEdit*>(made["NB"]);
     nt_ = static_cast<QLineEdit*>(made["NT"]);
@@ -290,6 +295,14 @@ void frmMain::ToggleDiagram() {
     const CommandState before = Before();
     program_->ToggleDiagram();
     Show(before);
+}
+
+void frmMain::SetLanguage(Language language) {
+    program_->SetLanguage(language);
+    captions_.ShowAll(language);
+    indata_->ShowTexts();
+    diagram_->ShowTexts();
+    ShowAboutTexts(about_, language);
 }
 
 void frmMain::ShowAbout() {

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "Captions.h"
 #include "vindeka/program/Program.h"
 
 class QLineEdit;
@@ -52,6 +53,8 @@ public:
     // F2: shows the diagram beside this window, or hides it. F1: "Om Vindeka".
     void ToggleDiagram();
     void ShowAbout();
+    // Every window's texts in a language from now on, the run, the diagram and a series kept.
+    void SetLanguage(Language language);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -72,6 +75,7 @@ private:
     void Ticked();
 
     std::unique_ptr<Program> program_;
+    Captions captions_; // this window's texts in the program's language
     QTimer timer1_;
     QElapsedTimer wallClock_; // the steady clock the ticks follow
 

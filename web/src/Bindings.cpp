@@ -84,6 +84,7 @@ struct PageControl {
     std::string name;
     std::string kind; // "Button", "Label", "TextBox", "Surface", "Line", "Chooser", "Picture"
     std::string caption;
+    std::string captionRole; // the caption's role among the texts; empty when it has none
     double left = 0, top = 0, width = 0, height = 0;
     int fontPixels = 13;
     bool bold = true;
@@ -93,6 +94,7 @@ struct PageControl {
 struct PageScreen {
     std::string name;
     std::string title;
+    std::string titleRole;
     double width = 0, height = 0;
     Colour background;
     std::vector<PageControl> controls;
@@ -129,6 +131,7 @@ PageScreen ScreenFor(const Screen& s, Language language) {
     const auto px = [](int twips) { return static_cast<double>(twips) / kTwipsPerPixel; };
     PageScreen screen{std::string(s.name),
                       std::string(Text(s.title, language)),
+                      std::string(MsgName(s.title)),
                       px(s.box.width),
                       px(s.box.height),
                       Colour{},
@@ -139,7 +142,8 @@ PageScreen ScreenFor(const Screen& s, Language language) {
     for (const Control& c : s.controls) {
         screen.controls.push_back(
             {std::string(c.name), kKindNames[static_cast<std::size_t>(c.kind)],
-             c.caption ? std::string(Text(*c.caption, language)) : std::string(), px(c.box.left),
+             c.caption ? std::string(Text(*c.caption, language)) : std::string(),
+             c.caption ? std::string(MsgName(*c.caption)) : std::string(), px(c.box.left),
              px(c.box.top), px(c.box.width), px(c.box.height), c.fontPixels, c.bold,
              c.alignment == Alignment::Centre, c.tabIndex});
     }
@@ -173,6 +177,19 @@ public:
                           : std::unique_ptr<UniformSource>(new ClockSeededUniform()),
                    std::move(separator), PixelSurface::Layout::RgbaBytes) {
         program_.SetLanguage(PageLanguage(lang, languages));
+    }
+
+    // The language of every text from now on, by its code (sv or en); false, and nothing
+    // changes, for any other code. The run, the diagram and a series stay as they are.
+    bool SetLanguage(std::string code) {
+        const std::optional<Language> language = LanguageFromCode(code);
+        if (language) {
+            program_.SetLanguage(*language);
+        }
+        return language.has_value();
+    }
+    std::string LanguageCode() const {
+        return std::string(vindeka::LanguageCode(program_.TextLanguage()));
     }
 
     // A link's gas by name in either language (-1: no gas of that name), and a link's number
@@ -370,9 +387,10 @@ VINDEKA_SHAPE(SeriesPlotRow, F(gasIndex), F(name), F(colour), F(level), F(dotsX)
               F(hasMean), F(mean), F(hasBar), F(barLow), F(barHigh), F(meanLevel))
 VINDEKA_SHAPE(SeriesPlot, F(rows), F(halfLives), F(rowsLow), F(rowsHigh), F(dotPixels),
               F(meanPixels), F(barPixels))
-VINDEKA_SHAPE(PageControl, F(name), F(kind), F(caption), F(left), F(top), F(width), F(height),
-              F(fontPixels), F(bold), F(centred), F(tabIndex))
-VINDEKA_SHAPE(PageScreen, F(name), F(title), F(width), F(height), F(background), F(controls))
+VINDEKA_SHAPE(PageControl, F(name), F(kind), F(caption), F(captionRole), F(left), F(top), F(width),
+              F(height), F(fontPixels), F(bold), F(centred), F(tabIndex))
+VINDEKA_SHAPE(PageScreen, F(name), F(title), F(titleRole), F(width), F(height), F(background),
+              F(controls))
 VINDEKA_SHAPE(AboutKey, F(key), F(does))
 VINDEKA_SHAPE(WindowRules, F(outputsEveryMs), F(diagramGapPixels), F(diagramRefreshMs))
 VINDEKA_SHAPE(AboutBox, F(heading), F(text), F(keys))
@@ -396,6 +414,8 @@ EMSCRIPTEN_BINDINGS(vindeka) {
         Class<Page>("Page")
             .Constructor<std::string, std::string, std::string, std::uint32_t, bool>(
                 "separator", "languages", "lang", "seed", "seeded")
+            .Method<&Page::SetLanguage>("SetLanguage", "code")
+            .Method<&Page::LanguageCode>("LanguageCode")
             .Method<&Page::LinkGas>("LinkGas", "name")
             .Method<&Page::LinkNumber>("LinkNumber", "text")
             .Method<&Page::Start>("Start")

@@ -28,6 +28,9 @@ export type TextRole =
   | "AboutText"
   | "AboutKeyF1"
   | "AboutKeyF2"
+  | "LanguageCaption"
+  | "SwedishLanguage"
+  | "EnglishLanguage"
   | "DiagramTitle"
   | "RunsTab"
   | "SeriesTab"
@@ -206,6 +209,7 @@ export interface PageControl {
   name: string;
   kind: string;
   caption: string;
+  captionRole: string;
   left: number;
   top: number;
   width: number;
@@ -218,12 +222,15 @@ export interface PageControl {
 export interface PageScreen {
   name: string;
   title: string;
+  titleRole: string;
   width: number;
   height: number;
   background: Colour;
   controls: PageControl[];
 }
 export interface Page {
+  SetLanguage(code: string): boolean;
+  LanguageCode(): string;
   LinkGas(name: string): number;
   LinkNumber(text: string): string;
   Start(): void;

@@ -7,7 +7,7 @@
 import type uPlot from "uplot";
 import { Plotter } from "./plot";
 import type { Axis, Page, PageScreen, RunCurve } from "./core";
-import { Css, Make } from "./dom";
+import { Css, Make, Said } from "./dom";
 import { Refuse, SeriesDialog } from "./seriesDialog";
 import { SeriesPanel } from "./seriesPanel";
 
@@ -17,6 +17,7 @@ export class Diagram {
   private readonly plotBox: HTMLElement;
   private readonly table: HTMLTableElement;
   private readonly status: HTMLElement;
+  private readonly note: HTMLElement;
   private readonly runsPage: HTMLElement;
   private readonly seriesPanel: SeriesPanel;
   private readonly tabs: HTMLButtonElement[];
@@ -48,7 +49,7 @@ export class Diagram {
     parent.appendChild(this.element);
     const title = document.createElement("div");
     title.className = "f13b diagram-title";
-    title.textContent = core.Text("RunsChartTitle");
+    Said(title, "RunsChartTitle", core);
     this.plotBox = document.createElement("div");
     this.plotBox.className = "diagram-plot";
     this.table = document.createElement("table");
@@ -56,15 +57,15 @@ export class Diagram {
     this.table.className = "f11 result-table";
     const note = document.createElement("div");
     note.className = "f11 diagram-note";
-    note.textContent = core.FitNote();
+    this.note = note;
     const buttons = document.createElement("div");
     buttons.className = "diagram-buttons";
-    const clear = Make("button", "Rensa", core.Text("ClearButton"), "f13");
-    const copy = Make("button", "Kopiera", core.Text("CopyButton"), "f13");
+    const clear = Said(Make("button", "Rensa", "", "f13"), "ClearButton", core);
+    const copy = Said(Make("button", "Kopiera", "", "f13"), "CopyButton", core);
     this.status = document.createElement("span");
     this.status.id = "Status";
     this.status.className = "f13";
-    const series = Make("button", "KorSerieKnapp", core.Text("SeriesButton"), "f13");
+    const series = Said(Make("button", "KorSerieKnapp", "", "f13"), "SeriesButton", core);
     buttons.append(clear, copy, series, this.status);
     this.runsPage = Make("div", "Korningar", "", "");
     this.runsPage.append(title, this.plotBox, this.table, note);
@@ -73,8 +74,8 @@ export class Diagram {
     const tabRow = Make("div", "", "", "diagram-tabs");
     tabRow.setAttribute("role", "tablist");
     this.tabs = [
-      Make("button", "FlikKorningar", core.Text("RunsTab"), "f13"),
-      Make("button", "FlikSerie", core.Text("SeriesTab"), "f13"),
+      Said(Make("button", "FlikKorningar", "", "f13"), "RunsTab", core),
+      Said(Make("button", "FlikSerie", "", "f13"), "SeriesTab", core),
     ];
     this.tabs.forEach((tab, i) => {
       tab.setAttribute("role", "tab");
@@ -95,6 +96,18 @@ export class Diagram {
     });
     copy.addEventListener("click", () => this.Copy());
     series.addEventListener("click", () => this.seriesDialog.Open());
+  }
+
+  // The texts that are more than a fixed text, in the core's language now: the note, the
+  // curves' names, the axes, the table, the series' result and its dialog. (The page's fixed
+  // texts are shown anew with the rest of the page's.)
+  ShowTexts(): void {
+    this.note.textContent = this.core.FitNote();
+    this.status.textContent = ""; // it said what was copied, in the language before
+    this.shape = ""; // the plot is made anew, with its axes' titles
+    if (this.shown) this.Refresh();
+    this.seriesPanel.ShowTexts();
+    this.seriesDialog.ShowTexts();
   }
 
   private get seriesShown(): boolean {

@@ -1,4 +1,4 @@
-import type { Colour } from "./core";
+import type { Colour, Page, TextRole } from "./core";
 
 // Page elements made alike: a tag with its id, text and font class.
 export function Make<K extends keyof HTMLElementTagNameMap>(
@@ -12,6 +12,21 @@ export function Make<K extends keyof HTMLElementTagNameMap>(
   e.textContent = text;
   e.className = font;
   return e;
+}
+
+// An element whose text is one of the core's fixed texts, by its role, which the element
+// keeps so that a change of language shows the text anew (SayAgain).
+export function Said<E extends HTMLElement>(e: E, role: TextRole, core: Page): E {
+  e.dataset.text = role;
+  e.textContent = core.Text(role);
+  return e;
+}
+
+// Every fixed text within `root` in the core's language now.
+export function SayAgain(root: ParentNode, core: Page): void {
+  root.querySelectorAll<HTMLElement>("[data-text]").forEach((e) => {
+    e.textContent = core.Text(e.dataset.text as TextRole);
+  });
 }
 
 // A colour of the core's as CSS.

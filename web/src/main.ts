@@ -2,14 +2,14 @@
 // the outputs, and the input dialog, laid out in the desktop's pixels and scaled to fit the
 // browser window. The clock runs on animation frames; the core does all the rest.
 
-import type { Page, PageScreen } from "./core";
+import type { Page, PageScreen, TextRole } from "./core";
 import { LoadCore } from "./coreLoad";
 import { Diagram } from "./diagram";
-import { Css, Make } from "./dom";
+import { Css, Make, Said, SayAgain } from "./dom";
 
 const kTitleBarHeight = 22; // px, of the dialog shown in the page
+const kLanguageKey = "vindeka.lang"; // where the browser keeps the chosen language
 
-// The decimal separator of the browser's language.
 // The decimal separator of the browser's language; Swedish's comma, the program's own, when
 // the browser's tag is one its own Intl refuses (WebKitGTK under a C locale reports "C").
 function DecimalSeparator(): string {
@@ -83,7 +83,6 @@ class App {
       both: [beside + diagram.width, mainScreen.height],
       dialog: [indata.width, indata.height + kTitleBarHeight],
     };
-    document.title = mainScreen.title;
     this.stage = El("div", "stage", document.body, [0, 0, mainScreen.width, mainScreen.height]);
     this.main = this.Window(mainScreen, this.stage, 0);
     const main = (name: string) => this.main.querySelector(`#${name}`) as HTMLElement;
@@ -124,14 +123,21 @@ class App {
       indata.height + kTitleBarHeight,
     ]);
     this.dialog.hidden = true;
-    El("div", "", this.dialog, [0, 0, indata.width, kTitleBarHeight], indata.title, "title f13b");
+    const title = El(
+      "div",
+      "",
+      this.dialog,
+      [0, 0, indata.width, kTitleBarHeight],
+      "",
+      "title f13b",
+    );
+    Said(title, indata.titleRole as TextRole, core);
     const d = this.Window(indata, this.dialog, kTitleBarHeight);
     const ok = d.querySelector("#OK") as HTMLElement;
     this.combo = d.querySelector("#Combo1") as HTMLSelectElement;
-    core.GasNames().forEach((name, gas) => {
+    core.GasNames().forEach((_name, gas) => {
       const option = document.createElement("option");
       option.value = String(gas);
-      option.textContent = name;
       this.combo.appendChild(option);
     });
     for (const name of ["Text1", "Text2", "Text3"]) {
@@ -143,29 +149,11 @@ class App {
     );
     this.about = El("div", "OmVindeka", this.stage, [100, 150, 400, 250], "", "f13 message");
     this.about.hidden = true;
-    const about = core.About();
-    const heading = document.createElement("b");
-    heading.textContent = about.heading;
-    const text = document.createElement("p");
-    text.textContent = about.text;
-    const keys = document.createElement("p");
-    about.keys.forEach(({ key, does }, i) => {
-      const name = document.createElement("b");
-      name.textContent = key;
-      if (i > 0) keys.appendChild(document.createElement("br"));
-      keys.append(name, ` ${does}`);
-    });
-    this.about.append(heading, text, keys);
-    const aboutOk = document.createElement("button");
-    aboutOk.textContent = core.Text("OkButton");
-    aboutOk.className = "f13b";
-    aboutOk.addEventListener("click", () => (this.about.hidden = true));
-    this.about.appendChild(aboutOk);
     document.addEventListener("keydown", (e) => {
       if (e.key === "F1") {
         e.preventDefault();
         this.about.hidden = false;
-        aboutOk.focus();
+        this.AboutOk().focus();
       } else if (e.key === "F2") {
         e.preventDefault();
         this.core.ToggleDiagram();
@@ -192,6 +180,7 @@ class App {
         this.Confirm();
       }
     });
+    this.ShowTexts();
     this.ResetDialogFields();
     start.focus();
     window.addEventListener("resize", () => this.Fit());
@@ -225,9 +214,11 @@ class App {
       switch (c.kind) {
         case "Button":
           e = El("button", id, area, box, c.caption, font);
+          e.dataset.text = c.captionRole;
           break;
         case "Label":
           e = El("div", id, area, box, c.caption, font);
+          e.dataset.text = c.captionRole;
           break;
         case "TextBox":
           e = El("input", id, area, box, "", font);
@@ -248,6 +239,55 @@ class App {
       if (c.tabIndex > 0) e.tabIndex = c.tabIndex;
     }
     return area;
+  }
+
+  // Every text of every window in the core's language, the page's own title and language
+  // with them; and "Om Vindeka" with its choice of language.
+  private ShowTexts(): void {
+    const core = this.core;
+    document.title = core.MainWindow().title;
+    document.documentElement.lang = core.LanguageCode();
+    SayAgain(this.stage, core);
+    core.GasNames().forEach((name, gas) => (this.combo.options[gas].textContent = name));
+    const about = core.About();
+    const heading = Make("b", "", about.heading, "");
+    const text = Make("p", "", about.text, "");
+    const keys = Make("p", "", "", "");
+    about.keys.forEach(({ key, does }, i) => {
+      if (i > 0) keys.appendChild(document.createElement("br"));
+      keys.append(Make("b", "", key, ""), ` ${does}`);
+    });
+    const choice = Make("p", "", "", "");
+    choice.appendChild(Said(Make("b", "", "", ""), "LanguageCaption", core));
+    for (const [code, role] of [
+      ["sv", "SwedishLanguage"],
+      ["en", "EnglishLanguage"],
+    ] as const) {
+      const button = Said(Make("button", `Sprak-${code}`, "", "f13"), role, core);
+      button.lang = code;
+      button.addEventListener("click", () => this.ChooseLanguage(code));
+      choice.append(" ", button);
+    }
+    const ok = Said(Make("button", "", "", "f13b"), "OkButton", core);
+    ok.addEventListener("click", () => (this.about.hidden = true));
+    this.about.replaceChildren(heading, text, keys, choice, ok);
+    this.diagram.ShowTexts();
+  }
+  private AboutOk(): HTMLElement {
+    return this.about.lastElementChild as HTMLElement;
+  }
+
+  // A language chosen in "Om Vindeka": every window shows it at once, and the browser keeps
+  // the choice for the next visit (where it may: a page from disk may not keep anything).
+  private ChooseLanguage(code: "sv" | "en"): void {
+    this.core.SetLanguage(code);
+    try {
+      localStorage.setItem(kLanguageKey, code);
+    } catch {
+      // The choice holds for this visit only.
+    }
+    this.ShowTexts();
+    this.AboutOk().focus();
   }
 
   // A setup prepared as a link, ?gas=Helium&V=0,5&d=10&L=200: the parameters fill the dialog
@@ -447,11 +487,19 @@ class App {
 
 // The page's address may prepare the dialog and the random source: ?seed=N.
 const address = new URLSearchParams(location.search);
+// The language the user chose on an earlier visit, if the browser kept it.
+function StoredLanguage(): string | null {
+  try {
+    return localStorage.getItem(kLanguageKey);
+  } catch {
+    return null;
+  }
+}
 const seedText = address.get("seed");
 const seed = seedText !== null && /^\d{1,10}$/.test(seedText) ? Number(seedText) >>> 0 : null;
 window.vindekaCoreModule!.then(async (module) => {
   const core = await LoadCore(module);
   const languages = [...(navigator.languages ?? [navigator.language])].join(",");
-  const lang = address.get("lang") ?? "";
+  const lang = address.get("lang") ?? StoredLanguage() ?? "";
   new App(new core.Page(DecimalSeparator(), languages, lang, seed ?? 0, seed !== null), module);
 });

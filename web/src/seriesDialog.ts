@@ -4,7 +4,7 @@
 // words the refusals and summarises the runs.
 
 import type { Page } from "./core";
-import { Make } from "./dom";
+import { Make, Said } from "./dom";
 import { SeriesWorkerCount, SeriesWorkers } from "./seriesWorkers";
 
 // A seed the user has not seen before.
@@ -19,6 +19,8 @@ export class SeriesDialog {
   private readonly core: Page;
   private readonly module: WebAssembly.Module;
   private readonly gases: HTMLInputElement[] = [];
+  private readonly gasNames: HTMLElement[] = [];
+  private readonly runsCaption: HTMLElement;
   private readonly runs: HTMLInputElement;
   private readonly seed: HTMLInputElement;
   private readonly tube: HTMLElement;
@@ -41,29 +43,29 @@ export class SeriesDialog {
     this.element = Make("div", "KorSerie", "", "f13");
     this.element.hidden = true;
     this.element.setAttribute("role", "dialog");
-    const title = Make("div", "", core.Text("SeriesTitle"), "title f13b");
+    const title = Said(Make("div", "", "", "title f13b"), "SeriesTitle", core);
     const box = Make("fieldset", "", "", "f13");
-    box.appendChild(Make("legend", "", core.Text("GasesCaption"), "f13"));
-    core.GasNames().forEach((name, gas) => {
+    box.appendChild(Said(Make("legend", "", "", "f13"), "GasesCaption", core));
+    core.GasNames().forEach((_name, gas) => {
       const label = Make("label", "", "", "f13");
       const tick = document.createElement("input");
       tick.type = "checkbox";
       tick.id = `Gas${gas}`;
+      const name = Make("span", "", "", "");
       label.append(tick, name);
       box.appendChild(label);
       this.gases.push(tick);
+      this.gasNames.push(name);
     });
-    const field = (id: string, text: string) => {
-      const row = Make("label", "", text, "f13 serie-field");
+    const field = (id: string, caption: HTMLElement) => {
+      const row = Make("label", "", "", "f13 serie-field");
       const input = Make("input", id, "", "f13");
-      row.appendChild(input);
+      row.append(caption, input);
       return [row, input] as const;
     };
-    const [runsRow, runs] = field(
-      "Antal",
-      core.Format("RunsCaption", String(core.SeriesMostRuns()), ""),
-    );
-    const [seedRow, seed] = field("Fro", core.Text("SeedCaption"));
+    this.runsCaption = Make("span", "", "", "");
+    const [runsRow, runs] = field("Antal", this.runsCaption);
+    const [seedRow, seed] = field("Fro", Said(Make("span", "", "", ""), "SeedCaption", core));
     this.runs = runs;
     this.seed = seed;
     this.tube = Make("div", "Ror", "", "f13");
@@ -71,8 +73,8 @@ export class SeriesDialog {
     this.progress.id = "Forlopp";
     this.status = Make("div", "SerieStatus", "", "f13");
     const buttons = Make("div", "", "", "serie-buttons");
-    this.start = Make("button", "Kor", core.Text("RunButton"), "f13");
-    this.stop = Make("button", "Avbryt", core.Text("CloseButton"), "f13");
+    this.start = Said(Make("button", "Kor", "", "f13"), "RunButton", core);
+    this.stop = Make("button", "Avbryt", "", "f13");
     buttons.append(this.start, this.stop);
     this.element.append(
       title,
@@ -97,6 +99,20 @@ export class SeriesDialog {
         this.Kor();
       }
     });
+  }
+
+  // The texts that are more than a fixed text, in the core's language now; what the entries
+  // hold stays.
+  ShowTexts(): void {
+    this.core.GasNames().forEach((name, gas) => (this.gasNames[gas].textContent = name));
+    this.runsCaption.textContent = this.core.Format(
+      "RunsCaption",
+      String(this.core.SeriesMostRuns()),
+      "",
+    );
+    this.tube.textContent = this.core.SeriesTubeText();
+    this.status.textContent = this.core.SeriesStatus();
+    this.stop.textContent = this.core.SeriesStopCaption();
   }
 
   get shown(): boolean {

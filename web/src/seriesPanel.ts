@@ -6,7 +6,7 @@
 import type uPlot from "uplot";
 import { Plotter } from "./plot";
 import type { Page, SeriesPlot } from "./core";
-import { Css, Make } from "./dom";
+import { Css, Make, Said } from "./dom";
 
 export class SeriesPanel {
   readonly element: HTMLElement;
@@ -16,11 +16,12 @@ export class SeriesPanel {
   private readonly table: HTMLTableElement;
   private readonly sentence: HTMLElement;
   private plot: uPlot | null = null;
+  private hasResult = false; // a series has ended and is shown
 
   constructor(core: Page) {
     this.core = core;
     this.element = Make("div", "Serie", "", "f11");
-    this.heading = Make("div", "SerieRubrik", core.Text("NoSeriesYet"), "f13");
+    this.heading = Said(Make("div", "SerieRubrik", "", "f13"), "NoSeriesYet", core);
     this.plotBox = Make("div", "SerieView", "", "diagram-plot");
     this.table = Make("table", "SerieTabell", "", "f11 result-table");
     this.sentence = Make("div", "Slutsats", "", "f13 diagram-note");
@@ -29,6 +30,8 @@ export class SeriesPanel {
 
   // Shows the core's summary of the series that has just ended.
   Show(): void {
+    this.hasResult = true;
+    delete this.heading.dataset.text; // the heading is the series' own now
     this.heading.textContent = this.core.SeriesHeading();
     this.Plot(this.core.SeriesPlot());
     this.table.replaceChildren();
@@ -40,6 +43,11 @@ export class SeriesPanel {
       }
     });
     this.sentence.textContent = this.core.SeriesSentence();
+  }
+
+  // The result, if there is one, in the core's language now.
+  ShowTexts(): void {
+    if (this.hasResult) this.Show();
   }
 
   TableText(): string {

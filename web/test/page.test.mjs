@@ -79,42 +79,44 @@ describe("the browser edition", () => {
     await context.close();
   });
 
-  test("Starta draws both kinds of molecule and the time goes on; Paus stops it", async () => {
-    const { page, context, complaints, requests } = await Open();
-    await page.click("#cmdRita");
-    await WaitFor(
-      async () => assert.notEqual(await page.inputValue("#Tidruta"), "0"),
-      "Tidruta did not advance",
-    );
-    await WaitFor(async () => {
-      const c = await Count(page, ["ff0000", "0000ff"]);
-      assert.ok(c.ff0000 > 200 && c["0000ff"] > 200, JSON.stringify(c));
-    }, "no light-red and light-blue molecules");
-    const before = await page.inputValue("#Tidruta");
-    await WaitFor(
-      async () => assert.notEqual(await page.inputValue("#Tidruta"), before),
-      "the time stood still",
-    );
+  for (const lang of ["sv", "en"]) {
+    test(`Starta draws both kinds of molecule and the time goes on; Paus stops it (${lang})`, async () => {
+      const { page, context, complaints, requests } = await Open("sv-SE", `?seed=7&lang=${lang}`);
+      await page.click("#cmdRita");
+      await WaitFor(
+        async () => assert.notEqual(await page.inputValue("#Tidruta"), "0"),
+        "Tidruta did not advance",
+      );
+      await WaitFor(async () => {
+        const c = await Count(page, ["ff0000", "0000ff"]);
+        assert.ok(c.ff0000 > 200 && c["0000ff"] > 200, JSON.stringify(c));
+      }, "no light-red and light-blue molecules");
+      const before = await page.inputValue("#Tidruta");
+      await WaitFor(
+        async () => assert.notEqual(await page.inputValue("#Tidruta"), before),
+        "the time stood still",
+      );
 
-    await page.click("#cmdPaus");
-    // The time and the picture stay as they are.
-    await WaitForStill(
-      async () => [await page.inputValue("#Tidruta"), await Fingerprint(page)],
-      "Paus did not stop the time and the picture",
-    );
-    // A page at rest asks for no more frames.
-    await WaitForStill(
-      () => page.evaluate(() => window.vindekaFrames),
-      "the paused page went on asking for animation frames",
-    );
-    assert.deepEqual(complaints, []);
-    assert.deepEqual(
-      requests.filter((u) => !u.startsWith("file:") && !u.startsWith("data:")),
-      [],
-      "the page asked the network",
-    );
-    await context.close();
-  });
+      await page.click("#cmdPaus");
+      // The time and the picture stay as they are.
+      await WaitForStill(
+        async () => [await page.inputValue("#Tidruta"), await Fingerprint(page)],
+        "Paus did not stop the time and the picture",
+      );
+      // A page at rest asks for no more frames.
+      await WaitForStill(
+        () => page.evaluate(() => window.vindekaFrames),
+        "the paused page went on asking for animation frames",
+      );
+      assert.deepEqual(complaints, []);
+      assert.deepEqual(
+        requests.filter((u) => !u.startsWith("file:") && !u.startsWith("data:")),
+        [],
+        "the page asked the network",
+      );
+      await context.close();
+    });
+  }
 
   test("the trajectory shows the black path, the start cross and the green dot", async () => {
     const { page, context } = await Open();
@@ -170,35 +172,42 @@ describe("the browser edition", () => {
     });
   }
 
-  test("letters in a number field are refused in Swedish, the field selected, nothing changed", async () => {
-    const { page, context } = await Open();
-    const nt = await page.inputValue("#NT");
-    await page.click("#Ind");
-    await page.fill("#Text1", "abc");
-    await page.click("#OK");
-    await WaitFor(
-      async () =>
-        assert.equal(
-          await page.textContent("#Meddelande p"),
-          "”abc” i fältet för E-kolvens volym kan inte läsas som ett tal.\nSkriv ett tal med decimalkomma, till exempel 0,5.",
-        ),
-      "no refusal",
-    );
-    await page.click("#Meddelande button");
-    await WaitFor(async () => {
-      assert.equal(await page.evaluate(() => document.activeElement.id), "Text1");
-      assert.equal(
-        await page.evaluate(() => {
-          const e = document.activeElement;
-          return e.value.substring(e.selectionStart, e.selectionEnd);
-        }),
-        "abc",
+  for (const [locale, refusal] of [
+    [
+      "sv-SE",
+      "”abc” i fältet för E-kolvens volym kan inte läsas som ett tal.\nSkriv ett tal med decimalkomma, till exempel 0,5.",
+    ],
+    [
+      "en-US",
+      "“abc” in the field for the volume of the flask cannot be read as a number.\nType a number with a decimal point, for example 0.5.",
+    ],
+  ]) {
+    test(`letters in a number field are refused in the page's language, the field selected, nothing changed (${locale})`, async () => {
+      const { page, context } = await Open(locale);
+      const nt = await page.inputValue("#NT");
+      await page.click("#Ind");
+      await page.fill("#Text1", "abc");
+      await page.click("#OK");
+      await WaitFor(
+        async () => assert.equal(await page.textContent("#Meddelande p"), refusal),
+        "no refusal",
       );
-    }, "the refused field is not in front and selected");
-    assert.equal(await page.isVisible("#Indata"), true);
-    assert.equal(await page.inputValue("#NT"), nt);
-    await context.close();
-  });
+      await page.click("#Meddelande button");
+      await WaitFor(async () => {
+        assert.equal(await page.evaluate(() => document.activeElement.id), "Text1");
+        assert.equal(
+          await page.evaluate(() => {
+            const e = document.activeElement;
+            return e.value.substring(e.selectionStart, e.selectionEnd);
+          }),
+          "abc",
+        );
+      }, "the refused field is not in front and selected");
+      assert.equal(await page.isVisible("#Indata"), true);
+      assert.equal(await page.inputValue("#NT"), nt);
+      await context.close();
+    });
+  }
 
   test("Esc cancels the dialog and keeps the last confirmed fields", async () => {
     const { page, context } = await Open();
@@ -272,6 +281,67 @@ describe("the browser edition", () => {
       await context.close();
     });
   }
+
+  // "Om Vindeka" offers the other language: every window turns at once, the run, the diagram
+  // and the numbers (with the regional separator) stay, and the browser keeps the choice.
+  test("Om Vindeka switches every window's language, keeps the run, and is remembered", async () => {
+    const { page, context, complaints } = await Open("sv-SE", "?seed=7");
+    // Every text of the page, hidden windows included, and the outputs.
+    const Texts = () =>
+      page.evaluate(() => {
+        const copy = document.body.cloneNode(true);
+        copy.querySelectorAll("script, style").forEach((e) => e.remove());
+        const outputs = ["Tidruta", "NB", "NT"].map((id) => document.getElementById(id).value);
+        return [document.title, copy.textContent, ...outputs];
+      });
+    const Choose = async (code) => {
+      await page.keyboard.press("F1");
+      await page.click(`#Sprak-${code}`);
+    };
+    await page.click("#cmdRita");
+    await WaitFor(async () => {
+      const shown = Number(await page.inputValue("#Tidruta"));
+      assert.ok(shown > 200, `Tidruta ${shown}`);
+    }, "no census yet");
+    await page.click("#cmdPaus");
+    await page.keyboard.press("F2");
+    await WaitFor(
+      async () => assert.equal(await page.locator("#Tabell tr").count(), 2),
+      "the diagram has no row for the run",
+    );
+    const swedish = await WaitForStill(Texts, "the page did not settle after Paus");
+    const [, , time, fraction, weight] = swedish;
+
+    await Choose("en");
+    await WaitFor(async () => {
+      assert.equal(await page.textContent("#cmdRita"), " Start");
+      assert.ok((await page.title()).startsWith("Diffusion of a gas"), await page.title());
+      assert.equal(await page.getAttribute("html", "lang"), "en");
+      assert.equal(await page.textContent("#FlikKorningar"), "Runs");
+      assert.equal(await page.textContent("#Combo1 option[value='2']"), "Carbon dioxide");
+      assert.match(await page.textContent("#Diagram"), /Carbon dioxide, d = 8 mm/);
+      assert.match(await page.textContent("#OmVindeka"), /Language:/);
+    }, "the page did not turn to English");
+    // The run and its numbers are as they were, still with the Swedish separator.
+    assert.deepEqual((await Texts()).slice(2), [time, fraction, weight]);
+    assert.match(weight, /,/);
+    assert.equal(await page.locator("#Tabell tr").count(), 2);
+
+    await Choose("sv");
+    await WaitFor(
+      async () => assert.deepEqual(await Texts(), swedish),
+      "back in Swedish, the page does not read as before",
+    );
+
+    await Choose("en");
+    await page.goto(page_url + "?seed=7");
+    await WaitFor(
+      async () => assert.equal(await page.textContent("#cmdRita"), " Start"),
+      "the choice of English was not remembered",
+    );
+    assert.deepEqual(complaints, []);
+    await context.close();
+  });
 
   test("F2 shows the diagram with points and Kopiera puts the table on the clipboard", async () => {
     const { page, close, complaints } = await OpenServed(held.browser, "sv-SE", "?seed=4");

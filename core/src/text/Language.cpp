@@ -37,6 +37,10 @@ std::optional<Language> LanguageOfTag(std::string_view tag) {
     return std::nullopt;
 }
 
+std::string_view LanguageCode(Language language) {
+    return language == Language::English ? "en" : "sv";
+}
+
 Language FirstLanguage(std::string_view tags) {
     const std::size_t end = tags.find_first_of(":,");
     const std::string_view first = tags.substr(0, end);

@@ -2,10 +2,8 @@
 
 #include <array>
 #include <cstddef>
-#include <utility>
 
 #include "vindeka/model/GasTable.h"
-
 #include "vindeka/program/Version.h"
 
 namespace vindeka {

@@ -24,6 +24,8 @@ Language LanguageFromEnvironment(const std::function<const char*(const char*)>& 
 
 // "sv" or "en" as given to --lang or ?lang=; anything else is nothing.
 std::optional<Language> LanguageFromCode(std::string_view code);
+// The code of a language, as LanguageFromCode reads it: "sv" or "en".
+std::string_view LanguageCode(Language language);
 
 // The language a page speaks: `code` (?lang=) when it is sv or en, else the first of the
 // browser's language tags (comma-separated) decides.

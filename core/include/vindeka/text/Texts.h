@@ -43,6 +43,9 @@ enum class Msg {
     AboutText,
     AboutKeyF1,
     AboutKeyF2,
+    LanguageCaption, // before the choice of language
+    SwedishLanguage, // each language by its own name
+    EnglishLanguage,
     // The diagram.
     DiagramTitle,
     RunsTab,

@@ -1,0 +1,199 @@
+// The windows in either language: every caption from the catalogue, each fitting its box with
+// the real fonts, and a change of language in "Om Vindeka" that reaches every window at once
+// and keeps what the program holds.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractSeries>
+#include <QChart>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <string>
+#include <vector>
+
+#include "Diagram.h"
+#include "Fonts.h"
+#include "SerieDialog.h"
+#include "Texts.h"
+#include "Twips.h"
+#include "UiFixture.h"
+#include "vindeka/diagram/RunTable.h"
+
+namespace vindeka::ui::testing {
+namespace {
+
+// Every text the program's windows show now, one line per widget or item, by window.
+std::vector<std::string> ShownTexts(frmMain& window) {
+    QWidgetList windows{&window, window.Dialog(), window.DiagramWindow(),
+                        window.DiagramWindow()->SeriesDialog(), window.AboutBox()};
+    std::vector<std::string> lines;
+    for (QWidget* top : windows) {
+        lines.push_back(top->windowTitle().toStdString());
+        for (QWidget* w : top->findChildren<QWidget*>()) {
+            QString text = ShownText(w) + QStringLiteral(" | ") + w->toolTip();
+            if (auto* combo = qobject_cast<QComboBox*>(w)) {
+                for (int i = 0; i < combo->count(); ++i) {
+                    text += QStringLiteral(" | ") + combo->itemText(i);
+                }
+            } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
+                text += box->text();
+            } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+                text += tabs->tabText(0) + tabs->tabText(1);
+            } else if (auto* table = qobject_cast<QTableWidget*>(w)) {
+                for (int c = 0; c < table->columnCount(); ++c) {
+                    text += QStringLiteral(" | ") + table->horizontalHeaderItem(c)->text();
+                }
+            }
+            lines.push_back(w->objectName().toStdString() + ": " + text.toStdString());
+        }
+    }
+    if (auto* box = qobject_cast<QMessageBox*>(window.AboutBox())) {
+        lines.push_back(box->text().toStdString() + box->informativeText().toStdString());
+    }
+    return lines;
+}
+
+class BothLanguages : public ::testing::TestWithParam<Language> {
+protected:
+    void SetUp() override {
+        window = std::make_unique<frmMain>(std::make_unique<FixedSeedUniform>(4711), GetParam());
+        window->show();
+    }
+    void TearDown() override { window.reset(); }
+    QString T(Msg msg) const { return Tr(msg, GetParam()); }
+
+    std::unique_ptr<frmMain> window;
+};
+
+INSTANTIATE_TEST_SUITE_P(Language, BothLanguages,
+                         ::testing::Values(Language::Swedish, Language::English),
+                         [](const auto& info) { return std::string(LanguageCode(info.param)); });
+
+TEST_P(BothLanguages, EveryWindowShowsTheCataloguesTexts) {
+    for (const Screen* screen : {&MainWindowScreen(), &IndataScreen()}) {
+        QWidget* top =
+            screen == &IndataScreen() ? static_cast<QWidget*>(window->Dialog()) : window.get();
+        EXPECT_EQ(top->windowTitle(), T(screen->title));
+        for (const Control& c : screen->controls) {
+            if (c.caption) {
+                const auto* w = top->findChild<QWidget*>(Name(c));
+                ASSERT_NE(w, nullptr) << c.name;
+                EXPECT_EQ(ShownText(w), T(*c.caption)) << c.name;
+            }
+        }
+    }
+    auto* combo = window->Dialog()->findChild<QComboBox*>("Combo1");
+    for (int gas = 0; gas < kGasCount; ++gas) {
+        EXPECT_EQ(combo->itemText(gas).toStdString(), GasName(gas, GetParam()));
+    }
+    Diagram& diagram = *window->DiagramWindow();
+    EXPECT_EQ(diagram.windowTitle(), T(Msg::DiagramTitle));
+    EXPECT_EQ(diagram.Tabs()->tabText(1), T(Msg::SeriesTab));
+    EXPECT_EQ(diagram.Table()->horizontalHeaderItem(0)->text().toStdString(),
+              RunTableHeading(GetParam())[0]);
+    EXPECT_EQ(diagram.SeriesDialog()->windowTitle(), T(Msg::SeriesTitle));
+    EXPECT_EQ(window->AboutBox()->windowTitle(), T(Msg::AboutTitle));
+}
+
+// A refusal speaks the window's language too.
+TEST_P(BothLanguages, ARefusalSpeaksTheWindowsLanguage) {
+    window->Ind_Click();
+    window->Dialog()->findChild<QLineEdit*>("Text1")->setText("abc");
+    window->Dialog()->OK_Click();
+    const QString message = window->Dialog()->LastMessage();
+    for (const Msg words : {Msg::VolumeField, Msg::DecimalPoint}) {
+        EXPECT_TRUE(message.contains(T(words))) << message.toStdString();
+    }
+}
+
+// How the real fonts lay a caption out in its box: whether it fits, and on how many lines.
+struct CaptionLayout {
+    bool fits = false;
+    int lines = 0;
+};
+CaptionLayout LayOut(const Control& c, const QString& caption) {
+    const QFontMetrics metrics(SansFont(c.fontPixels, c.bold));
+    QRect area = TwipsRect(c.box);
+    int flags = Qt::TextWordWrap;
+    if (c.kind == ControlKind::Button) {
+        area.adjust(3, 3, -3, -3); // the caption's margin inside the button
+        flags |= Qt::AlignCenter;
+    }
+    const QRect tall(0, 0, area.width(), 10 * area.height());
+    const QRect used = metrics.boundingRect(tall, flags, caption);
+    return {used.width() <= area.width() && used.height() <= area.height(),
+            (used.height() + metrics.leading()) / metrics.lineSpacing()};
+}
+
+// Every caption of both windows fits its box in either language, and English wraps only where
+// Swedish does.
+TEST(Captions, FitTheirBoxesInEitherLanguageWithTheRealFonts) {
+    for (const Screen* screen : {&MainWindowScreen(), &IndataScreen()}) {
+        for (const Control& c : screen->controls) {
+            if (!c.caption) {
+                continue;
+            }
+            const CaptionLayout swedish = LayOut(c, Tr(*c.caption, Language::Swedish));
+            const CaptionLayout english = LayOut(c, Tr(*c.caption, Language::English));
+            EXPECT_TRUE(swedish.fits) << c.name << " in Swedish";
+            EXPECT_TRUE(english.fits)
+                << c.name << " in English: " << Text(*c.caption, Language::English);
+            if (swedish.lines == 1) {
+                EXPECT_EQ(english.lines, 1)
+                    << c.name << " wraps in English: " << Text(*c.caption, Language::English);
+            }
+        }
+    }
+}
+
+// The choice in "Om Vindeka" turns every window to the language at once, with the run, the
+// diagram, the dialog's unconfirmed fields and the series dialog's entries as they were; and
+// back again, every text is as before.
+TEST(LanguageChoice, TurnsEveryWindowAndKeepsWhatTheProgramHolds) {
+    frmMain window(std::make_unique<FixedSeedUniform>(4711), Language::Swedish);
+    window.show();
+    window.cmdRita_Click();
+    window.Timer1().stop();
+    for (int tick = 0; tick < 35; ++tick) {
+        window.Timer1_Timer();
+    }
+    window.ToggleDiagram();
+    window.DiagramWindow()->Refresh();
+    window.DiagramWindow()->KorSerie_Click();
+    auto* runs = window.DiagramWindow()->SeriesDialog()->findChild<QLineEdit*>("Antal");
+    runs->setText("7"); // typed, not yet started
+    const std::vector<std::string> swedish = ShownTexts(window);
+    const std::string time = window.Model().TimeText(), weight = window.Model().WeightText();
+    const long long ticks = window.Model().TicksDone();
+
+    window.ShowAbout();
+    window.AboutBox()->findChild<QPushButton*>("English")->click();
+    EXPECT_TRUE(window.AboutBox()->isVisible()); // again, now in English
+    EXPECT_EQ(window.AboutBox()->windowTitle(), Tr(Msg::AboutTitle, Language::English));
+    EXPECT_EQ(window.windowTitle(), Tr(Msg::MainTitle, Language::English));
+    EXPECT_EQ(window.findChild<QPushButton*>("cmdRita")->text(),
+              Tr(Msg::StartButton, Language::English));
+    EXPECT_EQ(window.Dialog()->findChild<QLabel*>("Label2")->text(),
+              Tr(Msg::VolumeCaption, Language::English));
+    EXPECT_TRUE(window.DiagramWindow()->Chart()->series().at(0)->name().startsWith(
+        QString::fromUtf8(GasName(kDefaultGasIndex, Language::English))));
+    EXPECT_EQ(window.DiagramWindow()->SeriesDialog()->windowTitle(),
+              Tr(Msg::SeriesTitle, Language::English));
+    EXPECT_EQ(runs->text(), "7");
+    EXPECT_EQ(window.Model().TimeText(), time);
+    EXPECT_EQ(window.Model().WeightText(), weight);
+    EXPECT_EQ(window.Model().TicksDone(), ticks);
+    EXPECT_TRUE(window.DiagramWindow()->isVisible());
+    EXPECT_TRUE(window.Model().Commands().runStarted);
+
+    window.AboutBox()->findChild<QPushButton*>("Svenska")->click();
+    window.AboutBox()->done(QMessageBox::Ok);
+    EXPECT_EQ(ShownTexts(window), swedish);
+}
+
+} // namespace
+} // namespace vindeka::ui::testing
