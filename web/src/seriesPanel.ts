@@ -8,6 +8,15 @@ import { Plotter } from "./plot";
 import type { Page, SeriesPlot } from "./core";
 import { Css, Make, Said } from "./dom";
 
+// The gases' names beside their rows, and the room they take: the longest name and a margin
+// (the names are longer in some languages: "Carbon dioxide" against "Koldioxid"), px.
+const kRowFont = "12px sans-serif";
+function RowAxisWidth(names: string[]): number {
+  const context = document.createElement("canvas").getContext("2d")!;
+  context.font = kRowFont;
+  return Math.ceil(Math.max(0, ...names.map((n) => context.measureText(n).width))) + 16;
+}
+
 export class SeriesPanel {
   readonly element: HTMLElement;
   private readonly core: Page;
@@ -102,7 +111,8 @@ export class SeriesPanel {
             shown.map((v) => axis.ticks.find((t) => t.value === v)?.text ?? ""),
         },
         {
-          size: 80,
+          font: kRowFont,
+          size: RowAxisWidth(plot.rows.map((r) => r.name)),
           splits: () => plot.rows.map((r) => r.level),
           values: (_u, shown) => shown.map((v) => plot.rows.find((r) => r.level === v)?.name ?? ""),
         },
