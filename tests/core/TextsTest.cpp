@@ -58,7 +58,7 @@ TEST(Catalogue, FormatFillsThePlacesInEitherLanguage) {
     // The heading and the keys of "Om Vindeka" follow the language; the keys' names do not.
     const AboutContent about = About(Language::English);
     EXPECT_EQ(about.heading.rfind("Vindeka ", 0), 0u);
-    ASSERT_EQ(about.keys.size(), 2u);
+    ASSERT_EQ(about.keys.size(), 4u); // F1, F2, Esc and Tab
     EXPECT_EQ(about.keys[0].key, "F1");
     EXPECT_EQ(about.keys[0].does, "shows this box.");
 }

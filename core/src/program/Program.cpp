@@ -1,7 +1,9 @@
 #include "vindeka/program/Program.h"
 
 #include <cmath>
+#include <utility>
 
+#include "vindeka/diagram/HalfLife.h"
 #include "vindeka/drawing/FlaskPicture.h"
 #include "vindeka/model/Clock.h"
 #include "vindeka/model/Placement.h"
@@ -31,6 +33,13 @@ Program::Program(std::unique_ptr<UniformSource> source, std::string separator,
 void Program::Start() {
     surface_.SetLabelVisible(false);
     PlaceMolecules(*state_, *source_);
+    originalCount_ = 0;
+    for (int i = 1; i <= state_->MoleculeCount; ++i) {
+        originalCount_ += state_->MoleculeColour[i] == kColourOriginalGas ? 1 : 0;
+    }
+    originalInFlask_ = originalCount_;
+    halfGoneSaid_ = tenthLeftSaid_ = trajectoryShown_ = false;
+    Announce(std::string(Text(Msg::SaidStart, language_)));
     history_.StartRun();
     HistoryChanged();
     Do(Command::Start);
@@ -38,11 +47,18 @@ void Program::Start() {
 }
 
 void Program::Pause() {
+    if (commands_.clockRunning) {
+        Announce(std::string(Text(Msg::SaidPause, language_)));
+    }
     Do(Command::Pause);
 }
 
 void Program::Continue() {
     surface_.SetLabelVisible(false);
+    if (commands_.runStarted && !commands_.clockRunning) {
+        Announce(std::string(Text(Msg::SaidContinue, language_)));
+    }
+    trajectoryShown_ = false;
     Do(Command::Continue);
     pacer_.Restart();
 }
@@ -50,6 +66,8 @@ void Program::Continue() {
 void Program::ShowTrajectory() {
     Do(Command::Trajectory);
     DrawTrail(*state_, surface_);
+    trajectoryShown_ = true;
+    Announce(std::string(Text(Msg::SaidTrajectory, language_)));
 }
 
 void Program::OpenDialog() {
@@ -60,6 +78,7 @@ std::optional<InputRefusal> Program::ConfirmDialog(int gas,
                                                    const std::array<std::string, 3>& texts) {
     const CheckedInput checked = CheckInput(gas, texts, separator_, language_);
     if (checked.refusal) {
+        Announce(checked.refusal->message);
         return checked.refusal;
     }
     Do(Command::CloseDialog);
@@ -105,7 +124,57 @@ bool Program::Tick() {
     history_.AddCensus({PlottedSeconds(out.shownSeconds), out.census->moleFraction,
                         out.census->originalGas, out.census->inside});
     HistoryChanged();
+    AnnounceCensus(out.census->originalGas, out.census->moleFraction);
     return true;
+}
+
+void Program::AnnounceCensus(int originalInFlask, double moleFraction) {
+    originalInFlask_ = originalInFlask;
+    if (!halfGoneSaid_ && 2 * originalInFlask <= originalCount_) {
+        halfGoneSaid_ = true;
+        Announce(Format(Msg::SaidHalfGone, language_, {timeText_}));
+    }
+    if (!tenthLeftSaid_ && moleFraction < kFitLowerFraction) {
+        tenthLeftSaid_ = true;
+        Announce(Format(Msg::SaidTenthLeft, language_,
+                        {timeText_, DoubleText(kFitLowerFraction, separator_)}));
+    }
+}
+
+std::string Program::PictureDescription() const {
+    const std::string gas(GasName(input_.gasIndex, language_));
+    if (!commands_.runStarted) {
+        return Format(Msg::PictureNoRun, language_, {gas});
+    }
+    const Msg clock = trajectoryShown_         ? Msg::TrajectoryShown
+                      : commands_.clockRunning ? Msg::ClockGoing
+                                               : Msg::ClockPaused;
+    return Format(Msg::PictureRun, language_,
+                  {gas, WholeText(originalInFlask_), WholeText(originalCount_),
+                   std::string(Text(inverted_ ? Msg::FlaskInverted : Msg::FlaskUpright, language_)),
+                   timeText_, std::string(Text(clock, language_))});
+}
+
+std::optional<std::string> Program::DescriptionUpdate(double nowMs) {
+    if (!describeNow_ && nowMs - describedAtMs_ < kDescribeEveryMs) {
+        return std::nullopt;
+    }
+    std::string description = PictureDescription();
+    if (!describeNow_ && description == described_) {
+        return std::nullopt;
+    }
+    describeNow_ = false;
+    describedAtMs_ = nowMs;
+    described_ = description;
+    return description;
+}
+
+std::vector<std::string> Program::TakeAnnouncements() {
+    if (series_.Endings() > seriesEndingsSaid_) {
+        seriesEndingsSaid_ = series_.Endings();
+        Announce(series_.Status());
+    }
+    return std::exchange(announcements_, {});
 }
 
 int Program::Advance(double nowMs) {

@@ -73,11 +73,27 @@ constexpr std::array<Control, 9> kIndataControls = {{
     {"Text3", K::TextBox, std::nullopt, {4680, 3120, 1575, 375}, k975pt, false, A::Left, 5},
 }};
 
+// The picture and the outputs for a screen reader: each output named by the label above it.
+constexpr std::array<Accessible, 4> kMainAccessible = {{
+    {"Bild", {}, Msg::PictureName, std::nullopt},
+    {"Tidruta", "Label1", std::nullopt, Msg::TimeDescription},
+    {"NB", "Label2", std::nullopt, Msg::FractionDescription},
+    {"NT", "Label3", std::nullopt, Msg::WeightDescription},
+}};
+
+// The gas chooser and the fields, each named by the label beside it.
+constexpr std::array<Accessible, 4> kIndataAccessible = {{
+    {"Combo1", "Label1", std::nullopt, std::nullopt},
+    {"Text1", "Label2", std::nullopt, std::nullopt},
+    {"Text2", "Label3", std::nullopt, std::nullopt},
+    {"Text3", "Label4", std::nullopt, std::nullopt},
+}};
+
 } // namespace
 
 const Screen& MainWindowScreen() {
     static const Screen screen{"frmMain", Msg::MainTitle, {495, 345, 8955, 9720}, 0xC0C0C0,
-                               k975pt,    true,           kMainControls};
+                               k975pt,    true,           kMainControls,          kMainAccessible};
     return screen;
 }
 
@@ -89,7 +105,7 @@ const Screen& DiagramScreen() {
 
 const Screen& IndataScreen() {
     static const Screen screen{"Indata", Msg::IndataTitle, {0, 0, 6600, 5070}, 0xF0F0F0, k975pt,
-                               false,    kIndataControls};
+                               false,    kIndataControls,  kIndataAccessible};
     return screen;
 }
 
@@ -97,6 +113,25 @@ const Control* FindControl(const Screen& screen, std::string_view name) {
     const auto found = std::find_if(screen.controls.begin(), screen.controls.end(),
                                     [name](const Control& c) { return c.name == name; });
     return found == screen.controls.end() ? nullptr : &*found;
+}
+
+AccessibleText AccessibleFor(const Screen& screen, const Control& control) {
+    AccessibleText text{control.caption, std::nullopt, {}};
+    for (const Accessible& a : screen.accessible) {
+        if (a.control != control.name) {
+            continue;
+        }
+        text.description = a.description;
+        text.labelledBy = a.labelledBy;
+        if (const Control* label =
+                a.labelledBy.empty() ? nullptr : FindControl(screen, a.labelledBy)) {
+            text.name = label->caption;
+        }
+        if (a.name) {
+            text.name = a.name;
+        }
+    }
+    return text;
 }
 
 } // namespace vindeka

@@ -70,6 +70,7 @@ void SeriesSession::End(bool cancelled) {
     }
     running_ = false;
     ended_ = true;
+    ++endings_;
     cancelled_ = cancelled;
     summaries_ = SummariseSeries(plan_, records_);
     status_ = StatusKind::Ended;

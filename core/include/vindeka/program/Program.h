@@ -28,6 +28,10 @@ inline constexpr ApparatusInput kStartApparatus{kDefaultGasIndex, 0.5, 10, 200};
 // that their times compare rightly with later runs.
 inline constexpr ApparatusInput kStartupTimeApparatus{kDefaultGasIndex, 0.5, 8, 100};
 
+// A screen reader's description of the picture changes with every tick; a view refreshes it
+// at most this often while the clock runs, ms.
+inline constexpr double kDescribeEveryMs = 2000;
+
 // A curve of the diagram draws at most this many points (every 2nd, 4th, ... census of a long
 // run), so that redrawing it stays cheap.
 inline constexpr std::size_t kMostPlottedPoints = 512;
@@ -114,6 +118,7 @@ public:
     void SetLanguage(Language language) {
         language_ = language;
         series_.SetLanguage(language);
+        describeNow_ = true;
     }
 
     // The diagram: every run of the history, oldest first, the one going on refitted; the
@@ -131,6 +136,19 @@ public:
     // "Rensa": removes the earlier runs; the one going on stays.
     void ClearEarlierRuns();
 
+    // For a screen reader. The picture's description: the gas, how many of its molecules are
+    // still in the flask out of how many, the flask's stand, the shown time and whether the
+    // run goes on, in the program's language.
+    std::string PictureDescription() const;
+    // The description when a view is to show it anew at `nowMs` (a steady clock, ms): at once
+    // after a command or a change of language, otherwise when it has changed and
+    // kDescribeEveryMs have passed since it was last shown; nothing otherwise.
+    std::optional<std::string> DescriptionUpdate(double nowMs);
+    // What has happened since the last call, a sentence each, oldest first: a start, a pause,
+    // a continuation, the trajectory, half of the original gas gone from the flask, its mole
+    // fraction below the fit's lower end, a refused input, a series ended.
+    std::vector<std::string> TakeAnnouncements();
+
     // The series of runs: its dialog, its runs and its result.
     SeriesSession& Series() { return series_; }
     // "Kör serie …": opens the series dialog for the apparatus of Indata.
@@ -144,7 +162,13 @@ public:
     RunHistory& History() { return history_; }
 
 private:
-    void Do(Command command) { commands_ = After(commands_, command); }
+    void Do(Command command) {
+        commands_ = After(commands_, command);
+        describeNow_ = true;
+    }
+    void Announce(std::string sentence) { announcements_.push_back(std::move(sentence)); }
+    // The census's news for a screen reader: half of the original gas gone, or little left.
+    void AnnounceCensus(int originalInFlask, double moleFraction);
     void HistoryChanged() { timeAxis_.Follow(history_); }
 
     std::unique_ptr<SimulationState> state_;
@@ -164,6 +188,17 @@ private:
     std::string timeText_ = "0";
     std::string fractionText_ = "1";
     std::string weightText_ = "0.305"; // NT's text until the first census or confirmation
+    // What a screen reader has been told, and what it is to be told.
+    int originalCount_ = 0;   // molecules of the original gas in the run
+    int originalInFlask_ = 0; // of them in the flask at the last census
+    bool trajectoryShown_ = false;
+    bool halfGoneSaid_ = false;
+    bool tenthLeftSaid_ = false;
+    int seriesEndingsSaid_ = 0;
+    std::vector<std::string> announcements_;
+    std::string described_;
+    double describedAtMs_ = 0;
+    bool describeNow_ = true;
 };
 
 // The time a census is plotted at: the time Tidruta shows, which is rounded to single

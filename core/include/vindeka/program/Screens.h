@@ -47,6 +47,16 @@ struct Control {
     int tabIndex = 0; // place in the keyboard order, 1 first; 0: takes no focus
 };
 
+// What a screen reader is told of a control beyond its caption: the label whose caption names
+// it, a name of its own where it has neither caption nor label, and a description where the
+// name alone does not say enough.
+struct Accessible {
+    std::string_view control;
+    std::string_view labelledBy; // empty: none
+    std::optional<Msg> name;
+    std::optional<Msg> description;
+};
+
 struct Screen {
     std::string_view name;
     Msg title;
@@ -55,7 +65,18 @@ struct Screen {
     int fontPixels = 13;          // the window's own font
     bool bold = true;
     std::span<const Control> controls;
+    std::span<const Accessible> accessible;
 };
+
+// A control's accessible name and description: its caption, else its label's caption, else
+// its own name (none for lines and hidden pictures); its label's name, for a page's
+// aria-labelledby.
+struct AccessibleText {
+    std::optional<Msg> name;
+    std::optional<Msg> description;
+    std::string_view labelledBy;
+};
+AccessibleText AccessibleFor(const Screen& screen, const Control& control);
 
 // The main window "frmMain" and the input dialog "Indata".
 const Screen& MainWindowScreen();

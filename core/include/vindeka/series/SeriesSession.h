@@ -52,6 +52,8 @@ public:
     void Fail(std::string message);
 
     bool Running() const { return running_; }
+    // How many series have ended since the session began (finished, cancelled or failed).
+    int Endings() const { return endings_; }
     const std::array<bool, kGasCount>& Ticked() const { return ticked_; }
     const std::string& RunsText() const { return runsText_; }
     const std::string& SeedText() const { return seedText_; }
@@ -91,6 +93,7 @@ private:
     bool running_ = false;
     bool ended_ = false;
     bool cancelled_ = false;
+    int endings_ = 0;
     SeriesPlan plan_;
     std::vector<SeriesRunRecord> records_;
     std::vector<GasSummary> summaries_;

@@ -43,9 +43,31 @@ enum class Msg {
     AboutText,
     AboutKeyF1,
     AboutKeyF2,
+    AboutKeyEsc,
+    AboutKeyTab,
     LanguageCaption, // before the choice of language
     SwedishLanguage, // each language by its own name
     EnglishLanguage,
+    // What a screen reader is told: the picture's name and description, the outputs'
+    // descriptions, and what is announced as it happens.
+    PictureName,
+    PictureNoRun, // {1} the gas
+    PictureRun,   // {1} the gas, {2} its molecules in the flask, {3} all of them,
+                  // {4} the flask's stand, {5} the time, {6} the clock's state
+    FlaskUpright,
+    FlaskInverted,
+    ClockGoing,
+    ClockPaused,
+    TrajectoryShown,
+    TimeDescription,
+    FractionDescription,
+    WeightDescription,
+    SaidStart,
+    SaidPause,
+    SaidContinue,
+    SaidTrajectory,
+    SaidHalfGone,  // {1} the time
+    SaidTenthLeft, // {1} the time, {2} one tenth
     // The diagram.
     DiagramTitle,
     RunsTab,

@@ -1,0 +1,158 @@
+// What a screen reader is told of the experiment: the picture's description, refreshed at most
+// every 2 s but at once after a command, and the announcements in the order things happen.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vindeka/program/Program.h"
+#include "vindeka/program/Screens.h"
+#include "vindeka/series/SeriesRun.h"
+
+namespace vindeka {
+namespace {
+
+std::string Said(Msg msg, Language language = Language::Swedish) {
+    return std::string(Text(msg, language));
+}
+
+struct NarrationFixture : ::testing::Test {
+    Program program{std::make_unique<FixedSeedUniform>(7), ",", PixelSurface::Layout::Argb};
+    // Ticks until `done` holds after a census, at most `most` ticks; false if it never did.
+    template <class Done> bool TickUntil(Done done, int most) {
+        for (int i = 0; i < most; ++i) {
+            if (program.Tick() && done()) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(NarrationFixture, ThePictureSaysTheGasItsMoleculesTheStandTheTimeAndTheClock) {
+    EXPECT_EQ(program.PictureDescription(),
+              "Koldioxid i E-kolven. Inget försök ännu: välj Starta.");
+    program.Start();
+    for (int i = 0; i < 11; ++i) {
+        program.Tick();
+    }
+    const std::string running = program.PictureDescription();
+    EXPECT_TRUE(running.starts_with("Koldioxid: ")) << running;
+    EXPECT_NE(running.find(" molekyler är kvar i E-kolven. Kolven står rätt. Tid "),
+              std::string::npos)
+        << running;
+    EXPECT_TRUE(running.ends_with(" s, försöket pågår.")) << running;
+    program.Pause();
+    EXPECT_TRUE(program.PictureDescription().ends_with("pausat.")) << program.PictureDescription();
+    program.ShowTrajectory();
+    EXPECT_TRUE(program.PictureDescription().ends_with("färdvägen för molekyl nr 1 visas."));
+
+    program.OpenDialog();
+    ASSERT_FALSE(program.ConfirmDialog(1, {"0,5", "10", "200"}));
+    program.SetLanguage(Language::English);
+    const std::string helium = program.PictureDescription();
+    EXPECT_TRUE(helium.starts_with("Helium: ")) << helium;
+    EXPECT_NE(helium.find("The flask is upside down."), std::string::npos) << helium;
+}
+
+TEST_F(NarrationFixture, TheDescriptionIsRefreshedAtMostEveryTwoSecondsButAtOnceAfterACommand) {
+    ASSERT_TRUE(program.DescriptionUpdate(0));     // the first
+    EXPECT_FALSE(program.DescriptionUpdate(5000)); // nothing changed
+    program.Start();
+    EXPECT_TRUE(program.DescriptionUpdate(5001)); // a command: at once
+    for (int i = 0; i < 25; ++i) {
+        program.Tick();
+    }
+    EXPECT_FALSE(program.DescriptionUpdate(5001 + kDescribeEveryMs - 1)); // changed, too soon
+    const auto later = program.DescriptionUpdate(5001 + kDescribeEveryMs);
+    ASSERT_TRUE(later);
+    EXPECT_EQ(*later, program.PictureDescription());
+    program.SetLanguage(Language::English); // a new language: at once
+    EXPECT_TRUE(program.DescriptionUpdate(5002 + kDescribeEveryMs));
+}
+
+TEST_F(NarrationFixture, TheAnnouncementsFollowTheRunInOrder) {
+    EXPECT_TRUE(program.TakeAnnouncements().empty());
+    program.Pause(); // nothing runs: nothing to say
+    program.Start();
+    program.Pause();
+    program.Continue();
+    EXPECT_EQ(program.TakeAnnouncements(),
+              (std::vector<std::string>{Said(Msg::SaidStart), Said(Msg::SaidPause),
+                                        Said(Msg::SaidContinue)}));
+    EXPECT_TRUE(program.TakeAnnouncements().empty()); // each is said once
+
+    // Half of the original gas gone, then little left, each once, with the time shown.
+    ASSERT_TRUE(TickUntil([&] { return !program.TakeAnnouncements().empty(); }, 2'000'000));
+    ASSERT_TRUE(TickUntil(
+        [&] {
+            const std::vector<std::string> said = program.TakeAnnouncements();
+            if (said.empty()) {
+                return false;
+            }
+            EXPECT_EQ(said.front(), "Molbråket av den ursprungliga gasen är under 0,1, efter " +
+                                        program.TimeText() + " s.");
+            return true;
+        },
+        4'000'000));
+    program.ShowTrajectory();
+    program.OpenDialog();
+    ASSERT_TRUE(program.ConfirmDialog(0, {"abc", "10", "200"}));
+    const std::vector<std::string> said = program.TakeAnnouncements();
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[0], Said(Msg::SaidTrajectory));
+    EXPECT_NE(said[1].find("abc"), std::string::npos) << said[1]; // the refusal's message
+}
+
+TEST_F(NarrationFixture, HalfTheGasGoneIsSaidWhenHalfItsMoleculesHaveLeft) {
+    program.Start();
+    (void)program.TakeAnnouncements();
+    const std::string before = program.PictureDescription();
+    ASSERT_TRUE(TickUntil([&] { return !program.TakeAnnouncements().empty(); }, 2'000'000));
+    // The census that said it counts at most half of the molecules the run began with.
+    const std::string now = program.PictureDescription();
+    const auto count = [](const std::string& text, std::size_t from) {
+        return std::stoi(text.substr(from));
+    };
+    const std::size_t at = std::string("Koldioxid: ").size();
+    const int left = count(now, at);
+    const int all = count(now, now.find("av gasens ") + std::string("av gasens ").size());
+    EXPECT_EQ(count(before, at), all);
+    EXPECT_LE(2 * left, all);
+}
+
+TEST_F(NarrationFixture, AnEndedSeriesIsAnnouncedWithItsStatus) {
+    program.OpenSeriesDialog(11);
+    SeriesSession& series = program.Series();
+    std::array<bool, kGasCount> ticked{};
+    ticked[1] = true;
+    ASSERT_FALSE(series.Start(ticked, "1", "11", 1));
+    series.Finish(0, RunSeriesRun({1, 0.5, 10, 200}, series.Records()[0].seed, 100));
+    series.End(false);
+    EXPECT_EQ(program.TakeAnnouncements(), std::vector<std::string>{series.Status()});
+    EXPECT_TRUE(program.TakeAnnouncements().empty());
+}
+
+// The names a screen reader gives the controls come from the captions and their labels.
+TEST(AccessibleNames, EveryControlThatTakesTheFocusHasANameAndTheOutputsADescription) {
+    for (const Screen* screen : {&MainWindowScreen(), &IndataScreen()}) {
+        for (const Control& c : screen->controls) {
+            if (c.tabIndex > 0) {
+                EXPECT_TRUE(AccessibleFor(*screen, c).name.has_value()) << c.name;
+            }
+        }
+    }
+    const Screen& main = MainWindowScreen();
+    const AccessibleText time = AccessibleFor(main, *FindControl(main, "Tidruta"));
+    EXPECT_EQ(time.name, Msg::TimeCaption);
+    EXPECT_EQ(time.labelledBy, "Label1");
+    EXPECT_EQ(time.description, Msg::TimeDescription);
+    EXPECT_EQ(AccessibleFor(main, *FindControl(main, "Bild")).name, Msg::PictureName);
+    const Screen& dialog = IndataScreen();
+    EXPECT_EQ(AccessibleFor(dialog, *FindControl(dialog, "Text2")).name, Msg::DiameterCaption);
+}
+
+} // namespace
+} // namespace vindeka
