@@ -85,6 +85,11 @@ struct PageControl {
     std::string kind; // "Button", "Label", "TextBox", "Surface", "Line", "Chooser", "Picture"
     std::string caption;
     std::string captionRole; // the caption's role among the texts; empty when it has none
+    // For a screen reader: the control's name (its caption, its label's or its own), the label
+    // that names it (an id, for aria-labelledby; empty when none), and a description.
+    std::string accessibleName;
+    std::string labelledBy;
+    std::string description;
     double left = 0, top = 0, width = 0, height = 0;
     int fontPixels = 13;
     bool bold = true;
@@ -139,11 +144,15 @@ PageScreen ScreenFor(const Screen& s, Language language) {
     screen.background = {static_cast<std::uint8_t>(s.background >> 16),
                          static_cast<std::uint8_t>(s.background >> 8),
                          static_cast<std::uint8_t>(s.background), 255};
+    const auto text = [language](std::optional<Msg> msg) {
+        return msg ? std::string(Text(*msg, language)) : std::string();
+    };
     for (const Control& c : s.controls) {
+        const AccessibleText accessible = AccessibleFor(s, c);
         screen.controls.push_back(
-            {std::string(c.name), kKindNames[static_cast<std::size_t>(c.kind)],
-             c.caption ? std::string(Text(*c.caption, language)) : std::string(),
-             c.caption ? std::string(MsgName(*c.caption)) : std::string(), px(c.box.left),
+            {std::string(c.name), kKindNames[static_cast<std::size_t>(c.kind)], text(c.caption),
+             c.caption ? std::string(MsgName(*c.caption)) : std::string(), text(accessible.name),
+             std::string(accessible.labelledBy), text(accessible.description), px(c.box.left),
              px(c.box.top), px(c.box.width), px(c.box.height), c.fontPixels, c.bold,
              c.alignment == Alignment::Centre, c.tabIndex});
     }
@@ -218,6 +227,13 @@ public:
     // reads the runs.
     WindowRules Rules() const { return {kOutputsEveryMs, kDiagramGapPixels, kDiagramRefreshMs}; }
     std::string TimeText() const { return program_.TimeText(); }
+    // For a screen reader: the picture's description now, the description when it is to be
+    // shown anew at `nowMs` (empty otherwise), and the announcements since the last call.
+    std::string PictureDescription() const { return program_.PictureDescription(); }
+    std::string DescriptionUpdate(double nowMs) {
+        return program_.DescriptionUpdate(nowMs).value_or(std::string());
+    }
+    std::vector<std::string> TakeAnnouncements() { return program_.TakeAnnouncements(); }
     std::string FractionText() const { return program_.FractionText(); }
     std::string WeightText() const { return program_.WeightText(); }
 
@@ -387,8 +403,9 @@ VINDEKA_SHAPE(SeriesPlotRow, F(gasIndex), F(name), F(colour), F(level), F(dotsX)
               F(hasMean), F(mean), F(hasBar), F(barLow), F(barHigh), F(meanLevel))
 VINDEKA_SHAPE(SeriesPlot, F(rows), F(halfLives), F(rowsLow), F(rowsHigh), F(dotPixels),
               F(meanPixels), F(barPixels))
-VINDEKA_SHAPE(PageControl, F(name), F(kind), F(caption), F(captionRole), F(left), F(top), F(width),
-              F(height), F(fontPixels), F(bold), F(centred), F(tabIndex))
+VINDEKA_SHAPE(PageControl, F(name), F(kind), F(caption), F(captionRole), F(accessibleName),
+              F(labelledBy), F(description), F(left), F(top), F(width), F(height), F(fontPixels),
+              F(bold), F(centred), F(tabIndex))
 VINDEKA_SHAPE(PageScreen, F(name), F(title), F(titleRole), F(width), F(height), F(background),
               F(controls))
 VINDEKA_SHAPE(AboutKey, F(key), F(does))
@@ -431,6 +448,9 @@ EMSCRIPTEN_BINDINGS(vindeka) {
             .Method<&Page::HoldClock>("HoldClock", "nowMs")
             .Method<&Page::Rules>("Rules")
             .Method<&Page::TimeText>("TimeText")
+            .Method<&Page::PictureDescription>("PictureDescription")
+            .Method<&Page::DescriptionUpdate>("DescriptionUpdate", "nowMs")
+            .Method<&Page::TakeAnnouncements>("TakeAnnouncements")
             .Method<&Page::FractionText>("FractionText")
             .Method<&Page::WeightText>("WeightText")
             .Method<&Page::SurfaceWidth>("SurfaceWidth")

@@ -28,9 +28,28 @@ export type TextRole =
   | "AboutText"
   | "AboutKeyF1"
   | "AboutKeyF2"
+  | "AboutKeyEsc"
+  | "AboutKeyTab"
   | "LanguageCaption"
   | "SwedishLanguage"
   | "EnglishLanguage"
+  | "PictureName"
+  | "PictureNoRun"
+  | "PictureRun"
+  | "FlaskUpright"
+  | "FlaskInverted"
+  | "ClockGoing"
+  | "ClockPaused"
+  | "TrajectoryShown"
+  | "TimeDescription"
+  | "FractionDescription"
+  | "WeightDescription"
+  | "SaidStart"
+  | "SaidPause"
+  | "SaidContinue"
+  | "SaidTrajectory"
+  | "SaidHalfGone"
+  | "SaidTenthLeft"
   | "DiagramTitle"
   | "RunsTab"
   | "SeriesTab"
@@ -210,6 +229,9 @@ export interface PageControl {
   kind: string;
   caption: string;
   captionRole: string;
+  accessibleName: string;
+  labelledBy: string;
+  description: string;
   left: number;
   top: number;
   width: number;
@@ -246,6 +268,9 @@ export interface Page {
   HoldClock(nowMs: number): void;
   Rules(): WindowRules;
   TimeText(): string;
+  PictureDescription(): string;
+  DescriptionUpdate(nowMs: number): string;
+  TakeAnnouncements(): string[];
   FractionText(): string;
   WeightText(): string;
   SurfaceWidth(): number;
