@@ -545,6 +545,8 @@ export async function RunScenario(engine, log) {
   let failed = true;
   const shots = process.env.VINDEKA_SCREENSHOTS ?? null;
   const dir = mkdtempSync(join(tmpdir(), "vindeka-engines-"));
+  const remove = () => rmSync(dir, { recursive: true, force: true });
+  process.on("exit", remove); // should the run be stopped before it ends
   try {
     for (const line of engine.notes) log(`${engine.name}: ${line}`);
     for (const session of kSessions) {
@@ -591,7 +593,8 @@ export async function RunScenario(engine, log) {
     }
     failed = false;
   } finally {
-    rmSync(dir, { recursive: true, force: true });
+    remove();
+    process.off("exit", remove);
     log(`${engine.name}: ${passed} checks passed${failed ? ", then one failed" : ""}`);
   }
   return passed;

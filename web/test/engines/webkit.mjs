@@ -4,7 +4,7 @@
 // locales are made for the run in a folder of its own (LOCPATH), not installed on the machine.
 import assert from "node:assert/strict";
 import { execFile, spawn } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -19,9 +19,16 @@ const kElement = "element-6066-11e4-a52e-4f735466cecf";
 const kKeys = { F2: "\uE032", Escape: "\uE00C" };
 
 // Drivers still running, ended however the process ends (their script also ends them when its
-// input closes, should this process be killed outright).
+// input closes, should this process be killed outright), and a folder for the locales and the
+// drivers' logs, removed then too.
 const running = new Set();
-process.on("exit", () => running.forEach((child) => child.kill("SIGTERM")));
+let scratch = null;
+process.on("exit", () => {
+  running.forEach((child) => child.kill("SIGTERM"));
+  if (scratch !== null) rmSync(scratch, { recursive: true, force: true });
+});
+const Scratch = () => (scratch ??= mkdtempSync(join(tmpdir(), "vindeka-webkit-")));
+let drivers = 0;
 
 export const WebKit = {
   name: "webkit",
@@ -39,8 +46,8 @@ export const WebKit = {
 let locales = null;
 function Locales() {
   locales ??= (async () => {
-    const dir = mkdtempSync(join(tmpdir(), "vindeka-locales-"));
-    process.on("exit", () => rmSync(dir, { recursive: true, force: true }));
+    const dir = join(Scratch(), "locales");
+    mkdirSync(dir);
     const make = promisify(execFile);
     await Promise.all(
       ["sv_SE", "en_US"].map((name) =>
@@ -71,8 +78,7 @@ async function FreePort() {
 // Starts the X server and the driver, and waits until the driver answers.
 async function StartDriver(locale) {
   const port = await FreePort();
-  const logDir = mkdtempSync(join(tmpdir(), "vindeka-webkit-"));
-  const log = join(logDir, "driver.log");
+  const log = join(Scratch(), `driver-${++drivers}.log`);
   const child = spawn("bash", [kHolder, String(port), log], {
     env: await Environment(locale),
     stdio: ["pipe", "pipe", "inherit"],
@@ -83,10 +89,7 @@ async function StartDriver(locale) {
       if (child.exitCode !== null || child.signalCode !== null) return resolve();
       child.once("exit", resolve);
       child.stdin.end(); // the script ends the driver, its browsers and the X server
-    }).finally(() => {
-      running.delete(child);
-      rmSync(logDir, { recursive: true, force: true });
-    });
+    }).finally(() => running.delete(child));
   try {
     let said = "";
     child.stdout.on("data", (d) => (said += d));
@@ -99,6 +102,7 @@ async function StartDriver(locale) {
     return { driver, end };
   } catch (error) {
     await end();
+    if (existsSync(log)) error.message += `; the driver's log:\n${readFileSync(log, "utf8")}`;
     throw error;
   }
 }
