@@ -39,6 +39,9 @@ TEST(SeriesSession, KeepsResultsByRunAndSummarisesWhatFinished) {
     EXPECT_EQ(session.StopCaption(), Msg::CancelButton);
     ASSERT_EQ(session.Total(), 4);
     EXPECT_EQ(session.Records()[0].gasIndex, 1); // the gas of Indata first
+    // Without workers the page runs the series itself, and the status line says so.
+    session.RunningOnPage();
+    EXPECT_EQ(session.Status(), Format(Msg::SeriesOnPage, Language::Swedish, {"4"}));
     SeriesRunOutcome outcome;
     outcome.ticks = 1000;
     outcome.reachedEnd = true;

@@ -50,6 +50,31 @@ TEST(SeriesRun, EndsBelowATenthAndFitsItsHalfLife) {
     EXPECT_LT(run.fit->halfLifeSeconds, 14000);
 }
 
+// A run taken in slices, as a page without workers takes it, ends exactly as the whole run:
+// the same ticks, censuses and half-life, whatever the slice; a cap ends it the same way.
+TEST(SeriesRun, InSlicesEndsExactlyAsTheWholeRun) {
+    const ApparatusInput helium{1, 0.5, 10, 200};
+    for (const long long most : {kSeriesMaxTicks, 20000LL}) {
+        const SeriesRunOutcome whole = RunSeriesRun(helium, 99, most);
+        for (const long long slice : {1LL, 777LL, 5000LL}) {
+            SeriesRunInSteps run(helium, 99, most);
+            int calls = 0;
+            while (!run.Advance(slice)) {
+                ++calls;
+            }
+            const SeriesRunOutcome& sliced = run.Outcome();
+            EXPECT_EQ(sliced.ticks, whole.ticks) << slice;
+            EXPECT_EQ(sliced.points.size(), whole.points.size()) << slice;
+            EXPECT_EQ(sliced.reachedEnd, whole.reachedEnd) << slice;
+            ASSERT_EQ(sliced.fit.has_value(), whole.fit.has_value()) << slice;
+            if (whole.fit) {
+                EXPECT_EQ(sliced.fit->halfLifeSeconds, whole.fit->halfLifeSeconds) << slice;
+            }
+            EXPECT_GE(calls, static_cast<int>(whole.ticks / slice) - 1) << slice;
+        }
+    }
+}
+
 TEST(SeriesRun, SeedsDifferByGasAndRunAndRepeat) {
     EXPECT_EQ(SeriesRunSeed(1, 1, 0), SeriesRunSeed(1, 1, 0));
     EXPECT_NE(SeriesRunSeed(1, 1, 0), SeriesRunSeed(1, 2, 0));

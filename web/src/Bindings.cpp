@@ -159,10 +159,7 @@ PageScreen ScreenFor(const Screen& s, Language language) {
     return screen;
 }
 
-// One run of a series in a worker, without drawing.
-SeriesResult RunSeriesJob(SeriesJob job) {
-    const SeriesRunOutcome outcome = RunSeriesRun({job.gas, job.volume, job.diameter, job.length},
-                                                  job.seed, static_cast<long long>(job.mostTicks));
+SeriesResult ResultOf(const SeriesRunOutcome& outcome) {
     SeriesResult result{static_cast<double>(outcome.ticks), outcome.reachedEnd};
     if (outcome.fit) {
         result.fitted = true;
@@ -172,6 +169,29 @@ SeriesResult RunSeriesJob(SeriesJob job) {
     }
     return result;
 }
+
+ApparatusInput ApparatusOf(const SeriesJob& job) {
+    return {job.gas, job.volume, job.diameter, job.length};
+}
+
+// One run of a series in a worker, without drawing.
+SeriesResult RunSeriesJob(SeriesJob job) {
+    return ResultOf(
+        RunSeriesRun(ApparatusOf(job), job.seed, static_cast<long long>(job.mostTicks)));
+}
+
+// One run of a series on the page itself, a slice of ticks at a time, where no worker can run.
+class PageSeriesRun {
+public:
+    explicit PageSeriesRun(SeriesJob job)
+        : run_(ApparatusOf(job), job.seed, static_cast<long long>(job.mostTicks)) {}
+    // Up to `ticks` more ticks; true once the run has ended.
+    bool Advance(int ticks) { return run_.Advance(ticks); }
+    SeriesResult Result() const { return ResultOf(run_.Outcome()); }
+
+private:
+    SeriesRunInSteps run_;
+};
 
 // The program as the page holds it.
 class Page {
@@ -320,6 +340,7 @@ public:
         }
         Series().Finish(index, outcome);
     }
+    void SeriesOnPage() { Series().RunningOnPage(); }
     void SeriesCancelling() { Series().Cancelling(); }
     void SeriesEnd(bool cancelled) { Series().End(cancelled); }
     void SeriesFail(std::string message) { Series().Fail(std::move(message)); }
@@ -482,6 +503,7 @@ EMSCRIPTEN_BINDINGS(vindeka) {
             .Method<&Page::SeriesStopCaption>("SeriesStopCaption")
             .Method<&Page::SeriesJobOf>("SeriesJob", "index")
             .Method<&Page::SeriesFinish>("SeriesFinish", "index", "result")
+            .Method<&Page::SeriesOnPage>("SeriesOnPage")
             .Method<&Page::SeriesCancelling>("SeriesCancelling")
             .Method<&Page::SeriesEnd>("SeriesEnd", "cancelled")
             .Method<&Page::SeriesFail>("SeriesFail", "message")
@@ -498,9 +520,15 @@ EMSCRIPTEN_BINDINGS(vindeka) {
             .Method<&Page::Indata>("Indata")
             .Method<&Page::Diagram>("Diagram")
             .Declare();
+    const auto pageRun = Class<PageSeriesRun>("PageSeriesRun")
+                             .Constructor<SeriesJob>("job")
+                             .Method<&PageSeriesRun::Advance>("Advance", "ticks")
+                             .Method<&PageSeriesRun::Result>("Result")
+                             .Declare();
     const auto runSeriesJob = bridge::Function<&RunSeriesJob>("RunSeriesJob", "job");
-    bridge::Later(
-        [=] { return "export interface CoreModule {\n" + page() + runSeriesJob() + "}\n"; });
+    bridge::Later([=] {
+        return "export interface CoreModule {\n" + page() + pageRun() + runSeriesJob() + "}\n";
+    });
     if constexpr (bridge::kDeclare) {
         emscripten::function("Declarations", &Declarations);
     }

@@ -228,7 +228,7 @@ public:
 
     // The constructor with arguments of types A, named for the declaration.
     template <class... A, class... N> Class& Constructor(N... names) {
-        class_.template constructor<WireType<A>...>();
+        class_.constructor(&Make<A...>, emscripten::allow_raw_pointers());
         if constexpr (kDeclare) {
             constructor_ = [=] { return "new (" + Parameters<A...>(names...) + ") => "; };
         }
@@ -257,6 +257,11 @@ public:
     }
 
 private:
+    // A new object from the arguments as they came over.
+    template <class... A> static C* Make(WireType<A>... a) {
+        return new C(Wire<std::decay_t<A>>::From(a)...);
+    }
+
     emscripten::class_<C> class_;
     std::string name_;
     Part constructor_;

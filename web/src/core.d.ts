@@ -81,6 +81,7 @@ export type TextRole =
   | "StartAgainButton"
   | "SeriesWorkerFailed"
   | "SeriesNoWorkers"
+  | "SeriesOnPage"
   | "CopyRefused"
   | "CliHelp"
   | "CliUnknownArgument"
@@ -302,6 +303,7 @@ export interface Page {
   SeriesStopCaption(): string;
   SeriesJob(index: number): SeriesJob;
   SeriesFinish(index: number, result: SeriesResult): void;
+  SeriesOnPage(): void;
   SeriesCancelling(): void;
   SeriesEnd(cancelled: boolean): void;
   SeriesFail(message: string): void;
@@ -319,7 +321,13 @@ export interface Page {
   Diagram(): PageScreen;
   delete(): void;
 }
+export interface PageSeriesRun {
+  Advance(ticks: number): boolean;
+  Result(): SeriesResult;
+  delete(): void;
+}
 export interface CoreModule {
   Page: new (separator: string, languages: string, lang: string, seed: number, seeded: boolean) => Page;
+  PageSeriesRun: new (job: SeriesJob) => PageSeriesRun;
   RunSeriesJob(job: SeriesJob): SeriesResult;
 }

@@ -173,6 +173,10 @@ export class SeriesDialog {
         this.progress.value = this.core.SeriesDone();
       },
       ended: (cancelled, failure) => this.Ended(cancelled, failure),
+      onPage: () => {
+        this.core.SeriesOnPage();
+        this.ShowState();
+      },
       words: (role, detail) => this.core.Format(role, detail, ""),
     });
     this.ShowState();

@@ -176,6 +176,73 @@ describe("the series of runs", () => {
     }
   });
 
+  // A browser that lets no worker start: refused outright, or (as where Blob URLs are not
+  // allowed) a worker that fails before it runs anything.
+  const kNoWorkers = {
+    refused: `window.Worker = class { constructor() { throw new DOMException("refused", "SecurityError"); } };`,
+    failing: `window.Worker = class extends EventTarget {
+      constructor() { super(); setTimeout(() => this.onerror?.(new ErrorEvent("error", { message: "blocked" })), 10); }
+      postMessage() {} terminate() {} };`,
+  };
+  for (const [how, refusal] of Object.entries(kNoWorkers)) {
+    test(`without workers (${how}) the page runs the series itself, gives the desktop's table, and Avbryt stops it`, async () => {
+      const expected = DesktopSeriesTable();
+      const { page, close, complaints } = await OpenServed(
+        held.browser,
+        "en-US",
+        "?seed=5&lang=sv",
+        {
+          init: [refusal],
+        },
+      );
+      await page.click("#cmdRita");
+      await OpenDialog(page);
+      await page.setChecked("#Gas0", false);
+      await page.fill("#Antal", "2");
+      await page.fill("#Fro", "7");
+      await page.click("#Kor");
+      await WaitFor(
+        async () =>
+          assert.equal(
+            await page.textContent("#SerieStatus"),
+            "Ingen arbetstråd kunde starta: kör 4 körningar i sidan själv, en i taget …",
+          ),
+        "the series did not say it runs in the page",
+      );
+      // The main window goes on between the slices.
+      const before = Number(await page.inputValue("#Tidruta"));
+      await WaitFor(async () => {
+        const now = Number(await page.inputValue("#Tidruta"));
+        assert.ok(now > before + 100, `Tidruta ${now}, ${before} before`);
+      }, "the main window stood still while the page ran the series");
+      await WaitFor(
+        async () => assert.equal(await page.isVisible("#KorSerie"), false),
+        "the series did not end",
+      );
+      await page.click("#Kopiera");
+      await WaitFor(async () => {
+        const copied = await page.evaluate(() => navigator.clipboard.readText());
+        assert.equal(copied, expected);
+      }, "the series table is not the desktop's");
+
+      // A long one, stopped by Avbryt.
+      await page.click("#KorSerieKnapp");
+      await page.fill("#Antal", "1000");
+      await page.click("#Kor");
+      await WaitFor(
+        async () => assert.notEqual(await page.getAttribute("#Forlopp", "value"), "0"),
+        "no run finished on the page",
+      );
+      await page.click("#Avbryt");
+      await WaitFor(async () => {
+        assert.equal(await page.isVisible("#KorSerie"), false);
+        assert.match(await page.textContent("#SerieRubrik"), /^Avbruten serie: \d+ av 2000 /);
+      }, "Avbryt did not stop the series run in the page");
+      assert.deepEqual(complaints, []);
+      await close();
+    });
+  }
+
   for (const how of ["Avbryt", "Esc"]) {
     test(`${how} stops every worker at once and shows the runs that finished`, async () => {
       const { page, context, complaints } = await Open(held.browser, "sv-SE", "?seed=6", {

@@ -5,40 +5,61 @@
 #include "vindeka/drawing/NullSurface.h"
 #include "vindeka/model/Clock.h"
 #include "vindeka/model/Placement.h"
+#include "vindeka/model/SimulationState.h"
 #include "vindeka/model/UniformSource.h"
 
 namespace vindeka {
 
-SeriesRunOutcome RunSeriesRun(const ApparatusInput& apparatus, std::uint32_t seed,
-                              long long maxTicks, const std::atomic<bool>* cancel) {
-    SeriesRunOutcome outcome;
-    // The state is some 330 kB: on the heap, not on a worker thread's stack.
-    auto state = std::make_unique<SimulationState>();
-    const DerivedQuantities derived = ComputeDerived(apparatus);
-    ApplyDerived(*state, apparatus, derived);
-    FixedSeedUniform source(seed);
-    NullSurface surface;
-    PlaceMolecules(*state, source);
+SeriesRunInSteps::SeriesRunInSteps(const ApparatusInput& apparatus, std::uint32_t seed,
+                                   long long maxTicks)
+    : state_(std::make_unique<SimulationState>()),
+      source_(std::make_unique<FixedSeedUniform>(seed)), maxTicks_(maxTicks) {
+    ApplyDerived(*state_, apparatus, ComputeDerived(apparatus));
+    PlaceMolecules(*state_, *source_);
+}
 
-    while (outcome.ticks < maxTicks) {
-        const TickOutputs out = ClockTick(*state, source, surface);
-        ++outcome.ticks;
+SeriesRunInSteps::~SeriesRunInSteps() = default;
+
+bool SeriesRunInSteps::Advance(long long ticks, const std::atomic<bool>* cancel) {
+    if (ended_) {
+        return true;
+    }
+    NullSurface surface;
+    for (long long done = 0; !ended_ && done < ticks; ++done) {
+        if (outcome_.ticks >= maxTicks_) {
+            ended_ = true;
+            break;
+        }
+        const TickOutputs out = ClockTick(*state_, *source_, surface);
+        ++outcome_.ticks;
         if (!out.census) {
             continue;
         }
         if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) {
-            outcome.cancelled = true;
-            return outcome;
+            outcome_.cancelled = true;
+            return ended_ = true;
         }
         const CensusResult& c = *out.census;
-        outcome.points.push_back({out.shownSeconds, c.moleFraction, c.originalGas, c.inside});
+        outcome_.points.push_back({out.shownSeconds, c.moleFraction, c.originalGas, c.inside});
         if (c.inside > 0 && c.moleFraction < kSeriesEndFraction) {
-            outcome.reachedEnd = true;
-            break;
+            outcome_.reachedEnd = true;
+            ended_ = true;
         }
     }
-    outcome.fit = FitHalfLife(outcome.points);
-    return outcome;
+    if (!ended_ && outcome_.ticks >= maxTicks_) {
+        ended_ = true;
+    }
+    if (ended_ && !outcome_.cancelled) { // the run has ended now: its half-life
+        outcome_.fit = FitHalfLife(outcome_.points);
+    }
+    return ended_;
+}
+
+SeriesRunOutcome RunSeriesRun(const ApparatusInput& apparatus, std::uint32_t seed,
+                              long long maxTicks, const std::atomic<bool>* cancel) {
+    SeriesRunInSteps run(apparatus, seed, maxTicks);
+    run.Advance(maxTicks, cancel);
+    return run.Outcome();
 }
 
 std::uint32_t SeriesRunSeed(std::uint32_t seriesSeed, int gasIndex, int run) {

@@ -64,6 +64,12 @@ void SeriesSession::Cancelling() {
     }
 }
 
+void SeriesSession::RunningOnPage() {
+    if (running_) {
+        status_ = StatusKind::RunningOnPage;
+    }
+}
+
 void SeriesSession::End(bool cancelled) {
     if (!running_) {
         return;
@@ -88,6 +94,8 @@ std::string SeriesSession::Status() const {
         break;
     case StatusKind::Running:
         return SeriesRunningText(Total(), workers_, language_);
+    case StatusKind::RunningOnPage:
+        return Format(Msg::SeriesOnPage, language_, {WholeText(Total())});
     case StatusKind::Cancelling:
         return std::string(Text(Msg::Cancelling, language_));
     case StatusKind::Ended:

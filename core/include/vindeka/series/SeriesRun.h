@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -9,6 +10,9 @@
 #include "vindeka/model/GasTable.h"
 
 namespace vindeka {
+
+struct SimulationState;
+class UniformSource;
 
 // A run of a series ends at the first census whose mole fraction has fallen below this, so
 // the fit's window (0.9 to 0.1) is covered.
@@ -27,9 +31,30 @@ struct SeriesRunOutcome {
     bool cancelled = false;  // stopped early by the cancel flag; the rest means nothing
 };
 
-// Places the molecules from a source seeded with `seed` and runs the clock, as the main
-// window's timer does, until the end fraction or the cap; then fits the half-life. Checks
-// `cancel` (when given) at every census.
+// One run of a series taken a few ticks at a time, for a page that has no worker thread and
+// must not hold its window still for the whole run: the molecules placed from a source seeded
+// with `seed`, then the clock, as the main window's timer runs it, until the end fraction or
+// the cap; then the half-life fitted.
+class SeriesRunInSteps {
+public:
+    SeriesRunInSteps(const ApparatusInput& apparatus, std::uint32_t seed,
+                     long long maxTicks = kSeriesMaxTicks);
+    ~SeriesRunInSteps();
+    // Runs up to `ticks` more ticks, stopping early (with the outcome's `cancelled` set) when
+    // `cancel` is set at a census. True once the run has ended, cancelled or not.
+    bool Advance(long long ticks, const std::atomic<bool>* cancel = nullptr);
+    bool Ended() const { return ended_; }
+    const SeriesRunOutcome& Outcome() const { return outcome_; }
+
+private:
+    std::unique_ptr<SimulationState> state_; // some 330 kB: on the heap, not a thread's stack
+    std::unique_ptr<UniformSource> source_;
+    long long maxTicks_;
+    bool ended_ = false;
+    SeriesRunOutcome outcome_;
+};
+
+// The whole run at once. Checks `cancel` (when given) at every census.
 SeriesRunOutcome RunSeriesRun(const ApparatusInput& apparatus, std::uint32_t seed,
                               long long maxTicks = kSeriesMaxTicks,
                               const std::atomic<bool>* cancel = nullptr);

@@ -43,6 +43,9 @@ public:
     void Finish(int index, const SeriesRunOutcome& outcome);
     // The runs that a runner of its own (the desktop's threads) finished, by index.
     void FinishFrom(const std::vector<SeriesRunRecord>& records);
+    // The running series goes on in the page itself, one run at a time, as the browser gave
+    // it no worker thread: the status line says so.
+    void RunningOnPage();
     // "Avbryt" or Esc while a series runs: the runs under way are to stop.
     void Cancelling();
     // The series has ended, every run or cancelled: the finished runs are summarised.
@@ -78,8 +81,9 @@ public:
 
 private:
     // What the status line says: nothing, the series running on some workers, cancelling,
-    // ended (all runs or cancelled), or a failure in the words of whatever failed.
-    enum class StatusKind { None, Running, Cancelling, Ended, Failed };
+    // running in the page without workers, ended (all runs or cancelled), or a failure in the
+    // words of whatever failed.
+    enum class StatusKind { None, Running, RunningOnPage, Cancelling, Ended, Failed };
 
     std::string separator_;
     Language language_ = Language::Swedish;

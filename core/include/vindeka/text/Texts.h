@@ -103,6 +103,7 @@ enum class Msg {
     // The browser's series: a worker failed ({1}: the browser's words), or none could start.
     SeriesWorkerFailed,
     SeriesNoWorkers,
+    SeriesOnPage, // {1} the runs: no worker could start, the page runs them itself
     CopyRefused, // the browser did not let the table be copied
     // The command line's series: its help ({1} the most ticks, {2} the gases) and its
     // refusals of arguments.
