@@ -1,9 +1,13 @@
 // The page's first script, run before its larger scripts are read: decodes the core's
 // WebAssembly module, embedded in the page as base64 text, and starts compiling it, so that
 // the compile goes on in the background while the browser reads the rest of the page. The
-// page's core and every worker of a series use this one compiled module.
+// page's core and every worker of a series use this one compiled module. It also sees to it
+// that any failure nothing else catches shows a message and a way to start again.
 
 import { kCoreModuleId } from "./coreLoad";
+import { ShowFailures } from "./failure";
+
+ShowFailures();
 
 // The bytes of base64 text, by the browser's own decoder where it has one.
 function Bytes(text: string): Uint8Array<ArrayBuffer> {

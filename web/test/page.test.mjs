@@ -441,6 +441,55 @@ describe("the browser edition", () => {
     await context.close();
   });
 
+  // A browser language the engine's own Intl refuses ("C", as WebKitGTK reports under a C
+  // locale), none at all, or a made-up one: the page speaks Swedish with its decimal comma.
+  for (const tags of [["C"], [], ["x-made-up-!"]]) {
+    test(`browser languages ${JSON.stringify(tags)} give the Swedish page with a comma`, async () => {
+      const languages = (list) => {
+        Object.defineProperty(Navigator.prototype, "languages", { get: () => list });
+        Object.defineProperty(Navigator.prototype, "language", { get: () => list[0] ?? "" });
+      };
+      const context = await held.browser.newContext();
+      const page = await context.newPage();
+      const complaints = [];
+      page.on("pageerror", (e) => complaints.push(e.message));
+      await page.addInitScript(languages, tags);
+      await page.goto(page_url + "?seed=7");
+      await WaitFor(async () => {
+        assert.equal(await page.textContent("#cmdRita"), " Starta");
+        assert.equal(await page.inputValue("#Text1"), "0,5");
+      }, "the page did not come up in Swedish");
+      assert.deepEqual(complaints, []);
+      await context.close();
+    });
+  }
+
+  // A failure nothing catches, such as a core that cannot load, shows a message in Swedish and
+  // a way to start again instead of a blank page.
+  test("a core that cannot load gives a message and a way to start again", async () => {
+    const context = await held.browser.newContext({ locale: "sv-SE" });
+    const page = await context.newPage();
+    await page.addInitScript(() => {
+      // Only the first load fails; the page started again loads as usual.
+      if (sessionStorage.getItem("planted") === null) {
+        sessionStorage.setItem("planted", "1");
+        WebAssembly.compile = () => Promise.reject(new Error("planted: no core"));
+      }
+    });
+    await page.goto(page_url + "?seed=7");
+    await WaitFor(async () => {
+      assert.equal(await page.isVisible("#Fel"), true);
+      assert.match(await page.textContent("#Fel"), /Vindeka kunde inte fortsätta/);
+      assert.match(await page.textContent("#Fel"), /planted: no core/);
+    }, "no message for a core that did not load");
+    await page.click("#Fel button");
+    await WaitFor(async () => {
+      assert.equal(await page.isVisible("#cmdRita"), true);
+      assert.equal(await page.isVisible("#Fel"), false);
+    }, "starting again did not bring the program");
+    await context.close();
+  });
+
   test("Avsluta programmet ends the run with a way to start again", async () => {
     const { page, context } = await Open();
     await page.click("#cmdRita");
