@@ -6,8 +6,8 @@
 
 import type uPlot from "uplot";
 import { Plotter } from "./plot";
-import type { Axis, Page, PageScreen, RunCurve } from "./core";
-import { Css, Make, Said } from "./dom";
+import type { Axis, Page, PageScreen, RunCurve, TextRole } from "./core";
+import { Css, FillTable, Make, Said } from "./dom";
 import { Refuse, SeriesDialog } from "./seriesDialog";
 import { SeriesPanel } from "./seriesPanel";
 
@@ -26,64 +26,87 @@ export class Diagram {
   private shape = ""; // the runs the plot was made for
   private timer = 0;
   private readonly refreshMs: number; // how often the runs are read while shown
+  place: [number, number] = [0, 0]; // px, the diagram's left and top edges in the page
 
+  // `refuse` shows a refusal over the series dialog; `said` is told when the core may have
+  // something to announce (a series refused, ended or failed).
   constructor(
     core: Page,
     module: WebAssembly.Module,
     parent: HTMLElement,
     screen: PageScreen,
-    left: number,
     refuse: Refuse,
+    said: () => void,
   ) {
     this.core = core;
     this.refreshMs = core.Rules().diagramRefreshMs;
     this.element = document.createElement("div");
     this.element.id = screen.name;
     Object.assign(this.element.style, {
-      left: `${left}px`,
-      top: "0px",
       width: `${screen.width}px`,
       height: `${screen.height}px`,
     });
     this.element.hidden = true;
+    // A region of the page named by its window's title (read, not shown).
+    this.element.setAttribute("role", "region");
+    this.element.setAttribute("aria-labelledby", "DiagramRubrik");
     parent.appendChild(this.element);
-    const title = document.createElement("div");
-    title.className = "f13b diagram-title";
-    Said(title, "RunsChartTitle", core);
-    this.plotBox = document.createElement("div");
-    this.plotBox.className = "diagram-plot";
-    this.table = document.createElement("table");
-    this.table.id = "Tabell";
-    this.table.className = "f11 result-table";
+    const name = Said(Make("h2", "DiagramRubrik", "", "unseen"), "DiagramTitle", core);
+    const title = Said(
+      Make("div", "KorningarRubrik", "", "f13b diagram-title"),
+      "RunsChartTitle",
+      core,
+    );
+    // The plot is a picture whose text alternative is the table below it.
+    this.plotBox = Make("div", "KorningarBild", "", "diagram-plot");
+    this.plotBox.setAttribute("role", "img");
+    this.plotBox.setAttribute("aria-labelledby", title.id);
+    this.plotBox.setAttribute("aria-describedby", "Tabell");
+    this.table = Make("table", "Tabell", "", "f11 result-table");
     const note = document.createElement("div");
     note.className = "f11 diagram-note";
     this.note = note;
     const buttons = document.createElement("div");
     buttons.className = "diagram-buttons";
-    const clear = Said(Make("button", "Rensa", "", "f13"), "ClearButton", core);
-    const copy = Said(Make("button", "Kopiera", "", "f13"), "CopyButton", core);
+    // Each button with its tip as its description (the desktop shows it as a tooltip).
+    const button = (id: string, caption: TextRole, tip: TextRole) => {
+      const b = Said(Make("button", id, "", "f13"), caption, core);
+      const description = Said(Make("span", `${id}Tips`, "", ""), tip, core);
+      description.hidden = true;
+      b.setAttribute("aria-describedby", description.id);
+      buttons.appendChild(description);
+      return b;
+    };
+    const clear = button("Rensa", "ClearButton", "ClearTip");
+    const copy = button("Kopiera", "CopyButton", "CopyTip");
+    const series = button("KorSerieKnapp", "SeriesButton", "SeriesTip");
     this.status = document.createElement("span");
     this.status.id = "Status";
     this.status.className = "f13";
-    const series = Said(Make("button", "KorSerieKnapp", "", "f13"), "SeriesButton", core);
+    this.status.setAttribute("role", "status");
     buttons.append(clear, copy, series, this.status);
     this.runsPage = Make("div", "Korningar", "", "");
     this.runsPage.append(title, this.plotBox, this.table, note);
     this.seriesPanel = new SeriesPanel(core);
     this.seriesPanel.element.hidden = true;
+    // The two pages as tabs, each page the panel its tab controls.
     const tabRow = Make("div", "", "", "diagram-tabs");
     tabRow.setAttribute("role", "tablist");
+    const pages = [this.runsPage, this.seriesPanel.element];
     this.tabs = [
       Said(Make("button", "FlikKorningar", "", "f13"), "RunsTab", core),
       Said(Make("button", "FlikSerie", "", "f13"), "SeriesTab", core),
     ];
     this.tabs.forEach((tab, i) => {
       tab.setAttribute("role", "tab");
+      tab.setAttribute("aria-controls", pages[i].id);
+      pages[i].setAttribute("role", "tabpanel");
+      pages[i].setAttribute("aria-labelledby", tab.id);
       tab.addEventListener("click", () => this.ShowPage(i === 1));
       tabRow.appendChild(tab);
     });
-    this.element.append(tabRow, this.runsPage, this.seriesPanel.element, buttons);
-    this.seriesDialog = new SeriesDialog(core, module, this.element, refuse, () => {
+    this.element.append(name, tabRow, this.runsPage, this.seriesPanel.element, buttons);
+    this.seriesDialog = new SeriesDialog(core, module, this.element, refuse, said, () => {
       this.seriesPanel.Show();
       this.ShowPage(true);
       this.status.textContent = "";
@@ -96,6 +119,13 @@ export class Diagram {
     });
     copy.addEventListener("click", () => this.Copy());
     series.addEventListener("click", () => this.seriesDialog.Open());
+  }
+
+  // Where the diagram stands in the page, px: its left and top edges.
+  Place(at: [number, number]): void {
+    this.place = at;
+    this.element.style.left = `${at[0]}px`;
+    this.element.style.top = `${at[1]}px`;
   }
 
   // The texts that are more than a fixed text, in the core's language now: the note, the
@@ -210,16 +240,13 @@ export class Diagram {
     this.plot = new Plot(options, data, this.plotBox);
   }
 
+  // The runs' table: a header row of column names, then a row per run.
   private Table(): void {
     const lines = this.core.TableText().trimEnd().split("\n");
-    this.table.replaceChildren();
-    lines.forEach((line, i) => {
-      const row = this.table.insertRow();
-      for (const cell of line.split("\t")) {
-        const c = document.createElement(i === 0 ? "th" : "td");
-        c.textContent = cell === "" ? this.core.Text("NoValue") : cell;
-        row.appendChild(c);
-      }
-    });
+    FillTable(
+      this.table,
+      lines.map((line) => line.split("\t")),
+      this.core.Text("NoValue"),
+    );
   }
 }

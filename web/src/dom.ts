@@ -33,3 +33,20 @@ export function SayAgain(root: ParentNode, core: Page): void {
 export function Css(c: Colour): string {
   return `rgba(${c.r}, ${c.g}, ${c.b}, ${c.alpha / 255})`;
 }
+
+// A table of `rows`, the first the columns' names: header cells for the columns, the rest
+// data cells, an empty one saying `none` (so that no cell reads as nothing).
+export function FillTable(table: HTMLTableElement, rows: string[][], none: string): void {
+  const head = table.createTHead();
+  head.replaceChildren();
+  const body = table.tBodies[0] ?? table.createTBody();
+  body.replaceChildren();
+  rows.forEach((cells, r) => {
+    const row = (r === 0 ? head : body).insertRow();
+    for (const text of cells) {
+      const cell = Make(r === 0 ? "th" : "td", "", text === "" ? none : text, "");
+      if (r === 0) cell.scope = "col";
+      row.appendChild(cell);
+    }
+  });
+}

@@ -2,13 +2,28 @@
 // the outputs, and the input dialog, laid out in the desktop's pixels and scaled to fit the
 // browser window. The clock runs on animation frames; the core does all the rest.
 
-import type { Page, PageScreen, TextRole } from "./core";
+import { KeepTab, ModalBox } from "./box";
+import type { Page, PageControl, PageScreen, TextRole } from "./core";
 import { LoadCore } from "./coreLoad";
 import { Diagram } from "./diagram";
 import { Css, Make, Said, SayAgain } from "./dom";
 
 const kTitleBarHeight = 22; // px, of the dialog shown in the page
 const kLanguageKey = "vindeka.lang"; // where the browser keeps the chosen language
+const kHeardKept = 8; // the announcements the live region keeps, the latest last
+
+// A window's controls in the order the keyboard visits them, the window's own Tab order, each
+// field just after the label that names it, then the rest in the table's order: the page's
+// Tab order is its elements' order, and a screen reader reads a field's label before it.
+function InTabOrder(controls: PageControl[]): PageControl[] {
+  const visited = controls.filter((c) => c.tabIndex > 0).sort((a, b) => a.tabIndex - b.tabIndex);
+  const labels = new Set(visited.map((c) => c.labelledBy));
+  const ordered = visited.flatMap((c) => [
+    ...controls.filter((l) => l.name === c.labelledBy && l.tabIndex <= 0),
+    c,
+  ]);
+  return [...ordered, ...controls.filter((c) => c.tabIndex <= 0 && !labels.has(c.name))];
+}
 
 // The decimal separator of the browser's language; Swedish's comma, the program's own, when
 // the browser's tag is one its own Intl refuses (WebKitGTK under a C locale reports "C").
@@ -52,23 +67,29 @@ class App {
   private readonly canvas: HTMLCanvasElement;
   private readonly context: CanvasRenderingContext2D;
   private readonly label: HTMLElement;
+  private readonly pictureText: HTMLElement; // the picture's description, for a screen reader
+  private readonly heard: HTMLElement; // the live region that announces what happens
   private readonly tidruta: HTMLInputElement;
   private readonly nb: HTMLInputElement;
   private readonly nt: HTMLInputElement;
   private readonly resume: HTMLButtonElement;
   private readonly combo: HTMLSelectElement;
   private readonly fields: HTMLInputElement[] = [];
-  private readonly message: HTMLElement;
+  private readonly message: ModalBox;
   private readonly diagram: Diagram;
-  private readonly about: HTMLElement;
+  private readonly about: ModalBox;
+  private dialogOpener: HTMLElement | null = null; // where the focus was when Indata opened
   private firstDrawn = false;
   private framePending = false; // an animation frame has been asked for
   private outputsPending = false; // ticks since the outputs were last written
   private outputsWritten = 0; // ms, when they were
   private readonly outputsEveryMs: number;
   // What has to fit the browser window, px: the main window, with the diagram, or the dialog.
-  private readonly sizes: Record<"main" | "both" | "dialog", [number, number]>;
+  private readonly sizes: Record<"main" | "beside" | "dialog", [number, number]>;
+  private readonly besideLeft: number; // px, the diagram's left edge beside the main window
   private revision = -1; // of the surface as last shown
+  // Each window's elements by the names of their controls in the core's tables.
+  private readonly controls = new Map<string, Map<string, HTMLElement>>();
 
   constructor(core: Page, module: WebAssembly.Module) {
     this.core = core;
@@ -77,19 +98,29 @@ class App {
     const mainScreen = core.MainWindow();
     const indata = core.Indata();
     const diagram = core.Diagram();
-    const beside = mainScreen.width + rules.diagramGapPixels; // the diagram's left edge
+    this.besideLeft = mainScreen.width + rules.diagramGapPixels;
     this.sizes = {
       main: [mainScreen.width, mainScreen.height],
-      both: [beside + diagram.width, mainScreen.height],
+      beside: [this.besideLeft + diagram.width, mainScreen.height],
       dialog: [indata.width, indata.height + kTitleBarHeight],
     };
-    this.stage = El("div", "stage", document.body, [0, 0, mainScreen.width, mainScreen.height]);
+    // The page's one main region: its heading (read, not shown: the window says it), the
+    // windows, and the live region.
+    const landmark = document.createElement("main");
+    document.body.appendChild(landmark);
+    landmark.appendChild(Said(Make("h1", "Rubrik", "", "unseen"), "MainTitle", core));
+    this.stage = El("div", "stage", landmark, [0, 0, mainScreen.width, mainScreen.height]);
+    this.heard = Make("div", "Utrop", "", "unseen");
+    this.heard.setAttribute("role", "status");
+    this.heard.setAttribute("aria-live", "polite");
+    landmark.appendChild(this.heard);
     this.main = this.Window(mainScreen, this.stage, 0);
     const main = (name: string) => this.main.querySelector(`#${name}`) as HTMLElement;
 
     // The surface's own pixels; the page scales them up whole (image-rendering: pixelated),
     // so they stay sharp at any size and device pixel ratio. The "start" label lies on it,
-    // where the surface says.
+    // where the surface says. For a screen reader it is one picture, with its name and the
+    // core's description of it.
     const bild = main("Bild");
     const width = core.SurfaceWidth();
     const height = core.SurfaceHeight();
@@ -100,6 +131,7 @@ class App {
     this.label = main("Label4");
     bild.appendChild(this.label);
     this.label.hidden = true;
+    this.pictureText = document.getElementById("BildBeskrivning")!;
 
     const ind = main("Ind");
     const start = main("cmdRita");
@@ -115,7 +147,8 @@ class App {
     this.nb.value = core.FractionText();
     this.nt.value = core.WeightText();
 
-    // The input dialog, shown in place of the main window, its client area below a title bar.
+    // The input dialog, shown in place of the main window, its client area below a title bar
+    // that names it.
     this.dialog = El("div", indata.name, this.stage, [
       0,
       0,
@@ -123,9 +156,12 @@ class App {
       indata.height + kTitleBarHeight,
     ]);
     this.dialog.hidden = true;
+    this.dialog.setAttribute("role", "dialog");
+    this.dialog.setAttribute("aria-modal", "true");
+    this.dialog.setAttribute("aria-labelledby", "IndataTitel");
     const title = El(
       "div",
-      "",
+      "IndataTitel",
       this.dialog,
       [0, 0, indata.width, kTitleBarHeight],
       "",
@@ -144,25 +180,53 @@ class App {
       this.fields.push(d.querySelector(`#${name}`) as HTMLInputElement);
     }
     // A refusal of the series dialog shows over that dialog, on the diagram.
-    this.diagram = new Diagram(core, module, this.stage, diagram, beside, (field, text) =>
-      this.Refuse(field, text, [beside + 120, 200]),
+    this.diagram = new Diagram(
+      core,
+      module,
+      this.stage,
+      diagram,
+      (field, text) => {
+        const [left, top] = this.diagram.place;
+        this.Refuse(field, text, "SeriesTitle", [left + 120, top + 200]);
+      },
+      () => this.Kick(),
     );
-    this.about = El("div", "OmVindeka", this.stage, [100, 150, 400, 250], "", "f13 message");
-    this.about.hidden = true;
+    this.diagram.Place([this.besideLeft, 0]);
+    // The boxes over the windows hold the rest of the page still while they are open.
+    const windows = () => [...this.stage.children] as HTMLElement[];
+    // Each box at least its size, and as tall as its text needs (English runs longer).
+    const Grows = (box: HTMLElement) => {
+      box.style.minHeight = box.style.height;
+      box.style.height = "auto";
+      return box;
+    };
+    const about = Grows(
+      El("div", "OmVindeka", this.stage, [100, 150, 400, 250], "", "f13 message"),
+    );
+    about.hidden = true;
+    about.setAttribute("role", "dialog");
+    about.setAttribute("aria-labelledby", "OmVindekaRubrik");
+    this.about = new ModalBox(about, windows);
+    const message = Grows(
+      El("div", "Meddelande", this.stage, [60, 110, 320, 120], "", "f13 message"),
+    );
+    message.hidden = true;
+    message.setAttribute("role", "alertdialog");
+    message.setAttribute("aria-labelledby", "MeddelandeTitel");
+    message.setAttribute("aria-describedby", "MeddelandeText");
+    this.message = new ModalBox(message, windows);
     document.addEventListener("keydown", (e) => {
       if (e.key === "F1") {
         e.preventDefault();
-        this.about.hidden = false;
-        this.AboutOk().focus();
+        if (!this.message.shown) this.about.Open(this.AboutOk());
       } else if (e.key === "F2") {
         e.preventDefault();
         this.core.ToggleDiagram();
         this.Show();
+      } else if (e.key === "Escape" && !e.defaultPrevented) {
+        this.Escape(e);
       }
     });
-    this.message = El("div", "Meddelande", this.stage, [60, 110, 320, 120], "", "f13 message");
-    this.message.hidden = true;
-    this.message.setAttribute("role", "alertdialog");
 
     start.addEventListener("click", () => this.Start());
     pause.addEventListener("click", () => this.Pause());
@@ -172,10 +236,8 @@ class App {
     exit.addEventListener("click", () => this.Exit());
     ok.addEventListener("click", () => this.Confirm());
     this.dialog.addEventListener("keydown", (e) => {
-      if (e.key === "Escape" && this.message.hidden) {
-        e.preventDefault();
-        this.Cancel();
-      } else if (e.key === "Enter" && this.message.hidden && document.activeElement !== ok) {
+      KeepTab(this.dialog, e); // the dialog stands alone on the page: Tab goes round it
+      if (e.key === "Enter" && !this.message.shown && document.activeElement !== ok) {
         e.preventDefault();
         this.Confirm();
       }
@@ -196,8 +258,10 @@ class App {
   }
 
   // Builds a window's client area from the core's table of its controls, `top` pixels down
-  // in `parent`: each control an element with the control's name as its id (unless an
-  // element of the page has that id already), its caption, box, font and keyboard place.
+  // in `parent`: each control an element with the control's name as its id (or the window's
+  // name before it, where an element of the page has that id already), its caption, box and
+  // font, in the window's Tab order. A field is named by the label the table gives it; a
+  // description, where there is one, is in a hidden element of its own (Describe fills it).
   private Window(screen: PageScreen, parent: HTMLElement, top: number): HTMLElement {
     const area = El("div", parent.id === "stage" ? screen.name : "", parent, [
       0,
@@ -206,9 +270,10 @@ class App {
       screen.height,
     ]);
     area.style.background = Css(screen.background);
-    for (const c of screen.controls) {
+    const made = new Map<string, HTMLElement>();
+    for (const c of InTabOrder(screen.controls)) {
       const font = `f${c.fontPixels}${c.bold ? "b" : ""}${c.centred ? " center" : ""}`;
-      const id = document.getElementById(c.name) === null ? c.name : "";
+      const id = document.getElementById(c.name) === null ? c.name : `${screen.name}-${c.name}`;
       const box: [number, number, number, number] = [c.left, c.top, c.width, c.height];
       let e: HTMLElement;
       switch (c.kind) {
@@ -228,6 +293,8 @@ class App {
           break;
         case "Surface":
           e = El("div", id, area, box);
+          e.setAttribute("role", "img");
+          e.tabIndex = 0;
           break;
         case "Line":
           // A line of one pixel from its start to its end, both included.
@@ -236,26 +303,59 @@ class App {
         default:
           continue; // "Picture": the page's flask pictures are the core's
       }
-      if (c.tabIndex > 0) e.tabIndex = c.tabIndex;
+      made.set(c.name, e);
+      if (c.description !== "" || c.kind === "Surface") {
+        const text = Make("div", `${id}Beskrivning`, "", "");
+        text.hidden = true;
+        area.appendChild(text);
+        e.setAttribute("aria-describedby", text.id);
+      }
     }
+    for (const c of screen.controls) {
+      const label = made.get(c.labelledBy);
+      if (label !== undefined) made.get(c.name)?.setAttribute("aria-labelledby", label.id);
+    }
+    this.controls.set(screen.name, made);
     return area;
+  }
+
+  // The names and descriptions of a window's controls that no caption on screen gives, in
+  // the core's language now: a control without a label is named by its accessible name.
+  private Describe(screen: PageScreen): void {
+    const made = this.controls.get(screen.name)!;
+    for (const c of screen.controls) {
+      const e = made.get(c.name);
+      if (e === undefined) continue;
+      if (c.labelledBy === "" && ["Surface", "TextBox", "Chooser"].includes(c.kind)) {
+        e.setAttribute("aria-label", c.accessibleName);
+      }
+      if (c.description !== "") {
+        document.getElementById(`${e.id}Beskrivning`)!.textContent = c.description;
+      }
+    }
   }
 
   // Every text of every window in the core's language, the page's own title and language
   // with them; and "Om Vindeka" with its choice of language.
   private ShowTexts(): void {
     const core = this.core;
-    document.title = core.MainWindow().title;
+    const mainScreen = core.MainWindow();
+    document.title = mainScreen.title;
     document.documentElement.lang = core.LanguageCode();
-    SayAgain(this.stage, core);
+    SayAgain(document.body, core);
+    this.Describe(mainScreen);
+    this.Describe(core.Indata());
+    this.pictureText.textContent = core.PictureDescription();
     core.GasNames().forEach((name, gas) => (this.combo.options[gas].textContent = name));
     const about = core.About();
-    const heading = Make("b", "", about.heading, "");
+    const heading = Make("h2", "OmVindekaRubrik", about.heading, "f13b");
     const text = Make("p", "", about.text, "");
-    const keys = Make("p", "", "", "");
-    about.keys.forEach(({ key, does }, i) => {
-      if (i > 0) keys.appendChild(document.createElement("br"));
-      keys.append(Make("b", "", key, ""), ` ${does}`);
+    // The keys, one to a line.
+    const keys = Make("ul", "", "", "keys");
+    about.keys.forEach(({ key, does }) => {
+      const line = document.createElement("li");
+      line.append(Make("kbd", "", key, ""), ` ${does}`);
+      keys.appendChild(line);
     });
     const choice = Make("p", "", "", "");
     choice.appendChild(Said(Make("b", "", "", ""), "LanguageCaption", core));
@@ -269,12 +369,12 @@ class App {
       choice.append(" ", button);
     }
     const ok = Said(Make("button", "", "", "f13b"), "OkButton", core);
-    ok.addEventListener("click", () => (this.about.hidden = true));
-    this.about.replaceChildren(heading, text, keys, choice, ok);
+    ok.addEventListener("click", () => this.about.Close());
+    this.about.element.replaceChildren(heading, text, keys, choice, ok);
     this.diagram.ShowTexts();
   }
   private AboutOk(): HTMLElement {
-    return this.about.lastElementChild as HTMLElement;
+    return this.about.element.lastElementChild as HTMLElement;
   }
 
   // A language chosen in "Om Vindeka": every window shows it at once, and the browser keeps
@@ -312,7 +412,11 @@ class App {
     if (refusal.refused) {
       this.core.CancelDialog();
       this.ResetDialogFields();
-      this.Refuse(this.main.querySelector("#cmdRita") as HTMLElement, refusal.message);
+      this.Refuse(
+        this.main.querySelector("#cmdRita") as HTMLElement,
+        refusal.message,
+        "IndataTitle",
+      );
       return;
     }
     this.nt.value = this.core.WeightText();
@@ -323,7 +427,7 @@ class App {
     const main = this.dialog.hidden;
     const [w, h] = main
       ? this.diagram?.shown
-        ? this.sizes.both
+        ? this.sizes.beside
         : this.sizes.main
       : this.sizes.dialog;
     const scale = Math.min(window.innerWidth / w, window.innerHeight / h);
@@ -337,7 +441,7 @@ class App {
     const s = this.core.Commands();
     this.resume.disabled = !s.runStarted;
     if (s.dialogShown && this.dialog.hidden) {
-      this.about.hidden = true;
+      this.about.Close(false);
       this.diagram.seriesDialog.Hide(); // a running series goes on
       this.main.hidden = true;
       this.dialog.hidden = false;
@@ -345,13 +449,31 @@ class App {
     } else if (!s.dialogShown && !this.dialog.hidden) {
       this.dialog.hidden = true;
       this.main.hidden = false;
+      // The focus back where it was when the dialog opened ("Indata", as a rule).
+      if (this.dialogOpener?.isConnected) this.dialogOpener.focus();
+      this.dialogOpener = null;
     }
     if (s.diagramShown !== this.diagram.shown) {
       if (s.diagramShown) this.diagram.Show();
       else this.diagram.Hide();
     }
     this.Fit();
-    this.Kick(); // what the command changed, and the clock if it runs
+    this.Kick(); // what the command changed, its words, and the clock if it runs
+  }
+
+  // Esc closes what is in front: the message, "Om Vindeka", or the input dialog (as its
+  // "Cancel"). The series dialog, which is not modal, closes itself when it has the focus.
+  private Escape(e: KeyboardEvent): void {
+    if (this.message.shown) {
+      e.preventDefault();
+      (this.message.element.querySelector("button") as HTMLElement).click();
+    } else if (this.about.shown) {
+      e.preventDefault();
+      this.about.Close();
+    } else if (!this.dialog.hidden) {
+      e.preventDefault();
+      this.Cancel();
+    }
   }
 
   private Start(): void {
@@ -371,6 +493,7 @@ class App {
     this.Show();
   }
   private OpenDialog(): void {
+    if (this.dialog.hidden) this.dialogOpener = document.activeElement as HTMLElement | null;
     this.core.OpenDialog();
     this.Show();
   }
@@ -388,7 +511,7 @@ class App {
     );
     if (refusal.refused) {
       const field = refusal.field === 0 ? this.combo : this.fields[refusal.field - 1];
-      this.Refuse(field, refusal.message);
+      this.Refuse(field, refusal.message, "IndataTitle");
       return;
     }
     this.Show();
@@ -399,40 +522,50 @@ class App {
     this.ResetDialogFields();
     this.Show();
   }
-  // The message in a box over the dialog; closing it puts the field right back in front.
-  private Refuse(field: HTMLElement, text: string, at: [number, number] = [60, 110]): void {
-    this.message.style.left = `${at[0]}px`;
-    this.message.style.top = `${at[1]}px`;
-    this.message.replaceChildren();
-    const p = document.createElement("p");
-    p.textContent = text;
-    const close = document.createElement("button");
-    close.textContent = this.core.Text("OkButton");
-    close.className = "f13b";
-    const back = () => {
-      this.message.hidden = true;
-      field.focus();
+  // The message in a box over the dialog, named by the dialog's title; closing it puts the
+  // field right back in front. The box is read out as it opens, so the live region does not
+  // say the same sentence again.
+  private Refuse(
+    field: HTMLElement,
+    text: string,
+    title: TextRole,
+    at: [number, number] = [60, 110],
+  ): void {
+    const box = this.message.element;
+    box.style.left = `${at[0]}px`;
+    box.style.top = `${at[1]}px`;
+    const name = Said(Make("div", "MeddelandeTitel", "", ""), title, this.core);
+    name.hidden = true;
+    const p = Make("p", "MeddelandeText", text, "");
+    const close = Said(Make("button", "", "", "f13b"), "OkButton", this.core);
+    close.addEventListener("click", () => {
+      this.message.Close();
       if (field instanceof HTMLInputElement) field.select();
-    };
-    close.addEventListener("click", back);
-    close.addEventListener("keydown", (e) => {
-      if (e.key === "Escape") back();
     });
-    this.message.append(p, close);
-    this.message.hidden = false;
+    box.replaceChildren(name, p, close);
+    this.Announce(this.core.TakeAnnouncements().filter((s) => s !== text));
     if (field instanceof HTMLInputElement) field.select();
-    close.focus();
+    this.message.Open(close, field);
   }
   private Exit(): void {
     this.core.Exit();
     this.Show();
     this.diagram.seriesDialog.Close(); // a running series stops with the program
     document.body.replaceChildren();
-    const end = Make("div", "Avslutat", this.core.Text("ProgramEnded"), "f16b");
+    const end = Make("main", "Avslutat", "", "");
+    const said = Make("h1", "", this.core.Text("ProgramEnded"), "f16b");
     const again = Make("button", "StartaIgen", this.core.Text("StartAgainButton"), "f13b");
     again.addEventListener("click", () => location.reload());
-    end.appendChild(again);
+    end.append(said, again);
     document.body.appendChild(end);
+    again.focus();
+  }
+
+  // Sentences for the live region, after those it holds (a screen reader reads what is
+  // added); the oldest go beyond the last few.
+  private Announce(sentences: string[]): void {
+    for (const s of sentences) this.heard.appendChild(Make("p", "", s, ""));
+    while (this.heard.childElementCount > kHeardKept) this.heard.firstElementChild!.remove();
   }
 
   // Asks for an animation frame unless one is coming. Frames come only while something
@@ -443,7 +576,9 @@ class App {
     requestAnimationFrame((t) => this.Frame(t));
   }
 
-  // Each animation frame: the ticks the clock owes, their texts, and the pixels if they changed.
+  // Each animation frame: the ticks the clock owes, their texts, and the pixels if they
+  // changed; what happened in words, and the picture's description when the core renews it
+  // (at once after a command, else at most every 2 s): the page is written only then.
   private Frame(now: number): void {
     this.framePending = false;
     if (!document.body.contains(this.stage)) return; // the program has ended
@@ -458,6 +593,12 @@ class App {
     }
     if (this.core.Revision() !== this.revision) {
       this.Draw();
+    }
+    const said = this.core.TakeAnnouncements();
+    if (said.length > 0) this.Announce(said);
+    const description = this.core.DescriptionUpdate(now);
+    if (description !== "" && description !== this.pictureText.textContent) {
+      this.pictureText.textContent = description;
     }
     if (running || this.outputsPending) this.Kick();
   }

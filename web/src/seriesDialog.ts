@@ -29,21 +29,27 @@ export class SeriesDialog {
   private readonly start: HTMLButtonElement;
   private readonly stop: HTMLButtonElement;
   private workers: SeriesWorkers | null = null;
+  private opener: HTMLElement | null = null; // where the focus was when the dialog opened
 
-  // `refuse` shows a refusal over the dialog; `finished` takes the result once a series ends.
+  // `refuse` shows a refusal over the dialog; `said` is told when the core may have something
+  // to announce; `finished` takes the result once a series ends.
   constructor(
     core: Page,
     module: WebAssembly.Module,
     parent: HTMLElement,
     private readonly refuse: Refuse,
+    private readonly said: () => void,
     private readonly finished: () => void,
   ) {
     this.core = core;
     this.module = module;
     this.element = Make("div", "KorSerie", "", "f13");
     this.element.hidden = true;
+    // A dialog named by its title; not modal, so the rest of the page stays in reach.
     this.element.setAttribute("role", "dialog");
-    const title = Said(Make("div", "", "", "title f13b"), "SeriesTitle", core);
+    this.element.setAttribute("aria-modal", "false");
+    this.element.setAttribute("aria-labelledby", "KorSerieTitel");
+    const title = Said(Make("div", "KorSerieTitel", "", "title f13b"), "SeriesTitle", core);
     const box = Make("fieldset", "", "", "f13");
     box.appendChild(Said(Make("legend", "", "", "f13"), "GasesCaption", core));
     core.GasNames().forEach((_name, gas) => {
@@ -71,7 +77,9 @@ export class SeriesDialog {
     this.tube = Make("div", "Ror", "", "f13");
     this.progress = document.createElement("progress");
     this.progress.id = "Forlopp";
+    this.progress.setAttribute("aria-labelledby", "KorSerieTitel");
     this.status = Make("div", "SerieStatus", "", "f13");
+    this.status.setAttribute("role", "status");
     const buttons = Make("div", "", "", "serie-buttons");
     this.start = Said(Make("button", "Kor", "", "f13"), "RunButton", core);
     this.stop = Make("button", "Avbryt", "", "f13");
@@ -125,6 +133,7 @@ export class SeriesDialog {
   // Opens the dialog; a dialog not already open is filled afresh for the apparatus of Indata:
   // its gas and one other ticked, the default runs and a new seed.
   Open(): void {
+    if (!this.shown) this.opener = document.activeElement as HTMLElement | null;
     if (!this.shown && !this.running) {
       this.core.SeriesOpen(FreshSeed());
       const ticked = this.core.SeriesTicked();
@@ -144,11 +153,18 @@ export class SeriesDialog {
     this.element.hidden = true;
   }
 
+  // Hides the dialog; if it had the focus, the focus goes back where it was when it opened.
+  private Leave(): void {
+    const had = this.element.contains(document.activeElement);
+    this.Hide();
+    if (had && this.opener?.isConnected) this.opener.focus();
+  }
+
   // Esc: stops a running series (what finished is shown), then closes.
   Close(): void {
     if (this.running) this.core.SeriesCancelling();
     this.workers?.Cancel();
-    this.Hide();
+    this.Leave();
   }
 
   private Kor(): void {
@@ -161,6 +177,7 @@ export class SeriesDialog {
     );
     if (refusal.refused) {
       this.refuse([this.gases[0], this.runs, this.seed][refusal.field], refusal.message);
+      this.said();
       return;
     }
     const total = this.core.SeriesTotal();
@@ -188,7 +205,7 @@ export class SeriesDialog {
       this.workers!.Cancel();
       return;
     }
-    this.Hide();
+    this.Leave();
   }
 
   private Ended(cancelled: boolean, failure: string): void {
@@ -198,9 +215,10 @@ export class SeriesDialog {
       this.core.SeriesEnd(cancelled);
     }
     this.ShowState();
+    this.said();
     if (failure !== "") return;
     // The result is shown in the diagram; the dialog steps aside.
-    this.Hide();
+    this.Leave();
     this.finished();
   }
 

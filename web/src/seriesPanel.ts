@@ -6,7 +6,7 @@
 import type uPlot from "uplot";
 import { Plotter } from "./plot";
 import type { Page, SeriesPlot } from "./core";
-import { Css, Make, Said } from "./dom";
+import { Css, FillTable, Make, Said } from "./dom";
 
 // The gases' names beside their rows, and the room they take: the longest name and a margin
 // (the names are longer in some languages: "Carbon dioxide" against "Koldioxid"), px.
@@ -31,10 +31,16 @@ export class SeriesPanel {
     this.core = core;
     this.element = Make("div", "Serie", "", "f11");
     this.heading = Said(Make("div", "SerieRubrik", "", "f13"), "NoSeriesYet", core);
+    // The plot is a picture, named by its title, whose text alternative is the table.
+    const name = Said(Make("span", "SerieBildNamn", "", ""), "SeriesChartTitle", core);
+    name.hidden = true;
     this.plotBox = Make("div", "SerieView", "", "diagram-plot");
+    this.plotBox.setAttribute("role", "img");
+    this.plotBox.setAttribute("aria-labelledby", name.id);
+    this.plotBox.setAttribute("aria-describedby", "SerieTabell");
     this.table = Make("table", "SerieTabell", "", "f11 result-table");
     this.sentence = Make("div", "Slutsats", "", "f13 diagram-note");
-    this.element.append(this.heading, this.plotBox, this.table, this.sentence);
+    this.element.append(this.heading, name, this.plotBox, this.table, this.sentence);
   }
 
   // Shows the core's summary of the series that has just ended.
@@ -43,14 +49,7 @@ export class SeriesPanel {
     delete this.heading.dataset.text; // the heading is the series' own now
     this.heading.textContent = this.core.SeriesHeading();
     this.Plot(this.core.SeriesPlot());
-    this.table.replaceChildren();
-    this.core.SeriesTable().forEach((cells, r) => {
-      const row = this.table.insertRow();
-      for (const text of cells) {
-        const cell = text === "" && r > 0 ? this.core.Text("NoValue") : text;
-        row.appendChild(Make(r === 0 ? "th" : "td", "", cell, ""));
-      }
-    });
+    FillTable(this.table, this.core.SeriesTable(), this.core.Text("NoValue"));
     this.sentence.textContent = this.core.SeriesSentence();
   }
 
