@@ -84,9 +84,11 @@ class App {
   private outputsPending = false; // ticks since the outputs were last written
   private outputsWritten = 0; // ms, when they were
   private readonly outputsEveryMs: number;
-  // What has to fit the browser window, px: the main window, with the diagram, or the dialog.
-  private readonly sizes: Record<"main" | "beside" | "dialog", [number, number]>;
+  // What has to fit the browser window, px: the main window, with the diagram beside it or
+  // below it, or the dialog.
+  private readonly sizes: Record<"main" | "beside" | "below" | "dialog", [number, number]>;
   private readonly besideLeft: number; // px, the diagram's left edge beside the main window
+  private readonly belowTop: number; // px, its top edge below the main window
   private revision = -1; // of the surface as last shown
   // Each window's elements by the names of their controls in the core's tables.
   private readonly controls = new Map<string, Map<string, HTMLElement>>();
@@ -99,9 +101,11 @@ class App {
     const indata = core.Indata();
     const diagram = core.Diagram();
     this.besideLeft = mainScreen.width + rules.diagramGapPixels;
+    this.belowTop = mainScreen.height + rules.diagramGapPixels;
     this.sizes = {
       main: [mainScreen.width, mainScreen.height],
       beside: [this.besideLeft + diagram.width, mainScreen.height],
+      below: [Math.max(mainScreen.width, diagram.width), this.belowTop + diagram.height],
       dialog: [indata.width, indata.height + kTitleBarHeight],
     };
     // The page's one main region: its heading (read, not shown: the window says it), the
@@ -422,18 +426,37 @@ class App {
     this.nt.value = this.core.WeightText();
   }
 
-  // The whole fits the browser window, scaled.
+  // The whole fits the browser window, scaled. The diagram stands beside the main window in
+  // a window wider than high; in one upright or narrower than the main window it goes below
+  // it, both as wide as the browser window lets them be, and the page scrolls down to it:
+  // beside, its texts would shrink below a readable size (a 768 px wide window would show
+  // the 11 px texts at 7 px).
   private Fit(): void {
-    const main = this.dialog.hidden;
-    const [w, h] = main
-      ? this.diagram?.shown
-        ? this.sizes.beside
+    const root = document.documentElement;
+    const [mainWidth, mainHeight] = this.sizes.main;
+    const both = this.dialog.hidden && this.diagram?.shown;
+    const below = both && (window.innerHeight > window.innerWidth || window.innerWidth < mainWidth);
+    root.classList.toggle("below", below);
+    const [w, h] = this.dialog.hidden
+      ? both
+        ? below
+          ? this.sizes.below
+          : this.sizes.beside
         : this.sizes.main
       : this.sizes.dialog;
-    const scale = Math.min(window.innerWidth / w, window.innerHeight / h);
+    this.diagram?.Place(below ? [0, this.belowTop] : [this.besideLeft, 0]);
+    this.main.style.left = `${below ? (w - mainWidth) / 2 : 0}px`; // centred above the diagram
+    // The page's own width and height, less a scroll bar where it has one.
+    const width = root.clientWidth;
+    const height = root.clientHeight;
+    const scale = below
+      ? Math.min(width / w, height / mainHeight) // the main window whole on screen
+      : Math.min(width / w, height / h);
+    this.stage.style.width = `${w}px`;
+    this.stage.style.height = `${h}px`;
     this.stage.style.transform = `scale(${scale})`;
-    this.stage.style.left = `${Math.max(0, (window.innerWidth - w * scale) / 2)}px`;
-    this.stage.style.top = `${Math.max(0, (window.innerHeight - h * scale) / 2)}px`;
+    this.stage.style.left = `${Math.max(0, (width - w * scale) / 2)}px`;
+    this.stage.style.top = below ? "0px" : `${Math.max(0, (height - h * scale) / 2)}px`;
   }
 
   // Shows what the core's commands left running and on screen.
