@@ -33,6 +33,9 @@ std::vector<std::string> Appearance(QWidget* window) {
             continue; // a window of its own, such as "Om Vindeka"
         }
         const QRect g = w->geometry();
+        if (g.isEmpty()) {
+            continue; // shows nothing, such as the announcements for a screen reader
+        }
         lines << QStringLiteral("%1 %2 %3,%4 %5x%6 [%7] %8 %9")
                      .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()))
                      .arg(g.x())

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Accessibility.h"
 #include "Diagram.h"
 #include "SerieDialog.h"
 #include "SeriesPanel.h"
@@ -138,6 +139,10 @@ TEST_F(SerieFixture, ASeriesShowsItsTableInTheDiagramAndCopiesIt) {
     EXPECT_TRUE(copied.contains("\nHelium\t1\t")) << copied.toStdString();
     // One run per gas has no spread: the sentence says there is too little to compare.
     EXPECT_TRUE(panel.Sentence()->text().contains("för få körningar"));
+    // A screen reader hears that the series has ended.
+    EXPECT_EQ(window->Voice()->LastSaid(),
+              QString::fromStdString(window->Model().Series().Status()));
+    EXPECT_FALSE(window->Voice()->LastSaid().isEmpty());
 }
 
 TEST_F(SerieFixture, CancelStopsTheSeriesAndShowsWhatFinished) {

@@ -24,6 +24,17 @@ public:
     template <class Widget> Widget* Text(Widget* widget, std::optional<Msg> msg) {
         return msg ? Text(widget, *msg) : widget;
     }
+    // A widget's accessible name and description, as a screen reader is to be told them: none
+    // for what the core gives none. Blanks that set a caption off its button's edge are no part
+    // of the name.
+    template <class Widget> Widget* Accessible(Widget* widget, const AccessibleText& text) {
+        Add([widget, text](Language language) {
+            widget->setAccessibleName(text.name ? Tr(*text.name, language).trimmed() : QString());
+            widget->setAccessibleDescription(text.description ? Tr(*text.description, language)
+                                                              : QString());
+        });
+        return widget;
+    }
     // A widget whose tooltip is one of them.
     template <class Widget> Widget* Tip(Widget* widget, Msg msg) {
         Add([widget, msg](Language language) { widget->setToolTip(Tr(msg, language)); });

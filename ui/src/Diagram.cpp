@@ -137,6 +137,7 @@ Diagram::Diagram(Program& program, std::function<void()> toggle, std::function<v
         seriesPanel_->Show();
         tabs_->setCurrentWidget(seriesPanel_);
         status_->clear();
+        emit SeriesEnded();
     });
     connect(series, &QPushButton::clicked, this, &Diagram::KorSerie_Click);
 

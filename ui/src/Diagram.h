@@ -56,6 +56,10 @@ public:
     QTableWidget* Table() const { return table_; }
     QString TableText() const;
 
+signals:
+    // A series has ended, finished or cancelled, and its result is shown here.
+    void SeriesEnded();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Accessibility.h"
 #include "Controls.h"
 #include "Fonts.h"
 #include "LocaleText.h"
@@ -73,6 +74,8 @@ Indata::Indata(Program& program, Closed closed) : program_(program), closed_(std
     for (std::size_t i = 0; i + 1 < focusable.size(); ++i) {
         setTabOrder(made[focusable[i]->name], made[focusable[i + 1]->name]);
     }
+    NameControls(screen, made, captions_);
+    voice_ = new Announcer(this);
     ok_ = static_cast<QPushButton*>(made["OK"]);
     ok_->setDefault(true);
     ok_->setFocus();
@@ -123,6 +126,11 @@ void Indata::OK_Click() {
         lastMessage_ = FromUtf8(refusal->message);
         RefuseField(this, fields[static_cast<int>(refusal->field)],
                     Tr(Msg::IndataTitle, program_.TextLanguage()), lastMessage_);
+        // The warning box says why, and a screen reader reads the box out as it opens: the
+        // program's sentence for the refusal would have it heard twice.
+        std::vector<std::string> sentences = program_.TakeAnnouncements();
+        std::erase(sentences, refusal->message);
+        voice_->Say(sentences);
         return;
     }
     lastMessage_.clear();

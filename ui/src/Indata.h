@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace vindeka::ui {
 
+class Announcer;
+
 // The input dialog: the gas and the apparatus (flask volume in litres, the tube's inner
 // diameter and length in millimetres). Not modal; shown in place of the main window. The
 // program checks and applies what it holds.
@@ -33,6 +35,8 @@ public:
     void OK_Click();
     // The message of the last refused confirmation, empty when the last one was accepted.
     const QString& LastMessage() const { return lastMessage_; }
+    // Says to a screen reader what happened while the dialog stands in the main window's place.
+    Announcer* Voice() const { return voice_; }
 
     // Esc and the frame's close button cancel: the fields return to the last confirmation.
     void reject() override;
@@ -49,6 +53,7 @@ private:
     QLineEdit* text2_ = nullptr;
     QLineEdit* text3_ = nullptr;
     QPushButton* ok_ = nullptr;
+    Announcer* voice_ = nullptr;
     QString lastMessage_;
 };
 

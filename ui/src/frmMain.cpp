@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "AboutBox.h"
+#include "Accessibility.h"
 #include "Bild.h"
 #include "Controls.h"
 #include "Diagram.h"
@@ -51,6 +52,7 @@ Qt::Alignment Aligned(const Control& control) {
 frmMain::frmMain(std::unique_ptr<UniformSource> source, Language language)
     : program_(std::make_unique<Program>(std::move(source), UserDecimalSeparator(),
                                          PixelSurface::Layout::Argb)) {
+    InstallAccessibleRoles(); // before any widget is asked for its role
     const Screen& screen = MainWindowScreen();
     setObjectName(Name(screen.name));
     captions_.Add([this, &screen](Language l) { setWindowTitle(Tr(screen.title, l)); });
@@ -80,6 +82,7 @@ frmMain::frmMain(std::unique_ptr<UniformSource> source, Language language)
 
     diagram_ = std::make_unique<Diagram>(
         *program_, [this] { ToggleDiagram(); }, [this] { ShowAbout(); });
+    connect(diagram_.get(), &Diagram::SeriesEnded, this, &frmMain::Narrate);
     about_ = MakeAboutBox(this, [this](Language chosen) {
         SetLanguage(chosen);
         ShowAbout(); // again, in the language chosen
@@ -140,6 +143,8 @@ void frmMain::BuildControls() {
         }
     }
     bild_->StartLabel()->raise();
+    NameControls(MainWindowScreen(), made, captions_);
+    announcer_ = new Announcer(this);
     std::sort(focusable.begin(), focusable.end(),
               [](const Control* a, const Control* b) { return a->tabIndex < b->tabIndex; });
     for (std::size_t i = 0; i + 1 < focusable.size(); ++i) {
@@ -238,6 +243,7 @@ void frmMain::Show(const CommandState& before) {
     } else if (!now.dialogShown && before.dialogShown) {
         show();
     }
+    Narrate();
     if (!diagram_) {
         return;
     }
@@ -285,6 +291,7 @@ void frmMain::ClockWake() {
 
 void frmMain::Ticked() {
     bild_->Sync();
+    Narrate();
     if (!outputsPending_) {
         outputsPending_ = true;
         tidruta_->update(); // its new text is written when the window paints
@@ -303,6 +310,19 @@ void frmMain::SetLanguage(Language language) {
     indata_->ShowTexts();
     diagram_->ShowTexts();
     ShowAboutTexts(about_, language);
+    Narrate(); // the picture described in the new language
+}
+
+void frmMain::Narrate() {
+    if (const std::optional<std::string> description =
+            program_->DescriptionUpdate(static_cast<double>(wallClock_.nsecsElapsed()) / 1e6)) {
+        bild_->setAccessibleDescription(FromUtf8(*description));
+    }
+    const std::vector<std::string> sentences = program_->TakeAnnouncements();
+    if (!sentences.empty()) {
+        // The window on screen speaks: this one, or the dialog in its place.
+        (isVisible() || !indata_->isVisible() ? announcer_ : indata_->Voice())->Say(sentences);
+    }
 }
 
 void frmMain::ShowAbout() {

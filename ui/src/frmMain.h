@@ -14,6 +14,7 @@ class QPushButton;
 
 namespace vindeka::ui {
 
+class Announcer;
 class Bild;
 class Diagram;
 class FramePacer;
@@ -38,6 +39,8 @@ public:
     QTimer& Timer1() { return timer1_; }
     RunHistory& History() { return program_->History(); }
     Diagram* DiagramWindow() const { return diagram_.get(); }
+    // What a screen reader was last told of what happened.
+    Announcer* Voice() const { return announcer_; }
     QMessageBox* AboutBox() const { return about_; }
 
     // The commands, one per button, and the clock's tick.
@@ -73,6 +76,10 @@ private:
     void ClockWake();
     // Marks what ticks changed: the picture, and the outputs, written when the window paints.
     void Ticked();
+    // Tells a screen reader what it is to hear: the picture's description when the program has
+    // a new one for it (at once after a command, else at most every 2 s), and what happened.
+    // Cheap when there is nothing new: after each command and each clock wake.
+    void Narrate();
 
     std::unique_ptr<Program> program_;
     Captions captions_; // this window's texts in the program's language
@@ -89,6 +96,7 @@ private:
     std::unique_ptr<Indata> indata_;
     std::unique_ptr<Diagram> diagram_;
     QMessageBox* about_ = nullptr;
+    Announcer* announcer_ = nullptr;
     FramePacer* pacer_ = nullptr;  // paints this window at most once per display frame
     bool outputsPending_ = false;  // ticks since the outputs were last written
     QElapsedTimer outputsWritten_; // since the outputs were last written
