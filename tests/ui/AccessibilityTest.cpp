@@ -1,6 +1,7 @@
-// The windows as a screen reader meets them: names and roles in either language, the
-// picture's description and the program's news. What reaches a screen reader through AT-SPI,
-// events included, is read by tests/accessibility; here the platform has no bridge.
+// The windows as a screen reader and a keyboard user meet them: names and roles in either
+// language, the picture's description and the program's news, Esc in every box and dialog with
+// the focus given back, and a focus ring one can see. What reaches a screen reader through
+// AT-SPI, events included, is read by tests/accessibility; here the platform has no bridge.
 
 #include <gtest/gtest.h>
 
@@ -8,12 +9,19 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <utility>
 
 #include "Accessibility.h"
 #include "Diagram.h"
+#include "SerieDialog.h"
 #include "UiFixture.h"
 
 namespace vindeka::ui {
@@ -171,6 +179,135 @@ TEST_F(MainWindowFixture, ARefusalIsShownInItsBoxAndNotSaidTwice) {
     EXPECT_TRUE(dialog.Voice()->LastSaid().isEmpty());
     EXPECT_FALSE(dialog.Voice()->isVisible());
     EXPECT_TRUE(window->Model().TakeAnnouncements().empty());
+}
+
+// A box or dialog: the control that has the focus before it opens, how it opens, and the
+// control that has the focus once Esc has closed it.
+struct EscCase {
+    const char* name;
+    std::function<QWidget*(frmMain&)> focusBefore;
+    std::function<QWidget*(frmMain&)> open;
+    std::function<QWidget*(frmMain&)> focusAfter;
+};
+
+QWidget* Named(QWidget* top, const char* name) {
+    return top->findChild<QWidget*>(QString::fromLatin1(name));
+}
+
+const EscCase kEscCases[] = {
+    {"OmVindeka", [](frmMain& w) { return Named(&w, "cmdPaus"); },
+     [](frmMain& w) -> QWidget* {
+         w.ShowAbout();
+         return w.AboutBox();
+     },
+     [](frmMain& w) { return Named(&w, "cmdPaus"); }},
+    {"Indata", [](frmMain& w) { return Named(&w, "Ind"); },
+     [](frmMain& w) -> QWidget* {
+         w.Ind_Click();
+         return w.Dialog();
+     },
+     [](frmMain& w) { return Named(&w, "Ind"); }},
+    {"KorSerie",
+     [](frmMain& w) {
+         w.ToggleDiagram();
+         return Named(w.DiagramWindow(), "KorSerieKnapp");
+     },
+     [](frmMain& w) -> QWidget* {
+         w.DiagramWindow()->KorSerie_Click();
+         return w.DiagramWindow()->SeriesDialog();
+     },
+     [](frmMain& w) { return Named(w.DiagramWindow(), "KorSerieKnapp"); }},
+    {"Refusal",
+     [](frmMain& w) {
+         w.Ind_Click();
+         return Named(w.Dialog(), "Text2");
+     },
+     [](frmMain& w) -> QWidget* {
+         qobject_cast<QLineEdit*>(Named(w.Dialog(), "Text2"))->setText(QStringLiteral("x"));
+         w.Dialog()->OK_Click();
+         return w.Dialog()->findChild<QMessageBox*>();
+     },
+     [](frmMain& w) { return Named(w.Dialog(), "Text2"); }},
+};
+
+class EscCloses : public MainWindowFixture, public ::testing::WithParamInterface<EscCase> {};
+
+TEST_P(EscCloses, TheBoxAndTheFocusReturnsWhereItWas) {
+    const EscCase& c = GetParam();
+    QWidget* before = c.focusBefore(*window);
+    ASSERT_NE(before, nullptr);
+    QApplication::setActiveWindow(before->window());
+    before->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), before);
+
+    QPointer<QWidget> box = c.open(*window);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isVisible());
+    QApplication::setActiveWindow(box); // as a window manager gives a new window the keyboard
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box.data(),
+                    Qt::Key_Escape);
+    EXPECT_TRUE(box.isNull() || !box->isVisible());
+    QWidget* after = c.focusAfter(*window);
+    EXPECT_TRUE(QTest::qWaitFor([after] { return QApplication::focusWidget() == after; }, 5000))
+        << "focus on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                        : "nothing");
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, EscCloses, ::testing::ValuesIn(kEscCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The colour of a pixel of a widget as it paints itself now.
+QColor PixelOf(QWidget* w, int x, int y) {
+    return w->grab().toImage().pixelColor(x, y);
+}
+
+TEST_F(MainWindowFixture, ThePictureShowsARingWhileItHasTheFocus) {
+    Bild* bild = window->Surface();
+    const QColor highlight = bild->palette().color(QPalette::Highlight);
+    QApplication::setActiveWindow(window.get());
+    EXPECT_EQ(PixelOf(bild, 0, 0), QColor(Qt::black));
+    const QColor inside = PixelOf(bild, 1, 1);
+    EXPECT_NE(inside, highlight);
+
+    bild->setFocus(Qt::TabFocusReason);
+    for (const QPoint p : {QPoint(0, 0), QPoint(1, 1), QPoint(bild->width() - 2, 200)}) {
+        EXPECT_EQ(PixelOf(bild, p.x(), p.y()), highlight) << p.x() << "," << p.y();
+    }
+    EXPECT_NE(PixelOf(bild, 2, 2), highlight); // the picture itself is untouched
+
+    Find("cmdRita")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(PixelOf(bild, 0, 0), QColor(Qt::black));
+    EXPECT_EQ(PixelOf(bild, 1, 1), inside);
+}
+
+TEST_F(MainWindowFixture, CaptionButtonsKeepTheStylesFocusFrame) {
+    QApplication::setActiveWindow(window.get());
+    QWidget* button = Find("cmdPaus");
+    const QImage plain = button->grab().toImage();
+    QTest::keyClick(Find("cmdRita"), Qt::Key_Tab); // by the keyboard, as the style wants it
+    ASSERT_EQ(QApplication::focusWidget(), button);
+    const QImage focused = button->grab().toImage();
+    const QRgb highlight = button->palette().color(QPalette::Highlight).rgb();
+    auto highlighted = [highlight](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                count += std::abs(qRed(p) - qRed(highlight)) +
+                                     std::abs(qGreen(p) - qGreen(highlight)) +
+                                     std::abs(qBlue(p) - qBlue(highlight)) <
+                                 90
+                             ? 1
+                             : 0;
+            }
+        }
+        return count;
+    };
+    // Fusion, the style without a desktop, outlines a button with the focus in the highlight
+    // colour: at least half its edge.
+    EXPECT_EQ(highlighted(plain), 0);
+    EXPECT_GT(highlighted(focused), button->width() + button->height()) << highlighted(focused);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "Accessibility.h"
 #include "LocaleText.h"
 #include "Texts.h"
 
@@ -42,6 +43,7 @@ QMessageBox* MakeAboutBox(QWidget* parent, std::function<void(Language)> choose)
     box->setEscapeButton(QMessageBox::Ok);
     box->setWindowModality(Qt::NonModal);
     box->setModal(false);
+    ReturnFocusOnClose(box);
     return box;
 }
 

@@ -12,7 +12,8 @@
 namespace vindeka::ui {
 
 // What a screen reader is told beyond what Qt's own widgets tell it: the roles of the windows'
-// own widgets, the controls' names, and the sentences the program has to say.
+// own widgets, the controls' names, the sentences the program has to say, and where the
+// keyboard focus goes back to.
 
 // Gives the program's own widgets their roles for assistive technology: the picture Bild is an
 // image, the main window and the diagram are windows (not blank fillers), an Announcer is a
@@ -49,5 +50,10 @@ protected:
 private:
     QString said_;
 };
+
+// Gives the keyboard focus back to the window that was active when `box` was shown, once `box`
+// is hidden (Esc, a button, its frame): that window's last focused control has it again. Without
+// a window manager nothing else does, and with one the focus may land on another window.
+void ReturnFocusOnClose(QWidget* box);
 
 } // namespace vindeka::ui

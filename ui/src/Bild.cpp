@@ -117,6 +117,11 @@ void Bild::paintEvent(QPaintEvent* event) {
     const QRect client = contentsRect();
     const QRect exposed = event->rect().intersected(client);
     painter.drawImage(exposed.topLeft(), canvas, exposed.translated(-client.topLeft()));
+    if (hasFocus()) {
+        painter.setPen(palette().color(QPalette::Highlight));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
 }
 
 } // namespace vindeka::ui

@@ -47,6 +47,9 @@ public:
     void SetLabelVisible(bool visible) override;
 
 protected:
+    // With the keyboard focus, the border and the pixels just inside it are drawn in the
+    // palette's highlight colour, a ring 2 pixels wide that shows where the focus is (a change
+    // of focus repaints the whole widget).
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QTableWidget>
 
+#include "Accessibility.h"
 #include "CaptionButton.h"
 #include "Fonts.h"
 
@@ -104,6 +105,7 @@ void RefuseField(QWidget* dialog, QWidget* field, const QString& title, const QS
     focus();
     auto* box = new QMessageBox(QMessageBox::Warning, title, message, QMessageBox::Ok, dialog);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    ReturnFocusOnClose(box);
     QObject::connect(box, &QMessageBox::finished, field, focus);
     box->open();
 }

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <chrono>
 
+#include "Accessibility.h"
 #include "Controls.h"
 #include "Fonts.h"
 #include "LocaleText.h"
@@ -93,6 +94,7 @@ SerieDialog::SerieDialog(QWidget* parent, Program& program, Finished finished)
     layout->addWidget(status_);
     layout->addLayout(buttons);
     setMinimumWidth(420);
+    ReturnFocusOnClose(this);
 
     connect(start_, &QPushButton::clicked, this, &SerieDialog::Kor_Click);
     connect(stop_, &QPushButton::clicked, this, &SerieDialog::Avbryt_Click);

@@ -242,6 +242,7 @@ void frmMain::Show(const CommandState& before) {
         indata_->ShowWithConfirmedFields();
     } else if (!now.dialogShown && before.dialogShown) {
         show();
+        activateWindow(); // the focus returns to the control that had it, "Indata" mostly
     }
     Narrate();
     if (!diagram_) {
