@@ -28,7 +28,7 @@ constexpr LanguageButton kLanguageButtons[] = {
 
 } // namespace
 
-QMessageBox* MakeAboutBox(QWidget* parent, std::function<void(Language)> choose) {
+QMessageBox* MakeAboutBox(QWidget* parent, const std::function<void(Language)>& choose) {
     auto* box = new QMessageBox(parent);
     box->setObjectName(QStringLiteral("OmVindeka"));
     box->setIcon(QMessageBox::Information);

@@ -104,7 +104,7 @@ enum class Msg {
     SeriesWorkerFailed,
     SeriesNoWorkers,
     SeriesOnPage, // {1} the runs: no worker could start, the page runs them itself
-    CopyRefused, // the browser did not let the table be copied
+    CopyRefused,  // the browser did not let the table be copied
     // The command line's series: its help ({1} the most ticks, {2} the gases) and its
     // refusals of arguments.
     CliHelp,
