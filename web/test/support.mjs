@@ -15,7 +15,11 @@ export const page_url = pathToFileURL(kPagePath).href;
 const kLimit = 30000; // ms for any one condition: a loaded machine passes, a fault fails
 const kPollMs = 50;
 
-// Starts Chromium before the file's tests and closes it after them.
+// The servers of OpenServed still open: a test that fails before it closes its own has it
+// closed after the file's tests, so that node does not wait on it until ctest's time-out.
+const servers = new Set();
+
+// Starts Chromium before the file's tests and closes it, and any server left, after them.
 export function UseBrowser() {
   const held = {};
   before(async () => {
@@ -33,6 +37,11 @@ export function UseBrowser() {
   });
   after(async () => {
     await held.browser?.close();
+    for (const server of servers) {
+      server.closeAllConnections();
+      server.close();
+    }
+    servers.clear();
   });
   return held;
 }
@@ -72,6 +81,7 @@ export async function OpenServed(browser, locale, query, options = {}) {
     response.end(html);
   });
   await new Promise((r) => server.listen(0, "127.0.0.1", r));
+  servers.add(server);
   const origin = `http://127.0.0.1:${server.address().port}`;
   const context = await browser.newContext({
     locale,
@@ -86,6 +96,7 @@ export async function OpenServed(browser, locale, query, options = {}) {
   const close = async () => {
     await context.close();
     server.close();
+    servers.delete(server);
   };
   return { page, context, close, ...watched };
 }
