@@ -100,10 +100,8 @@ TEST_F(NarrationFixture, TheAnnouncementsFollowTheRunInOrder) {
     program.ShowTrajectory();
     program.OpenDialog();
     ASSERT_TRUE(program.ConfirmDialog(0, {"abc", "10", "200"}));
-    const std::vector<std::string> said = program.TakeAnnouncements();
-    ASSERT_EQ(said.size(), 2u);
-    EXPECT_EQ(said[0], Said(Msg::SaidTrajectory));
-    EXPECT_NE(said[1].find("abc"), std::string::npos) << said[1]; // the refusal's message
+    // The refusal is not said: its message box is read out as it opens.
+    EXPECT_EQ(program.TakeAnnouncements(), std::vector<std::string>{Said(Msg::SaidTrajectory)});
 }
 
 TEST_F(NarrationFixture, HalfTheGasGoneIsSaidWhenHalfItsMoleculesHaveLeft) {

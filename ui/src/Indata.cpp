@@ -126,11 +126,7 @@ void Indata::OK_Click() {
         lastMessage_ = FromUtf8(refusal->message);
         RefuseField(this, fields[static_cast<int>(refusal->field)],
                     Tr(Msg::IndataTitle, program_.TextLanguage()), lastMessage_);
-        // The warning box says why, and a screen reader reads the box out as it opens: the
-        // program's sentence for the refusal would have it heard twice.
-        std::vector<std::string> sentences = program_.TakeAnnouncements();
-        std::erase(sentences, refusal->message);
-        voice_->Say(sentences);
+        voice_->Say(program_.TakeAnnouncements());
         return;
     }
     lastMessage_.clear();

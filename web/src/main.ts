@@ -7,6 +7,7 @@ import type { Page, PageControl, PageScreen, TextRole } from "./core";
 import { LoadCore } from "./coreLoad";
 import { Diagram } from "./diagram";
 import { Css, Make, Said, SayAgain } from "./dom";
+import { ScalePlots } from "./plot";
 
 const kTitleBarHeight = 22; // px, of the dialog shown in the page
 const kLanguageKey = "vindeka.lang"; // where the browser keeps the chosen language
@@ -455,6 +456,7 @@ class App {
     this.stage.style.width = `${w}px`;
     this.stage.style.height = `${h}px`;
     this.stage.style.transform = `scale(${scale})`;
+    ScalePlots(scale); // the plots drawn at the screen's pixels, not resampled
     this.stage.style.left = `${Math.max(0, (width - w * scale) / 2)}px`;
     this.stage.style.top = below ? "0px" : `${Math.max(0, (height - h * scale) / 2)}px`;
   }
@@ -566,7 +568,7 @@ class App {
       if (field instanceof HTMLInputElement) field.select();
     });
     box.replaceChildren(name, p, close);
-    this.Announce(this.core.TakeAnnouncements().filter((s) => s !== text));
+    this.Announce(this.core.TakeAnnouncements());
     if (field instanceof HTMLInputElement) field.select();
     this.message.Open(close, field);
   }

@@ -3,21 +3,17 @@
 // number of workers and the same as the desktop build's, and a cancel that stops every worker.
 import { describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
-import { CountColours, Open, OpenServed, UseBrowser, WaitFor, WaitForWorkers } from "./support.mjs";
+import {
+  CountColours,
+  DesktopSeriesTable,
+  Open,
+  OpenServed,
+  UseBrowser,
+  WaitFor,
+  WaitForWorkers,
+} from "./support.mjs";
 
 const held = UseBrowser();
-
-// The series table the desktop build gives for Koldioxid and Helium, two runs each, seed 7, in
-// the tube 10 mm by 200 mm: its run_signature prints it after "series-table".
-function DesktopSeriesTable() {
-  const program = process.env.VINDEKA_NATIVE_SIGNATURE ?? "../build/tests/parity/run_signature";
-  const lines = execFileSync(program, { encoding: "utf8" }).split("\n");
-  return lines
-    .filter((l) => l.startsWith("series-table\t"))
-    .map((l) => l.slice("series-table\t".length) + "\n")
-    .join("");
-}
 
 // A browser that reports `count` processors, so the page starts that many workers.
 const Processors = (count) => `Object.defineProperty(navigator, "hardwareConcurrency",

@@ -9,6 +9,7 @@ import { chromium } from "playwright-core";
 import { pathToFileURL } from "node:url";
 import { createServer } from "node:http";
 import { readFileSync } from "node:fs";
+import { execFileSync } from "node:child_process";
 
 export const kPagePath = process.env.VINDEKA_HTML ?? "../build-web/vindeka.html";
 export const page_url = pathToFileURL(kPagePath).href;
@@ -163,4 +164,15 @@ export async function CountColours(page, selector, colours) {
     },
     [selector, colours],
   );
+}
+
+// The series table the desktop build gives for Koldioxid and Helium, two runs each, seed 7, in
+// the tube 10 mm by 200 mm: its run_signature prints it after "series-table".
+export function DesktopSeriesTable() {
+  const program = process.env.VINDEKA_NATIVE_SIGNATURE ?? "../build/tests/parity/run_signature";
+  const lines = execFileSync(program, { encoding: "utf8" }).split("\n");
+  return lines
+    .filter((l) => l.startsWith("series-table\t"))
+    .map((l) => l.slice("series-table\t".length) + "\n")
+    .join("");
 }

@@ -78,7 +78,8 @@ std::optional<InputRefusal> Program::ConfirmDialog(int gas,
                                                    const std::array<std::string, 3>& texts) {
     const CheckedInput checked = CheckInput(gas, texts, separator_, language_);
     if (checked.refusal) {
-        Announce(checked.refusal->message);
+        // Not announced: the refusal's message box says it, and a screen reader reads the box
+        // out as it opens; announced as well, it would be heard twice.
         return checked.refusal;
     }
     Do(Command::CloseDialog);

@@ -146,7 +146,8 @@ public:
     std::optional<std::string> DescriptionUpdate(double nowMs);
     // What has happened since the last call, a sentence each, oldest first: a start, a pause,
     // a continuation, the trajectory, half of the original gas gone from the flask, its mole
-    // fraction below the fit's lower end, a refused input, a series ended.
+    // fraction below the fit's lower end, a series ended. (A refused input is not among them:
+    // its message box is read out as it opens.)
     std::vector<std::string> TakeAnnouncements();
 
     // The series of runs: its dialog, its runs and its result.
