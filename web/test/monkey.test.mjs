@@ -142,7 +142,13 @@ const kClickable = [
   "#Sprak-en",
   "#OmVindeka > button",
   "#StartaIgen",
+  "#Tidruta",
+  "#NB",
+  "#NT",
 ];
+// The outputs: ordinary text boxes that a pupil may type into. What is typed there changes no
+// result, and stays until the program next writes the box.
+const kOutputs = ["Tidruta", "NB", "NT"];
 const kWindows = [
   "frmMain",
   "Indata",
@@ -167,6 +173,7 @@ function LookInPage(clickable, windows) {
     focused !== document.body &&
     (focused.disabled === true || !focused.checkVisibility() || focused.closest("[inert]"));
   return {
+    focus: focused?.id ?? "",
     losing: Boolean(losing),
     document: window.__monkeyDocument,
     leaving: window.__monkeyLeaving === true,
@@ -289,7 +296,11 @@ async function Monkey(seed, count) {
     series: 0,
     exits: 0,
     restarts: 0,
+    typed: 0, // actions that typed into an output
   };
+  // The outputs that hold a text the monkey typed, with that text, until the program writes
+  // them again.
+  const typed = new Map();
   // The weight change of the last confirmation (or the start-up gas's), and whether a census
   // has come since: until one does, NT shows `shown`, the weight change itself (or 0.305).
   let factor = kStartFactor;
@@ -301,6 +312,7 @@ async function Monkey(seed, count) {
     factorText = kStartFactorText;
     shown = kStartWeightText;
     fresh = true;
+    typed.clear();
   };
   const started = Date.now();
   // The page loaded (again): its clock stands still from now on, whatever real time does.
@@ -359,6 +371,19 @@ async function Monkey(seed, count) {
         look = await Look(page);
       }
 
+      // What the monkey typed into an output stays there until the program writes the box.
+      const into = action.into?.(before.focus);
+      if (look.outputs !== null) {
+        for (const [i, id] of kOutputs.entries()) {
+          if (id === into) {
+            typed.set(id, look.outputs[i]);
+            ++seen.typed;
+          } else if (typed.has(id) && typed.get(id) !== look.outputs[i]) {
+            typed.delete(id);
+          }
+        }
+      }
+
       // No console complaint, ever.
       assert.deepEqual(complaints, [], "the console complained");
       if (look.windows.includes("Avslutat")) {
@@ -391,11 +416,14 @@ async function Monkey(seed, count) {
         ++seen.refusals;
       }
       if (look.seriesRunning && !before.seriesRunning) ++seen.series;
-      const t = Read(time, separator);
+      if (!typed.has("Tidruta")) {
+        assert.ok(Number.isFinite(Read(time, separator)), `Tidruta "${time}" is not a number`);
+      }
+      if (typed.has("NB")) continue;
       const nb = Read(fraction, separator);
-      assert.ok(Number.isFinite(t), `Tidruta "${time}" is not a number`);
       assert.ok(Number.isFinite(nb), `NB "${fraction}" is not a number`);
       assert.ok(nb >= 0 && nb <= 1, `NB ${fraction} outside [0, 1]`);
+      if (typed.has("NT")) continue;
       if (fresh && weight === shown) continue; // no census since the confirmation
       const nt = Read(weight, separator);
       assert.ok(Number.isFinite(nt), `NT "${weight}" is not a number`);
@@ -475,6 +503,8 @@ function Choose(dice, look, separator) {
     return {
       what: `press ${key}`,
       escape: key === "Escape",
+      // A space typed into an output box.
+      into: (focus) => (key === "Space" && kOutputs.includes(focus) ? focus : undefined),
       Do: (page) => page.keyboard.press(key),
     };
   });
@@ -528,6 +558,20 @@ function Choose(dice, look, separator) {
     });
   }
   if (can("#OK")) Offer(4, () => ClickOn("#OK"));
+
+  // The outputs, typed over.
+  const outputs = kOutputs.filter((id) => can(`#${id}`));
+  if (outputs.length > 0) {
+    Offer(1, () => {
+      const id = dice.Pick(outputs);
+      const text = dice.Pick(kHostile);
+      return {
+        what: `fill #${id} ${Quoted(text)}`,
+        into: () => id,
+        Do: (page) => page.fill(`#${id}`, text),
+      };
+    });
+  }
 
   // The message box.
   if (can("#Meddelande button")) Offer(5, () => ClickOn("#Meddelande button"));
@@ -585,7 +629,8 @@ describe("the seeded monkey", { concurrency: 2 }, () => {
       console.log(
         `monkey seed ${seed}: ${kActions} actions in ${seconds.toFixed(1)} s (${seen.ticks} ` +
           `ticks; NT checked against NB after ${seen.weighed} actions; ` +
-          `${seen.confirmations} confirmations, ${seen.refusals} refusals, ${seen.series} ` +
+          `${seen.confirmations} confirmations, ${seen.refusals} refusals, ${seen.typed} ` +
+          `texts typed into outputs, ${seen.series} ` +
           `series started, ${seen.exits} exits, ${seen.restarts} loads anew), state ${hash}`,
       );
     });

@@ -4,13 +4,13 @@
 // The core's rules are the desktop's and tested there; these are the page's.
 import { describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
-import { Open, OpenServed, UseBrowser, WaitFor } from "./support.mjs";
+import { DesktopSeriesTable, Open, OpenServed, UseBrowser, WaitFor } from "./support.mjs";
 
 const held = UseBrowser();
 
-// A number as the page writes it, with either separator.
-const Read = (text) => Number(text.replace(",", "."));
+// A number as the page writes it, with either separator; NaN for anything else.
+const Read = (text) =>
+  /^-?\d+([.,]\d+)?(E[+-]\d+)?$/.test(text) ? Number(text.replace(",", ".")) : NaN;
 
 describe("the page's own part", () => {
   // NB and NT come from the same census: NT is NB times the confirmed gas's weight change
@@ -25,10 +25,14 @@ describe("the page's own part", () => {
       await page.click("#cmdRita");
       for (let round = 0; round < 3; ++round) {
         const before = await page.inputValue("#NB");
+        // The outputs are text boxes a pupil may type into, as here in the first round; the
+        // next census writes over what was typed.
+        if (round === 0) for (const id of ["#Tidruta", "#NB", "#NT"]) await page.fill(id, "abc");
         await WaitFor(async () => {
           const nb = Read(await page.inputValue("#NB"));
           assert.notEqual(await page.inputValue("#NB"), before);
           assert.ok(nb >= 0 && nb <= 1, `NB ${nb}`);
+          assert.ok(Number.isFinite(Read(await page.inputValue("#Tidruta"))), "Tidruta");
         }, "NB did not change with the censuses");
         await page.click("#cmdPaus");
         await WaitFor(async () => {
@@ -138,12 +142,7 @@ describe("the page's own part", () => {
   // The series' table is by run, not by the order the runs come back in: here the answers of
   // the first gas's runs (0 and 1 of 4) are held back, so that the second gas's come first.
   test("a series whose runs finish out of order gives the desktop's table", async () => {
-    const program = process.env.VINDEKA_NATIVE_SIGNATURE ?? "../build/tests/parity/run_signature";
-    const expected = execFileSync(program, { encoding: "utf8" })
-      .split("\n")
-      .filter((l) => l.startsWith("series-table\t"))
-      .map((l) => l.slice("series-table\t".length) + "\n")
-      .join("");
+    const expected = DesktopSeriesTable();
     const shuffle = `{
       const Original = window.Worker;
       window.Worker = class extends Original {
