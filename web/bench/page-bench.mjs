@@ -6,6 +6,7 @@
 import { chromium } from "playwright-core";
 import { statSync } from "node:fs";
 import { pathToFileURL } from "node:url";
+import { WorkPerFrame } from "./frame-work.mjs";
 
 const file = process.argv[2] ?? "../build-web/vindeka.html";
 const seconds = Number(process.argv[3] ?? 10);
@@ -43,30 +44,7 @@ const wall1 = Date.now();
 const trace = JSON.parse((await browser.stopTracing()).toString());
 const ticksPerSecond = (t1 - t0) / 2 / ((wall1 - wall0) / 1000);
 
-// Per frame: the animation frame's script and the paint work that follows it on the same
-// thread, until the next frame.
-const events = trace.traceEvents.filter((e) => e.ph === "X");
-const frames = events.filter((e) => e.name === "FireAnimationFrame").sort((a, b) => a.ts - b.ts);
-const work = new Set([
-  "FireAnimationFrame",
-  "Paint",
-  "PrePaint",
-  "Layout",
-  "UpdateLayoutTree",
-  "Layerize",
-  "Commit",
-]);
-const perFrame = [];
-for (let i = 0; i + 1 < frames.length; ++i) {
-  const { tid, ts } = frames[i];
-  const end = frames[i + 1].ts;
-  let sum = 0;
-  for (const e of events) {
-    if (e.tid === tid && e.ts >= ts && e.ts < end && work.has(e.name)) sum += e.dur;
-  }
-  perFrame.push(sum / 1000);
-}
-perFrame.sort((a, b) => a - b);
+const perFrame = WorkPerFrame(trace);
 const at = (q) => perFrame[Math.min(perFrame.length - 1, Math.floor(q * perFrame.length))];
 firsts.sort((a, b) => a - b);
 
