@@ -4,7 +4,7 @@
 // The core's rules are the desktop's and tested there; these are the page's.
 import { describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { DesktopSeriesTable, Open, OpenServed, UseBrowser, WaitFor } from "./support.mjs";
+import { DesktopSeriesTable, Open, OpenServed, page_url, UseBrowser, WaitFor } from "./support.mjs";
 
 const held = UseBrowser();
 
@@ -85,6 +85,48 @@ describe("the page's own part", () => {
           const tall = filled.bottom - filled.top >= height - 2 * slack;
           assert.ok(wide || tall, seen);
         }, `the stage does not fit ${width} x ${height} (diagram ${diagram})`);
+      }
+      await context.close();
+    });
+  }
+
+  // The diagram's plot has a canvas pixel for each screen pixel, whatever the stage's scale
+  // and the screen's pixel ratio, also when the scale changes while the plot is shown: a
+  // canvas of the stage's CSS px is resampled on screen, which WebKitGTK does by leaving out
+  // pixel columns. The window's own devicePixelRatio stays as it is.
+  for (const deviceScaleFactor of [1, 2]) {
+    test(`the plot is drawn at the screen's pixels (pixel ratio ${deviceScaleFactor})`, async () => {
+      const context = await held.browser.newContext({
+        locale: "sv-SE",
+        viewport: { width: 1100, height: 662 },
+        deviceScaleFactor,
+      });
+      const page = await context.newPage();
+      await page.goto(page_url + "?seed=7");
+      await page.waitForSelector("#cmdRita");
+      await page.keyboard.press("F2");
+      for (const [width, height] of [
+        [1100, 662],
+        [1600, 1000],
+        [1225, 780],
+        [700, 900],
+      ]) {
+        await page.setViewportSize({ width, height });
+        await WaitFor(async () => {
+          const seen = await page.evaluate(() => {
+            const canvas = document.querySelector("#KorningarBild canvas");
+            const box = canvas.getBoundingClientRect();
+            return {
+              canvas: [canvas.width, canvas.height],
+              screen: [box.width * devicePixelRatio, box.height * devicePixelRatio],
+              ratio: devicePixelRatio,
+              stage: document.getElementById("stage").style.transform,
+            };
+          });
+          const said = `${JSON.stringify(seen)} in ${width} x ${height}`;
+          assert.equal(seen.ratio, deviceScaleFactor, said);
+          for (const i of [0, 1]) assert.ok(Math.abs(seen.canvas[i] - seen.screen[i]) <= 1, said);
+        }, `the plot's canvas is not of the screen's pixels in ${width} x ${height}`);
       }
       await context.close();
     });

@@ -425,7 +425,7 @@ const kAvbryt = {
 };
 
 // Under a C locale WebKitGTK reports the language "C", which Intl refuses; the page must still
-// come up in Swedish and draw.
+// come up in Swedish, draw, and show the diagram (whose plotting library asks Intl too).
 const kLanguageC = {
   name: 'the browser reports the language "C" and the page still comes up in Swedish',
   run: async (page) => {
@@ -532,7 +532,7 @@ const kSessions = [
   {
     locale: "C",
     only: "webkit", // the one engine that takes its language from the C library's locale
-    pages: [{ query: "?seed=7", checks: [kLanguageC, kStarta, Screenshot("c-locale")] }],
+    pages: [{ query: "?seed=7", checks: [kLanguageC, kStarta, kDiagram, Screenshot("c-locale")] }],
   },
 ];
 
