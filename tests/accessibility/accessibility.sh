@@ -17,15 +17,13 @@ fi
 mkdir -p "$out"
 # shellcheck source=../../tools/private-xvfb.sh
 source "$here/../../tools/private-xvfb.sh"
+# shellcheck source=../support/real-program.sh
+source "$here/../support/real-program.sh"
 limit=30 # seconds for any one condition
+program_log=$out/program.log
 
 app=""
 launcher=""
-fail() {
-    echo "FAIL: $*"
-    [ -f "$out/program.log" ] && { echo "program log:"; cat "$out/program.log"; }
-    exit 1
-}
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null || true
     # The launcher ends the accessibility bus it started, and the registry ends with that bus.
@@ -35,15 +33,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Runs a command every 0.1 s until it succeeds or the limit has passed.
-poll() {
-    local tries=$((limit * 10))
-    for _ in $(seq "$tries"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 start_private_xvfb 1024x768x24 "$out/xvfb.log" || fail "no X server"
 echo "Xvfb on $DISPLAY, ready after $xvfb_waited"
@@ -60,17 +49,10 @@ poll bus_up || fail "the accessibility bus did not start (log: $(cat "$out/at-sp
 
 unset QT_QPA_PLATFORM
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" --lang sv >"$out/program.log" 2>&1 &
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" --lang sv >"$program_log" 2>&1 &
 app=$!
 
 /usr/bin/python3 "$here/read_tree.py" "$out/report.txt" || fail "the program as read through AT-SPI"
 
 # The script ended the program with its exit button.
-ended() { ! kill -0 "$app" 2>/dev/null; }
-poll ended || fail "the program did not end"
-set +e
-wait "$app"
-status=$?
-set -e
-app=""
-[ "$status" -eq 0 ] || fail "exit status $status"
+expect_program_ended

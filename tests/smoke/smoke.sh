@@ -15,6 +15,8 @@ mkdir -p "$shots"
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../../tools/private-xvfb.sh
 source "$here/../../tools/private-xvfb.sh"
+# shellcheck source=../support/real-program.sh
+source "$here/../support/real-program.sh"
 
 # The main window's client area starts at (33, 23) px; Bild's client area 17 px further in.
 win_x=33
@@ -22,12 +24,7 @@ win_y=23
 bild_x=$((win_x + 17))
 bild_y=$((win_y + 17))
 limit=20 # seconds for any one condition
-
-fail() {
-    echo "FAIL: $*"
-    [ -f "$shots/program.log" ] && { echo "program log:"; cat "$shots/program.log"; }
-    exit 1
-}
+program_log=$shots/program.log
 
 app=""
 cleanup() {
@@ -40,18 +37,9 @@ echo "Xvfb on $DISPLAY, ready after $xvfb_waited"
 
 unset QT_QPA_PLATFORM
 export LANG=$locale LC_ALL=$locale
-"$program" >"$shots/program.log" 2>&1 &
+"$program" >"$program_log" 2>&1 &
 app=$!
 
-# Runs a command every 0.1 s until it succeeds or the limit has passed.
-poll() {
-    local tries=$((limit * 10))
-    for _ in $(seq "$tries"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 visible() { [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ]; }
 hidden() { ! visible "$1"; }
 window_id() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
@@ -186,12 +174,5 @@ xdotool key Escape
 poll visible "$main_title" || fail "main window did not come back"
 poll hidden "^$dialog_title\$" || fail "Esc did not close the dialog"
 click $((win_x + 448 + 68)) $((win_y + 584 + 24))
-ended() { ! kill -0 "$app" 2>/dev/null; }
-poll ended || fail "the program did not end"
-set +e
-wait "$app"
-status=$?
-set -e
-app=""
-[ "$status" -eq 0 ] || fail "exit status $status"
+expect_program_ended
 echo "smoke test passed"
