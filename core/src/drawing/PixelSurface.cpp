@@ -81,9 +81,13 @@ struct PixelSurface::Shape {
 };
 
 PixelSurface::PixelSurface(Layout layout)
-    : layout_(layout),
-      background_(static_cast<std::size_t>(kWidth) * kHeight, Pack(kBackgroundColour)),
-      pixels_(background_) {}
+    : layout_(layout), plain_(Pack(kBackgroundColour)),
+      pixels_(static_cast<std::size_t>(kWidth) * kHeight, plain_) {
+    for (int grey = 0; grey < 256; ++grey) {
+        const auto g = static_cast<std::uint8_t>(grey);
+        greys_[static_cast<std::size_t>(grey)] = Pack({g, g, g});
+    }
+}
 
 PixelSurface::~PixelSurface() = default;
 
@@ -102,17 +106,9 @@ void PixelSurface::SetPicture(const GreyRaster& picture) {
         return;
     }
     picture_ = &picture;
-    const int rows = std::min(kHeight, picture.height);
-    const int columns = std::min(kWidth, picture.width);
-    std::fill(background_.begin(), background_.end(), Pack(kBackgroundColour));
-    for (int y = 0; y < rows; ++y) {
-        for (int x = 0; x < columns; ++x) {
-            const std::uint8_t grey = picture.At(x, y);
-            background_[static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)] =
-                Pack({grey, grey, grey});
-        }
+    for (int y = 0; y < kHeight; ++y) {
+        RestoreRow(y, 0, kWidth);
     }
-    pixels_ = background_;
     pending_.clear();
     clearPending_ = false;
     touched_.clear();
@@ -155,15 +151,13 @@ void PixelSurface::Rasterise() {
     if (clearPending_) {
         clearPending_ = false;
         if (touchedAll_) {
-            pixels_ = background_;
+            for (int y = 0; y < kHeight; ++y) {
+                RestoreRow(y, 0, kWidth);
+            }
         } else {
             for (const Box& b : touched_) {
                 for (int y = b.top; y < b.bottom; ++y) {
-                    const std::size_t from =
-                        static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(b.left);
-                    std::copy_n(background_.begin() + static_cast<std::ptrdiff_t>(from),
-                                b.right - b.left,
-                                pixels_.begin() + static_cast<std::ptrdiff_t>(from));
+                    RestoreRow(y, b.left, b.right);
                 }
             }
         }
@@ -179,6 +173,20 @@ void PixelSurface::Rasterise() {
         }
     }
     pending_.clear();
+}
+
+void PixelSurface::RestoreRow(int y, int from, int to) {
+    std::uint32_t* row = pixels_.data() + static_cast<std::ptrdiff_t>(y) * kWidth;
+    const bool pictured = picture_ != nullptr && y < picture_->height;
+    const int covered = pictured ? std::clamp(picture_->width, from, to) : from;
+    if (covered > from) {
+        const std::uint8_t* greys =
+            picture_->pixels.data() + static_cast<std::ptrdiff_t>(y) * picture_->width;
+        for (int x = from; x < covered; ++x) {
+            row[x] = greys_[greys[x]];
+        }
+    }
+    std::fill(row + covered, row + to, plain_);
 }
 
 void PixelSurface::SetLineWidth(int pixels) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -71,10 +72,16 @@ private:
     void DrawSegment(int x1, int y1, int x2, int y2, std::uint32_t colour, int width);
     void DrawStamp(const Stamp& stamp, int left, int top);
     void Touched(Box box);
+    // Puts the background (the picture, or the plain colour beyond it) back over columns
+    // [from, to) of row y.
+    void RestoreRow(int y, int from, int to);
 
     Layout layout_;
     const GreyRaster* picture_ = nullptr; // the picture shown, to know when it changes
-    std::vector<std::uint32_t> background_;
+    // Each grey of the picture as a pixel word: the background is read from the picture
+    // itself, a quarter of the memory a copy of it in pixel words would take.
+    std::array<std::uint32_t, 256> greys_{};
+    std::uint32_t plain_ = 0; // the background beyond the picture, as a pixel word
     std::vector<std::uint32_t> pixels_;
     std::uint64_t revision_ = 0;
 
