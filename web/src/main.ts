@@ -79,6 +79,7 @@ class App {
   private readonly message: ModalBox;
   private readonly diagram: Diagram;
   private readonly about: ModalBox;
+  private aboutLanguage = ""; // the language "Om Vindeka" was made in; "": not made yet
   private dialogOpener: HTMLElement | null = null; // where the focus was when Indata opened
   private firstDrawn = false;
   private framePending = false; // an animation frame has been asked for
@@ -223,7 +224,7 @@ class App {
     document.addEventListener("keydown", (e) => {
       if (e.key === "F1") {
         e.preventDefault();
-        if (!this.message.shown) this.about.Open(this.AboutOk());
+        if (!this.message.shown) this.OpenAbout();
       } else if (e.key === "F2") {
         e.preventDefault();
         this.core.ToggleDiagram();
@@ -247,7 +248,7 @@ class App {
         this.Confirm();
       }
     });
-    this.ShowTexts();
+    this.ShowTexts(mainScreen, indata);
     this.ResetDialogFields();
     start.focus();
     window.addEventListener("resize", () => this.Fit());
@@ -341,17 +342,30 @@ class App {
   }
 
   // Every text of every window in the core's language, the page's own title and language
-  // with them; and "Om Vindeka" with its choice of language.
-  private ShowTexts(): void {
+  // with them; the windows' tables as the core gives them now, unless the caller has them.
+  private ShowTexts(mainScreen = this.core.MainWindow(), indata = this.core.Indata()): void {
     const core = this.core;
-    const mainScreen = core.MainWindow();
     document.title = mainScreen.title;
     document.documentElement.lang = core.LanguageCode();
     SayAgain(document.body, core);
     this.Describe(mainScreen);
-    this.Describe(core.Indata());
+    this.Describe(indata);
     this.pictureText.textContent = core.PictureDescription();
     core.GasNames().forEach((name, gas) => (this.combo.options[gas].textContent = name));
+    if (this.aboutLanguage !== "") this.MakeAbout();
+    this.diagram.ShowTexts();
+  }
+
+  // "Om Vindeka", made when it is first opened (the page's first window comes sooner without
+  // it) and again whenever the language has changed since.
+  private OpenAbout(): void {
+    if (this.aboutLanguage !== this.core.LanguageCode()) this.MakeAbout();
+    this.about.Open(this.AboutOk());
+  }
+  // Its texts in the core's language, with its choice of language.
+  private MakeAbout(): void {
+    const core = this.core;
+    this.aboutLanguage = core.LanguageCode();
     const about = core.About();
     const heading = Make("h2", "OmVindekaRubrik", about.heading, "f13b");
     const text = Make("p", "", about.text, "");
@@ -376,7 +390,6 @@ class App {
     const ok = Said(Make("button", "", "", "f13b"), "OkButton", core);
     ok.addEventListener("click", () => this.about.Close());
     this.about.element.replaceChildren(heading, text, keys, choice, ok);
-    this.diagram.ShowTexts();
   }
   private AboutOk(): HTMLElement {
     return this.about.element.lastElementChild as HTMLElement;
@@ -663,9 +676,11 @@ function StoredLanguage(): string | null {
 }
 const seedText = address.get("seed");
 const seed = seedText !== null && /^\d{1,10}$/.test(seedText) ? Number(seedText) >>> 0 : null;
+// Read while the core's module is still compiling: the browser's store can take a few
+// milliseconds to open.
+const languages = [...(navigator.languages ?? [navigator.language])].join(",");
+const lang = address.get("lang") ?? StoredLanguage() ?? "";
 window.vindekaCoreModule!.then(async (module) => {
   const core = await LoadCore(module);
-  const languages = [...(navigator.languages ?? [navigator.language])].join(",");
-  const lang = address.get("lang") ?? StoredLanguage() ?? "";
   new App(new core.Page(DecimalSeparator(), languages, lang, seed ?? 0, seed !== null), module);
 });

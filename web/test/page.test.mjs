@@ -309,6 +309,10 @@ describe("the browser edition", () => {
       async () => assert.equal(await page.locator("#Tabell tr").count(), 2),
       "the diagram has no row for the run",
     );
+    // "Om Vindeka" is made when first opened: once shown, its texts are among the page's.
+    await page.keyboard.press("F1");
+    await WaitFor(async () => assert.equal(await page.isVisible("#OmVindeka"), true), "no F1");
+    await page.keyboard.press("Escape");
     const swedish = await WaitForStill(Texts, "the page did not settle after Paus");
     const [, , time, fraction, weight] = swedish;
 
