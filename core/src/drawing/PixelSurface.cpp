@@ -106,9 +106,8 @@ void PixelSurface::SetPicture(const GreyRaster& picture) {
         return;
     }
     picture_ = &picture;
-    for (int y = 0; y < kHeight; ++y) {
-        RestoreRow(y, 0, kWidth);
-    }
+    PaintBackground(pixels_.data());
+    background_.clear(); // made again from this picture when a clear needs it
     pending_.clear();
     clearPending_ = false;
     touched_.clear();
@@ -150,14 +149,20 @@ void PixelSurface::Clear() {
 void PixelSurface::Rasterise() {
     if (clearPending_) {
         clearPending_ = false;
+        if (background_.empty()) {
+            background_.resize(pixels_.size());
+            PaintBackground(background_.data());
+        }
         if (touchedAll_) {
-            for (int y = 0; y < kHeight; ++y) {
-                RestoreRow(y, 0, kWidth);
-            }
+            pixels_ = background_;
         } else {
             for (const Box& b : touched_) {
                 for (int y = b.top; y < b.bottom; ++y) {
-                    RestoreRow(y, b.left, b.right);
+                    const std::size_t from =
+                        static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(b.left);
+                    std::copy_n(background_.begin() + static_cast<std::ptrdiff_t>(from),
+                                b.right - b.left,
+                                pixels_.begin() + static_cast<std::ptrdiff_t>(from));
                 }
             }
         }
@@ -175,18 +180,21 @@ void PixelSurface::Rasterise() {
     pending_.clear();
 }
 
-void PixelSurface::RestoreRow(int y, int from, int to) {
-    std::uint32_t* row = pixels_.data() + static_cast<std::ptrdiff_t>(y) * kWidth;
-    const bool pictured = picture_ != nullptr && y < picture_->height;
-    const int covered = pictured ? std::clamp(picture_->width, from, to) : from;
-    if (covered > from) {
+void PixelSurface::PaintBackground(std::uint32_t* target) const {
+    const int rows = picture_ == nullptr ? 0 : std::min(kHeight, picture_->height);
+    const int columns = picture_ == nullptr ? 0 : std::min(kWidth, picture_->width);
+    for (int y = 0; y < kHeight; ++y) {
+        std::uint32_t* row = target + static_cast<std::ptrdiff_t>(y) * kWidth;
+        const int covered = y < rows ? columns : 0;
         const std::uint8_t* greys =
-            picture_->pixels.data() + static_cast<std::ptrdiff_t>(y) * picture_->width;
-        for (int x = from; x < covered; ++x) {
+            covered == 0
+                ? nullptr
+                : picture_->pixels.data() + static_cast<std::ptrdiff_t>(y) * picture_->width;
+        for (int x = 0; x < covered; ++x) {
             row[x] = greys_[greys[x]];
         }
+        std::fill(row + covered, row + kWidth, plain_);
     }
-    std::fill(row + covered, row + to, plain_);
 }
 
 void PixelSurface::SetLineWidth(int pixels) {

@@ -72,16 +72,18 @@ private:
     void DrawSegment(int x1, int y1, int x2, int y2, std::uint32_t colour, int width);
     void DrawStamp(const Stamp& stamp, int left, int top);
     void Touched(Box box);
-    // Puts the background (the picture, or the plain colour beyond it) back over columns
-    // [from, to) of row y.
-    void RestoreRow(int y, int from, int to);
+    // Writes the background (the picture, or the plain colour beyond it) as pixel words into
+    // `target`, a whole surface's worth.
+    void PaintBackground(std::uint32_t* target) const;
 
     Layout layout_;
-    const GreyRaster* picture_ = nullptr; // the picture shown, to know when it changes
-    // Each grey of the picture as a pixel word: the background is read from the picture
-    // itself, a quarter of the memory a copy of it in pixel words would take.
-    std::array<std::uint32_t, 256> greys_{};
-    std::uint32_t plain_ = 0; // the background beyond the picture, as a pixel word
+    const GreyRaster* picture_ = nullptr;    // the picture shown, to know when it changes
+    std::array<std::uint32_t, 256> greys_{}; // each grey of the picture as a pixel word
+    std::uint32_t plain_ = 0;                // the background beyond the picture, likewise
+    // The background in pixel words, to restore what the molecules covered with plain
+    // copies. Made when first needed, at a run's first clear: a surface that is only shown
+    // (the page's first window) never fills this second megabyte.
+    std::vector<std::uint32_t> background_;
     std::vector<std::uint32_t> pixels_;
     std::uint64_t revision_ = 0;
 
