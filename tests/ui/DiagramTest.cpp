@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QChart>
 #include <QClipboard>
-#include <QLineSeries>
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QTest>
@@ -12,6 +10,7 @@
 
 #include "Diagram.h"
 #include "ExactRun.h"
+#include "PlotView.h"
 #include "UiFixture.h"
 #include "vindeka/diagram/RunTable.h"
 #include "vindeka/text/NumberText.h"
@@ -52,8 +51,26 @@ std::vector<std::string> Appearance(QWidget* window) {
     return result;
 }
 
-QLineSeries* Series(const Diagram& diagram, int index) {
-    return qobject_cast<QLineSeries*>(diagram.Chart()->series().at(index));
+// The runs' plot as the diagram painted it last.
+const PlotDrawing& Plotted(const Diagram& diagram) {
+    return diagram.Plot()->Shown();
+}
+
+// The key's name of a curve: the text beside its sample, in the curve's colour.
+std::string CurveName(const PlotDrawing& d, std::size_t curve) {
+    std::vector<std::string> names;
+    for (const PlotText& t : d.texts) {
+        if (t.text.find(" mm") != std::string::npos) {
+            names.push_back(t.text);
+        }
+    }
+    return curve < names.size() ? names[curve] : std::string();
+}
+
+// A point of a curve in the axes' units: shown seconds and mole fraction.
+QPointF Value(const PlotDrawing& d, const Axis& time, const Axis& fraction, PlotPoint p) {
+    return {time.low + (p.x - d.left) / (d.right - d.left) * (time.high - time.low),
+            fraction.low + (d.bottom - p.y) / (d.bottom - d.top) * (fraction.high - fraction.low)};
 }
 
 double Number(const QString& text) {
@@ -126,19 +143,21 @@ TEST_F(MainWindowFixture, EveryCensusAddsItsPointToTheCurve) {
             window->Timer1_Timer();
         }
         diagram.Refresh();
-        ASSERT_EQ(Series(diagram, 0)->count(), census - 1);
+        ASSERT_EQ(Plotted(diagram).curves.at(0).points.size(), census - 1);
         window->Timer1_Timer(); // the tenth: the census
         diagram.Refresh();
-        ASSERT_EQ(Series(diagram, 0)->count(), census);
+        ASSERT_EQ(Plotted(diagram).curves.at(0).points.size(), census);
         // The point is what the main window shows: the time and the mole fraction.
-        const QPointF point = Series(diagram, 0)->at(census - 1);
-        EXPECT_EQ(point.x(), Number(Text("Tidruta")));
-        EXPECT_FLOAT_EQ(point.y(), Number(Text("NB")));
+        const QPointF point =
+            Value(Plotted(diagram), window->Model().TimeAxisShown(),
+                  window->Model().FractionAxisShown(), Plotted(diagram).curves[0].points.back());
+        EXPECT_NEAR(point.x(), Number(Text("Tidruta")), 1e-9 * Number(Text("Tidruta")));
+        EXPECT_NEAR(point.y(), Number(Text("NB")), 1e-6);
     }
     // Before the dialog is first confirmed the clock runs with the time scale of an 8 mm by
     // 100 mm tube, and the curve says so.
-    EXPECT_TRUE(Series(diagram, 0)->name().startsWith("Koldioxid, d = 8 mm, L = 100 mm"));
-    EXPECT_EQ(Series(diagram, 0)->pen().color().alpha(), 255);
+    EXPECT_TRUE(CurveName(Plotted(diagram), 0).starts_with("Koldioxid, d = 8 mm, L = 100 mm"));
+    EXPECT_EQ(Plotted(diagram).curves[0].colour.alpha, 255);
 
     // A new start keeps the old curve, faint, beside the new one.
     window->cmdRita_Click();
@@ -147,15 +166,15 @@ TEST_F(MainWindowFixture, EveryCensusAddsItsPointToTheCurve) {
         window->Timer1_Timer();
     }
     diagram.Refresh();
-    ASSERT_EQ(diagram.Chart()->series().size(), 2);
-    EXPECT_LT(Series(diagram, 0)->pen().color().alpha(), 255);
-    EXPECT_EQ(Series(diagram, 0)->count(), 3);
-    EXPECT_EQ(Series(diagram, 1)->count(), 1);
+    ASSERT_EQ(Plotted(diagram).curves.size(), 2);
+    EXPECT_LT(Plotted(diagram).curves[0].colour.alpha, 255);
+    EXPECT_EQ(Plotted(diagram).curves[0].points.size(), 3);
+    EXPECT_EQ(Plotted(diagram).curves[1].points.size(), 1);
     EXPECT_EQ(diagram.Table()->rowCount(), 2);
 
     diagram.Rensa_Click();
-    ASSERT_EQ(diagram.Chart()->series().size(), 1);
-    EXPECT_EQ(Series(diagram, 0)->count(), 1);
+    ASSERT_EQ(Plotted(diagram).curves.size(), 1);
+    EXPECT_EQ(Plotted(diagram).curves[0].points.size(), 1);
     EXPECT_EQ(diagram.Table()->rowCount(), 1);
 }
 
@@ -168,15 +187,20 @@ TEST_F(MainWindowFixture, LongCurveIsPlottedThinnedButWhole) {
     Diagram& diagram = *window->DiagramWindow();
     diagram.Refresh();
     // 1500 points: every 4th is plotted, from the first on.
-    const QLineSeries& series = *Series(diagram, 0);
-    ASSERT_EQ(series.count(), 375);
-    EXPECT_EQ(series.at(0).x(), 0);
-    EXPECT_EQ(series.at(1).x(), 8);
-    EXPECT_EQ(series.at(374).x(), 2.0 * 1496);
+    const Axis time = window->Model().TimeAxisShown();
+    const Axis fraction = window->Model().FractionAxisShown();
+    const std::vector<PlotPoint>& points = Plotted(diagram).curves.at(0).points;
+    ASSERT_EQ(points.size(), 375);
+    const auto seconds = [&](std::size_t i) {
+        return Value(Plotted(diagram), time, fraction, points[i]).x();
+    };
+    EXPECT_NEAR(seconds(0), 0, 1e-9);
+    EXPECT_NEAR(seconds(1), 8, 1e-9);
+    EXPECT_NEAR(seconds(374), 2.0 * 1496, 1e-9);
 
     history.AddCensus({3000, 0.5, 40, 80});
     diagram.Refresh();
-    EXPECT_EQ(series.count(), 376);
+    EXPECT_EQ(Plotted(diagram).curves.at(0).points.size(), 376);
 }
 
 TEST_F(MainWindowFixture, TableAndClipboardWriteTheUsersDecimalSeparator) {
@@ -194,8 +218,10 @@ TEST_F(MainWindowFixture, TableAndClipboardWriteTheUsersDecimalSeparator) {
     EXPECT_EQ(table.item(1, 1)->text(), "4,003");
     EXPECT_EQ(table.item(1, 6)->text(), "0,302");
     EXPECT_EQ(table.item(1, 7)->text(), "0,302");
-    EXPECT_EQ(diagram.Chart()->locale().decimalPoint(), ",");
-    EXPECT_TRUE(diagram.Chart()->localizeNumbers());
+    // The fraction axis's texts with the user's separator.
+    const std::vector<PlotText>& texts = Plotted(diagram).texts;
+    EXPECT_TRUE(
+        std::any_of(texts.begin(), texts.end(), [](const PlotText& t) { return t.text == "0,2"; }));
 
     diagram.Kopiera_Click();
     const QString copied = QApplication::clipboard()->text();

@@ -4,19 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractSeries>
-#include <QChart>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Diagram.h"
 #include "Fonts.h"
+#include "PlotView.h"
 #include "SerieDialog.h"
 #include "Texts.h"
 #include "Twips.h"
@@ -179,8 +179,14 @@ TEST(LanguageChoice, TurnsEveryWindowAndKeepsWhatTheProgramHolds) {
               Tr(Msg::StartButton, Language::English));
     EXPECT_EQ(window.Dialog()->findChild<QLabel*>("Label2")->text(),
               Tr(Msg::VolumeCaption, Language::English));
-    EXPECT_TRUE(window.DiagramWindow()->Chart()->series().at(0)->name().startsWith(
-        QString::fromUtf8(GasName(kDefaultGasIndex, Language::English))));
+    // The curve's name in the key, and the plot's title.
+    const std::vector<PlotText>& plotted = window.DiagramWindow()->Plot()->Shown().texts;
+    for (const std::string_view text : {GasName(kDefaultGasIndex, Language::English),
+                                        Text(Msg::RunsChartTitle, Language::English)}) {
+        EXPECT_TRUE(std::any_of(plotted.begin(), plotted.end(), [&](const PlotText& t) {
+            return t.text.starts_with(text);
+        })) << text;
+    }
     EXPECT_EQ(window.DiagramWindow()->SeriesDialog()->windowTitle(),
               Tr(Msg::SeriesTitle, Language::English));
     EXPECT_EQ(runs->text(), "7");

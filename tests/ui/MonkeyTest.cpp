@@ -10,14 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QChart>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QXYSeries>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -29,6 +27,7 @@
 #include "Bild.h"
 #include "Diagram.h"
 #include "Indata.h"
+#include "PlotView.h"
 #include "frmMain.h"
 
 namespace vindeka::ui {
@@ -147,8 +146,8 @@ private:
         }
         diagram.Refresh();
         const auto runs = window_->History().Runs();
-        const auto series = diagram.Chart()->series();
-        if (series.size() != static_cast<qsizetype>(runs.size()) ||
+        const std::vector<PlotLine>& series = diagram.Plot()->Shown().curves;
+        if (series.size() != runs.size() ||
             diagram.Table()->rowCount() != static_cast<int>(runs.size()) ||
             runs.size() > RunHistory::kMaxEarlierRuns + 1) {
             wrong << "diagram: " << series.size() << " curves, " << diagram.Table()->rowCount()
@@ -156,8 +155,7 @@ private:
             return;
         }
         for (std::size_t i = 0; i < runs.size(); ++i) {
-            const auto plotted = static_cast<std::size_t>(
-                qobject_cast<QXYSeries*>(series[static_cast<qsizetype>(i)])->count());
+            const std::size_t plotted = series[i].points.size();
             const std::size_t points = runs[i]->points.size();
             if (plotted > kMostPlottedPoints ||
                 (points <= kMostPlottedPoints && plotted != points)) {

@@ -1,27 +1,23 @@
 #include "Diagram.h"
 
 #include <QApplication>
-#include <QChart>
-#include <QChartView>
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLegend>
-#include <QLineSeries>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
 #include <array>
 
 #include "Controls.h"
 #include "Fonts.h"
 #include "LocaleText.h"
+#include "PlotView.h"
 #include "SerieDialog.h"
 #include "SeriesPanel.h"
 #include "Texts.h"
@@ -36,29 +32,6 @@ namespace {
 
 constexpr int kMinWidth = 360; // px
 
-// The user's locale without digit grouping, for the axis numbers.
-QLocale AxisLocale() {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
-}
-
-QColor ToQColor(Colour c) {
-    return QColor(c.r, c.g, c.b, c.alpha);
-}
-
-// Shows an axis of the program's: its range, a tick at every one of its ticks, and as many
-// decimals as its tick texts have (Qt writes them with the user's separator).
-void ShowAxis(QValueAxis* axis, const Axis& shown) {
-    axis->setRange(shown.low, shown.high);
-    axis->setTickCount(static_cast<int>(std::max<std::size_t>(shown.ticks.size(), 2)));
-    const std::string& text = shown.ticks.empty() ? std::string() : shown.ticks.front().text;
-    const std::size_t separator = text.find_first_of(".,");
-    const auto decimals =
-        separator == std::string::npos ? 0 : static_cast<int>(text.size() - separator - 1);
-    axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
-}
-
 } // namespace
 
 Diagram::Diagram(Program& program, std::function<void()> toggle, std::function<void()> about)
@@ -68,20 +41,8 @@ Diagram::Diagram(Program& program, std::function<void()> toggle, std::function<v
     setFont(SansFont(k975pt, false));
     resize(TwipsRect(DiagramScreen().box).size());
 
-    chart_ = new QChart;
-    chart_->setLocalizeNumbers(true);
-    chart_->setLocale(AxisLocale());
-    chart_->legend()->setAlignment(Qt::AlignBottom);
-    chart_->setMargins(QMargins(4, 4, 4, 4));
-    timeAxis_ = new QValueAxis;
-    fractionAxis_ = new QValueAxis;
-    ShowAxis(timeAxis_, program_.TimeAxisShown());
-    ShowAxis(fractionAxis_, program_.FractionAxisShown());
-    chart_->addAxis(timeAxis_, Qt::AlignBottom);
-    chart_->addAxis(fractionAxis_, Qt::AlignLeft);
-    auto* view = new QChartView(chart_, this);
-    view->setObjectName(QStringLiteral("DiagramView"));
-    view->setRenderHint(QPainter::Antialiasing);
+    plot_ = new PlotView(this, "DiagramView",
+                         [this](double w, double h) { return program_.RunsDrawing(w, h); });
 
     table_ = MakeReadOnlyTable(this, "Tabell", kRunTableColumns, 170);
 
@@ -104,7 +65,7 @@ Diagram::Diagram(Program& program, std::function<void()> toggle, std::function<v
     auto* runsPage = new QWidget(this);
     auto* runsLayout = new QVBoxLayout(runsPage);
     runsLayout->setContentsMargins(0, 0, 0, 0);
-    runsLayout->addWidget(view, 1);
+    runsLayout->addWidget(plot_, 1);
     runsLayout->addWidget(table_);
     runsLayout->addWidget(note);
     seriesPanel_ = new SeriesPanel(this, program_.Series());
@@ -113,9 +74,6 @@ Diagram::Diagram(Program& program, std::function<void()> toggle, std::function<v
     tabs_->addTab(runsPage, QString());
     tabs_->addTab(seriesPanel_, QString());
     captions_.Add([this, note](Language l) {
-        chart_->setTitle(Tr(Msg::RunsChartTitle, l));
-        timeAxis_->setTitleText(Tr(Msg::TimeAxisTitle, l));
-        fractionAxis_->setTitleText(Tr(Msg::FractionAxisTitle, l));
         SetHeadings(table_, RunTableHeading(l));
         note->setText(FromUtf8(program_.FitNote()));
         tabs_->setTabText(0, Tr(Msg::RunsTab, l));
@@ -196,68 +154,8 @@ void Diagram::hideEvent(QHideEvent* event) {
 }
 
 void Diagram::Refresh() {
-    const std::vector<DiagramCurve> runs = program_.Curves();
-
-    // Curves of runs that are gone (dropped or cleared) go too.
-    std::erase_if(curves_, [&](const Curve& curve) {
-        const bool kept = std::any_of(runs.begin(), runs.end(), [&](const DiagramCurve& run) {
-            return run.number == curve.number;
-        });
-        if (!kept) {
-            chart_->removeSeries(curve.series);
-            delete curve.series;
-        }
-        return !kept;
-    });
-    for (const DiagramCurve& run : runs) {
-        auto it = std::find_if(curves_.begin(), curves_.end(),
-                               [&](const Curve& c) { return c.number == run.number; });
-        if (it == curves_.end()) {
-            Curve curve;
-            curve.number = run.number;
-            curve.series = new QLineSeries;
-            chart_->addSeries(curve.series);
-            curve.series->attachAxis(timeAxis_);
-            curve.series->attachAxis(fractionAxis_);
-            curves_.push_back(curve);
-            it = std::prev(curves_.end());
-        }
-        SyncCurve(*it, run);
-    }
-    UpdateAxes();
+    plot_->Refresh();
     UpdateTable();
-}
-
-void Diagram::SyncCurve(Curve& curve, const DiagramCurve& run) {
-    // One replacement of the whole (thinned) curve when its points changed: appending to a
-    // series updates the chart once per point, which costs far more.
-    if (run.pointCount != curve.pointsTaken || run.storeEvery != curve.storeEvery) {
-        const CurvePoints plotted = program_.Points(run.number);
-        QList<QPointF> points;
-        points.reserve(static_cast<qsizetype>(plotted.seconds.size()));
-        for (std::size_t i = 0; i < plotted.seconds.size(); ++i) {
-            points.append(QPointF(plotted.seconds[i], plotted.fractions[i]));
-        }
-        curve.series->replace(points);
-    }
-    curve.pointsTaken = run.pointCount;
-    curve.storeEvery = run.storeEvery;
-
-    if (!curve.styled || curve.current != run.current) {
-        curve.styled = true;
-        curve.current = run.current;
-        QPen pen(ToQColor(RunColour(run.number, run.current)));
-        pen.setWidthF(RunPenWidth(run.current));
-        curve.series->setPen(pen);
-    }
-    const QString name = FromUtf8(run.label);
-    if (curve.series->name() != name) {
-        curve.series->setName(name);
-    }
-}
-
-void Diagram::UpdateAxes() {
-    ShowAxis(timeAxis_, program_.TimeAxisShown());
 }
 
 void Diagram::UpdateTable() {

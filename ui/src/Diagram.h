@@ -11,15 +11,13 @@
 #include "Captions.h"
 #include "vindeka/program/Program.h"
 
-class QChart;
 class QLabel;
-class QLineSeries;
 class QTabWidget;
 class QTableWidget;
-class QValueAxis;
 
 namespace vindeka::ui {
 
+class PlotView;
 class SerieDialog;
 class SeriesPanel;
 
@@ -52,7 +50,7 @@ public:
     SeriesPanel* Series() const { return seriesPanel_; }
     QTabWidget* Tabs() const { return tabs_; }
 
-    QChart* Chart() const { return chart_; }
+    const PlotView* Plot() const { return plot_; }
     QTableWidget* Table() const { return table_; }
     QString TableText() const;
 
@@ -65,32 +63,17 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    // One run's curve on the chart.
-    struct Curve {
-        int number = 0; // the run's number
-        QLineSeries* series = nullptr;
-        std::size_t pointsTaken = 0; // the run's point count when last plotted
-        int storeEvery = 1;          // the run's thinning when last plotted
-        bool current = false;        // drawn as the run going on
-        bool styled = false;         // pen set
-    };
-
-    void SyncCurve(Curve& curve, const DiagramCurve& run);
-    void UpdateAxes();
     void UpdateTable();
 
     Program& program_;
     Captions captions_;
     QTimer refresh_;
-    QChart* chart_ = nullptr;
-    QValueAxis* timeAxis_ = nullptr;
-    QValueAxis* fractionAxis_ = nullptr;
+    PlotView* plot_ = nullptr;
     QTableWidget* table_ = nullptr;
     QLabel* status_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     SeriesPanel* seriesPanel_ = nullptr;
     SerieDialog* serieDialog_ = nullptr;
-    std::vector<Curve> curves_;
     bool placed_ = false;
 };
 

@@ -5,11 +5,12 @@
 
 #include "vindeka/series/SeriesSession.h"
 
-class QChart;
 class QLabel;
 class QTableWidget;
 
 namespace vindeka::ui {
+
+class PlotView;
 
 // The result of a series in the diagram window: every half-life of each gas as a dot on one
 // time axis, a row of the gas's mean ± two standard errors beneath, a table per gas with the
@@ -28,13 +29,13 @@ public:
     // The series table as tab-separated text, numbers with the user's separator.
     QString TableText() const;
 
-    QChart* Chart() const { return chart_; }
+    const PlotView* Plot() const { return plot_; }
     QTableWidget* Table() const { return table_; }
     QLabel* Sentence() const { return sentence_; }
 
 private:
     const SeriesSession& session_;
-    QChart* chart_ = nullptr;
+    PlotView* plot_ = nullptr;
     QTableWidget* table_ = nullptr;
     QLabel* heading_ = nullptr;
     QLabel* sentence_ = nullptr;

@@ -226,6 +226,16 @@ CurvePoints Program::Points(int runNumber) const {
     return points;
 }
 
+PlotDrawing Program::RunsDrawing(double width, double height) {
+    std::vector<PlotCurve> curves;
+    for (const DiagramCurve& c : Curves()) {
+        CurvePoints points = Points(c.number);
+        curves.push_back({c.label, RunColour(c.number, c.current), double(RunPenWidth(c.current)),
+                          std::move(points.seconds), std::move(points.fractions)});
+    }
+    return DrawRunsPlot(curves, TimeAxisShown(), FractionAxisShown(), language_, width, height);
+}
+
 std::vector<RunRow> Program::Table() {
     history_.RefitCurrent();
     return BuildRunTable(history_);

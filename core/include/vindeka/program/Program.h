@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "vindeka/diagram/DiagramModel.h"
+#include "vindeka/diagram/PlotDrawing.h"
 #include "vindeka/diagram/RunHistory.h"
 #include "vindeka/diagram/RunTable.h"
 #include "vindeka/drawing/PixelSurface.h"
@@ -132,6 +133,9 @@ public:
     // The axes of the runs' plot, and the note under it on the fit and Graham's law.
     Axis TimeAxisShown() const { return timeAxis_.Shown(separator_); }
     Axis FractionAxisShown() const { return FractionAxis(separator_); }
+    // The runs' plot, every curve as Curves and Points give it, drawn for a box of `width` x
+    // `height` px.
+    PlotDrawing RunsDrawing(double width, double height);
     std::string FitNote() const;
     // "Rensa": removes the earlier runs; the one going on stays.
     void ClearEarlierRuns();

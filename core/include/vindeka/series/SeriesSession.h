@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "vindeka/diagram/DiagramModel.h"
+#include "vindeka/diagram/PlotDrawing.h"
 #include "vindeka/model/GasTable.h"
 #include "vindeka/series/SeriesCheck.h"
 #include "vindeka/series/SeriesPlan.h"
@@ -74,6 +75,10 @@ public:
     bool HasResult() const { return ended_; }
     std::string Heading() const;
     SeriesPlot Plot() const { return MakeSeriesPlot(summaries_, separator_, language_); }
+    // The plot drawn for a box of `width` x `height` px.
+    PlotDrawing Drawing(double width, double height) const {
+        return DrawSeriesPlot(Plot(), language_, width, height);
+    }
     const std::vector<GasSummary>& Summaries() const { return summaries_; }
     std::vector<SeriesTableCells> TableRows() const;
     std::string Sentence() const;

@@ -1,0 +1,85 @@
+#include "PlotView.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPolygonF>
+
+#include "Fonts.h"
+#include "LocaleText.h"
+
+namespace vindeka::ui {
+
+namespace {
+
+QColor ToQColor(Colour c) {
+    return QColor(c.r, c.g, c.b, c.alpha);
+}
+
+void PaintLines(QPainter& painter, const std::vector<PlotLine>& lines) {
+    for (const PlotLine& line : lines) {
+        QPen pen(ToQColor(line.colour));
+        pen.setWidthF(line.width);
+        painter.setPen(pen);
+        QPolygonF points;
+        for (const PlotPoint& p : line.points) {
+            points << QPointF(p.x, p.y);
+        }
+        painter.drawPolyline(points);
+    }
+}
+
+} // namespace
+
+PlotView::PlotView(QWidget* parent, const char* name, Draw draw)
+    : QWidget(parent), draw_(std::move(draw)) {
+    setObjectName(QString::fromLatin1(name));
+    setMinimumHeight(200);
+}
+
+void PlotView::Refresh() {
+    shown_ = draw_(width(), height());
+    update();
+}
+
+void PlotView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Refresh();
+}
+
+void PlotView::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    // The grid, the frame and the ticks on whole pixels, sharp; the data smoothed.
+    PaintLines(painter, shown_.lines);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.save();
+    painter.setClipRect(
+        QRectF(QPointF(shown_.left, shown_.top), QPointF(shown_.right, shown_.bottom))
+            .adjusted(-1, -1, 1, 1)); // a line on the frame shows whole
+    PaintLines(painter, shown_.curves);
+    painter.restore();
+    painter.setPen(Qt::NoPen);
+    for (const PlotDot& dot : shown_.dots) {
+        painter.setBrush(ToQColor(dot.colour));
+        painter.drawEllipse(QPointF(dot.centre.x, dot.centre.y), dot.diameter / 2,
+                            dot.diameter / 2);
+    }
+    painter.setPen(Qt::black);
+    for (const PlotText& t : shown_.texts) {
+        const QFont font = SansFont(shown_.fontPixels, t.bold);
+        painter.setFont(font);
+        const QFontMetricsF metrics(font);
+        const QString text = FromUtf8(t.text);
+        painter.save();
+        painter.translate(t.at.x, t.at.y);
+        if (t.upright) {
+            painter.rotate(-90);
+        }
+        painter.drawText(QPointF(-t.align * metrics.horizontalAdvance(text),
+                                 (metrics.ascent() - metrics.descent()) / 2),
+                         text);
+        painter.restore();
+    }
+}
+
+} // namespace vindeka::ui
