@@ -24,9 +24,7 @@ const Bundle = async (entry) =>
 const boot = await Bundle("boot.ts");
 const page = await Bundle("main.ts");
 const worker = await Bundle("worker.ts");
-const style =
-  readFileSync(join(here, "node_modules", "uplot", "dist", "uPlot.min.css"), "utf8") +
-  readFileSync(join(here, "src", "style.css"), "utf8");
+const style = readFileSync(join(here, "src", "style.css"), "utf8");
 // A closing script tag inside a script would end it early.
 const safe = (text) => text.replaceAll("</script", "<\\/script");
 const html = `<!doctype html>

@@ -76,6 +76,7 @@ TEST(RunsPlot, MapsTheAxesOntoTheFrameAndKeysEveryCurve) {
     EXPECT_GT(title->at.y, last->at.y);
     EXPECT_GT(key1->at.y, title->at.y);
     EXPECT_GT(key2->at.y, key1->at.y);
+    EXPECT_EQ(d.key, (std::vector<std::string>{curves[0].label, curves[1].label}));
     EXPECT_TRUE(FindText(d, "0,4") != nullptr); // the fraction axis's ticks
     EXPECT_TRUE(FindText(d, std::string(Text(Msg::RunsChartTitle, Language::Swedish))));
 }

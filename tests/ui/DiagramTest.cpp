@@ -56,15 +56,9 @@ const PlotDrawing& Plotted(const Diagram& diagram) {
     return diagram.Plot()->Shown();
 }
 
-// The key's name of a curve: the text beside its sample, in the curve's colour.
+// The key's name of a curve.
 std::string CurveName(const PlotDrawing& d, std::size_t curve) {
-    std::vector<std::string> names;
-    for (const PlotText& t : d.texts) {
-        if (t.text.find(" mm") != std::string::npos) {
-            names.push_back(t.text);
-        }
-    }
-    return curve < names.size() ? names[curve] : std::string();
+    return curve < d.key.size() ? d.key[curve] : std::string();
 }
 
 // A point of a curve in the axes' units: shown seconds and mole fraction.

@@ -38,6 +38,15 @@ PlotView::PlotView(QWidget* parent, const char* name, Draw draw)
 
 void PlotView::Refresh() {
     shown_ = draw_(width(), height());
+    // The key's names, which a screen reader cannot read off the picture.
+    QStringList key;
+    for (const std::string& name : shown_.key) {
+        key << FromUtf8(name);
+    }
+    const QString description = key.join(QLatin1Char('\n'));
+    if (accessibleDescription() != description) {
+        setAccessibleDescription(description);
+    }
     update();
 }
 

@@ -47,18 +47,6 @@ struct LabelPlace {
     int top = 0;
 };
 
-// A run of the diagram with its points (shown seconds, mole fractions) as the program thins
-// them, and its colour and pen width in pixels.
-struct RunCurve {
-    int number = 0;
-    bool current = false;
-    std::string label;
-    Colour colour;
-    int width = 1;
-    std::vector<double> times;
-    std::vector<double> fractions;
-};
-
 // What a worker needs for one run of a series, and what it gives back: the ticks, whether the
 // run reached its end fraction, and its fit (half-life and standard error in s, points used)
 // when it has one.
@@ -288,19 +276,11 @@ public:
         return RefusalOf(program_.ConfirmDialog(gas, {volume, diameter, length}));
     }
 
-    // The diagram: its runs, oldest first, the axes of their plot, the table and "Rensa".
-    std::vector<RunCurve> Runs() {
-        std::vector<RunCurve> runs;
-        for (const DiagramCurve& c : program_.Curves()) {
-            CurvePoints points = program_.Points(c.number);
-            runs.push_back({c.number, c.current, c.label, RunColour(c.number, c.current),
-                            RunPenWidth(c.current), std::move(points.seconds),
-                            std::move(points.fractions)});
-        }
-        return runs;
+    // The diagram: its runs' plot drawn for a box of `width` x `height` px, the table and
+    // "Rensa".
+    PlotDrawing RunsDrawing(double width, double height) {
+        return program_.RunsDrawing(width, height);
     }
-    Axis TimeAxis() const { return program_.TimeAxisShown(); }
-    Axis FractionAxis() const { return program_.FractionAxisShown(); }
     std::string TableText() { return program_.TableText(); }
     std::string FitNote() const { return program_.FitNote(); }
     void ClearEarlier() { program_.ClearEarlierRuns(); }
@@ -345,7 +325,9 @@ public:
     void SeriesEnd(bool cancelled) { Series().End(cancelled); }
     void SeriesFail(std::string message) { Series().Fail(std::move(message)); }
     std::string SeriesHeading() { return Series().Heading(); }
-    SeriesPlot SeriesPlotted() { return Series().Plot(); }
+    PlotDrawing SeriesDrawing(double width, double height) {
+        return Series().Drawing(width, height);
+    }
     std::vector<SeriesTableCells> SeriesTable() {
         std::vector<SeriesTableCells> rows{SeriesTableHeading(program_.TextLanguage())};
         for (const SeriesTableCells& row : Series().TableRows()) {
@@ -414,16 +396,14 @@ VINDEKA_SHAPE(CommandState, F(clockRunning), F(runStarted), F(dialogShown), F(di
 VINDEKA_SHAPE(Refusal, F(refused), F(field), F(message))
 VINDEKA_SHAPE(LabelPlace, F(visible), F(left), F(top))
 VINDEKA_SHAPE(Colour, F(r), F(g), F(b), F(alpha))
-VINDEKA_SHAPE(RunCurve, F(number), F(current), F(label), F(colour), F(width), F(times),
-              F(fractions))
-VINDEKA_SHAPE(AxisTick, F(value), F(text))
-VINDEKA_SHAPE(Axis, F(low), F(high), F(ticks))
+VINDEKA_SHAPE(PlotPoint, F(x), F(y))
+VINDEKA_SHAPE(PlotLine, F(points), F(colour), F(width))
+VINDEKA_SHAPE(PlotDot, F(centre), F(diameter), F(colour))
+VINDEKA_SHAPE(PlotText, F(at), F(text), F(align), F(upright), F(bold))
+VINDEKA_SHAPE(PlotDrawing, F(width), F(height), F(fontPixels), F(left), F(top), F(right), F(bottom),
+              F(lines), F(curves), F(dots), F(texts), F(key))
 VINDEKA_SHAPE(SeriesJob, F(gas), F(volume), F(diameter), F(length), F(seed), F(mostTicks))
 VINDEKA_SHAPE(SeriesResult, F(ticks), F(reachedEnd), F(fitted), F(halfLife), F(error), F(points))
-VINDEKA_SHAPE(SeriesPlotRow, F(gasIndex), F(name), F(colour), F(level), F(dotsX), F(dotsY),
-              F(hasMean), F(mean), F(hasBar), F(barLow), F(barHigh), F(meanLevel))
-VINDEKA_SHAPE(SeriesPlot, F(rows), F(halfLives), F(rowsLow), F(rowsHigh), F(dotPixels),
-              F(meanPixels), F(barPixels))
 VINDEKA_SHAPE(PageControl, F(name), F(kind), F(caption), F(captionRole), F(accessibleName),
               F(labelledBy), F(description), F(left), F(top), F(width), F(height), F(fontPixels),
               F(bold), F(centred), F(tabIndex))
@@ -483,9 +463,7 @@ EMSCRIPTEN_BINDINGS(vindeka) {
             .Method<&Page::Gas>("Gas")
             .Method<&Page::GasNames>("GasNames")
             .Method<&Page::Confirm>("Confirm", "gas", "volume", "diameter", "length")
-            .Method<&Page::Runs>("Runs")
-            .Method<&Page::TimeAxis>("TimeAxis")
-            .Method<&Page::FractionAxis>("FractionAxis")
+            .Method<&Page::RunsDrawing>("RunsDrawing", "width", "height")
             .Method<&Page::TableText>("TableText")
             .Method<&Page::FitNote>("FitNote")
             .Method<&Page::ClearEarlier>("ClearEarlier")
@@ -508,7 +486,7 @@ EMSCRIPTEN_BINDINGS(vindeka) {
             .Method<&Page::SeriesEnd>("SeriesEnd", "cancelled")
             .Method<&Page::SeriesFail>("SeriesFail", "message")
             .Method<&Page::SeriesHeading>("SeriesHeading")
-            .Method<&Page::SeriesPlotted>("SeriesPlot")
+            .Method<&Page::SeriesDrawing>("SeriesDrawing", "width", "height")
             .Method<&Page::SeriesTable>("SeriesTable")
             .Method<&Page::SeriesSentence>("SeriesSentence")
             .Method<&Page::SeriesTableText>("SeriesTableText")

@@ -153,29 +153,46 @@ export interface Refusal {
   field: number;
   message: string;
 }
+export interface PlotPoint {
+  x: number;
+  y: number;
+}
 export interface Colour {
   r: number;
   g: number;
   b: number;
   alpha: number;
 }
-export interface RunCurve {
-  number: number;
-  current: boolean;
-  label: string;
+export interface PlotLine {
+  points: PlotPoint[];
   colour: Colour;
   width: number;
-  times: number[];
-  fractions: number[];
 }
-export interface AxisTick {
-  value: number;
+export interface PlotDot {
+  centre: PlotPoint;
+  diameter: number;
+  colour: Colour;
+}
+export interface PlotText {
+  at: PlotPoint;
   text: string;
+  align: number;
+  upright: boolean;
+  bold: boolean;
 }
-export interface Axis {
-  low: number;
-  high: number;
-  ticks: AxisTick[];
+export interface PlotDrawing {
+  width: number;
+  height: number;
+  fontPixels: number;
+  left: number;
+  top: number;
+  right: number;
+  bottom: number;
+  lines: PlotLine[];
+  curves: PlotLine[];
+  dots: PlotDot[];
+  texts: PlotText[];
+  key: string[];
 }
 export interface SeriesJob {
   gas: number;
@@ -192,29 +209,6 @@ export interface SeriesResult {
   halfLife: number;
   error: number;
   points: number;
-}
-export interface SeriesPlotRow {
-  gasIndex: number;
-  name: string;
-  colour: Colour;
-  level: number;
-  dotsX: number[];
-  dotsY: number[];
-  hasMean: boolean;
-  mean: number;
-  hasBar: boolean;
-  barLow: number;
-  barHigh: number;
-  meanLevel: number;
-}
-export interface SeriesPlot {
-  rows: SeriesPlotRow[];
-  halfLives: Axis;
-  rowsLow: number;
-  rowsHigh: number;
-  dotPixels: number;
-  meanPixels: number;
-  barPixels: number;
 }
 export interface AboutKey {
   key: string;
@@ -283,9 +277,7 @@ export interface Page {
   Gas(): number;
   GasNames(): string[];
   Confirm(gas: number, volume: string, diameter: string, length: string): Refusal;
-  Runs(): RunCurve[];
-  TimeAxis(): Axis;
-  FractionAxis(): Axis;
+  RunsDrawing(width: number, height: number): PlotDrawing;
   TableText(): string;
   FitNote(): string;
   ClearEarlier(): void;
@@ -308,7 +300,7 @@ export interface Page {
   SeriesEnd(cancelled: boolean): void;
   SeriesFail(message: string): void;
   SeriesHeading(): string;
-  SeriesPlot(): SeriesPlot;
+  SeriesDrawing(width: number, height: number): PlotDrawing;
   SeriesTable(): string[][];
   SeriesSentence(): string;
   SeriesTableText(): string;

@@ -4,10 +4,9 @@
 // Graham's law; it only reads the core's run history, twice a second while it is shown. Its
 // page "Serie" shows the result of a series of runs, started from "Kör serie …".
 
-import type uPlot from "uplot";
-import { Plotter } from "./plot";
-import type { Axis, Page, PageScreen, RunCurve, TextRole } from "./core";
-import { Css, FillTable, Make, Said } from "./dom";
+import { PlotCanvas } from "./plot";
+import type { Page, PageScreen, TextRole } from "./core";
+import { FillTable, Make, Said } from "./dom";
 import { Refuse, SeriesDialog } from "./seriesDialog";
 import { SeriesPanel } from "./seriesPanel";
 
@@ -22,8 +21,7 @@ export class Diagram {
   private readonly seriesPanel: SeriesPanel;
   private readonly tabs: HTMLButtonElement[];
   readonly seriesDialog: SeriesDialog;
-  private plot: uPlot | null = null;
-  private shape = ""; // the runs the plot was made for
+  private readonly plot: PlotCanvas;
   private timer = 0;
   private readonly refreshMs: number; // how often the runs are read while shown
   place: [number, number] = [0, 0]; // px, the diagram's left and top edges in the page
@@ -52,16 +50,14 @@ export class Diagram {
     this.element.setAttribute("aria-labelledby", "DiagramRubrik");
     parent.appendChild(this.element);
     const name = Said(Make("h2", "DiagramRubrik", "", "unseen"), "DiagramTitle", core);
-    const title = Said(
-      Make("div", "KorningarRubrik", "", "f13b diagram-title"),
-      "RunsChartTitle",
-      core,
-    );
-    // The plot is a picture whose text alternative is the table below it.
+    // The plot's title, in the plot; here it names the picture.
+    const title = Said(Make("div", "KorningarRubrik", "", "unseen"), "RunsChartTitle", core);
+    // The plot is a picture whose text alternative is its key and the table below it.
     this.plotBox = Make("div", "KorningarBild", "", "diagram-plot");
     this.plotBox.setAttribute("role", "img");
     this.plotBox.setAttribute("aria-labelledby", title.id);
-    this.plotBox.setAttribute("aria-describedby", "Tabell");
+    this.plot = new PlotCanvas(this.plotBox);
+    this.plotBox.setAttribute("aria-describedby", `${this.plot.key.id} Tabell`);
     this.table = Make("table", "Tabell", "", "f11 result-table");
     const note = document.createElement("div");
     note.className = "f11 diagram-note";
@@ -86,7 +82,7 @@ export class Diagram {
     this.status.setAttribute("role", "status");
     buttons.append(clear, copy, series, this.status);
     this.runsPage = Make("div", "Korningar", "", "");
-    this.runsPage.append(title, this.plotBox, this.table, note);
+    this.runsPage.append(title, this.plotBox, this.plot.key, this.table, note);
     this.seriesPanel = new SeriesPanel(core);
     this.seriesPanel.element.hidden = true;
     // The two pages as tabs, each page the panel its tab controls.
@@ -134,8 +130,7 @@ export class Diagram {
   ShowTexts(): void {
     this.note.textContent = this.core.FitNote();
     this.status.textContent = ""; // it said what was copied, in the language before
-    this.shape = ""; // the plot is made anew, with its axes' titles
-    if (this.shown) this.Refresh();
+    if (this.shown) this.Refresh(); // the plot's titles and the curves' names
     this.seriesPanel.ShowTexts();
     this.seriesDialog.ShowTexts();
   }
@@ -148,7 +143,9 @@ export class Diagram {
     this.runsPage.hidden = series;
     this.seriesPanel.element.hidden = !series;
     this.tabs.forEach((tab, i) => tab.setAttribute("aria-selected", String((i === 1) === series)));
-    if (!series && this.shown) this.Refresh();
+    if (!this.shown) return;
+    if (series) this.seriesPanel.Paint();
+    else this.Refresh();
   }
 
   get shown(): boolean {
@@ -158,6 +155,7 @@ export class Diagram {
   Show(): void {
     this.element.hidden = false;
     this.Refresh();
+    if (this.seriesShown) this.seriesPanel.Paint(); // a series may have ended while hidden
     this.timer = window.setInterval(() => {
       if (!this.seriesShown) this.Refresh(); // the runs page is read only while it is shown
     }, this.refreshMs);
@@ -182,62 +180,10 @@ export class Diagram {
   }
 
   Refresh(): void {
-    const runs = this.core.Runs();
-    this.Plot(runs);
+    const box = this.plotBox;
+    if (box.clientWidth > 0)
+      this.plot.Paint(this.core.RunsDrawing(box.clientWidth, box.clientHeight));
     this.Table();
-  }
-
-  private Plot(runs: RunCurve[]): void {
-    const time = this.core.TimeAxis();
-    const fraction = this.core.FractionAxis();
-    const shape =
-      runs.map((r) => `${r.number}${r.current ? "*" : ""}:${r.label}`).join("|") +
-      `|${time.low}..${time.high}`;
-    // Before the first start there is no run, and nothing to join.
-    const data = (
-      runs.length > 0
-        ? Plotter().join(runs.map((r) => [r.times, r.fractions] as uPlot.AlignedData))
-        : [[]]
-    ) as uPlot.AlignedData;
-    if (this.plot !== null && shape === this.shape) {
-      this.plot.setData(data);
-      return;
-    }
-    this.shape = shape;
-    this.plot?.destroy();
-    // The core's ticks and their texts: the same axes as the desktop's.
-    const ticks = (axis: Axis) => ({
-      splits: () => axis.ticks.map((t) => t.value),
-      values: (_u: uPlot, shown: number[]) =>
-        shown.map((v) => axis.ticks.find((t) => t.value === v)?.text ?? ""),
-    });
-    const options: uPlot.Options = {
-      width: 600,
-      height: 300,
-      legend: { show: true, live: false },
-      cursor: { show: false },
-      scales: {
-        x: { time: false, range: [time.low, time.high] },
-        y: { range: [fraction.low, fraction.high] },
-      },
-      axes: [
-        { label: this.core.Text("TimeAxisTitle"), ...ticks(time) },
-        { label: this.core.Text("FractionAxisTitle"), ...ticks(fraction) },
-      ],
-      series: [
-        {},
-        ...runs.map((r) => ({
-          label: r.label,
-          stroke: Css(r.colour),
-          width: r.width,
-          spanGaps: true,
-          points: { show: false },
-        })),
-      ],
-    };
-    this.plotBox.replaceChildren();
-    const Plot = Plotter();
-    this.plot = new Plot(options, data, this.plotBox);
   }
 
   // The runs' table: a header row of column names, then a row per run.

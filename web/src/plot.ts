@@ -1,79 +1,101 @@
-// uPlot, the diagram's plotting library, made ready only when the first plot is drawn: the
-// first window has no plot, so the page's start does not wait for the library's own set-up.
-// Its types are used everywhere as usual; its code only through Plotter().
+// The diagram's plots as the core draws them: lines, dots and texts at places in CSS px of the
+// plot's box, painted on a canvas.
 //
-// The plots' canvases have one canvas pixel for each screen pixel. uPlot gives a canvas
-// `ratio` canvas pixels to the CSS px, a ratio it reads from devicePixelRatio when it is set
-// up and again when the media query it keeps for that ratio reports a change. The page scales
-// its whole stage to fit the browser window (a CSS transform), so a CSS px of a plot covers
-// devicePixelRatio × the stage's scale screen pixels; drawn at devicePixelRatio alone, the
-// canvases are resampled on screen, and WebKitGTK does that by leaving out pixel columns (the
-// axes' digits lose strokes). So devicePixelRatio answers that product while uPlot reads it,
-// and the media query uPlot listens to is the page's own, which reports a change whenever the
-// product changes: the stage's scale (ScalePlots) or the screen's resolution.
+// The canvas has one canvas pixel for each screen pixel. The page scales its whole stage to
+// fit the browser window (a CSS transform), so a CSS px of a plot covers devicePixelRatio ×
+// the stage's scale screen pixels; a canvas of CSS px alone would be resampled on screen, and
+// WebKitGTK does that by leaving out pixel columns (the axes' digits lose strokes). Every plot
+// is painted anew when that product changes: the stage's scale (ScalePlots) or the screen's
+// resolution (the browser's zoom, another screen).
 
-import type uPlot from "uplot";
+import type { PlotDrawing, PlotLine } from "./core";
+import { Css, Make } from "./dom";
 
-// The bundler turns this into a module that is set up on its first call.
-declare function require(name: "uplot"): typeof uPlot | { default: typeof uPlot };
+const kFontFamily = '"Liberation Sans", Arial, "DejaVu Sans", sans-serif';
 
-let plotter: typeof uPlot | null = null;
 let stageScale = 1; // the stage's CSS scale
-let given = 0; // the ratio uPlot draws at now, canvas px per CSS px
-const ratioQuery = new EventTarget(); // stands in for every media query uPlot makes
-let watched = 0; // the screen's resolution screenQuery matches, screen px per CSS px
-let screenQuery: MediaQueryList | null = null;
+const plots = new Set<PlotCanvas>();
 
-// Runs `read` with the given properties of `object` answering as described; the object's own
-// are back afterwards, however `read` ends.
-function Overriding<T>(object: object, given: PropertyDescriptorMap, read: () => T): T {
-  const names = Object.keys(given);
-  const own = names.map((name) => Object.getOwnPropertyDescriptor(object, name));
-  Object.defineProperties(object, given);
-  try {
-    return read();
-  } finally {
-    names.forEach((name, i) => {
-      const descriptor = own[i];
-      if (descriptor === undefined) Reflect.deleteProperty(object, name);
-      else Object.defineProperty(object, name, descriptor);
-    });
+export class PlotCanvas {
+  readonly canvas = document.createElement("canvas");
+  // The names in the plot's key as a list, read by a screen reader, not shown (the canvas
+  // shows them); its owner puts it on the page.
+  readonly key: HTMLElement;
+  private shown: PlotDrawing | null = null;
+
+  constructor(box: HTMLElement) {
+    box.replaceChildren(this.canvas);
+    this.key = Make("ul", `${box.id}Nyckel`, "", "unseen");
+    plots.add(this);
+  }
+
+  // Paints `drawing`, made for a box of drawing.width x drawing.height CSS px.
+  Paint(drawing: PlotDrawing): void {
+    this.shown = drawing;
+    if (drawing.key.join("\n") !== [...this.key.children].map((e) => e.textContent).join("\n")) {
+      this.key.replaceChildren(...drawing.key.map((name) => Make("li", "", name, "")));
+    }
+    const ratio = window.devicePixelRatio * stageScale; // screen px per CSS px
+    const c = this.canvas;
+    c.style.width = `${drawing.width}px`;
+    c.style.height = `${drawing.height}px`;
+    c.width = Math.round(drawing.width * ratio);
+    c.height = Math.round(drawing.height * ratio);
+    const g = c.getContext("2d")!;
+    g.setTransform(c.width / drawing.width, 0, 0, c.height / drawing.height, 0, 0);
+    g.fillStyle = "#fff";
+    g.fillRect(0, 0, drawing.width, drawing.height);
+    const stroke = (lines: PlotLine[]) => {
+      for (const line of lines) {
+        g.strokeStyle = Css(line.colour);
+        g.lineWidth = line.width;
+        g.beginPath();
+        line.points.forEach((p, i) => (i === 0 ? g.moveTo(p.x, p.y) : g.lineTo(p.x, p.y)));
+        g.stroke();
+      }
+    };
+    stroke(drawing.lines);
+    g.save();
+    g.beginPath();
+    // The curves within the frame; a line on the frame shows whole.
+    g.rect(
+      drawing.left - 1,
+      drawing.top - 1,
+      drawing.right - drawing.left + 2,
+      drawing.bottom - drawing.top + 2,
+    );
+    g.clip();
+    stroke(drawing.curves);
+    g.restore();
+    for (const dot of drawing.dots) {
+      g.fillStyle = Css(dot.colour);
+      g.beginPath();
+      g.arc(dot.centre.x, dot.centre.y, dot.diameter / 2, 0, 2 * Math.PI);
+      g.fill();
+    }
+    g.fillStyle = "#000";
+    g.textBaseline = "middle";
+    for (const t of drawing.texts) {
+      g.font = `${t.bold ? "bold " : ""}${drawing.fontPixels}px ${kFontFamily}`;
+      g.save();
+      g.translate(t.at.x, t.at.y);
+      if (t.upright) g.rotate(-Math.PI / 2);
+      g.fillText(t.text, -t.align * g.measureText(t.text).width, 0);
+      g.restore();
+    }
+  }
+
+  // Paints again at the screen's pixels as they are now.
+  Repaint(): void {
+    if (this.shown !== null) this.Paint(this.shown);
   }
 }
 
-// Runs `read` (uPlot's set-up, or its answer to a change) with devicePixelRatio answering
-// `ratio` and matchMedia answering the stand-in.
-const WithRatio = <T>(ratio: number, read: () => T): T =>
-  Overriding(
-    window,
-    {
-      devicePixelRatio: { configurable: true, get: () => ratio },
-      matchMedia: { configurable: true, value: () => ratioQuery },
-    },
-    read,
-  );
+let watched = 0; // the screen's resolution screenQuery matches, screen px per CSS px
+let screenQuery: MediaQueryList | null = null;
 
-// Runs `read` (uPlot's set-up, which makes a number format for the browser's language) with a
-// language the browser's own Intl takes: WebKitGTK under a C locale reports "C", which Intl
-// refuses, and uPlot would stop there. Swedish, the program's own language, stands in; uPlot
-// formats none of the numbers the page shows (the axes' texts are the core's).
-function WithUsableLanguage<T>(read: () => T): T {
-  const taken = (() => {
-    try {
-      new Intl.NumberFormat(navigator.language);
-      return true;
-    } catch {
-      return false;
-    }
-  })();
-  if (taken) return read();
-  return Overriding(navigator, { language: { configurable: true, get: () => "sv" } }, read);
-}
-
-// Gives uPlot the ratio anew if it has changed (uPlot then draws every plot again), and
-// listens for a change of the screen's resolution (the browser's zoom, another screen).
+// Paints every plot again, and listens for the next change of the screen's resolution.
 function Follow(): void {
-  if (plotter === null) return; // set up with the ratio of its time
   const screen = window.devicePixelRatio;
   if (screen !== watched) {
     watched = screen;
@@ -83,24 +105,12 @@ function Follow(): void {
     );
     screenQuery.addEventListener("change", Follow);
   }
-  const ratio = screen * stageScale;
-  if (ratio === given) return;
-  given = ratio;
-  WithRatio(ratio, () => ratioQuery.dispatchEvent(new Event("change")));
+  plots.forEach((p) => p.Repaint());
 }
 
 // The stage's CSS scale, whenever it is set.
 export function ScalePlots(scale: number): void {
+  if (scale === stageScale && window.devicePixelRatio === watched) return;
   stageScale = scale;
   Follow();
-}
-
-export function Plotter(): typeof uPlot {
-  if (plotter === null) {
-    given = window.devicePixelRatio * stageScale; // screen px per CSS px of the stage
-    const loaded = WithUsableLanguage(() => WithRatio(given, () => require("uplot")));
-    plotter = "default" in loaded ? loaded.default : loaded;
-    Follow();
-  }
-  return plotter;
 }

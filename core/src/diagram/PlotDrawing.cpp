@@ -119,6 +119,7 @@ PlotDrawing DrawRunsPlot(const std::vector<PlotCurve>& curves, const Axis& time,
         const double y = keyTop + kLine * (static_cast<double>(i) + 0.5);
         d.lines.push_back({{{f.left, y}, {f.left + kKeyLine, y}}, c.colour, c.width});
         d.texts.push_back({{f.left + kKeyLine + kPad, y}, c.label, 0});
+        d.key.push_back(c.label);
     }
     return d;
 }

@@ -47,6 +47,9 @@ struct PlotDrawing {
     std::vector<PlotLine> curves; // then what is plotted: the runs' curves, the series' bars
     std::vector<PlotDot> dots;    // then the dots
     std::vector<PlotText> texts;  // and last the texts
+    // The names in the plot's key, in the order of the curves: for a screen reader, which
+    // cannot read a painted text.
+    std::vector<std::string> key;
 };
 
 // A run's curve as the runs' plot shows it: its name in the key, its colour and pen width,
