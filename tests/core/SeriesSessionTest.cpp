@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "vindeka/series/SeriesSession.h"
 
 namespace vindeka {
@@ -59,7 +61,14 @@ TEST(SeriesSession, KeepsResultsByRunAndSummarisesWhatFinished) {
     EXPECT_EQ(session.Summaries()[1].halfLives, std::vector<double>{300});
     EXPECT_TRUE(session.HasResult());
     EXPECT_NE(session.Heading(), Text(Msg::NoSeriesYet, Language::Swedish));
-    EXPECT_EQ(session.TableRows().size(), 2u);
+    // One half-life each: no standard error, and its cells say so rather than nothing.
+    const ShownTable table = session.TableShown();
+    EXPECT_EQ(table.heading.size(), table.rows.at(0).size());
+    ASSERT_EQ(table.rows.size(), 2u);
+    for (const std::vector<std::string>& row : table.rows) {
+        EXPECT_EQ(std::count(row.begin(), row.end(), ""), 0);
+        EXPECT_GT(std::count(row.begin(), row.end(), Text(Msg::NoValue, Language::Swedish)), 0);
+    }
     EXPECT_FALSE(session.Sentence().empty());
 
     // A new opening while nothing runs fills the dialog afresh and keeps the result.

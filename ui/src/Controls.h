@@ -3,9 +3,10 @@
 #include <QRect>
 #include <QString>
 #include <Qt>
-#include <span>
 #include <string>
 #include <vector>
+
+#include "vindeka/text/ShownTable.h"
 
 class QLabel;
 class QLineEdit;
@@ -28,9 +29,10 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
                         const QRect& place, int pixelSize);
 
 // A read-only table of the given columns, fitted to their contents, of a fixed height in
-// pixels; and its column headings (UTF-8).
+// pixels; and what it shows: the headings and rows of the program's table, the first column
+// aligned left and the numbers right. Only the cells that changed are written.
 QTableWidget* MakeReadOnlyTable(QWidget* parent, const char* name, int columns, int height);
-void SetHeadings(QTableWidget* table, std::span<const std::string> headings);
+void ShowTable(QTableWidget* table, const ShownTable& shown);
 
 // Refuses what a field holds: a warning box over `dialog` with the message, and the field to
 // put right gets the focus with its text selected for typing over, also after the box closes.

@@ -74,7 +74,7 @@ Diagram::Diagram(Program& program, std::function<void()> toggle, std::function<v
     tabs_->addTab(runsPage, QString());
     tabs_->addTab(seriesPanel_, QString());
     captions_.Add([this, note](Language l) {
-        SetHeadings(table_, RunTableHeading(l));
+        ShowTable(table_, program_.TableShown()); // its headings, also while hidden
         note->setText(FromUtf8(program_.FitNote()));
         tabs_->setTabText(0, Tr(Msg::RunsTab, l));
         tabs_->setTabText(1, Tr(Msg::SeriesTab, l));
@@ -155,42 +155,7 @@ void Diagram::hideEvent(QHideEvent* event) {
 
 void Diagram::Refresh() {
     plot_->Refresh();
-    UpdateTable();
-}
-
-void Diagram::UpdateTable() {
-    const std::vector<RunTableCells> rows = program_.TableRows();
-    // The columns fit their contents. Each changed cell would make the table measure every
-    // cell again before it notes the change, so the widths stay as they are while cells
-    // change and are fitted once afterwards.
-    QHeaderView& header = *table_->horizontalHeader();
-    bool held = false;
-    table_->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const RunTableCells& cells = rows[static_cast<std::size_t>(r)];
-        for (int c = 0; c < kRunTableColumns; ++c) {
-            const std::string& text = cells[static_cast<std::size_t>(c)];
-            const QString shown =
-                text.empty() ? Tr(Msg::NoValue, program_.TextLanguage()) : FromUtf8(text);
-            QTableWidgetItem* item = table_->item(r, c);
-            if (item == nullptr) {
-                item = new QTableWidgetItem;
-                item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter
-                                              : Qt::AlignRight | Qt::AlignVCenter);
-                table_->setItem(r, c, item);
-            }
-            if (item->text() != shown) {
-                if (!held) {
-                    held = true;
-                    header.setSectionResizeMode(QHeaderView::Fixed);
-                }
-                item->setText(shown);
-            }
-        }
-    }
-    if (held) {
-        header.setSectionResizeMode(QHeaderView::ResizeToContents);
-    }
+    ShowTable(table_, program_.TableShown());
 }
 
 QString Diagram::TableText() const {

@@ -63,8 +63,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void UpdateTable();
-
     Program& program_;
     Captions captions_;
     QTimer refresh_;

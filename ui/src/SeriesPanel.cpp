@@ -41,7 +41,7 @@ SeriesPanel::SeriesPanel(QWidget* parent, const SeriesSession& session)
 }
 
 void SeriesPanel::ShowTexts() {
-    SetHeadings(table_, SeriesTableHeading(session_.TextLanguage()));
+    ShowTable(table_, session_.TableShown());
     if (session_.HasResult()) {
         Show();
     } else {
@@ -54,19 +54,7 @@ void SeriesPanel::Show() {
     heading_->setText(FromUtf8(session_.Heading()));
     plot_->Refresh();
 
-    const std::vector<SeriesTableCells> cells = session_.TableRows();
-    table_->setRowCount(static_cast<int>(cells.size()));
-    for (int r = 0; r < static_cast<int>(cells.size()); ++r) {
-        for (int c = 0; c < kSeriesTableColumns; ++c) {
-            const std::string& text =
-                cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-            auto* item = new QTableWidgetItem(
-                text.empty() ? Tr(Msg::NoValue, session_.TextLanguage()) : FromUtf8(text));
-            item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter
-                                          : Qt::AlignRight | Qt::AlignVCenter);
-            table_->setItem(r, c, item);
-        }
-    }
+    ShowTable(table_, session_.TableShown());
     sentence_->setText(FromUtf8(session_.Sentence()));
 }
 

@@ -281,6 +281,7 @@ public:
     PlotDrawing RunsDrawing(double width, double height) {
         return program_.RunsDrawing(width, height);
     }
+    ShownTable RunsTable() { return program_.TableShown(); }
     std::string TableText() { return program_.TableText(); }
     std::string FitNote() const { return program_.FitNote(); }
     void ClearEarlier() { program_.ClearEarlierRuns(); }
@@ -328,13 +329,7 @@ public:
     PlotDrawing SeriesDrawing(double width, double height) {
         return Series().Drawing(width, height);
     }
-    std::vector<SeriesTableCells> SeriesTable() {
-        std::vector<SeriesTableCells> rows{SeriesTableHeading(program_.TextLanguage())};
-        for (const SeriesTableCells& row : Series().TableRows()) {
-            rows.push_back(row);
-        }
-        return rows;
-    }
+    ShownTable SeriesTable() { return Series().TableShown(); }
     std::string SeriesSentence() { return Series().Sentence(); }
     std::string SeriesTableText() { return Series().TableText(); }
 
@@ -396,6 +391,7 @@ VINDEKA_SHAPE(CommandState, F(clockRunning), F(runStarted), F(dialogShown), F(di
 VINDEKA_SHAPE(Refusal, F(refused), F(field), F(message))
 VINDEKA_SHAPE(LabelPlace, F(visible), F(left), F(top))
 VINDEKA_SHAPE(Colour, F(r), F(g), F(b), F(alpha))
+VINDEKA_SHAPE(ShownTable, F(heading), F(rows))
 VINDEKA_SHAPE(PlotPoint, F(x), F(y))
 VINDEKA_SHAPE(PlotLine, F(points), F(colour), F(width))
 VINDEKA_SHAPE(PlotDot, F(centre), F(diameter), F(colour))
@@ -464,6 +460,7 @@ EMSCRIPTEN_BINDINGS(vindeka) {
             .Method<&Page::GasNames>("GasNames")
             .Method<&Page::Confirm>("Confirm", "gas", "volume", "diameter", "length")
             .Method<&Page::RunsDrawing>("RunsDrawing", "width", "height")
+            .Method<&Page::RunsTable>("RunsTable")
             .Method<&Page::TableText>("TableText")
             .Method<&Page::FitNote>("FitNote")
             .Method<&Page::ClearEarlier>("ClearEarlier")

@@ -194,6 +194,10 @@ export interface PlotDrawing {
   texts: PlotText[];
   key: string[];
 }
+export interface ShownTable {
+  heading: string[];
+  rows: string[][];
+}
 export interface SeriesJob {
   gas: number;
   volume: number;
@@ -278,6 +282,7 @@ export interface Page {
   GasNames(): string[];
   Confirm(gas: number, volume: string, diameter: string, length: string): Refusal;
   RunsDrawing(width: number, height: number): PlotDrawing;
+  RunsTable(): ShownTable;
   TableText(): string;
   FitNote(): string;
   ClearEarlier(): void;
@@ -301,7 +306,7 @@ export interface Page {
   SeriesFail(message: string): void;
   SeriesHeading(): string;
   SeriesDrawing(width: number, height: number): PlotDrawing;
-  SeriesTable(): string[][];
+  SeriesTable(): ShownTable;
   SeriesSentence(): string;
   SeriesTableText(): string;
   Text(role: TextRole): string;

@@ -183,16 +183,6 @@ export class Diagram {
     const box = this.plotBox;
     if (box.clientWidth > 0)
       this.plot.Paint(this.core.RunsDrawing(box.clientWidth, box.clientHeight));
-    this.Table();
-  }
-
-  // The runs' table: a header row of column names, then a row per run.
-  private Table(): void {
-    const lines = this.core.TableText().trimEnd().split("\n");
-    FillTable(
-      this.table,
-      lines.map((line) => line.split("\t")),
-      this.core.Text("NoValue"),
-    );
+    FillTable(this.table, this.core.RunsTable());
   }
 }

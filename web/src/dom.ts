@@ -1,4 +1,4 @@
-import type { Colour, Page, TextRole } from "./core";
+import type { Colour, Page, ShownTable, TextRole } from "./core";
 
 // Page elements made alike: a tag with its id, text and font class.
 export function Make<K extends keyof HTMLElementTagNameMap>(
@@ -34,17 +34,16 @@ export function Css(c: Colour): string {
   return `rgba(${c.r}, ${c.g}, ${c.b}, ${c.alpha / 255})`;
 }
 
-// A table of `rows`, the first the columns' names: header cells for the columns, the rest
-// data cells, an empty one saying `none` (so that no cell reads as nothing).
-export function FillTable(table: HTMLTableElement, rows: string[][], none: string): void {
+// The core's table: header cells for the columns, then data cells.
+export function FillTable(table: HTMLTableElement, shown: ShownTable): void {
   const head = table.createTHead();
   head.replaceChildren();
   const body = table.tBodies[0] ?? table.createTBody();
   body.replaceChildren();
-  rows.forEach((cells, r) => {
+  [shown.heading, ...shown.rows].forEach((cells, r) => {
     const row = (r === 0 ? head : body).insertRow();
     for (const text of cells) {
-      const cell = Make(r === 0 ? "th" : "td", "", text === "" ? none : text, "");
+      const cell = Make(r === 0 ? "th" : "td", "", text, "");
       if (r === 0) cell.scope = "col";
       row.appendChild(cell);
     }

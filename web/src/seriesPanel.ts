@@ -40,7 +40,7 @@ export class SeriesPanel {
     delete this.heading.dataset.text; // the heading is the series' own now
     this.heading.textContent = this.core.SeriesHeading();
     this.Paint();
-    FillTable(this.table, this.core.SeriesTable(), this.core.Text("NoValue"));
+    FillTable(this.table, this.core.SeriesTable());
     this.sentence.textContent = this.core.SeriesSentence();
   }
 

@@ -241,12 +241,12 @@ std::vector<RunRow> Program::Table() {
     return BuildRunTable(history_);
 }
 
-std::vector<RunTableCells> Program::TableRows() {
+ShownTable Program::TableShown() {
     std::vector<RunTableCells> rows;
     for (const RunRow& row : Table()) {
         rows.push_back(RunRowCells(row, separator_, language_));
     }
-    return rows;
+    return ShowTable(RunTableHeading(language_), rows, language_);
 }
 
 std::string Program::TableText() {

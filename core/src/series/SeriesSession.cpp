@@ -118,12 +118,12 @@ std::string SeriesSession::Heading() const {
     return SeriesResultHeading(plan_, Done(), cancelled_, separator_, language_);
 }
 
-std::vector<SeriesTableCells> SeriesSession::TableRows() const {
+ShownTable SeriesSession::TableShown() const {
     std::vector<SeriesTableCells> rows;
     for (const GasSummary& summary : summaries_) {
         rows.push_back(SeriesRowCells(summary, separator_, language_));
     }
-    return rows;
+    return ShowTable(SeriesTableHeading(language_), rows, language_);
 }
 
 std::string SeriesSession::Sentence() const {

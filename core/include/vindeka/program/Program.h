@@ -18,6 +18,7 @@
 #include "vindeka/program/ClockPacer.h"
 #include "vindeka/program/Commands.h"
 #include "vindeka/series/SeriesSession.h"
+#include "vindeka/text/ShownTable.h"
 
 namespace vindeka {
 
@@ -124,11 +125,11 @@ public:
 
     // The diagram: every run of the history, oldest first, the one going on refitted; the
     // points of the run with the given number (none when there is no such run); and the
-    // comparison table.
+    // comparison table: its rows, as a window shows it, and as tab-separated text.
     std::vector<DiagramCurve> Curves();
     CurvePoints Points(int runNumber) const;
     std::vector<RunRow> Table();
-    std::vector<RunTableCells> TableRows();
+    ShownTable TableShown();
     std::string TableText();
     // The axes of the runs' plot, and the note under it on the fit and Graham's law.
     Axis TimeAxisShown() const { return timeAxis_.Shown(separator_); }

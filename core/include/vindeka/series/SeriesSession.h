@@ -13,6 +13,7 @@
 #include "vindeka/series/SeriesCheck.h"
 #include "vindeka/series/SeriesPlan.h"
 #include "vindeka/series/SeriesSummary.h"
+#include "vindeka/text/ShownTable.h"
 #include "vindeka/text/Texts.h"
 
 namespace vindeka {
@@ -80,7 +81,7 @@ public:
         return DrawSeriesPlot(Plot(), language_, width, height);
     }
     const std::vector<GasSummary>& Summaries() const { return summaries_; }
-    std::vector<SeriesTableCells> TableRows() const;
+    ShownTable TableShown() const;
     std::string Sentence() const;
     std::string TableText() const { return SeriesTableText(summaries_, separator_, language_); }
 
