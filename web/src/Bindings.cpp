@@ -181,8 +181,9 @@ private:
     SeriesRunInSteps run_;
 };
 
-// The program as the page holds it.
-class Page {
+// The program as the page holds it: the program itself, whose methods the page calls as they
+// are where they suit the page (see the list at the end), and what the page needs beyond them.
+class Page : public Program {
 public:
     // Numbers written with `separator`; texts in the language of `lang` (?lang=, sv or en) or
     // else of the first of the browser's `languages` (comma-separated tags); `seeded`: runs
@@ -190,105 +191,67 @@ public:
     // the clock.
     Page(std::string separator, std::string languages, std::string lang, std::uint32_t seed,
          bool seeded)
-        : program_(seeded ? std::unique_ptr<UniformSource>(new FixedSeedUniform(seed))
-                          : std::unique_ptr<UniformSource>(new ClockSeededUniform()),
-                   std::move(separator), PixelSurface::Layout::RgbaBytes) {
-        program_.SetLanguage(PageLanguage(lang, languages));
+        : Program(seeded ? std::unique_ptr<UniformSource>(new FixedSeedUniform(seed))
+                         : std::unique_ptr<UniformSource>(new ClockSeededUniform()),
+                  std::move(separator), PixelSurface::Layout::RgbaBytes) {
+        SetLanguage(PageLanguage(lang, languages));
     }
 
     // The language of every text from now on, by its code (sv or en); false, and nothing
     // changes, for any other code. The run, the diagram and a series stay as they are.
-    bool SetLanguage(std::string code) {
+    bool SetLanguageCode(std::string code) {
         const std::optional<Language> language = LanguageFromCode(code);
         if (language) {
-            program_.SetLanguage(*language);
+            SetLanguage(*language);
         }
         return language.has_value();
     }
-    std::string LanguageCode() const {
-        return std::string(vindeka::LanguageCode(program_.TextLanguage()));
-    }
+    std::string LanguageCode() const { return std::string(vindeka::LanguageCode(TextLanguage())); }
 
     // A link's gas by name in either language (-1: no gas of that name), and a link's number
     // as the dialog's field would hold it.
     int LinkGas(std::string name) const { return GasByName(name).value_or(-1); }
-    std::string LinkNumber(std::string text) const {
-        return LinkNumberText(text, program_.Separator());
-    }
+    std::string LinkNumber(std::string text) const { return LinkNumberText(text, Separator()); }
 
-    // The commands; Commands() tells what they left running and shown.
-    void Start() { program_.Start(); }
-    void Pause() { program_.Pause(); }
-    void Continue() { program_.Continue(); }
-    void Trajectory() { program_.ShowTrajectory(); }
-    void OpenDialog() { program_.OpenDialog(); }
-    void CancelDialog() { program_.CancelDialog(); }
-    void ToggleDiagram() { program_.ToggleDiagram(); }
-    void Exit() { program_.Exit(); }
-    CommandState Commands() const { return program_.Commands(); }
-    // The clock's wake each animation frame at `nowMs` (the page's steady clock): the ticks
-    // owed since the last, and how many there were; nothing is owed for the time the page was
-    // hidden.
-    int Advance(double nowMs) { return program_.Advance(nowMs); }
-    void HoldClock(double nowMs) { program_.HoldClock(nowMs); }
     // How often a running clock writes the outputs, where the diagram stands and how often it
     // reads the runs.
     WindowRules Rules() const { return {kOutputsEveryMs, kDiagramGapPixels, kDiagramRefreshMs}; }
-    std::string TimeText() const { return program_.TimeText(); }
-    // For a screen reader: the picture's description now, the description when it is to be
-    // shown anew at `nowMs` (empty otherwise), and the announcements since the last call.
-    std::string PictureDescription() const { return program_.PictureDescription(); }
-    std::string DescriptionUpdate(double nowMs) {
-        return program_.DescriptionUpdate(nowMs).value_or(std::string());
+    // For a screen reader: the description of the picture when it is to be shown anew at
+    // `nowMs` (the page's steady clock), empty otherwise.
+    std::string DescriptionNow(double nowMs) {
+        return DescriptionUpdate(nowMs).value_or(std::string());
     }
-    std::vector<std::string> TakeAnnouncements() { return program_.TakeAnnouncements(); }
-    std::string FractionText() const { return program_.FractionText(); }
-    std::string WeightText() const { return program_.WeightText(); }
 
     // The surface's pixels brought up to date, each as the bytes red, green, blue, alpha, and
     // the count of changes to them and the label.
     int SurfaceWidth() const { return PixelSurface::kWidth; }
     int SurfaceHeight() const { return PixelSurface::kHeight; }
     bridge::Bytes Pixels() {
-        return {reinterpret_cast<const std::uint8_t*>(program_.Surface().Pixels()),
+        return {reinterpret_cast<const std::uint8_t*>(Surface().Pixels()),
                 std::size_t{4} * PixelSurface::kWidth * PixelSurface::kHeight};
     }
-    double Revision() { return static_cast<double>(program_.Surface().Revision()); }
+    double Revision() { return static_cast<double>(Surface().Revision()); }
     LabelPlace Label() {
-        PixelSurface& s = program_.Surface();
+        PixelSurface& s = Surface();
         return {s.LabelVisible(), s.LabelLeft(), s.LabelTop()};
     }
 
     // The dialog: its fields as last confirmed (volume, diameter, length), its gas, the gases'
     // names, and "OK" with the chooser's gas and the three fields' texts.
-    std::vector<std::string> FieldTexts() const {
-        return {program_.FieldTexts().begin(), program_.FieldTexts().end()};
-    }
-    int Gas() const { return program_.Input().gasIndex; }
+    int Gas() const { return Input().gasIndex; }
     std::vector<std::string> GasNames() const {
         std::vector<std::string> names;
         for (int gas = 0; gas < kGasCount; ++gas) {
-            names.emplace_back(GasName(gas, program_.TextLanguage()));
+            names.emplace_back(GasName(gas, TextLanguage()));
         }
         return names;
     }
     Refusal Confirm(int gas, std::string volume, std::string diameter, std::string length) {
-        return RefusalOf(program_.ConfirmDialog(gas, {volume, diameter, length}));
+        return RefusalOf(ConfirmDialog(gas, {volume, diameter, length}));
     }
-
-    // The diagram: its runs' plot drawn for a box of `width` x `height` px, the table and
-    // "Rensa".
-    PlotDrawing RunsDrawing(double width, double height) {
-        return program_.RunsDrawing(width, height);
-    }
-    ShownTable RunsTable() { return program_.TableShown(); }
-    std::string TableText() { return program_.TableText(); }
-    std::string FitNote() const { return program_.FitNote(); }
-    void ClearEarlier() { program_.ClearEarlierRuns(); }
 
     // The series of runs: its dialog, its runs (each handed to a worker and given back by its
     // index) and its result.
-    void SeriesOpen(std::uint32_t freshSeed) { program_.OpenSeriesDialog(freshSeed); }
     std::array<bool, kGasCount> SeriesTicked() { return Series().Ticked(); }
     std::string SeriesRunsText() { return Series().RunsText(); }
     std::string SeriesSeedText() { return Series().SeedText(); }
@@ -303,7 +266,7 @@ public:
     int SeriesDone() { return Series().Done(); }
     std::string SeriesStatus() { return Series().Status(); }
     std::string SeriesStopCaption() {
-        return std::string(vindeka::Text(Series().StopCaption(), program_.TextLanguage()));
+        return std::string(vindeka::Text(Series().StopCaption(), TextLanguage()));
     }
     SeriesJob SeriesJobOf(int index) {
         const SeriesRunRecord& r = Series().Records().at(static_cast<std::size_t>(index));
@@ -336,16 +299,16 @@ public:
     // The fixed texts by their roles, and with their places {1} and {2} filled in; numbers
     // written with the program's separator.
     std::string Text(TextRole role) const {
-        return std::string(vindeka::Text(role.msg, program_.TextLanguage()));
+        return std::string(vindeka::Text(role.msg, TextLanguage()));
     }
     std::string Format(TextRole role, std::string first, std::string second) const {
-        return vindeka::Format(role.msg, program_.TextLanguage(), {first, second});
+        return vindeka::Format(role.msg, TextLanguage(), {first, second});
     }
     std::string FixedText(double value, int decimals) const {
-        return vindeka::FixedText(value, decimals, program_.Separator());
+        return vindeka::FixedText(value, decimals, Separator());
     }
     AboutBox About() const {
-        const AboutContent about = vindeka::About(program_.TextLanguage());
+        const AboutContent about = vindeka::About(TextLanguage());
         AboutBox box{about.heading, std::string(about.text), {}};
         for (const AboutContent::Key& k : about.keys) {
             box.keys.push_back({std::string(k.key), std::string(k.does)});
@@ -353,14 +316,9 @@ public:
         return box;
     }
     // The windows as data, in pixels.
-    PageScreen MainWindow() const { return ScreenFor(MainWindowScreen(), program_.TextLanguage()); }
-    PageScreen Indata() const { return ScreenFor(IndataScreen(), program_.TextLanguage()); }
-    PageScreen Diagram() const { return ScreenFor(DiagramScreen(), program_.TextLanguage()); }
-
-private:
-    SeriesSession& Series() { return program_.Series(); }
-
-    Program program_;
+    PageScreen MainWindow() const { return ScreenFor(MainWindowScreen(), TextLanguage()); }
+    PageScreen Indata() const { return ScreenFor(IndataScreen(), TextLanguage()); }
+    PageScreen Diagram() const { return ScreenFor(DiagramScreen(), TextLanguage()); }
 };
 
 } // namespace
@@ -428,43 +386,43 @@ EMSCRIPTEN_BINDINGS(vindeka) {
         Class<Page>("Page")
             .Constructor<std::string, std::string, std::string, std::uint32_t, bool>(
                 "separator", "languages", "lang", "seed", "seeded")
-            .Method<&Page::SetLanguage>("SetLanguage", "code")
+            .Method<&Page::SetLanguageCode>("SetLanguage", "code")
             .Method<&Page::LanguageCode>("LanguageCode")
             .Method<&Page::LinkGas>("LinkGas", "name")
             .Method<&Page::LinkNumber>("LinkNumber", "text")
-            .Method<&Page::Start>("Start")
-            .Method<&Page::Pause>("Pause")
-            .Method<&Page::Continue>("Continue")
-            .Method<&Page::Trajectory>("Trajectory")
-            .Method<&Page::OpenDialog>("OpenDialog")
-            .Method<&Page::CancelDialog>("CancelDialog")
-            .Method<&Page::ToggleDiagram>("ToggleDiagram")
-            .Method<&Page::Exit>("Exit")
-            .Method<&Page::Commands>("Commands")
-            .Method<&Page::Advance>("Advance", "nowMs")
-            .Method<&Page::HoldClock>("HoldClock", "nowMs")
+            .Method<&Program::Start>("Start")
+            .Method<&Program::Pause>("Pause")
+            .Method<&Program::Continue>("Continue")
+            .Method<&Program::ShowTrajectory>("Trajectory")
+            .Method<&Program::OpenDialog>("OpenDialog")
+            .Method<&Program::CancelDialog>("CancelDialog")
+            .Method<&Program::ToggleDiagram>("ToggleDiagram")
+            .Method<&Program::Exit>("Exit")
+            .Method<&Program::Commands>("Commands")
+            .Method<&Program::Advance>("Advance", "nowMs")
+            .Method<&Program::HoldClock>("HoldClock", "nowMs")
             .Method<&Page::Rules>("Rules")
-            .Method<&Page::TimeText>("TimeText")
-            .Method<&Page::PictureDescription>("PictureDescription")
-            .Method<&Page::DescriptionUpdate>("DescriptionUpdate", "nowMs")
-            .Method<&Page::TakeAnnouncements>("TakeAnnouncements")
-            .Method<&Page::FractionText>("FractionText")
-            .Method<&Page::WeightText>("WeightText")
+            .Method<&Program::TimeText>("TimeText")
+            .Method<&Program::PictureDescription>("PictureDescription")
+            .Method<&Page::DescriptionNow>("DescriptionUpdate", "nowMs")
+            .Method<&Program::TakeAnnouncements>("TakeAnnouncements")
+            .Method<&Program::FractionText>("FractionText")
+            .Method<&Program::WeightText>("WeightText")
             .Method<&Page::SurfaceWidth>("SurfaceWidth")
             .Method<&Page::SurfaceHeight>("SurfaceHeight")
             .Method<&Page::Pixels>("Pixels")
             .Method<&Page::Revision>("Revision")
             .Method<&Page::Label>("Label")
-            .Method<&Page::FieldTexts>("FieldTexts")
+            .Method<&Program::FieldTexts>("FieldTexts")
             .Method<&Page::Gas>("Gas")
             .Method<&Page::GasNames>("GasNames")
             .Method<&Page::Confirm>("Confirm", "gas", "volume", "diameter", "length")
-            .Method<&Page::RunsDrawing>("RunsDrawing", "width", "height")
-            .Method<&Page::RunsTable>("RunsTable")
-            .Method<&Page::TableText>("TableText")
-            .Method<&Page::FitNote>("FitNote")
-            .Method<&Page::ClearEarlier>("ClearEarlier")
-            .Method<&Page::SeriesOpen>("SeriesOpen", "freshSeed")
+            .Method<&Program::RunsDrawing>("RunsDrawing", "width", "height")
+            .Method<&Program::TableShown>("RunsTable")
+            .Method<&Program::TableText>("TableText")
+            .Method<&Program::FitNote>("FitNote")
+            .Method<&Program::ClearEarlierRuns>("ClearEarlier")
+            .Method<&Program::OpenSeriesDialog>("SeriesOpen", "freshSeed")
             .Method<&Page::SeriesTicked>("SeriesTicked")
             .Method<&Page::SeriesRunsText>("SeriesRunsText")
             .Method<&Page::SeriesSeedText>("SeriesSeedText")

@@ -195,19 +195,21 @@ template <class R, class... A> struct Relay {
     }
 };
 
-template <auto M, class Sig> struct MethodThunk;
-template <auto M, class C, class R, class... A> struct MethodThunk<M, R (C::*)(A...)> {
-    using Class = C;
-    static auto Call(C& self, WireType<A>... a) {
-        return Relay<R, A...>::Call([&](auto&&... x) { return (self.*M)(x...); }, a...);
+// A method M of class C, or of a class it derives from, called on an object of class Self.
+template <auto M, class Self, class Sig> struct MethodThunk;
+template <auto M, class Self, class C, class R, class... A>
+struct MethodThunk<M, Self, R (C::*)(A...)> {
+    static auto Call(Self& self, WireType<A>... a) {
+        return Relay<R, A...>::Call([&](auto&&... x) { return (static_cast<C&>(self).*M)(x...); },
+                                    a...);
     }
     template <class... N> static std::string Declaration(const char* name, N... names) {
         return "  " + std::string(name) + "(" + Parameters<A...>(names...) + "): " + Result<R>() +
                ";\n";
     }
 };
-template <auto M, class C, class R, class... A>
-struct MethodThunk<M, R (C::*)(A...) const> : MethodThunk<M, R (C::*)(A...)> {};
+template <auto M, class Self, class C, class R, class... A>
+struct MethodThunk<M, Self, R (C::*)(A...) const> : MethodThunk<M, Self, R (C::*)(A...)> {};
 
 template <auto F, class Sig> struct FunctionThunk;
 template <auto F, class R, class... A> struct FunctionThunk<F, R (*)(A...)> {
@@ -235,7 +237,7 @@ public:
         return *this;
     }
     template <auto M, class... N> Class& Method(const char* name, N... argumentNames) {
-        using Thunk = MethodThunk<M, decltype(M)>;
+        using Thunk = MethodThunk<M, C, decltype(M)>;
         class_.function(name, &Thunk::Call);
         if constexpr (kDeclare) {
             members_.push_back([=] { return Thunk::Declaration(name, argumentNames...); });
