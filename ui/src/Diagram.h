@@ -3,10 +3,7 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
-#include <cstddef>
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "Captions.h"
 #include "vindeka/program/Program.h"

@@ -202,7 +202,6 @@ std::vector<DiagramCurve> Program::Curves() {
             curve.label += ":  t½ = " + HalfLifeText(*run->fit, separator_);
         }
         curve.pointCount = run->points.size();
-        curve.storeEvery = run->storeEvery;
         curves.push_back(std::move(curve));
     }
     return curves;

@@ -39,13 +39,12 @@ inline constexpr double kDescribeEveryMs = 2000;
 inline constexpr std::size_t kMostPlottedPoints = 512;
 
 // One curve of the diagram: which run, whether it is the one going on, its name with the
-// half-life, and what changes when its points do (a view redraws the points only then).
+// half-life, and how many points the run has kept.
 struct DiagramCurve {
     int number = 0; // the run's number, 1, 2, ...; names its colour
     bool current = false;
     std::string label;          // "Helium, d = 10 mm, L = 200 mm:  t½ = 27800 ± 4500 s"
     std::size_t pointCount = 0; // points kept so far
-    int storeEvery = 1;         // every how many censuses a point is kept
 };
 
 // The points of one curve, thinned to at most kMostPlottedPoints.
