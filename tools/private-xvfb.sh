@@ -12,10 +12,12 @@ start_private_xvfb() {
     local screen=$1 log=$2
     local dir
     dir=$(mktemp -d)
-    # Only the socket file under /tmp, no abstract socket (-nolisten local): abstract sockets are
-    # shared by every root on the machine, so two runs in separate roots (containers, chroots)
-    # would each take the same display number and the clients of one reach the other's server.
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -nolisten local 3>"$dir/display" >"$log" 2>&1 &
+    # The server listens on its abstract socket as well as its socket file. Every client (libxcb)
+    # tries the abstract socket "/tmp/.X11-unix/X<n>" first, and abstract sockets are shared by
+    # every root on the machine (containers, chroots), while each root has its own /tmp and
+    # display locks. Holding the abstract name makes -displayfd pass over any number whose name
+    # another root's server holds, so our clients reach our server and no other.
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$dir/display" >"$log" 2>&1 &
     xvfb_pid=$!
     local number="" waited=0
     while [ $waited -lt 300 ]; do # tenths of a second
