@@ -65,11 +65,11 @@ private:
 } // namespace
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
-                  int pixelSize, Qt::Alignment alignment) {
+                  int pixelSize, bool bold, Qt::Alignment alignment) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setGeometry(place);
-    label->setFont(SansFont(pixelSize, true));
+    label->setFont(SansFont(pixelSize, bold));
     label->setAlignment(alignment);
     label->setWordWrap(true);
     new PaintOnlyNearText(label);

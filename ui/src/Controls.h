@@ -18,9 +18,9 @@ namespace vindeka::ui {
 
 // The controls of both windows, made alike: named, placed in pixels, in the windows' face.
 
-// A bold label whose text wraps within its box.
+// A label whose text wraps within its box.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
-                  int pixelSize, Qt::Alignment alignment);
+                  int pixelSize, bool bold, Qt::Alignment alignment);
 // A one-line editable text box in the regular face.
 QLineEdit* MakeTextBox(QWidget* parent, const QString& name, const QString& text,
                        const QRect& place, int pixelSize);

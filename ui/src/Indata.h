@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "Captions.h"
+#include "ScreenBuilder.h"
 #include "vindeka/program/Program.h"
 
 class QComboBox;
@@ -48,6 +49,7 @@ private:
     Program& program_;
     Closed closed_;
     Captions captions_;
+    MadeControls made_;
     QComboBox* combo1_ = nullptr;
     QLineEdit* text1_ = nullptr;
     QLineEdit* text2_ = nullptr;

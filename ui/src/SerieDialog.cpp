@@ -1,14 +1,9 @@
 #include "SerieDialog.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <chrono>
 
 #include "Accessibility.h"
@@ -16,8 +11,7 @@
 #include "Fonts.h"
 #include "LocaleText.h"
 #include "Texts.h"
-#include "vindeka/series/SeriesCheck.h"
-#include "vindeka/text/NumberText.h"
+#include "Twips.h"
 
 namespace vindeka::ui {
 
@@ -35,76 +29,24 @@ std::uint32_t FreshSeed() {
 SerieDialog::SerieDialog(QWidget* parent, Program& program, Finished finished)
     : QDialog(parent), program_(program), session_(program.Series()),
       finished_(std::move(finished)) {
-    setObjectName(QStringLiteral("KorSerie"));
-    captions_.Add([this](Language l) { setWindowTitle(Tr(Msg::SeriesTitle, l)); });
+    const Screen& screen = SeriesDialogScreen();
+    setObjectName(Name(screen.name));
+    captions_.Add([this, &screen](Language l) { setWindowTitle(Tr(screen.title, l)); });
     setModal(false);
-    setFont(SansFont(k975pt, false));
-
-    auto* gasBox = new QGroupBox(this);
-    captions_.Add([gasBox](Language l) { gasBox->setTitle(Tr(Msg::GasesCaption, l)); });
-    auto* gasGrid = new QGridLayout(gasBox);
-    for (int i = 0; i < kGasCount; ++i) {
-        auto* box = new QCheckBox(gasBox);
-        captions_.Add([box, i](Language l) { box->setText(FromUtf8(std::string(GasName(i, l)))); });
-        box->setObjectName(QStringLiteral("Gas%1").arg(i));
-        gasGrid->addWidget(box, i / 3, i % 3);
-        gases_[static_cast<std::size_t>(i)] = box;
-    }
-
-    auto* fields = new QGridLayout;
-    auto* runsCaption = new QLabel(this);
-    captions_.Add([runsCaption](Language l) {
-        runsCaption->setText(FromUtf8(Format(Msg::RunsCaption, l, {WholeText(kMostSeriesRuns)})));
-    });
-    fields->addWidget(runsCaption, 0, 0);
-    runs_ = new QLineEdit(this);
-    runs_->setObjectName(QStringLiteral("Antal"));
-    fields->addWidget(runs_, 0, 1);
-    fields->addWidget(captions_.Text(new QLabel(this), Msg::SeedCaption), 1, 0);
-    seed_ = new QLineEdit(this);
-    seed_->setObjectName(QStringLiteral("Fro"));
-    fields->addWidget(seed_, 1, 1);
-    tube_ = new QLabel(this);
-    tube_->setObjectName(QStringLiteral("Ror"));
-    tube_->setWordWrap(true);
-
-    progress_ = new QProgressBar(this);
-    progress_->setObjectName(QStringLiteral("Forlopp"));
-    progress_->setRange(0, 1);
-    progress_->setValue(0);
-    status_ = new QLabel(this);
-    status_->setObjectName(QStringLiteral("Status"));
-    status_->setWordWrap(true);
-
-    start_ = captions_.Text(new QPushButton(this), Msg::RunButton);
-    start_->setObjectName(QStringLiteral("Kor"));
-    start_->setDefault(true);
-    stop_ = new QPushButton(this);
-    stop_->setObjectName(QStringLiteral("Avbryt"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(start_);
-    buttons->addWidget(stop_);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(gasBox);
-    layout->addLayout(fields);
-    layout->addWidget(tube_);
-    layout->addWidget(progress_);
-    layout->addWidget(status_);
-    layout->addLayout(buttons);
-    setMinimumWidth(420);
+    setFont(SansFont(screen.fontPixels, screen.bold));
+    setFixedSize(Px(screen.box.width), Px(screen.box.height));
+    made_ = BuildScreen(this, screen, captions_);
+    progress_ = static_cast<QProgressBar*>(made_.at("Forlopp"));
+    auto* start = static_cast<QPushButton*>(made_.at("Kor"));
+    start->setDefault(true);
     ReturnFocusOnClose(this);
 
-    connect(start_, &QPushButton::clicked, this, &SerieDialog::Kor_Click);
-    connect(stop_, &QPushButton::clicked, this, &SerieDialog::Avbryt_Click);
+    connect(start, &QPushButton::clicked, this, &SerieDialog::Kor_Click);
+    connect(static_cast<QPushButton*>(made_.at("Avbryt")), &QPushButton::clicked, this,
+            &SerieDialog::Avbryt_Click);
     poll_.setInterval(kPollMilliseconds);
     connect(&poll_, &QTimer::timeout, this, &SerieDialog::Poll);
-    captions_.Add([this](Language l) {
-        tube_->setText(FromUtf8(session_.TubeText()));
-        status_->setText(FromUtf8(session_.Status()));
-        stop_->setText(Tr(session_.StopCaption(), l));
-    });
+    captions_.Add([this](Language) { ShowSession(false); });
     ShowTexts();
 }
 
@@ -122,28 +64,11 @@ void SerieDialog::Prepare() {
     progress_->setRange(0, 1);
     progress_->setValue(0);
     lastMessage_.clear();
-    ShowSession();
+    ShowSession(true);
 }
 
-void SerieDialog::ShowSession() {
-    const bool running = session_.Running();
-    for (std::size_t i = 0; i < gases_.size(); ++i) {
-        gases_[i]->setChecked(session_.Ticked()[i]);
-        gases_[i]->setEnabled(!running);
-    }
-    runs_->setText(FromUtf8(session_.RunsText()));
-    seed_->setText(FromUtf8(session_.SeedText()));
-    tube_->setText(FromUtf8(session_.TubeText()));
-    status_->setText(FromUtf8(session_.Status()));
-    start_->setEnabled(!running);
-    runs_->setEnabled(!running);
-    seed_->setEnabled(!running);
-    stop_->setText(Tr(session_.StopCaption(), program_.TextLanguage()));
-}
-
-void SerieDialog::Refuse(QWidget* field, const QString& message) {
-    lastMessage_ = message;
-    RefuseField(this, field, Tr(Msg::SeriesTitle, program_.TextLanguage()), message);
+void SerieDialog::ShowSession(bool entries) {
+    ShowControls(made_, program_.SeriesDialogShown(entries));
 }
 
 void SerieDialog::Kor_Click() {
@@ -151,21 +76,28 @@ void SerieDialog::Kor_Click() {
         return;
     }
     std::array<bool, kGasCount> ticked{};
-    for (std::size_t i = 0; i < ticked.size(); ++i) {
-        ticked[i] = gases_[i]->isChecked();
+    for (const Control& c : SeriesDialogScreen().controls) {
+        if (c.gas >= 0) {
+            ticked.at(static_cast<std::size_t>(c.gas)) =
+                static_cast<QCheckBox*>(made_.at(c.name))->isChecked();
+        }
     }
-    const std::optional<SeriesRefusal> refusal = session_.Start(
-        ticked, runs_->text().toStdString(), seed_->text().toStdString(), DefaultSeriesThreads());
+    const auto text = [this](std::string_view name) {
+        return static_cast<QLineEdit*>(made_.at(name))->text().toStdString();
+    };
+    const std::optional<SeriesRefusal> refusal =
+        session_.Start(ticked, text("Antal"), text("Fro"), DefaultSeriesThreads());
     if (refusal) {
-        const std::array<QWidget*, 3> fields = {gases_[0], runs_, seed_};
-        Refuse(fields.at(static_cast<std::size_t>(refusal->field)), FromUtf8(refusal->message));
+        lastMessage_ = FromUtf8(refusal->message);
+        RefuseField(this, made_.at(ControlOf(refusal->field)),
+                    Tr(Msg::SeriesTitle, program_.TextLanguage()), lastMessage_);
         return;
     }
     lastMessage_.clear();
     runner_ = std::make_unique<SeriesRunner>(session_.Plan(), DefaultSeriesThreads());
     progress_->setRange(0, runner_->Total());
     progress_->setValue(0);
-    ShowSession();
+    ShowSession(false);
     poll_.start();
 }
 
@@ -173,7 +105,7 @@ void SerieDialog::Avbryt_Click() {
     if (Running()) {
         runner_->Cancel();
         session_.Cancelling();
-        status_->setText(FromUtf8(session_.Status()));
+        ShowSession(false);
         return;
     }
     hide();
@@ -202,7 +134,7 @@ void SerieDialog::Poll() {
     const std::unique_ptr<SeriesRunner> runner = std::move(runner_);
     session_.FinishFrom(runner->Records());
     session_.End(runner->Cancelled());
-    ShowSession();
+    ShowSession(true);
     // The result is shown in the diagram window; the dialog steps aside.
     hide();
     finished_();

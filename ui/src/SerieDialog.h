@@ -10,15 +10,11 @@
 #include <vector>
 
 #include "Captions.h"
-#include "vindeka/model/GasTable.h"
+#include "ScreenBuilder.h"
 #include "vindeka/program/Program.h"
 #include "vindeka/series/SeriesRunner.h"
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
 class QProgressBar;
-class QPushButton;
 
 namespace vindeka::ui {
 
@@ -57,23 +53,15 @@ protected:
 
 private:
     void Poll();
-    void Refuse(QWidget* field, const QString& message);
-    // Shows what the session holds: the entries, the status, and the captions of a running or
-    // a stopped series.
-    void ShowSession();
+    // Shows what the program says the controls show; with `entries`, what the entries hold too.
+    void ShowSession(bool entries);
 
     Program& program_;
     SeriesSession& session_;
     Finished finished_;
     Captions captions_;
-    std::array<QCheckBox*, kGasCount> gases_{};
-    QLineEdit* runs_ = nullptr;
-    QLineEdit* seed_ = nullptr;
-    QLabel* tube_ = nullptr;
+    MadeControls made_;
     QProgressBar* progress_ = nullptr;
-    QLabel* status_ = nullptr;
-    QPushButton* start_ = nullptr;
-    QPushButton* stop_ = nullptr;
     std::unique_ptr<SeriesRunner> runner_;
     QTimer poll_;
     QString lastMessage_;

@@ -22,32 +22,11 @@
 #include "Indata.h"
 #include "LocaleText.h"
 #include "PictureStore.h"
+#include "ScreenBuilder.h"
 #include "SerieDialog.h"
 #include "Texts.h"
 
 namespace vindeka::ui {
-
-namespace {
-
-// A straight black line 1 pixel wide, from (left, top) over its box's width or height.
-void MakeFrameLine(QWidget* parent, const Control& line) {
-    auto* edge = new QWidget(parent);
-    edge->setObjectName(Name(line));
-    const QPoint from(Px(line.box.left), Px(line.box.top));
-    const QPoint to(Px(line.box.left + line.box.width), Px(line.box.top + line.box.height));
-    edge->setGeometry(QRect(from, to));
-    edge->setAutoFillBackground(true);
-    QPalette palette = edge->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    edge->setPalette(palette);
-}
-
-Qt::Alignment Aligned(const Control& control) {
-    return (control.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
-           Qt::AlignTop;
-}
-
-} // namespace
 
 frmMain::frmMain(std::unique_ptr<UniformSource> source, Language language)
     : program_(std::make_unique<Program>(std::move(source), UserDecimalSeparator(),
@@ -98,59 +77,22 @@ frmMain::frmMain(std::unique_ptr<UniformSource> source, Language language)
 frmMain::~frmMain() = default;
 
 void frmMain::BuildControls() {
-    // Every control of the screen table, then the keyboard order by the table's tab indices.
-    std::map<std::string_view, QWidget*> made;
-    std::vector<const Control*> focusable;
-    for (const Control& c : MainWindowScreen().controls) {
-        QWidget* widget = nullptr;
-        switch (c.kind) {
-        case ControlKind::Surface:
-            bild_ = new Bild(this, program_->Surface());
-            bild_->setObjectName(Name(c));
-            bild_->setGeometry(TwipsRect(c.box));
-            bild_->setFont(SansFont(c.fontPixels, c.bold));
-            bild_->setFocusPolicy(Qt::TabFocus);
-            widget = bild_;
-            break;
-        case ControlKind::Button:
-            widget = captions_.Text(
-                MakeButton(this, Name(c), QString(), TwipsRect(c.box), c.fontPixels), c.caption);
-            break;
-        case ControlKind::Label:
-            // The "start" label belongs to the surface.
-            widget = captions_.Text(c.name == "Label4"
-                                        ? bild_->StartLabel()
-                                        : MakeLabel(this, Name(c), QString(), TwipsRect(c.box),
-                                                    c.fontPixels, Aligned(c)),
-                                    c.caption);
-            break;
-        case ControlKind::TextBox:
-            widget = MakeTextBox(this, Name(c), QString(), TwipsRect(c.box), c.fontPixels);
-            break;
-        case ControlKind::Line:
-            MakeFrameLine(this, c);
-            break;
-        case ControlKind::Picture:
-            widget = new PictureStore(Name(c), FlaskPictureFor(c.name == "Bild3"), TwipsRect(c.box),
-                                      bild_);
-            break;
-        case ControlKind::Chooser:
-            break;
-        }
-        made[c.name] = widget;
-        if (c.tabIndex > 0) {
-            focusable.push_back(&c);
-        }
-    }
+    // The surface, the "start" label on it and its two flask pictures are the window's own.
+    MadeControls made =
+        BuildScreen(this, MainWindowScreen(), captions_, [this](const Control& c) -> QWidget* {
+            if (c.kind == ControlKind::Surface) {
+                bild_ = new Bild(this, program_->Surface());
+                bild_->setFocusPolicy(Qt::TabFocus);
+                return bild_;
+            }
+            if (c.kind == ControlKind::Picture) {
+                return new PictureStore(Name(c), FlaskPictureFor(c.name == "Bild3"),
+                                        TwipsRect(c.box), bild_);
+            }
+            return c.name == "Label4" ? bild_->StartLabel() : nullptr;
+        });
     bild_->StartLabel()->raise();
-    NameControls(MainWindowScreen(), made, captions_);
     announcer_ = new Announcer(this);
-    std::sort(focusable.begin(), focusable.end(),
-              [](const Control* a, const Control* b) { return a->tabIndex < b->tabIndex; });
-    for (std::size_t i = 0; i + 1 < focusable.size(); ++i) {
-        setTabOrder(made[focusable[i]->name], made[focusable[i + 1]->name]);
-    }
-    made[focusable.front()->name]->setFocus();
 
     captions_.Tip(made["Label5"], Msg::OutputsTip);
     tidruta_ = static_cast<QLineEdit*>(made["Tidruta"]);

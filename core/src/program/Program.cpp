@@ -263,4 +263,30 @@ void Program::ClearEarlierRuns() {
     HistoryChanged();
 }
 
+std::vector<ControlShown> Program::SeriesDialogShown(bool entries) const {
+    const SeriesSession& series = series_;
+    const Language language = series.TextLanguage();
+    const bool idle = !series.Running();
+    std::vector<ControlShown> shown;
+    for (const Control& c : SeriesDialogScreen().controls) {
+        if (c.gas >= 0) { // a gas's tick box
+            const bool ticked = series.Ticked().at(static_cast<std::size_t>(c.gas));
+            shown.push_back(
+                {c.name, std::nullopt, idle, entries ? std::optional(ticked) : std::nullopt});
+        }
+    }
+    const auto entry = [&](const std::string& text) {
+        return entries ? std::optional(text) : std::nullopt;
+    };
+    shown.push_back(
+        {"Label1", Format(Msg::RunsCaption, language, {WholeText(kMostSeriesRuns)}), true, {}});
+    shown.push_back({"Antal", entry(series.RunsText()), idle, {}});
+    shown.push_back({"Fro", entry(series.SeedText()), idle, {}});
+    shown.push_back({"Ror", series.TubeText(), true, {}});
+    shown.push_back({"SerieStatus", series.Status(), true, {}});
+    shown.push_back({"Kor", std::nullopt, idle, {}});
+    shown.push_back({"Avbryt", std::string(Text(series.StopCaption(), language)), true, {}});
+    return shown;
+}
+
 } // namespace vindeka

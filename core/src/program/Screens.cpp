@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "vindeka/model/GasTable.h"
+
 namespace vindeka {
 
 namespace {
@@ -73,6 +75,52 @@ constexpr std::array<Control, 9> kIndataControls = {{
     {"Text3", K::TextBox, std::nullopt, {4680, 3120, 1575, 375}, k975pt, false, A::Left, 5},
 }};
 
+// The series dialog, client area 6300 x 4500 twips (420 x 300 px), in the regular face. The
+// gases' tick boxes in two rows of three inside their frame; the entries beside their
+// captions (the runs' holds a number, so the program gives it, not the fixed texts); the
+// tube, the progress and the status line across the dialog; "Kör" and the stop button, whose
+// caption follows the series ("Avbryt" while one runs, else "Stäng"), at the foot.
+// Keyboard order: the gases, the runs, the seed, "Kör", the stop button.
+constexpr std::array<std::string_view, 6> kGasTickNames = {"Gas0", "Gas1", "Gas2",
+                                                           "Gas3", "Gas4", "Gas5"};
+static_assert(kGasTickNames.size() == kGasCount);
+constexpr Control GasTick(int gas) {
+    return {kGasTickNames[static_cast<std::size_t>(gas)],
+            K::CheckBox,
+            std::nullopt,
+            {300 + (gas % 3) * 1950, 390 + (gas / 3) * 360, 1890, 330},
+            k975pt,
+            false,
+            A::Left,
+            1 + gas,
+            gas};
+}
+constexpr std::array<Control, 16> kSeriesControls = {{
+    {"Gaser", K::Frame, Msg::GasesCaption, {120, 90, 6060, 1170}, k975pt, false, A::Left, 0},
+    GasTick(0),
+    GasTick(1),
+    GasTick(2),
+    GasTick(3),
+    GasTick(4),
+    GasTick(5),
+    {"Label1", K::Label, std::nullopt, {120, 1380, 4200, 330}, k975pt, false, A::Left, 0},
+    {"Antal", K::TextBox, std::nullopt, {4440, 1335, 1740, 360}, k975pt, false, A::Left, 7},
+    {"Label2", K::Label, Msg::SeedCaption, {120, 1830, 4200, 330}, k975pt, false, A::Left, 0},
+    {"Fro", K::TextBox, std::nullopt, {4440, 1785, 1740, 360}, k975pt, false, A::Left, 8},
+    {"Ror", K::Label, std::nullopt, {120, 2280, 6060, 540}, k975pt, false, A::Left, 0},
+    {"Forlopp", K::Progress, std::nullopt, {120, 2880, 6060, 300}, k975pt, false, A::Left, 0},
+    {"SerieStatus", K::Label, std::nullopt, {120, 3270, 6060, 570}, k975pt, false, A::Left, 0},
+    {"Kor", K::Button, Msg::RunButton, {3360, 3960, 1350, 390}, k975pt, false, A::Centre, 9},
+    {"Avbryt", K::Button, std::nullopt, {4830, 3960, 1350, 390}, k975pt, false, A::Centre, 10},
+}};
+
+// The entries named by the captions beside them; the progress bar by the dialog's title.
+constexpr std::array<Accessible, 3> kSeriesAccessible = {{
+    {"Antal", "Label1", std::nullopt, std::nullopt},
+    {"Fro", "Label2", std::nullopt, std::nullopt},
+    {"Forlopp", {}, Msg::SeriesTitle, std::nullopt},
+}};
+
 // The picture and the outputs for a screen reader: each output named by the label above it.
 constexpr std::array<Accessible, 4> kMainAccessible = {{
     {"Bild", {}, Msg::PictureName, std::nullopt},
@@ -99,7 +147,7 @@ const Screen& MainWindowScreen() {
 
 const Screen& DiagramScreen() {
     static const Screen screen{
-        "Diagram", Msg::DiagramTitle, {0, 0, 9300, 9720}, 0xF0F0F0, k975pt, false, {}};
+        "Diagram", Msg::DiagramTitle, {0, 0, 9300, 9720}, 0xF0F0F0, k975pt, false, {}, {}};
     return screen;
 }
 
@@ -107,6 +155,22 @@ const Screen& IndataScreen() {
     static const Screen screen{"Indata", Msg::IndataTitle, {0, 0, 6600, 5070}, 0xF0F0F0, k975pt,
                                false,    kIndataControls,  kIndataAccessible};
     return screen;
+}
+
+const Screen& SeriesDialogScreen() {
+    static const Screen screen{"KorSerie", Msg::SeriesTitle, {0, 0, 6300, 4500}, 0xF0F0F0, k975pt,
+                               false,      kSeriesControls,  kSeriesAccessible};
+    return screen;
+}
+
+std::string_view ControlOf(InputField field) {
+    constexpr std::array<std::string_view, 4> kControls = {"Combo1", "Text1", "Text2", "Text3"};
+    return kControls.at(static_cast<std::size_t>(field));
+}
+
+std::string_view ControlOf(SeriesField field) {
+    constexpr std::array<std::string_view, 3> kControls = {"Gas0", "Antal", "Fro"};
+    return kControls.at(static_cast<std::size_t>(field));
 }
 
 const Control* FindControl(const Screen& screen, std::string_view name) {

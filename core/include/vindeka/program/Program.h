@@ -17,6 +17,7 @@
 #include "vindeka/model/UniformSource.h"
 #include "vindeka/program/ClockPacer.h"
 #include "vindeka/program/Commands.h"
+#include "vindeka/program/Screens.h"
 #include "vindeka/series/SeriesSession.h"
 #include "vindeka/text/ShownTable.h"
 
@@ -158,6 +159,11 @@ public:
     SeriesSession& Series() { return series_; }
     // "Kör serie …": opens the series dialog for the apparatus of Indata.
     void OpenSeriesDialog(std::uint32_t freshSeed) { series_.Open(input_, freshSeed); }
+    // What the series dialog's controls show now: the captions with a number, the tube, the
+    // status line and the stop button's caption, and which controls take input (none of the
+    // entries while a series runs). With `entries`, also what the entries hold and the ticks,
+    // as the dialog was filled: when it opens and when a series ends, not while the user types.
+    std::vector<ControlShown> SeriesDialogShown(bool entries) const;
 
     // The drawing surface: the flask picture of the present orientation with the molecules,
     // or the trajectory, over it.

@@ -3,24 +3,31 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "vindeka/input/InputCheck.h"
+#include "vindeka/series/SeriesCheck.h"
 #include "vindeka/text/Texts.h"
 
 namespace vindeka {
 
-// The windows as data: every control of the main window and of the input dialog with its
-// name, kind, caption, place and font. Both front-ends build their windows by going through
-// these tables; the names are the controls' names in both (Qt object names, element ids).
+// The windows as data: every control of the main window, the input dialog and the series
+// dialog with its name, kind, caption, place and font. Both front-ends build their windows by going
+// through these tables; the names are the controls' names in both (Qt object names, element ids).
 
 enum class ControlKind {
-    Button,  // a command button
-    Label,   // a caption, bold, wrapping within its box
-    TextBox, // a one-line text box, regular
-    Surface, // the drawing surface
-    Line,    // a straight black line, 1 pixel wide
-    Chooser, // the gas chooser
-    Picture, // a hidden box that holds a flask picture (the desktop's; the page needs none)
+    Button,   // a command button
+    Label,    // a caption, bold, wrapping within its box
+    TextBox,  // a one-line text box, regular
+    Surface,  // the drawing surface
+    Line,     // a straight black line, 1 pixel wide
+    Chooser,  // the gas chooser
+    Picture,  // a hidden box that holds a flask picture (the desktop's; the page needs none)
+    CheckBox, // a tick box with its caption beside it
+    Frame,    // a captioned frame; the controls whose boxes lie inside it belong to it
+    Progress, // a progress bar
 };
 
 enum class Alignment { Left, Centre };
@@ -45,6 +52,7 @@ struct Control {
     bool bold = true;
     Alignment alignment = Alignment::Left;
     int tabIndex = 0; // place in the keyboard order, 1 first; 0: takes no focus
+    int gas = -1;     // a tick box for this gas (index in the gas table): captioned by its name
 };
 
 // What a screen reader is told of a control beyond its caption: the label whose caption names
@@ -87,6 +95,24 @@ const Screen& IndataScreen();
 const Screen& DiagramScreen();
 inline constexpr int kDiagramGapPixels = 8;
 inline constexpr int kDiagramRefreshMs = 500;
+
+// The dialog "KorSerie" ("Kör serie"): the gases, the runs of each, the seed, the tube, the
+// progress and the status of a series.
+const Screen& SeriesDialogScreen();
+
+// What a control shows beyond its table entry, as the program has it now: a text that is no
+// fixed caption (a caption with a number in it, what an entry holds, a status line), whether
+// it takes input, and whether a tick box is ticked. No text or tick: the control keeps its own.
+struct ControlShown {
+    std::string_view name;
+    std::optional<std::string> text;
+    bool enabled = true;
+    std::optional<bool> checked;
+};
+
+// The control where the user puts a refused entry right: of Indata, or of the series dialog.
+std::string_view ControlOf(InputField field);
+std::string_view ControlOf(SeriesField field);
 
 // A control of a screen by its name; none when the screen has no such control.
 const Control* FindControl(const Screen& screen, std::string_view name);

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "vindeka/program/Program.h"
+#include "vindeka/program/Screens.h"
+
+namespace vindeka {
+namespace {
+
+// Each window's controls lie within its client area, each name is used once, and no two
+// controls share a place in the keyboard order: both front-ends build the windows from these
+// tables, and a control outside its window or a shared name would be lost in one of them.
+TEST(Screens, ControlsLieInTheirWindowWithNamesAndKeyboardPlacesOfTheirOwn) {
+    for (const Screen* screen : {&MainWindowScreen(), &IndataScreen(), &SeriesDialogScreen()}) {
+        std::set<std::string_view> names;
+        std::set<int> places;
+        for (const Control& c : screen->controls) {
+            EXPECT_TRUE(names.insert(c.name).second) << screen->name << " " << c.name;
+            if (c.tabIndex > 0) {
+                EXPECT_TRUE(places.insert(c.tabIndex).second) << screen->name << " " << c.name;
+            }
+            EXPECT_GE(c.box.left, 0) << c.name;
+            EXPECT_GE(c.box.top, 0) << c.name;
+            EXPECT_LE(c.box.left + c.box.width, screen->box.width) << c.name;
+            EXPECT_LE(c.box.top + c.box.height, screen->box.height) << c.name;
+        }
+    }
+}
+
+// A refusal puts the focus on a control of the window that refused.
+TEST(Screens, ARefusedEntryIsAControlOfItsWindow) {
+    for (InputField field :
+         {InputField::Gas, InputField::Volume, InputField::Diameter, InputField::Length}) {
+        EXPECT_NE(FindControl(IndataScreen(), ControlOf(field)), nullptr) << ControlOf(field);
+    }
+    for (SeriesField field : {SeriesField::Gases, SeriesField::Runs, SeriesField::Seed}) {
+        const Control* control = FindControl(SeriesDialogScreen(), ControlOf(field));
+        ASSERT_NE(control, nullptr) << ControlOf(field);
+        EXPECT_GT(control->tabIndex, 0) << control->name; // it can take the focus
+    }
+}
+
+// A program whose series dialog has been opened for the apparatus of Indata (Koldioxid).
+struct SeriesDialogFixture : ::testing::Test {
+    Program program{std::make_unique<FixedSeedUniform>(7), ",", PixelSurface::Layout::Argb};
+    void SetUp() override { program.OpenSeriesDialog(12345); }
+    // What the dialog shows, by control.
+    std::map<std::string_view, ControlShown> Shown(bool entries) const {
+        std::map<std::string_view, ControlShown> shown;
+        for (const ControlShown& s : program.SeriesDialogShown(entries)) {
+            EXPECT_NE(FindControl(SeriesDialogScreen(), s.name), nullptr) << s.name;
+            shown[s.name] = s;
+        }
+        return shown;
+    }
+};
+
+TEST_F(SeriesDialogFixture, OpenedItShowsTheEntriesAsFilledAndTakesInput) {
+    auto shown = Shown(true);
+    EXPECT_EQ(shown["Gas1"].checked, true); // Helium beside Koldioxid
+    EXPECT_EQ(shown["Gas2"].checked, true);
+    EXPECT_EQ(shown["Gas0"].checked, false);
+    EXPECT_EQ(shown["Antal"].text, "20");
+    EXPECT_EQ(shown["Fro"].text, "12345");
+    EXPECT_EQ(shown["Label1"].text, "Körningar per gas (1 till 1000)");
+    EXPECT_EQ(shown["Avbryt"].text, "Stäng");
+    for (const auto& [name, s] : shown) {
+        EXPECT_TRUE(s.enabled) << name;
+    }
+    // Every control that takes the focus has a name for a screen reader: a fixed caption, a
+    // gas's name, or a text the program gives it or the label that names it.
+    const Screen& screen = SeriesDialogScreen();
+    for (const Control& c : screen.controls) {
+        if (c.tabIndex <= 0) {
+            continue;
+        }
+        const AccessibleText a = AccessibleFor(screen, c);
+        const bool given = shown[c.name].text.has_value() ||
+                           (!a.labelledBy.empty() && shown[a.labelledBy].text.has_value());
+        EXPECT_TRUE(a.name.has_value() || c.gas >= 0 || given) << c.name;
+    }
+}
+
+TEST_F(SeriesDialogFixture, WhileASeriesRunsTheEntriesKeepWhatTheyHoldAndTakeNoInput) {
+    std::array<bool, kGasCount> ticked{};
+    ticked[1] = true;
+    ASSERT_FALSE(program.Series().Start(ticked, "3", "9", 2).has_value());
+    auto shown = Shown(false);
+    for (std::string_view entry : {"Gas0", "Gas1", "Antal", "Fro", "Kor"}) {
+        EXPECT_FALSE(shown[entry].enabled) << entry;
+        EXPECT_FALSE(shown[entry].text.has_value()) << entry; // what the user typed stays
+        EXPECT_FALSE(shown[entry].checked.has_value()) << entry;
+    }
+    EXPECT_TRUE(shown["Avbryt"].enabled);
+    EXPECT_EQ(shown["Avbryt"].text, "Avbryt");
+    EXPECT_EQ(shown["SerieStatus"].text, program.Series().Status());
+
+    program.SetLanguage(Language::English);
+    shown = Shown(false);
+    EXPECT_EQ(shown["Label1"].text, "Runs per gas (1 to 1000)");
+    EXPECT_EQ(shown["Avbryt"].text, "Cancel");
+}
+
+} // namespace
+} // namespace vindeka

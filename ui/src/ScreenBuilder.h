@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "Captions.h"
+#include "vindeka/program/Screens.h"
+
+namespace vindeka::ui {
+
+// A window's widgets by the names of their controls in the core's table.
+using MadeControls = std::map<std::string_view, QWidget*>;
+
+// Makes the controls a window makes itself (the drawing surface and its pictures); returns
+// null for a control the builder is to make.
+using OwnControl = std::function<QWidget*(const Control&)>;
+
+// Builds the controls of `screen` in `window` by going through its table: each named, placed
+// in pixels, in its font, captioned in the program's language through `captions`, named for a
+// screen reader, and in the table's keyboard order, the first of which gets the focus. A
+// control whose box lies inside a frame's box is the frame's. Lines are drawn, not returned.
+MadeControls BuildScreen(QWidget* window, const Screen& screen, Captions& captions,
+                         const OwnControl& own = {});
+
+// Shows what the program says its controls show now: texts, whether they take input, ticks.
+void ShowControls(const MadeControls& made, const std::vector<ControlShown>& shown);
+
+} // namespace vindeka::ui
