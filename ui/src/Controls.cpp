@@ -1,99 +1,13 @@
 #include "Controls.h"
 
-#include <QEvent>
-#include <QFontMetrics>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPaintEvent>
 #include <QTableWidget>
 
 #include "Accessibility.h"
-#include "CaptionButton.h"
-#include "Fonts.h"
 
 namespace vindeka::ui {
-
-namespace {
-
-// A label paints no background, only its text, yet a repaint of a neighbour that reaches into
-// its box sends it a paint, and painting lays the wrapped text out anew. In the main window
-// the text boxes Tidruta, NB and NT overlap the bottom rows of the labels above them and are
-// repainted with every frame while the clock runs. This filter drops the paints that cannot
-// reach the label's text: what shows there is the parent's background either way.
-class PaintOnlyNearText final : public QObject {
-public:
-    explicit PaintOnlyNearText(QLabel* label) : QObject(label), label_(*label) {
-        label->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != &label_ || event->type() != QEvent::Paint || label_.autoFillBackground()) {
-            return false;
-        }
-        return !TextRows().intersects(static_cast<QPaintEvent*>(event)->rect());
-    }
-
-private:
-    // The label's whole width over the rows its text takes, with a pixel to spare above and
-    // below; worked out again when the text, box or font has changed.
-    QRect TextRows() {
-        const int flags = static_cast<int>(label_.alignment()) |
-                          (label_.wordWrap() ? static_cast<int>(Qt::TextWordWrap) : 0);
-        if (label_.text() != text_ || label_.contentsRect() != box_ || label_.font() != font_ ||
-            flags != flags_) {
-            text_ = label_.text();
-            box_ = label_.contentsRect();
-            font_ = label_.font();
-            flags_ = flags;
-            const QRect text = QFontMetrics(font_).boundingRect(box_, flags_, text_);
-            rows_ = QRect(0, text.top() - 1, label_.width(), text.height() + 2);
-        }
-        return rows_;
-    }
-
-    QLabel& label_;
-    QString text_;
-    QRect box_;
-    QFont font_;
-    int flags_ = 0;
-    QRect rows_;
-};
-
-} // namespace
-
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
-                  int pixelSize, bool bold, Qt::Alignment alignment) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setFont(SansFont(pixelSize, bold));
-    label->setAlignment(alignment);
-    label->setWordWrap(true);
-    new PaintOnlyNearText(label);
-    return label;
-}
-
-QLineEdit* MakeTextBox(QWidget* parent, const QString& name, const QString& text,
-                       const QRect& place, int pixelSize) {
-    auto* box = new QLineEdit(text, parent);
-    box->setObjectName(name);
-    box->setGeometry(place);
-    box->setFont(SansFont(pixelSize, false));
-    return box;
-}
-
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
-                        const QRect& place, int pixelSize) {
-    auto* button = new CaptionButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    button->setFont(SansFont(pixelSize, true));
-    button->setAutoDefault(false);
-    return button;
-}
 
 void RefuseField(QWidget* dialog, QWidget* field, const QString& title, const QString& message) {
     auto focus = [field] {

@@ -1,32 +1,17 @@
 #pragma once
 
-#include <QRect>
 #include <QString>
-#include <Qt>
 #include <string>
 #include <vector>
 
 #include "vindeka/text/ShownTable.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QTableWidget;
 class QWidget;
 
 namespace vindeka::ui {
 
-// The controls of both windows, made alike: named, placed in pixels, in the windows' face.
-
-// A label whose text wraps within its box.
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
-                  int pixelSize, bool bold, Qt::Alignment alignment);
-// A one-line editable text box in the regular face.
-QLineEdit* MakeTextBox(QWidget* parent, const QString& name, const QString& text,
-                       const QRect& place, int pixelSize);
-// A command button with a bold caption that wraps onto centred lines when it must.
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
-                        const QRect& place, int pixelSize);
+// The controls that windows make alike beyond their tables: result tables and refusals.
 
 // A read-only table of the given columns, fitted to their contents, of a fixed height in
 // pixels; and what it shows: the headings and rows of the program's table, the first column

@@ -2,15 +2,18 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <algorithm>
 
 #include "Accessibility.h"
-#include "Controls.h"
+#include "CaptionButton.h"
 #include "Fonts.h"
 #include "LocaleText.h"
 #include "Texts.h"
@@ -19,6 +22,51 @@
 namespace vindeka::ui {
 
 namespace {
+
+// A label paints no background, only its text, yet a repaint of a neighbour that reaches into
+// its box sends it a paint, and painting lays the wrapped text out anew. In the main window
+// the text boxes Tidruta, NB and NT overlap the bottom rows of the labels above them and are
+// repainted with every frame while the clock runs. This filter drops the paints that cannot
+// reach the label's text: what shows there is the parent's background either way.
+class PaintOnlyNearText final : public QObject {
+public:
+    explicit PaintOnlyNearText(QLabel* label) : QObject(label), label_(*label) {
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &label_ || event->type() != QEvent::Paint || label_.autoFillBackground()) {
+            return false;
+        }
+        return !TextRows().intersects(static_cast<QPaintEvent*>(event)->rect());
+    }
+
+private:
+    // The label's whole width over the rows its text takes, with a pixel to spare above and
+    // below; worked out again when the text, box or font has changed.
+    QRect TextRows() {
+        const int flags = static_cast<int>(label_.alignment()) |
+                          (label_.wordWrap() ? static_cast<int>(Qt::TextWordWrap) : 0);
+        if (label_.text() != text_ || label_.contentsRect() != box_ || label_.font() != font_ ||
+            flags != flags_) {
+            text_ = label_.text();
+            box_ = label_.contentsRect();
+            font_ = label_.font();
+            flags_ = flags;
+            const QRect text = QFontMetrics(font_).boundingRect(box_, flags_, text_);
+            rows_ = QRect(0, text.top() - 1, label_.width(), text.height() + 2);
+        }
+        return rows_;
+    }
+
+    QLabel& label_;
+    QString text_;
+    QRect box_;
+    QFont font_;
+    int flags_ = 0;
+    QRect rows_;
+};
 
 // A straight black line 1 pixel wide, from (left, top) over its box's width or height.
 void MakeLine(QWidget* parent, const Control& line) {
@@ -50,15 +98,24 @@ const Control* FrameAround(const Screen& screen, const TwipsBox& box) {
     return nullptr;
 }
 
-// A control the builder makes itself, in `parent` at `place`.
-QWidget* Make(QWidget* parent, const Control& c, const QRect& place, Captions& captions) {
+// A control the builder makes itself, in `parent`; Place names, places and fonts it.
+QWidget* Make(QWidget* parent, const Control& c, Captions& captions) {
     switch (c.kind) {
-    case ControlKind::Button:
-        return MakeButton(parent, Name(c), QString(), place, c.fontPixels);
-    case ControlKind::Label:
-        return MakeLabel(parent, Name(c), QString(), place, c.fontPixels, c.bold, Aligned(c));
+    case ControlKind::Button: {
+        // A caption that wraps onto centred lines when it must; Enter does not press it.
+        auto* button = new CaptionButton(QString(), parent);
+        button->setAutoDefault(false);
+        return button;
+    }
+    case ControlKind::Label: {
+        auto* label = new QLabel(parent);
+        label->setAlignment(Aligned(c));
+        label->setWordWrap(true);
+        new PaintOnlyNearText(label);
+        return label;
+    }
     case ControlKind::TextBox:
-        return MakeTextBox(parent, Name(c), QString(), place, c.fontPixels);
+        return new QLineEdit(parent);
     case ControlKind::Chooser: {
         auto* combo = new QComboBox(parent);
         combo->setEditable(false); // always a selection; a letter still jumps to a gas
@@ -99,7 +156,7 @@ QWidget* Make(QWidget* parent, const Control& c, const QRect& place, Captions& c
     return nullptr;
 }
 
-// Gives a made control its name, place and font where the maker left them to the builder.
+// Gives a control its name, place and font, unless its window made it with its own.
 void Place(QWidget* widget, const Control& c, const QRect& place) {
     if (widget->objectName().isEmpty()) {
         widget->setObjectName(Name(c));
@@ -126,7 +183,7 @@ MadeControls BuildScreen(QWidget* window, const Screen& screen, Captions& captio
         const QRect place = TwipsRect(box);
         QWidget* widget = own ? own(c) : nullptr;
         if (widget == nullptr) {
-            widget = Make(parent, c, place, captions);
+            widget = Make(parent, c, captions);
         }
         if (widget == nullptr) {
             continue;
