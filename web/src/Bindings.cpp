@@ -31,13 +31,14 @@ using bridge::Shape;
 // What the page is told of a refusal: whether the entries were refused, which one to put
 // right (the dialog's 0 gas, 1 volume, 2 diameter, 3 length; the series' 0 gases, 1 runs,
 // 2 seed) and why.
+// A refusal: the control to put right (by its name in the window's table) and the message.
 struct Refusal {
     bool refused = false;
-    int field = 0;
+    std::string control;
     std::string message;
 };
 template <class R> Refusal RefusalOf(const std::optional<R>& r) {
-    return r ? Refusal{true, static_cast<int>(r->field), r->message} : Refusal{};
+    return r ? Refusal{true, std::string(ControlOf(r->field)), r->message} : Refusal{};
 }
 
 // The "start" label: shown or not, and its top-left corner in the surface's pixels.
@@ -70,8 +71,9 @@ struct SeriesResult {
 // A control and a window as the page lays them out, in pixels of the window's client area.
 struct PageControl {
     std::string name;
-    std::string kind; // "Button", "Label", "TextBox", "Surface", "Line", "Chooser", "Picture"
-    std::string caption;
+    std::string kind;    // "Button", "Label", "TextBox", "Surface", "Line", "Chooser", "Picture",
+                         // "CheckBox", "Frame", "Progress"
+    std::string caption; // a gas's tick box: the gas's name
     std::string captionRole; // the caption's role among the texts; empty when it has none
     // For a screen reader: the control's name (its caption, its label's or its own), the label
     // that names it (an id, for aria-labelledby; empty when none), and a description.
@@ -83,6 +85,7 @@ struct PageControl {
     bool bold = true;
     bool centred = false;
     int tabIndex = 0; // 0: takes no focus
+    int gas = -1;     // a gas's tick box: the gas (index in the gas table)
 };
 struct PageScreen {
     std::string name;
@@ -116,9 +119,9 @@ struct TextRole {
     Msg msg = Msg::NoValue;
 };
 
-constexpr const char* kKindNames[] = {"Button", "Label",   "TextBox", "Surface",
-                                      "Line",   "Chooser", "Picture"};
-static_assert(std::size(kKindNames) == static_cast<std::size_t>(ControlKind::Picture) + 1);
+constexpr const char* kKindNames[] = {"Button",  "Label",   "TextBox",  "Surface", "Line",
+                                      "Chooser", "Picture", "CheckBox", "Frame",   "Progress"};
+static_assert(std::size(kKindNames) == static_cast<std::size_t>(ControlKind::Progress) + 1);
 
 PageScreen ScreenFor(const Screen& s, Language language) {
     const auto px = [](int twips) { return static_cast<double>(twips) / kTwipsPerPixel; };
@@ -138,11 +141,12 @@ PageScreen ScreenFor(const Screen& s, Language language) {
     for (const Control& c : s.controls) {
         const AccessibleText accessible = AccessibleFor(s, c);
         screen.controls.push_back(
-            {std::string(c.name), kKindNames[static_cast<std::size_t>(c.kind)], text(c.caption),
+            {std::string(c.name), kKindNames[static_cast<std::size_t>(c.kind)],
+             c.gas >= 0 ? std::string(GasName(c.gas, language)) : text(c.caption),
              c.caption ? std::string(MsgName(*c.caption)) : std::string(), text(accessible.name),
              std::string(accessible.labelledBy), text(accessible.description), px(c.box.left),
              px(c.box.top), px(c.box.width), px(c.box.height), c.fontPixels, c.bold,
-             c.alignment == Alignment::Centre, c.tabIndex});
+             c.alignment == Alignment::Centre, c.tabIndex, c.gas});
     }
     return screen;
 }
@@ -252,22 +256,12 @@ public:
 
     // The series of runs: its dialog, its runs (each handed to a worker and given back by its
     // index) and its result.
-    std::array<bool, kGasCount> SeriesTicked() { return Series().Ticked(); }
-    std::string SeriesRunsText() { return Series().RunsText(); }
-    std::string SeriesSeedText() { return Series().SeedText(); }
-    std::string SeriesTubeText() { return Series().TubeText(); }
-    int SeriesMostRuns() const { return kMostSeriesRuns; }
     Refusal SeriesStart(std::array<bool, kGasCount> ticked, std::string runs, std::string seed,
                         int workers) {
         return RefusalOf(Series().Start(ticked, runs, seed, workers));
     }
-    bool SeriesRunning() { return Series().Running(); }
     int SeriesTotal() { return Series().Total(); }
     int SeriesDone() { return Series().Done(); }
-    std::string SeriesStatus() { return Series().Status(); }
-    std::string SeriesStopCaption() {
-        return std::string(vindeka::Text(Series().StopCaption(), TextLanguage()));
-    }
     SeriesJob SeriesJobOf(int index) {
         const SeriesRunRecord& r = Series().Records().at(static_cast<std::size_t>(index));
         const SeriesPlan& plan = Series().Plan();
@@ -319,6 +313,7 @@ public:
     PageScreen MainWindow() const { return ScreenFor(MainWindowScreen(), TextLanguage()); }
     PageScreen Indata() const { return ScreenFor(IndataScreen(), TextLanguage()); }
     PageScreen Diagram() const { return ScreenFor(DiagramScreen(), TextLanguage()); }
+    PageScreen SeriesDialog() const { return ScreenFor(SeriesDialogScreen(), TextLanguage()); }
 };
 
 } // namespace
@@ -346,7 +341,8 @@ template <> struct Wire<TextRole> {
     };
 #define F VINDEKA_FIELD
 VINDEKA_SHAPE(CommandState, F(clockRunning), F(runStarted), F(dialogShown), F(diagramShown))
-VINDEKA_SHAPE(Refusal, F(refused), F(field), F(message))
+VINDEKA_SHAPE(Refusal, F(refused), F(control), F(message))
+VINDEKA_SHAPE(ControlShown, F(name), F(text), F(enabled), F(checked))
 VINDEKA_SHAPE(LabelPlace, F(visible), F(left), F(top))
 VINDEKA_SHAPE(Colour, F(r), F(g), F(b), F(alpha))
 VINDEKA_SHAPE(ShownTable, F(heading), F(rows))
@@ -360,7 +356,7 @@ VINDEKA_SHAPE(SeriesJob, F(gas), F(volume), F(diameter), F(length), F(seed), F(m
 VINDEKA_SHAPE(SeriesResult, F(ticks), F(reachedEnd), F(fitted), F(halfLife), F(error), F(points))
 VINDEKA_SHAPE(PageControl, F(name), F(kind), F(caption), F(captionRole), F(accessibleName),
               F(labelledBy), F(description), F(left), F(top), F(width), F(height), F(fontPixels),
-              F(bold), F(centred), F(tabIndex))
+              F(bold), F(centred), F(tabIndex), F(gas))
 VINDEKA_SHAPE(PageScreen, F(name), F(title), F(titleRole), F(width), F(height), F(background),
               F(controls))
 VINDEKA_SHAPE(AboutKey, F(key), F(does))
@@ -423,17 +419,10 @@ EMSCRIPTEN_BINDINGS(vindeka) {
             .Method<&Program::FitNote>("FitNote")
             .Method<&Program::ClearEarlierRuns>("ClearEarlier")
             .Method<&Program::OpenSeriesDialog>("SeriesOpen", "freshSeed")
-            .Method<&Page::SeriesTicked>("SeriesTicked")
-            .Method<&Page::SeriesRunsText>("SeriesRunsText")
-            .Method<&Page::SeriesSeedText>("SeriesSeedText")
-            .Method<&Page::SeriesTubeText>("SeriesTubeText")
-            .Method<&Page::SeriesMostRuns>("SeriesMostRuns")
+            .Method<&Program::SeriesDialogShown>("SeriesShown", "entries")
             .Method<&Page::SeriesStart>("SeriesStart", "ticked", "runs", "seed", "workers")
-            .Method<&Page::SeriesRunning>("SeriesRunning")
             .Method<&Page::SeriesTotal>("SeriesTotal")
             .Method<&Page::SeriesDone>("SeriesDone")
-            .Method<&Page::SeriesStatus>("SeriesStatus")
-            .Method<&Page::SeriesStopCaption>("SeriesStopCaption")
             .Method<&Page::SeriesJobOf>("SeriesJob", "index")
             .Method<&Page::SeriesFinish>("SeriesFinish", "index", "result")
             .Method<&Page::SeriesOnPage>("SeriesOnPage")
@@ -452,6 +441,7 @@ EMSCRIPTEN_BINDINGS(vindeka) {
             .Method<&Page::MainWindow>("MainWindow")
             .Method<&Page::Indata>("Indata")
             .Method<&Page::Diagram>("Diagram")
+            .Method<&Page::SeriesDialog>("SeriesDialog")
             .Declare();
     const auto pageRun = Class<PageSeriesRun>("PageSeriesRun")
                              .Constructor<SeriesJob>("job")

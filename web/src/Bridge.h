@@ -17,8 +17,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -87,6 +89,24 @@ template <> struct Wire<std::string> {
     static std::string From(std::string v) { return v; }
     static std::string Read(const val& v) { return v.as<std::string>(); }
     static std::string Ts() { return "string"; }
+};
+
+// A text the core keeps (a control's name in a table), as a string; it crosses one way only.
+template <> struct Wire<std::string_view> {
+    using Type = std::string;
+    static std::string To(std::string_view v) { return std::string(v); }
+    static std::string Ts() { return "string"; }
+};
+
+// A value that may be missing, as the value or null.
+template <class T> struct Wire<std::optional<T>> {
+    using Type = val;
+    static val To(const std::optional<T>& v) { return v ? val(Wire<T>::To(*v)) : val::null(); }
+    static std::optional<T> From(const val& v) {
+        return v.isNull() || v.isUndefined() ? std::nullopt : std::optional<T>(Wire<T>::Read(v));
+    }
+    static std::optional<T> Read(const val& v) { return From(v); }
+    static std::string Ts() { return Wire<T>::Ts() + " | null"; }
 };
 
 // Lists, either kind, as arrays.

@@ -150,7 +150,7 @@ export interface LabelPlace {
 }
 export interface Refusal {
   refused: boolean;
-  field: number;
+  control: string;
   message: string;
 }
 export interface PlotPoint {
@@ -198,6 +198,12 @@ export interface ShownTable {
   heading: string[];
   rows: string[][];
 }
+export interface ControlShown {
+  name: string;
+  text: string | null;
+  enabled: boolean;
+  checked: boolean | null;
+}
 export interface SeriesJob {
   gas: number;
   volume: number;
@@ -239,6 +245,7 @@ export interface PageControl {
   bold: boolean;
   centred: boolean;
   tabIndex: number;
+  gas: number;
 }
 export interface PageScreen {
   name: string;
@@ -287,17 +294,10 @@ export interface Page {
   FitNote(): string;
   ClearEarlier(): void;
   SeriesOpen(freshSeed: number): void;
-  SeriesTicked(): boolean[];
-  SeriesRunsText(): string;
-  SeriesSeedText(): string;
-  SeriesTubeText(): string;
-  SeriesMostRuns(): number;
+  SeriesShown(entries: boolean): ControlShown[];
   SeriesStart(ticked: boolean[], runs: string, seed: string, workers: number): Refusal;
-  SeriesRunning(): boolean;
   SeriesTotal(): number;
   SeriesDone(): number;
-  SeriesStatus(): string;
-  SeriesStopCaption(): string;
   SeriesJob(index: number): SeriesJob;
   SeriesFinish(index: number, result: SeriesResult): void;
   SeriesOnPage(): void;
@@ -316,6 +316,7 @@ export interface Page {
   MainWindow(): PageScreen;
   Indata(): PageScreen;
   Diagram(): PageScreen;
+  SeriesDialog(): PageScreen;
   delete(): void;
 }
 export interface PageSeriesRun {

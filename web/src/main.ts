@@ -3,28 +3,15 @@
 // browser window. The clock runs on animation frames; the core does all the rest.
 
 import { KeepTab, ModalBox } from "./box";
-import type { Page, PageControl, PageScreen, TextRole } from "./core";
+import type { Page, PageScreen, TextRole } from "./core";
 import { LoadCore } from "./coreLoad";
 import { Diagram } from "./diagram";
-import { Css, Make, Said, SayAgain } from "./dom";
+import { Make, Said, SayAgain } from "./dom";
 import { ScalePlots } from "./plot";
+import { BuildDialog, BuildWindow, Describe, El, kTitleBarHeight, type Made } from "./screen";
 
-const kTitleBarHeight = 22; // px, of the dialog shown in the page
 const kLanguageKey = "vindeka.lang"; // where the browser keeps the chosen language
 const kHeardKept = 8; // the announcements the live region keeps, the latest last
-
-// A window's controls in the order the keyboard visits them, the window's own Tab order, each
-// field just after the label that names it, then the rest in the table's order: the page's
-// Tab order is its elements' order, and a screen reader reads a field's label before it.
-function InTabOrder(controls: PageControl[]): PageControl[] {
-  const visited = controls.filter((c) => c.tabIndex > 0).sort((a, b) => a.tabIndex - b.tabIndex);
-  const labels = new Set(visited.map((c) => c.labelledBy));
-  const ordered = visited.flatMap((c) => [
-    ...controls.filter((l) => l.name === c.labelledBy && l.tabIndex <= 0),
-    c,
-  ]);
-  return [...ordered, ...controls.filter((c) => c.tabIndex <= 0 && !labels.has(c.name))];
-}
 
 // The decimal separator of the browser's language; Swedish's comma, the program's own, when
 // the browser's tag is one its own Intl refuses (WebKitGTK under a C locale reports "C").
@@ -35,29 +22,6 @@ function DecimalSeparator(): string {
   } catch {
     return ",";
   }
-}
-
-function El<K extends keyof HTMLElementTagNameMap>(
-  tag: K,
-  id: string,
-  parent: HTMLElement,
-  box: [number, number, number, number],
-  text = "",
-  font = "",
-): HTMLElementTagNameMap[K] {
-  const e = document.createElement(tag);
-  if (id) e.id = id;
-  const [left, top, width, height] = box;
-  Object.assign(e.style, {
-    left: `${left}px`,
-    top: `${top}px`,
-    width: `${width}px`,
-    height: `${height}px`,
-  });
-  if (font) e.className = font;
-  if (text) e.textContent = text;
-  parent.appendChild(e);
-  return e;
 }
 
 class App {
@@ -75,7 +39,7 @@ class App {
   private readonly nt: HTMLInputElement;
   private readonly resume: HTMLButtonElement;
   private readonly combo: HTMLSelectElement;
-  private readonly fields: HTMLInputElement[] = [];
+  private readonly fields: HTMLInputElement[];
   private readonly message: ModalBox;
   private readonly diagram: Diagram;
   private readonly about: ModalBox;
@@ -93,7 +57,7 @@ class App {
   private readonly belowTop: number; // px, its top edge below the main window
   private revision = -1; // of the surface as last shown
   // Each window's elements by the names of their controls in the core's tables.
-  private readonly controls = new Map<string, Map<string, HTMLElement>>();
+  private readonly controls = new Map<string, Made>();
 
   constructor(core: Page, module: WebAssembly.Module) {
     this.core = core;
@@ -153,38 +117,13 @@ class App {
     this.nb.value = core.FractionText();
     this.nt.value = core.WeightText();
 
-    // The input dialog, shown in place of the main window, its client area below a title bar
-    // that names it.
-    this.dialog = El("div", indata.name, this.stage, [
-      0,
-      0,
-      indata.width,
-      indata.height + kTitleBarHeight,
-    ]);
-    this.dialog.hidden = true;
-    this.dialog.setAttribute("role", "dialog");
-    this.dialog.setAttribute("aria-modal", "true");
-    this.dialog.setAttribute("aria-labelledby", "IndataTitel");
-    const title = El(
-      "div",
-      "IndataTitel",
-      this.dialog,
-      [0, 0, indata.width, kTitleBarHeight],
-      "",
-      "title f13b",
-    );
-    Said(title, indata.titleRole as TextRole, core);
-    const d = this.Window(indata, this.dialog, kTitleBarHeight);
-    const ok = d.querySelector("#OK") as HTMLElement;
-    this.combo = d.querySelector("#Combo1") as HTMLSelectElement;
-    core.GasNames().forEach((_name, gas) => {
-      const option = document.createElement("option");
-      option.value = String(gas);
-      this.combo.appendChild(option);
-    });
-    for (const name of ["Text1", "Text2", "Text3"]) {
-      this.fields.push(d.querySelector(`#${name}`) as HTMLInputElement);
-    }
+    // The input dialog, shown in place of the main window.
+    const d = BuildDialog(core, indata, this.stage, [0, 0], true);
+    this.dialog = d.element;
+    this.controls.set(indata.name, d.made);
+    const ok = d.made.get("OK")!;
+    this.combo = d.made.get("Combo1") as HTMLSelectElement;
+    this.fields = ["Text1", "Text2", "Text3"].map((n) => d.made.get(n) as HTMLInputElement);
     // A refusal of the series dialog shows over that dialog, on the diagram.
     this.diagram = new Diagram(
       core,
@@ -263,82 +202,12 @@ class App {
     this.Kick();
   }
 
-  // Builds a window's client area from the core's table of its controls, `top` pixels down
-  // in `parent`: each control an element with the control's name as its id (or the window's
-  // name before it, where an element of the page has that id already), its caption, box and
-  // font, in the window's Tab order. A field is named by the label the table gives it; a
-  // description, where there is one, is in a hidden element of its own (Describe fills it).
+  // A window built from the core's table of its controls; its elements kept by name.
   private Window(screen: PageScreen, parent: HTMLElement, top: number): HTMLElement {
-    const area = El("div", parent.id === "stage" ? screen.name : "", parent, [
-      0,
-      top,
-      screen.width,
-      screen.height,
-    ]);
-    area.style.background = Css(screen.background);
-    const made = new Map<string, HTMLElement>();
-    for (const c of InTabOrder(screen.controls)) {
-      const font = `f${c.fontPixels}${c.bold ? "b" : ""}${c.centred ? " center" : ""}`;
-      const id = document.getElementById(c.name) === null ? c.name : `${screen.name}-${c.name}`;
-      const box: [number, number, number, number] = [c.left, c.top, c.width, c.height];
-      let e: HTMLElement;
-      switch (c.kind) {
-        case "Button":
-          e = El("button", id, area, box, c.caption, font);
-          e.dataset.text = c.captionRole;
-          break;
-        case "Label":
-          e = El("div", id, area, box, c.caption, font);
-          e.dataset.text = c.captionRole;
-          break;
-        case "TextBox":
-          e = El("input", id, area, box, "", font);
-          break;
-        case "Chooser":
-          e = El("select", id, area, box, "", font);
-          break;
-        case "Surface":
-          e = El("div", id, area, box);
-          e.setAttribute("role", "img");
-          e.tabIndex = 0;
-          break;
-        case "Line":
-          // A line of one pixel from its start to its end, both included.
-          e = El("div", id, area, [c.left, c.top, c.width + 1, c.height + 1], "", "line");
-          break;
-        default:
-          continue; // "Picture": the page's flask pictures are the core's
-      }
-      made.set(c.name, e);
-      if (c.description !== "" || c.kind === "Surface") {
-        const text = Make("div", `${id}Beskrivning`, "", "");
-        text.hidden = true;
-        area.appendChild(text);
-        e.setAttribute("aria-describedby", text.id);
-      }
-    }
-    for (const c of screen.controls) {
-      const label = made.get(c.labelledBy);
-      if (label !== undefined) made.get(c.name)?.setAttribute("aria-labelledby", label.id);
-    }
+    const id = parent.id === "stage" ? screen.name : "";
+    const { area, made } = BuildWindow(this.core, screen, parent, top, id);
     this.controls.set(screen.name, made);
     return area;
-  }
-
-  // The names and descriptions of a window's controls that no caption on screen gives, in
-  // the core's language now: a control without a label is named by its accessible name.
-  private Describe(screen: PageScreen): void {
-    const made = this.controls.get(screen.name)!;
-    for (const c of screen.controls) {
-      const e = made.get(c.name);
-      if (e === undefined) continue;
-      if (c.labelledBy === "" && ["Surface", "TextBox", "Chooser"].includes(c.kind)) {
-        e.setAttribute("aria-label", c.accessibleName);
-      }
-      if (c.description !== "") {
-        document.getElementById(`${e.id}Beskrivning`)!.textContent = c.description;
-      }
-    }
   }
 
   // Every text of every window in the core's language, the page's own title and language
@@ -348,10 +217,9 @@ class App {
     document.title = mainScreen.title;
     document.documentElement.lang = core.LanguageCode();
     SayAgain(document.body, core);
-    this.Describe(mainScreen);
-    this.Describe(indata);
+    Describe(core, mainScreen, this.controls.get(mainScreen.name)!);
+    Describe(core, indata, this.controls.get(indata.name)!);
     this.pictureText.textContent = core.PictureDescription();
-    core.GasNames().forEach((name, gas) => (this.combo.options[gas].textContent = name));
     if (this.aboutLanguage !== "") this.MakeAbout();
     this.diagram.ShowTexts();
   }
@@ -548,7 +416,7 @@ class App {
       this.fields[2].value,
     );
     if (refusal.refused) {
-      const field = refusal.field === 0 ? this.combo : this.fields[refusal.field - 1];
+      const field = this.controls.get("Indata")!.get(refusal.control)!;
       this.Refuse(field, refusal.message, "IndataTitle");
       return;
     }

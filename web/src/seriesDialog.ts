@@ -3,8 +3,8 @@
 // on; a progress bar follows it and "Avbryt" stops it. Not modal. The core reads the entries,
 // words the refusals and summarises the runs.
 
-import type { Page } from "./core";
-import { Make, Said } from "./dom";
+import type { Page, PageScreen } from "./core";
+import { BuildDialog, Describe, type Made, ShowControls } from "./screen";
 import { SeriesWorkerCount, SeriesWorkers } from "./seriesWorkers";
 
 // A seed the user has not seen before.
@@ -18,14 +18,9 @@ export class SeriesDialog {
   readonly element: HTMLElement;
   private readonly core: Page;
   private readonly module: WebAssembly.Module;
-  private readonly gases: HTMLInputElement[] = [];
-  private readonly gasNames: HTMLElement[] = [];
-  private readonly runsCaption: HTMLElement;
-  private readonly runs: HTMLInputElement;
-  private readonly seed: HTMLInputElement;
-  private readonly tube: HTMLElement;
+  private readonly screen: PageScreen;
+  private readonly made: Made;
   private readonly progress: HTMLProgressElement;
-  private readonly status: HTMLElement;
   private readonly start: HTMLButtonElement;
   private readonly stop: HTMLButtonElement;
   private workers: SeriesWorkers | null = null;
@@ -43,58 +38,15 @@ export class SeriesDialog {
   ) {
     this.core = core;
     this.module = module;
-    this.element = Make("div", "KorSerie", "", "f13");
-    this.element.hidden = true;
-    // A dialog named by its title; not modal, so the rest of the page stays in reach.
-    this.element.setAttribute("role", "dialog");
-    this.element.setAttribute("aria-modal", "false");
-    this.element.setAttribute("aria-labelledby", "KorSerieTitel");
-    const title = Said(Make("div", "KorSerieTitel", "", "title f13b"), "SeriesTitle", core);
-    const box = Make("fieldset", "", "", "f13");
-    box.appendChild(Said(Make("legend", "", "", "f13"), "GasesCaption", core));
-    core.GasNames().forEach((_name, gas) => {
-      const label = Make("label", "", "", "f13");
-      const tick = document.createElement("input");
-      tick.type = "checkbox";
-      tick.id = `Gas${gas}`;
-      const name = Make("span", "", "", "");
-      label.append(tick, name);
-      box.appendChild(label);
-      this.gases.push(tick);
-      this.gasNames.push(name);
-    });
-    const field = (id: string, caption: HTMLElement) => {
-      const row = Make("label", "", "", "f13 serie-field");
-      const input = Make("input", id, "", "f13");
-      row.append(caption, input);
-      return [row, input] as const;
-    };
-    this.runsCaption = Make("span", "", "", "");
-    const [runsRow, runs] = field("Antal", this.runsCaption);
-    const [seedRow, seed] = field("Fro", Said(Make("span", "", "", ""), "SeedCaption", core));
-    this.runs = runs;
-    this.seed = seed;
-    this.tube = Make("div", "Ror", "", "f13");
-    this.progress = document.createElement("progress");
-    this.progress.id = "Forlopp";
-    this.progress.setAttribute("aria-labelledby", "KorSerieTitel");
-    this.status = Make("div", "SerieStatus", "", "f13");
-    this.status.setAttribute("role", "status");
-    const buttons = Make("div", "", "", "serie-buttons");
-    this.start = Said(Make("button", "Kor", "", "f13"), "RunButton", core);
-    this.stop = Make("button", "Avbryt", "", "f13");
-    buttons.append(this.start, this.stop);
-    this.element.append(
-      title,
-      box,
-      runsRow,
-      seedRow,
-      this.tube,
-      this.progress,
-      this.status,
-      buttons,
-    );
-    parent.appendChild(this.element);
+    this.screen = core.SeriesDialog();
+    // Over the diagram; not modal, so the rest of the page stays in reach.
+    const dialog = BuildDialog(core, this.screen, parent, [100, 150], false);
+    this.element = dialog.element;
+    this.made = dialog.made;
+    this.progress = this.made.get("Forlopp") as HTMLProgressElement;
+    this.made.get("SerieStatus")!.setAttribute("role", "status");
+    this.start = this.made.get("Kor") as HTMLButtonElement;
+    this.stop = this.made.get("Avbryt") as HTMLButtonElement;
 
     this.start.addEventListener("click", () => this.Kor());
     this.stop.addEventListener("click", () => this.Avbryt());
@@ -112,15 +64,8 @@ export class SeriesDialog {
   // The texts that are more than a fixed text, in the core's language now; what the entries
   // hold stays.
   ShowTexts(): void {
-    this.core.GasNames().forEach((name, gas) => (this.gasNames[gas].textContent = name));
-    this.runsCaption.textContent = this.core.Format(
-      "RunsCaption",
-      String(this.core.SeriesMostRuns()),
-      "",
-    );
-    this.tube.textContent = this.core.SeriesTubeText();
-    this.status.textContent = this.core.SeriesStatus();
-    this.stop.textContent = this.core.SeriesStopCaption();
+    Describe(this.core, this.core.SeriesDialog(), this.made);
+    this.ShowState(false);
   }
 
   get shown(): boolean {
@@ -136,14 +81,9 @@ export class SeriesDialog {
     if (!this.shown) this.opener = document.activeElement as HTMLElement | null;
     if (!this.shown && !this.running) {
       this.core.SeriesOpen(FreshSeed());
-      const ticked = this.core.SeriesTicked();
-      this.gases.forEach((g, i) => (g.checked = ticked[i]));
-      this.runs.value = this.core.SeriesRunsText();
-      this.seed.value = this.core.SeriesSeedText();
-      this.tube.textContent = this.core.SeriesTubeText();
       this.progress.max = 1;
       this.progress.value = 0;
-      this.ShowState();
+      this.ShowState(true);
     }
     this.element.hidden = false;
     (this.running ? this.stop : this.start).focus();
@@ -169,14 +109,19 @@ export class SeriesDialog {
 
   private Kor(): void {
     if (this.running) return;
+    const ticked = this.core.GasNames().map(() => false);
+    for (const c of this.screen.controls) {
+      if (c.gas >= 0) ticked[c.gas] = (this.made.get(c.name) as HTMLInputElement).checked;
+    }
+    const entry = (name: string) => (this.made.get(name) as HTMLInputElement).value;
     const refusal = this.core.SeriesStart(
-      this.gases.map((g) => g.checked),
-      this.runs.value,
-      this.seed.value,
+      ticked,
+      entry("Antal"),
+      entry("Fro"),
       SeriesWorkerCount(Number.MAX_SAFE_INTEGER),
     );
     if (refusal.refused) {
-      this.refuse([this.gases[0], this.runs, this.seed][refusal.field], refusal.message);
+      this.refuse(this.made.get(refusal.control)!, refusal.message);
       this.said();
       return;
     }
@@ -192,17 +137,18 @@ export class SeriesDialog {
       ended: (cancelled, failure) => this.Ended(cancelled, failure),
       onPage: () => {
         this.core.SeriesOnPage();
-        this.ShowState();
+        this.ShowState(false);
       },
       words: (role, detail) => this.core.Format(role, detail, ""),
     });
-    this.ShowState();
+    this.ShowState(false);
   }
 
   private Avbryt(): void {
     if (this.running) {
       this.core.SeriesCancelling();
       this.workers!.Cancel();
+      this.ShowState(false);
       return;
     }
     this.Leave();
@@ -214,7 +160,7 @@ export class SeriesDialog {
     } else {
       this.core.SeriesEnd(cancelled);
     }
-    this.ShowState();
+    this.ShowState(true);
     this.said();
     if (failure !== "") return;
     // The result is shown in the diagram; the dialog steps aside.
@@ -222,16 +168,11 @@ export class SeriesDialog {
     this.finished();
   }
 
-  // The entries, the status line and the stop button as the series session says.
-  private ShowState(): void {
-    const running = this.core.SeriesRunning();
-    this.status.textContent = this.core.SeriesStatus();
-    this.start.disabled = running;
-    this.runs.disabled = running;
-    this.seed.disabled = running;
-    this.gases.forEach((g) => (g.disabled = running));
-    this.stop.textContent = this.core.SeriesStopCaption();
+  // What the core says the controls show: the status line, the stop button's caption, which
+  // controls take input; with `entries`, what the entries hold, as the dialog was filled.
+  private ShowState(entries: boolean): void {
+    ShowControls(this.made, this.core.SeriesShown(entries));
     // "Kör" cannot hold the focus while disabled; the dialog keeps it for Esc.
-    if (running && this.shown) this.stop.focus();
+    if (this.start.disabled && this.shown) this.stop.focus();
   }
 }

@@ -74,16 +74,26 @@ test("objects cross with their fields by name, in both directions", async () => 
   const page = new core.Page(",", "sv-SE", "", 1, true);
   const refusal = page.Confirm(2, "0,5", "x", "200");
   assert.deepEqual(
-    { refused: refusal.refused, field: refusal.field },
-    { refused: true, field: 2 },
-    "the diameter is the field to put right",
+    { refused: refusal.refused, control: refusal.control },
+    { refused: true, control: "Text2" },
+    "the diameter's field is the one to put right",
   );
   assert.match(refusal.message, /”x”/);
-  assert.deepEqual(page.Confirm(2, "0,5", "10", "200"), { refused: false, field: 0, message: "" });
+  assert.deepEqual(page.Confirm(2, "0,5", "10", "200"), {
+    refused: false,
+    control: "",
+    message: "",
+  });
   assert.equal(page.Text("OkButton"), "OK");
   page.SeriesOpen(7);
   const start = page.SeriesStart([false, true, true, false, false, false], "1", "7", 1);
   assert.equal(start.refused, false, start.message);
+  // What a control does not show crosses as null, what it shows as its value.
+  const shown = new Map(page.SeriesShown(false).map((s) => [s.name, s]));
+  assert.equal(shown.get("Antal").text, null);
+  assert.equal(shown.get("Gas1").checked, null);
+  assert.equal(shown.get("Avbryt").text, "Avbryt");
+  assert.equal(page.SeriesShown(true).find((s) => s.name === "Gas1").checked, true);
   const job = page.SeriesJob(0);
   assert.deepEqual(Object.keys(job), ["gas", "volume", "diameter", "length", "seed", "mostTicks"]);
   const result = core.RunSeriesJob(job);
