@@ -47,6 +47,37 @@ TEST(Screens, ARefusedEntryIsAControlOfItsWindow) {
     }
 }
 
+// What the program says the main window and Indata show names their controls: "Fortsätt"
+// takes a click once a run has started, and Indata shows the input last confirmed, not what
+// a refused confirmation held.
+TEST(Screens, TheMainWindowAndIndataShowTheProgramsOutputsAndConfirmedInput) {
+    Program program{std::make_unique<FixedSeedUniform>(7), ",", PixelSurface::Layout::Argb};
+    const auto shown = [&program](const Screen& screen) {
+        std::map<std::string_view, ControlShown> by;
+        const bool main = &screen == &MainWindowScreen();
+        for (const ControlShown& s : main ? program.MainWindowShown() : program.IndataShown()) {
+            EXPECT_NE(FindControl(screen, s.name), nullptr) << s.name;
+            by[s.name] = s;
+        }
+        return by;
+    };
+    EXPECT_FALSE(shown(MainWindowScreen())["Command1"].enabled);
+    EXPECT_EQ(shown(MainWindowScreen())["NT"].text, program.WeightText());
+    program.Start();
+    EXPECT_TRUE(shown(MainWindowScreen())["Command1"].enabled);
+
+    program.OpenDialog();
+    ASSERT_FALSE(program.ConfirmDialog(1, {"0,25", "5", "150"}).has_value());
+    program.OpenDialog();
+    ASSERT_TRUE(program.ConfirmDialog(3, {"0,5", "x", "200"}).has_value());
+    program.CancelDialog();
+    auto indata = shown(IndataScreen());
+    EXPECT_EQ(indata["Combo1"].chosen, 1);
+    EXPECT_EQ(indata["Text1"].text, "0,25");
+    EXPECT_EQ(indata["Text2"].text, "5");
+    EXPECT_EQ(indata["Text3"].text, "150");
+}
+
 // A program whose series dialog has been opened for the apparatus of Indata (Koldioxid).
 struct SeriesDialogFixture : ::testing::Test {
     Program program{std::make_unique<FixedSeedUniform>(7), ",", PixelSurface::Layout::Argb};

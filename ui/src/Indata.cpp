@@ -26,10 +26,6 @@ Indata::Indata(Program& program, Closed closed) : program_(program), closed_(std
     ok_ = static_cast<QPushButton*>(made_["OK"]);
     ok_->setDefault(true);
     ok_->setFocus();
-    combo1_ = static_cast<QComboBox*>(made_["Combo1"]);
-    text1_ = static_cast<QLineEdit*>(made_["Text1"]);
-    text2_ = static_cast<QLineEdit*>(made_["Text2"]);
-    text3_ = static_cast<QLineEdit*>(made_["Text3"]);
 
     connect(ok_, &QPushButton::clicked, this, &Indata::OK_Click);
     ShowTexts();
@@ -41,11 +37,7 @@ void Indata::Form_Load() {
 }
 
 void Indata::ShowConfirmed() {
-    combo1_->setCurrentIndex(program_.Input().gasIndex);
-    const std::array<std::string, 3>& texts = program_.FieldTexts();
-    text1_->setText(FromUtf8(texts[0]));
-    text2_->setText(FromUtf8(texts[1]));
-    text3_->setText(FromUtf8(texts[2]));
+    ShowControls(made_, program_.IndataShown());
 }
 
 void Indata::ShowWithConfirmedFields() {
@@ -63,11 +55,14 @@ void Indata::reject() {
 }
 
 void Indata::OK_Click() {
-    const int gas = combo1_->currentIndex() < 0 ? -1 : combo1_->currentData().toInt();
+    const auto* combo = static_cast<QComboBox*>(made_.at("Combo1"));
+    const int gas = combo->currentIndex() < 0 ? -1 : combo->currentData().toInt();
+    const auto text = [this](std::string_view name) {
+        return static_cast<QLineEdit*>(made_.at(name))->text().toStdString();
+    };
     const CommandState before = program_.Commands();
     const std::optional<InputRefusal> refusal =
-        program_.ConfirmDialog(gas, {text1_->text().toStdString(), text2_->text().toStdString(),
-                                     text3_->text().toStdString()});
+        program_.ConfirmDialog(gas, {text("Text1"), text("Text2"), text("Text3")});
     if (refusal) {
         lastMessage_ = FromUtf8(refusal->message);
         RefuseField(this, made_.at(ControlOf(refusal->field)),

@@ -8,8 +8,6 @@
 #include "ScreenBuilder.h"
 #include "vindeka/program/Program.h"
 
-class QComboBox;
-class QLineEdit;
 class QPushButton;
 
 namespace vindeka::ui {
@@ -50,10 +48,6 @@ private:
     Closed closed_;
     Captions captions_;
     MadeControls made_;
-    QComboBox* combo1_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QLineEdit* text2_ = nullptr;
-    QLineEdit* text3_ = nullptr;
     QPushButton* ok_ = nullptr;
     Announcer* voice_ = nullptr;
     QString lastMessage_;

@@ -228,6 +228,9 @@ void ShowControls(const MadeControls& made, const std::vector<ControlShown>& sho
         if (auto* tick = qobject_cast<QCheckBox*>(widget); tick && s.checked) {
             tick->setChecked(*s.checked);
         }
+        if (auto* chooser = qobject_cast<QComboBox*>(widget); chooser && s.chosen) {
+            chooser->setCurrentIndex(*s.chosen);
+        }
     }
 }
 

@@ -78,31 +78,26 @@ frmMain::~frmMain() = default;
 
 void frmMain::BuildControls() {
     // The surface, the "start" label on it and its two flask pictures are the window's own.
-    MadeControls made =
-        BuildScreen(this, MainWindowScreen(), captions_, [this](const Control& c) -> QWidget* {
-            if (c.kind == ControlKind::Surface) {
-                bild_ = new Bild(this, program_->Surface());
-                bild_->setFocusPolicy(Qt::TabFocus);
-                return bild_;
-            }
-            if (c.kind == ControlKind::Picture) {
-                return new PictureStore(Name(c), FlaskPictureFor(c.name == "Bild3"),
-                                        TwipsRect(c.box), bild_);
-            }
-            return c.name == "Label4" ? bild_->StartLabel() : nullptr;
-        });
+    made_ = BuildScreen(this, MainWindowScreen(), captions_, [this](const Control& c) -> QWidget* {
+        if (c.kind == ControlKind::Surface) {
+            bild_ = new Bild(this, program_->Surface());
+            bild_->setFocusPolicy(Qt::TabFocus);
+            return bild_;
+        }
+        if (c.kind == ControlKind::Picture) {
+            return new PictureStore(Name(c), FlaskPictureFor(c.name == "Bild3"), TwipsRect(c.box),
+                                    bild_);
+        }
+        return c.name == "Label4" ? bild_->StartLabel() : nullptr;
+    });
     bild_->StartLabel()->raise();
     announcer_ = new Announcer(this);
 
-    captions_.Tip(made["Label5"], Msg::OutputsTip);
-    tidruta_ = static_cast<QLineEdit*>(made["Tidruta"]);
-    nb_ = static_cast<QLineEdit*>(made["NB"]);
-    nt_ = static_cast<QLineEdit*>(made["NT"]);
-    continue_ = static_cast<QPushButton*>(made["Command1"]);
-    auto button = [&](std::string_view name) { return static_cast<QPushButton*>(made[name]); };
+    captions_.Tip(made_["Label5"], Msg::OutputsTip);
+    auto button = [&](std::string_view name) { return static_cast<QPushButton*>(made_[name]); };
     connect(button("cmdRita"), &QPushButton::clicked, this, &frmMain::cmdRita_Click);
     connect(button("cmdPaus"), &QPushButton::clicked, this, &frmMain::cmdPaus_Click);
-    connect(continue_, &QPushButton::clicked, this, &frmMain::Command1_Click);
+    connect(button("Command1"), &QPushButton::clicked, this, &frmMain::Command1_Click);
     connect(button("Command3"), &QPushButton::clicked, this, &frmMain::Command3_Click);
     connect(button("Ind"), &QPushButton::clicked, this, &frmMain::Ind_Click);
     connect(button("Command2"), &QPushButton::clicked, this, &frmMain::Command2_Click);
@@ -168,7 +163,6 @@ CommandState frmMain::Before() {
 
 void frmMain::Show(const CommandState& before) {
     const CommandState& now = program_->Commands();
-    continue_->setEnabled(now.runStarted);
     if (now.clockRunning) {
         timer1_.start();
     } else {
@@ -202,15 +196,7 @@ void frmMain::Show(const CommandState& before) {
 void frmMain::ShowOutputs() {
     outputsPending_ = false;
     outputsWritten_.start();
-    auto show = [](QLineEdit* box, const std::string& utf8) {
-        const QString text = FromUtf8(utf8);
-        if (box->text() != text) {
-            box->setText(text);
-        }
-    };
-    show(tidruta_, program_->TimeText());
-    show(nb_, program_->FractionText());
-    show(nt_, program_->WeightText());
+    ShowControls(made_, program_->MainWindowShown()); // and whether "Fortsätt" takes a click
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
@@ -237,7 +223,7 @@ void frmMain::Ticked() {
     Narrate();
     if (!outputsPending_) {
         outputsPending_ = true;
-        tidruta_->update(); // its new text is written when the window paints
+        made_["Tidruta"]->update(); // its new text is written when the window paints
     }
 }
 

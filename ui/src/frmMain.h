@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "Captions.h"
+#include "ScreenBuilder.h"
 #include "vindeka/program/Program.h"
 
-class QLineEdit;
 class QMessageBox;
 class QPushButton;
 
@@ -89,10 +89,7 @@ private:
     Bild* bild_ = nullptr;
     PictureStore* bild2_ = nullptr; // holds the upright flask
     PictureStore* bild3_ = nullptr; // holds the inverted flask
-    QLineEdit* tidruta_ = nullptr;
-    QLineEdit* nb_ = nullptr;
-    QLineEdit* nt_ = nullptr;
-    QPushButton* continue_ = nullptr;
+    MadeControls made_;             // the window's controls by name
     std::unique_ptr<Indata> indata_;
     std::unique_ptr<Diagram> diagram_;
     QMessageBox* about_ = nullptr;

@@ -240,9 +240,8 @@ public:
         return {s.LabelVisible(), s.LabelLeft(), s.LabelTop()};
     }
 
-    // The dialog: its fields as last confirmed (volume, diameter, length), its gas, the gases'
-    // names, and "OK" with the chooser's gas and the three fields' texts.
-    int Gas() const { return Input().gasIndex; }
+    // The gases' names, and "OK" of the dialog with the chooser's gas and the three fields'
+    // texts (volume, diameter, length).
     std::vector<std::string> GasNames() const {
         std::vector<std::string> names;
         for (int gas = 0; gas < kGasCount; ++gas) {
@@ -342,7 +341,7 @@ template <> struct Wire<TextRole> {
 #define F VINDEKA_FIELD
 VINDEKA_SHAPE(CommandState, F(clockRunning), F(runStarted), F(dialogShown), F(diagramShown))
 VINDEKA_SHAPE(Refusal, F(refused), F(control), F(message))
-VINDEKA_SHAPE(ControlShown, F(name), F(text), F(enabled), F(checked))
+VINDEKA_SHAPE(ControlShown, F(name), F(text), F(enabled), F(checked), F(chosen))
 VINDEKA_SHAPE(LabelPlace, F(visible), F(left), F(top))
 VINDEKA_SHAPE(Colour, F(r), F(g), F(b), F(alpha))
 VINDEKA_SHAPE(ShownTable, F(heading), F(rows))
@@ -398,19 +397,16 @@ EMSCRIPTEN_BINDINGS(vindeka) {
             .Method<&Program::Advance>("Advance", "nowMs")
             .Method<&Program::HoldClock>("HoldClock", "nowMs")
             .Method<&Page::Rules>("Rules")
-            .Method<&Program::TimeText>("TimeText")
             .Method<&Program::PictureDescription>("PictureDescription")
             .Method<&Page::DescriptionNow>("DescriptionUpdate", "nowMs")
             .Method<&Program::TakeAnnouncements>("TakeAnnouncements")
-            .Method<&Program::FractionText>("FractionText")
-            .Method<&Program::WeightText>("WeightText")
+            .Method<&Program::MainWindowShown>("MainWindowShown")
             .Method<&Page::SurfaceWidth>("SurfaceWidth")
             .Method<&Page::SurfaceHeight>("SurfaceHeight")
             .Method<&Page::Pixels>("Pixels")
             .Method<&Page::Revision>("Revision")
             .Method<&Page::Label>("Label")
-            .Method<&Program::FieldTexts>("FieldTexts")
-            .Method<&Page::Gas>("Gas")
+            .Method<&Program::IndataShown>("IndataShown")
             .Method<&Page::GasNames>("GasNames")
             .Method<&Page::Confirm>("Confirm", "gas", "volume", "diameter", "length")
             .Method<&Program::RunsDrawing>("RunsDrawing", "width", "height")

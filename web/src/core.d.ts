@@ -143,6 +143,13 @@ export interface WindowRules {
   diagramGapPixels: number;
   diagramRefreshMs: number;
 }
+export interface ControlShown {
+  name: string;
+  text: string | null;
+  enabled: boolean;
+  checked: boolean | null;
+  chosen: number | null;
+}
 export interface LabelPlace {
   visible: boolean;
   left: number;
@@ -197,12 +204,6 @@ export interface PlotDrawing {
 export interface ShownTable {
   heading: string[];
   rows: string[][];
-}
-export interface ControlShown {
-  name: string;
-  text: string | null;
-  enabled: boolean;
-  checked: boolean | null;
 }
 export interface SeriesJob {
   gas: number;
@@ -273,19 +274,16 @@ export interface Page {
   Advance(nowMs: number): number;
   HoldClock(nowMs: number): void;
   Rules(): WindowRules;
-  TimeText(): string;
   PictureDescription(): string;
   DescriptionUpdate(nowMs: number): string;
   TakeAnnouncements(): string[];
-  FractionText(): string;
-  WeightText(): string;
+  MainWindowShown(): ControlShown[];
   SurfaceWidth(): number;
   SurfaceHeight(): number;
   Pixels(): Uint8Array;
   Revision(): number;
   Label(): LabelPlace;
-  FieldTexts(): string[];
-  Gas(): number;
+  IndataShown(): ControlShown[];
   GasNames(): string[];
   Confirm(gas: number, volume: string, diameter: string, length: string): Refusal;
   RunsDrawing(width: number, height: number): PlotDrawing;

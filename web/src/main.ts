@@ -8,7 +8,15 @@ import { LoadCore } from "./coreLoad";
 import { Diagram } from "./diagram";
 import { Make, Said, SayAgain } from "./dom";
 import { ScalePlots } from "./plot";
-import { BuildDialog, BuildWindow, Describe, El, kTitleBarHeight, type Made } from "./screen";
+import {
+  BuildDialog,
+  BuildWindow,
+  Describe,
+  El,
+  kTitleBarHeight,
+  type Made,
+  ShowControls,
+} from "./screen";
 
 const kLanguageKey = "vindeka.lang"; // where the browser keeps the chosen language
 const kHeardKept = 8; // the announcements the live region keeps, the latest last
@@ -34,10 +42,6 @@ class App {
   private readonly label: HTMLElement;
   private readonly pictureText: HTMLElement; // the picture's description, for a screen reader
   private readonly heard: HTMLElement; // the live region that announces what happens
-  private readonly tidruta: HTMLInputElement;
-  private readonly nb: HTMLInputElement;
-  private readonly nt: HTMLInputElement;
-  private readonly resume: HTMLButtonElement;
   private readonly combo: HTMLSelectElement;
   private readonly fields: HTMLInputElement[];
   private readonly message: ModalBox;
@@ -106,16 +110,8 @@ class App {
     const ind = main("Ind");
     const start = main("cmdRita");
     const pause = main("cmdPaus");
-    this.resume = main("Command1") as HTMLButtonElement;
-    this.resume.disabled = true;
     const trail = main("Command3");
     const exit = main("Command2");
-    this.tidruta = main("Tidruta") as HTMLInputElement;
-    this.nb = main("NB") as HTMLInputElement;
-    this.nt = main("NT") as HTMLInputElement;
-    this.tidruta.value = core.TimeText();
-    this.nb.value = core.FractionText();
-    this.nt.value = core.WeightText();
 
     // The input dialog, shown in place of the main window.
     const d = BuildDialog(core, indata, this.stage, [0, 0], true);
@@ -175,7 +171,7 @@ class App {
 
     start.addEventListener("click", () => this.Start());
     pause.addEventListener("click", () => this.Pause());
-    this.resume.addEventListener("click", () => this.Resume());
+    main("Command1").addEventListener("click", () => this.Resume());
     trail.addEventListener("click", () => this.Trajectory());
     ind.addEventListener("click", () => this.OpenDialog());
     exit.addEventListener("click", () => this.Exit());
@@ -189,6 +185,7 @@ class App {
     });
     this.ShowTexts(mainScreen, indata);
     this.ResetDialogFields();
+    this.ShowOutputs();
     start.focus();
     window.addEventListener("resize", () => this.Fit());
     document.addEventListener("visibilitychange", () => {
@@ -305,7 +302,7 @@ class App {
       );
       return;
     }
-    this.nt.value = this.core.WeightText();
+    this.ShowOutputs();
   }
 
   // The whole fits the browser window, scaled. The diagram stands beside the main window in
@@ -345,7 +342,7 @@ class App {
   // Shows what the core's commands left running and on screen.
   private Show(): void {
     const s = this.core.Commands();
-    this.resume.disabled = !s.runStarted;
+    this.ShowOutputs();
     if (s.dialogShown && this.dialog.hidden) {
       this.about.Close(false);
       this.diagram.seriesDialog.Hide(); // a running series goes on
@@ -365,6 +362,11 @@ class App {
     }
     this.Fit();
     this.Kick(); // what the command changed, its words, and the clock if it runs
+  }
+
+  // The outputs, and whether "Fortsätt" takes a click, as the core has them now.
+  private ShowOutputs(): void {
+    ShowControls(this.controls.get("frmMain")!, this.core.MainWindowShown());
   }
 
   // Esc closes what is in front: the message, "Om Vindeka", or the input dialog (as its
@@ -404,9 +406,7 @@ class App {
     this.Show();
   }
   private ResetDialogFields(): void {
-    this.combo.value = String(this.core.Gas());
-    const texts = this.core.FieldTexts();
-    this.fields.forEach((f, i) => (f.value = texts[i]));
+    ShowControls(this.controls.get("Indata")!, this.core.IndataShown());
   }
   private Confirm(): void {
     const refusal = this.core.Confirm(
@@ -420,8 +420,7 @@ class App {
       this.Refuse(field, refusal.message, "IndataTitle");
       return;
     }
-    this.Show();
-    this.nt.value = this.core.WeightText();
+    this.Show(); // the weight change of the new gas with the rest
   }
   private Cancel(): void {
     this.core.CancelDialog();
@@ -493,9 +492,7 @@ class App {
     if (this.outputsPending && (!running || now - this.outputsWritten >= this.outputsEveryMs)) {
       this.outputsPending = false;
       this.outputsWritten = now;
-      this.tidruta.value = this.core.TimeText();
-      this.nb.value = this.core.FractionText();
-      this.nt.value = this.core.WeightText();
+      this.ShowOutputs();
     }
     if (this.core.Revision() !== this.revision) {
       this.Draw();

@@ -186,7 +186,8 @@ export function Describe(core: Page, screen: PageScreen, made: Made): void {
   }
 }
 
-// Shows what the core says the controls show now: texts, whether they take input, ticks.
+// Shows what the core says the controls show now: texts, whether they take input, ticks and
+// choices.
 export function ShowControls(made: Made, shown: ControlShown[]): void {
   for (const s of shown) {
     const e = made.get(s.name)!;
@@ -196,5 +197,6 @@ export function ShowControls(made: Made, shown: ControlShown[]): void {
       else e.textContent = s.text;
     }
     if (s.checked !== null) (e as HTMLInputElement).checked = s.checked;
+    if (s.chosen !== null) (e as HTMLSelectElement).value = String(s.chosen);
   }
 }

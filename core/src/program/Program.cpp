@@ -263,29 +263,44 @@ void Program::ClearEarlierRuns() {
     HistoryChanged();
 }
 
+std::vector<ControlShown> Program::MainWindowShown() const {
+    return {{.name = "Tidruta", .text = timeText_},
+            {.name = "NB", .text = fractionText_},
+            {.name = "NT", .text = weightText_},
+            {.name = "Command1", .enabled = commands_.runStarted}};
+}
+
+std::vector<ControlShown> Program::IndataShown() const {
+    return {{.name = "Combo1", .chosen = input_.gasIndex},
+            {.name = "Text1", .text = fieldTexts_[0]},
+            {.name = "Text2", .text = fieldTexts_[1]},
+            {.name = "Text3", .text = fieldTexts_[2]}};
+}
+
 std::vector<ControlShown> Program::SeriesDialogShown(bool entries) const {
     const SeriesSession& series = series_;
     const Language language = series.TextLanguage();
     const bool idle = !series.Running();
+    // What an entry holds, only as the dialog was filled.
+    const auto entry = [entries](auto value) {
+        return entries ? std::optional(value) : std::nullopt;
+    };
     std::vector<ControlShown> shown;
     for (const Control& c : SeriesDialogScreen().controls) {
         if (c.gas >= 0) { // a gas's tick box
             const bool ticked = series.Ticked().at(static_cast<std::size_t>(c.gas));
-            shown.push_back(
-                {c.name, std::nullopt, idle, entries ? std::optional(ticked) : std::nullopt});
+            shown.push_back({.name = c.name, .enabled = idle, .checked = entry(ticked)});
         }
     }
-    const auto entry = [&](const std::string& text) {
-        return entries ? std::optional(text) : std::nullopt;
-    };
-    shown.push_back(
-        {"Label1", Format(Msg::RunsCaption, language, {WholeText(kMostSeriesRuns)}), true, {}});
-    shown.push_back({"Antal", entry(series.RunsText()), idle, {}});
-    shown.push_back({"Fro", entry(series.SeedText()), idle, {}});
-    shown.push_back({"Ror", series.TubeText(), true, {}});
-    shown.push_back({"SerieStatus", series.Status(), true, {}});
-    shown.push_back({"Kor", std::nullopt, idle, {}});
-    shown.push_back({"Avbryt", std::string(Text(series.StopCaption(), language)), true, {}});
+    const std::string runsCaption =
+        Format(Msg::RunsCaption, language, {WholeText(kMostSeriesRuns)});
+    shown.push_back({.name = "Label1", .text = runsCaption});
+    shown.push_back({.name = "Antal", .text = entry(series.RunsText()), .enabled = idle});
+    shown.push_back({.name = "Fro", .text = entry(series.SeedText()), .enabled = idle});
+    shown.push_back({.name = "Ror", .text = series.TubeText()});
+    shown.push_back({.name = "SerieStatus", .text = series.Status()});
+    shown.push_back({.name = "Kor", .enabled = idle});
+    shown.push_back({.name = "Avbryt", .text = std::string(Text(series.StopCaption(), language))});
     return shown;
 }
 

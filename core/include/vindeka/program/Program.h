@@ -112,6 +112,10 @@ public:
     // The confirmed gas and apparatus, and the fields' texts as last confirmed.
     const ApparatusInput& Input() const { return input_; }
     const std::array<std::string, 3>& FieldTexts() const { return fieldTexts_; }
+    // What the main window's outputs show now, and whether "Fortsätt" takes a click (once a
+    // run has started); what Indata's chooser and fields show: the input last confirmed.
+    std::vector<ControlShown> MainWindowShown() const;
+    std::vector<ControlShown> IndataShown() const;
     const std::string& Separator() const { return separator_; }
     // The language of every text the program gives: refusals, the diagram's labels, table and
     // note, the series' texts. Swedish until set; a change keeps the run, the diagram and the

@@ -101,13 +101,15 @@ inline constexpr int kDiagramRefreshMs = 500;
 const Screen& SeriesDialogScreen();
 
 // What a control shows beyond its table entry, as the program has it now: a text that is no
-// fixed caption (a caption with a number in it, what an entry holds, a status line), whether
-// it takes input, and whether a tick box is ticked. No text or tick: the control keeps its own.
+// fixed caption (a caption with a number in it, what an entry holds, an output, a status
+// line), whether it takes input, whether a tick box is ticked, and a chooser's choice (the
+// index of its item). None of them: the control keeps its own.
 struct ControlShown {
     std::string_view name;
-    std::optional<std::string> text;
+    std::optional<std::string> text = std::nullopt;
     bool enabled = true;
-    std::optional<bool> checked;
+    std::optional<bool> checked = std::nullopt;
+    std::optional<int> chosen = std::nullopt;
 };
 
 // The control where the user puts a refused entry right: of Indata, or of the series dialog.
