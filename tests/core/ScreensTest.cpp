@@ -34,6 +34,16 @@ TEST(Screens, ControlsLieInTheirWindowWithNamesAndKeyboardPlacesOfTheirOwn) {
     }
 }
 
+// The gases' tick boxes belong to their frame, which both editions build them into; the
+// entries below it and the frame itself belong to none.
+TEST(Screens, TheGasesTickBoxesLieInTheirFrame) {
+    const Screen& screen = SeriesDialogScreen();
+    for (const Control& c : screen.controls) {
+        const Control* frame = FrameOf(screen, c);
+        EXPECT_EQ(frame != nullptr ? frame->name : "", c.gas >= 0 ? "Gaser" : "") << c.name;
+    }
+}
+
 // A refusal puts the focus on a control of the window that refused.
 TEST(Screens, ARefusedEntryIsAControlOfItsWindow) {
     for (InputField field :

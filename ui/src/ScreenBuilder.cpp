@@ -86,18 +86,6 @@ Qt::Alignment Aligned(const Control& control) {
            Qt::AlignTop;
 }
 
-// The frame whose box holds `box`, if any.
-const Control* FrameAround(const Screen& screen, const TwipsBox& box) {
-    for (const Control& c : screen.controls) {
-        if (c.kind == ControlKind::Frame && box.left >= c.box.left && box.top >= c.box.top &&
-            box.left + box.width <= c.box.left + c.box.width &&
-            box.top + box.height <= c.box.top + c.box.height) {
-            return &c;
-        }
-    }
-    return nullptr;
-}
-
 // A control the builder makes itself, in `parent`; Place names, places and fonts it.
 QWidget* Make(QWidget* parent, const Control& c, Captions& captions) {
     switch (c.kind) {
@@ -174,8 +162,7 @@ MadeControls BuildScreen(QWidget* window, const Screen& screen, Captions& captio
     for (const Control& c : screen.controls) {
         QWidget* parent = window;
         TwipsBox box = c.box;
-        if (const Control* frame =
-                c.kind == ControlKind::Frame ? nullptr : FrameAround(screen, c.box)) {
+        if (const Control* frame = FrameOf(screen, c)) {
             parent = made.at(frame->name);
             box.left -= frame->box.left;
             box.top -= frame->box.top;

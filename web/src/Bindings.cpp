@@ -84,8 +84,9 @@ struct PageControl {
     int fontPixels = 13;
     bool bold = true;
     bool centred = false;
-    int tabIndex = 0; // 0: takes no focus
-    int gas = -1;     // a gas's tick box: the gas (index in the gas table)
+    int tabIndex = 0;  // 0: takes no focus
+    int gas = -1;      // a gas's tick box: the gas (index in the gas table)
+    std::string frame; // the frame that holds it, its box then within the frame's; empty: none
 };
 struct PageScreen {
     std::string name;
@@ -140,13 +141,16 @@ PageScreen ScreenFor(const Screen& s, Language language) {
     };
     for (const Control& c : s.controls) {
         const AccessibleText accessible = AccessibleFor(s, c);
+        const Control* frame = FrameOf(s, c);
+        const TwipsBox at = frame ? frame->box : TwipsBox{};
         screen.controls.push_back(
             {std::string(c.name), kKindNames[static_cast<std::size_t>(c.kind)],
              c.gas >= 0 ? std::string(GasName(c.gas, language)) : text(c.caption),
              c.caption ? std::string(MsgName(*c.caption)) : std::string(), text(accessible.name),
-             std::string(accessible.labelledBy), text(accessible.description), px(c.box.left),
-             px(c.box.top), px(c.box.width), px(c.box.height), c.fontPixels, c.bold,
-             c.alignment == Alignment::Centre, c.tabIndex, c.gas});
+             std::string(accessible.labelledBy), text(accessible.description),
+             px(c.box.left - at.left), px(c.box.top - at.top), px(c.box.width), px(c.box.height),
+             c.fontPixels, c.bold, c.alignment == Alignment::Centre, c.tabIndex, c.gas,
+             frame ? std::string(frame->name) : std::string()});
     }
     return screen;
 }
@@ -355,7 +359,7 @@ VINDEKA_SHAPE(SeriesJob, F(gas), F(volume), F(diameter), F(length), F(seed), F(m
 VINDEKA_SHAPE(SeriesResult, F(ticks), F(reachedEnd), F(fitted), F(halfLife), F(error), F(points))
 VINDEKA_SHAPE(PageControl, F(name), F(kind), F(caption), F(captionRole), F(accessibleName),
               F(labelledBy), F(description), F(left), F(top), F(width), F(height), F(fontPixels),
-              F(bold), F(centred), F(tabIndex), F(gas))
+              F(bold), F(centred), F(tabIndex), F(gas), F(frame))
 VINDEKA_SHAPE(PageScreen, F(name), F(title), F(titleRole), F(width), F(height), F(background),
               F(controls))
 VINDEKA_SHAPE(AboutKey, F(key), F(does))

@@ -247,6 +247,7 @@ export interface PageControl {
   centred: boolean;
   tabIndex: number;
   gas: number;
+  frame: string;
 }
 export interface PageScreen {
   name: string;

@@ -44,18 +44,6 @@ export function El<K extends keyof HTMLElementTagNameMap>(
   return e;
 }
 
-// The frame whose box holds the control's, if any.
-function FrameAround(screen: PageScreen, c: PageControl): PageControl | undefined {
-  return screen.controls.find(
-    (f) =>
-      f.kind === "Frame" &&
-      c.left >= f.left &&
-      c.top >= f.top &&
-      c.left + c.width <= f.left + f.width &&
-      c.top + c.height <= f.top + f.height,
-  );
-}
-
 // Builds a window's client area from the core's table of its controls, `top` pixels down in
 // `parent`: each control an element with the control's name as its id (or the window's name
 // before it, where an element of the page has that id already), its caption, box and font,
@@ -79,10 +67,8 @@ export function BuildWindow(
     if (made.has(c.name)) continue;
     const font = `f${c.fontPixels}${c.bold ? "b" : ""}${c.centred ? " center" : ""}`;
     const id = document.getElementById(c.name) === null ? c.name : `${screen.name}-${c.name}`;
-    const frame = c.kind === "Frame" ? undefined : FrameAround(screen, c);
-    const within = frame ? frames.get(frame.name)! : area;
-    const [left, top] = frame ? [c.left - frame.left, c.top - frame.top] : [c.left, c.top];
-    const box: [number, number, number, number] = [left, top, c.width, c.height];
+    const within = c.frame === "" ? area : frames.get(c.frame)!; // its box is within the frame's
+    const box: [number, number, number, number] = [c.left, c.top, c.width, c.height];
     let e: HTMLElement;
     switch (c.kind) {
       case "Button":
@@ -125,7 +111,7 @@ export function BuildWindow(
         break;
       case "Line":
         // A line of one pixel from its start to its end, both included.
-        e = El("div", id, within, [left, top, c.width + 1, c.height + 1], "", "line");
+        e = El("div", id, within, [c.left, c.top, c.width + 1, c.height + 1], "", "line");
         break;
       default:
         continue; // "Picture": the page's flask pictures are the core's

@@ -173,6 +173,21 @@ std::string_view ControlOf(SeriesField field) {
     return kControls.at(static_cast<std::size_t>(field));
 }
 
+const Control* FrameOf(const Screen& screen, const Control& control) {
+    if (control.kind == ControlKind::Frame) {
+        return nullptr;
+    }
+    const TwipsBox& b = control.box;
+    for (const Control& f : screen.controls) {
+        if (f.kind == ControlKind::Frame && b.left >= f.box.left && b.top >= f.box.top &&
+            b.left + b.width <= f.box.left + f.box.width &&
+            b.top + b.height <= f.box.top + f.box.height) {
+            return &f;
+        }
+    }
+    return nullptr;
+}
+
 const Control* FindControl(const Screen& screen, std::string_view name) {
     const auto found = std::find_if(screen.controls.begin(), screen.controls.end(),
                                     [name](const Control& c) { return c.name == name; });

@@ -116,6 +116,10 @@ struct ControlShown {
 std::string_view ControlOf(InputField field);
 std::string_view ControlOf(SeriesField field);
 
+// The frame that holds a control: the frame whose box holds the control's box; none for a
+// control outside every frame, and for a frame.
+const Control* FrameOf(const Screen& screen, const Control& control);
+
 // A control of a screen by its name; none when the screen has no such control.
 const Control* FindControl(const Screen& screen, std::string_view name);
 
