@@ -18,7 +18,8 @@ namespace {
 // controls share a place in the keyboard order: both front-ends build the windows from these
 // tables, and a control outside its window or a shared name would be lost in one of them.
 TEST(Screens, ControlsLieInTheirWindowWithNamesAndKeyboardPlacesOfTheirOwn) {
-    for (const Screen* screen : {&MainWindowScreen(), &IndataScreen(), &SeriesDialogScreen()}) {
+    for (const Screen* screen :
+         {&MainWindowScreen(), &IndataScreen(), &SeriesDialogScreen(), &DiagramScreen()}) {
         std::set<std::string_view> names;
         std::set<int> places;
         for (const Control& c : screen->controls) {
@@ -34,13 +35,80 @@ TEST(Screens, ControlsLieInTheirWindowWithNamesAndKeyboardPlacesOfTheirOwn) {
     }
 }
 
-// The gases' tick boxes belong to their frame, which both editions build them into; the
-// entries below it and the frame itself belong to none.
-TEST(Screens, TheGasesTickBoxesLieInTheirFrame) {
-    const Screen& screen = SeriesDialogScreen();
-    for (const Control& c : screen.controls) {
-        const Control* frame = FrameOf(screen, c);
+// A control within another lies inside its box, and only frames, tabs and tab pages hold
+// controls (a tab page only in tabs): both editions build a control into its holder, placed
+// from the holder's corner. The gases' tick boxes are their frame's; the entries below it
+// and the frame itself belong to none.
+TEST(Screens, ControlsLieInsideTheFramesTabsAndPagesThatHoldThem) {
+    for (const Screen* screen :
+         {&MainWindowScreen(), &IndataScreen(), &SeriesDialogScreen(), &DiagramScreen()}) {
+        for (const Control& c : screen->controls) {
+            const Control* holder = HolderOf(*screen, c);
+            if (holder == nullptr) {
+                EXPECT_TRUE(c.within.empty()) << c.name << " within a control that is not there";
+                EXPECT_NE(c.kind, ControlKind::TabPage) << c.name;
+                continue;
+            }
+            const TwipsBox& b = c.box;
+            const TwipsBox& h = holder->box;
+            EXPECT_TRUE(b.left >= h.left && b.top >= h.top &&
+                        b.left + b.width <= h.left + h.width &&
+                        b.top + b.height <= h.top + h.height)
+                << c.name << " outside " << holder->name;
+            const ControlKind wanted =
+                c.kind == ControlKind::TabPage ? ControlKind::Tabs : holder->kind;
+            EXPECT_EQ(holder->kind, wanted) << c.name;
+            EXPECT_TRUE(holder->kind == ControlKind::Frame || holder->kind == ControlKind::Tabs ||
+                        holder->kind == ControlKind::TabPage)
+                << c.name << " within " << holder->name;
+        }
+    }
+    const Screen& series = SeriesDialogScreen();
+    for (const Control& c : series.controls) {
+        const Control* frame = HolderOf(series, c);
         EXPECT_EQ(frame != nullptr ? frame->name : "", c.gas >= 0 ? "Gaser" : "") << c.name;
+    }
+}
+
+// How the diagram's controls follow a resized window: the plots take the change, the tables
+// and buttons keep their distance to the foot, and nothing leaves the window or its page, down
+// to the least size and up to a large one.
+TEST(Screens, TheDiagramsControlsFollowItsSizeAndStayInside) {
+    const Screen& screen = DiagramScreen();
+    struct Size {
+        int width, height; // px
+    };
+    for (const Size size :
+         {Size{kDiagramLeastWidth, kDiagramLeastHeight}, Size{620, 648}, Size{1200, 1000}}) {
+        const int w = size.width * kTwipsPerPixel;
+        const int h = size.height * kTwipsPerPixel;
+        const auto followed = [&](std::string_view name) {
+            return FollowedBox(screen, *FindControl(screen, name), w, h);
+        };
+        const std::string at = std::to_string(size.width) + " x " + std::to_string(size.height);
+        for (const Control& c : screen.controls) {
+            const TwipsBox b = followed(c.name);
+            const TwipsBox within = c.within.empty() ? TwipsBox{0, 0, w, h} : followed(c.within);
+            EXPECT_GT(b.width, 0) << c.name << " at " << at;
+            EXPECT_GT(b.height, 0) << c.name << " at " << at;
+            EXPECT_GE(b.left, within.left) << c.name << " at " << at;
+            EXPECT_GE(b.top, within.top) << c.name << " at " << at;
+            EXPECT_LE(b.left + b.width, within.left + within.width) << c.name << " at " << at;
+            EXPECT_LE(b.top + b.height, within.top + within.height) << c.name << " at " << at;
+        }
+        // The runs' table keeps its height under the plot, and the buttons their distance to
+        // the window's foot.
+        EXPECT_EQ(followed("Tabell").height, FindControl(screen, "Tabell")->box.height) << at;
+        const auto gap = [](const TwipsBox& above, const TwipsBox& below) {
+            return below.top - (above.top + above.height);
+        };
+        EXPECT_EQ(
+            gap(followed("KorningarBild"), followed("Tabell")),
+            gap(FindControl(screen, "KorningarBild")->box, FindControl(screen, "Tabell")->box))
+            << at;
+        EXPECT_EQ(h - followed("Rensa").top,
+                  screen.box.height - FindControl(screen, "Rensa")->box.top)
+            << at;
     }
 }
 
@@ -147,6 +215,44 @@ TEST_F(SeriesDialogFixture, WhileASeriesRunsTheEntriesKeepWhatTheyHoldAndTakeNoI
     shown = Shown(false);
     EXPECT_EQ(shown["Label1"].text, "Runs per gas (1 to 1000)");
     EXPECT_EQ(shown["Avbryt"].text, "Cancel");
+}
+
+// The diagram's status says what a copy put on the clipboard, of the page in front, until the
+// runs are cleared, the language changes or a series ends; a series' end brings its page to
+// the front, and the page the user chose stays in front otherwise.
+TEST_F(SeriesDialogFixture, TheDiagramShowsTheCopysStatusAndASeriesPageWhenOneEnds) {
+    const auto shown = [this] {
+        std::map<std::string_view, ControlShown> by;
+        for (const ControlShown& s : program.DiagramShown()) {
+            EXPECT_NE(FindControl(DiagramScreen(), s.name), nullptr) << s.name;
+            by[s.name] = s;
+        }
+        return by;
+    };
+    EXPECT_EQ(shown()["Flikar"].chosen, 0);
+    EXPECT_EQ(shown()["Status"].text, "");
+    EXPECT_EQ(shown()["SerieRubrik"].text, program.Series().Heading());
+    EXPECT_EQ(program.CopiedTableText(), program.TableText());
+    program.TableCopied(true);
+    EXPECT_EQ(shown()["Status"].text, "Tabellen är kopierad.");
+    program.ClearEarlierRuns();
+    EXPECT_EQ(shown()["Status"].text, "");
+    program.TableCopied(false);
+    EXPECT_EQ(shown()["Status"].text, std::string(Text(Msg::CopyRefused, Language::Swedish)));
+    program.SetLanguage(Language::English);
+    EXPECT_EQ(shown()["Status"].text, "");
+
+    std::array<bool, kGasCount> ticked{};
+    ticked[1] = true;
+    ASSERT_FALSE(program.Series().Start(ticked, "1", "9", 1).has_value());
+    program.Series().End(true);
+    EXPECT_EQ(shown()["Flikar"].chosen, 1);
+    EXPECT_EQ(shown()["SerieRubrik"].text, program.Series().Heading());
+    EXPECT_EQ(program.CopiedTableText(), program.Series().TableText());
+    program.TableCopied(true);
+    EXPECT_EQ(shown()["Status"].text, "The series table has been copied.");
+    program.ChooseDiagramPage(Program::DiagramPage::Runs);
+    EXPECT_EQ(shown()["Flikar"].chosen, 0); // the user's choice; no series has ended since
 }
 
 } // namespace

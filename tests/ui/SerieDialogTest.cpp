@@ -15,7 +15,6 @@
 #include "Accessibility.h"
 #include "Diagram.h"
 #include "SerieDialog.h"
-#include "SeriesPanel.h"
 #include "UiFixture.h"
 
 namespace vindeka::ui {
@@ -125,20 +124,22 @@ TEST_F(SerieFixture, ASeriesShowsItsTableInTheDiagramAndCopiesIt) {
     ASSERT_TRUE(dialog().Running());
     ASSERT_TRUE(WaitUntilEnded());
     EXPECT_FALSE(dialog().isVisible());
-    SeriesPanel& panel = *diagram().Series();
-    EXPECT_EQ(diagram().Tabs()->currentWidget(), &panel);
-    ASSERT_EQ(panel.Table()->rowCount(), 2);
+    EXPECT_EQ(diagram().Tabs()->currentWidget()->objectName(), "Serie");
+    QTableWidget& table = *diagram().Table("SerieTabell");
+    ASSERT_EQ(table.rowCount(), 2);
     // The gas of Indata first, as the reference.
-    EXPECT_EQ(panel.Table()->item(0, 0)->text(), "Koldioxid");
-    EXPECT_EQ(panel.Table()->item(1, 0)->text(), "Helium");
-    EXPECT_EQ(panel.Table()->item(1, 1)->text(), "1");
-    EXPECT_EQ(panel.Table()->item(1, 7)->text(), "0.302"); // sqrt(4.003 / 44.01)
+    EXPECT_EQ(table.item(0, 0)->text(), "Koldioxid");
+    EXPECT_EQ(table.item(1, 0)->text(), "Helium");
+    EXPECT_EQ(table.item(1, 1)->text(), "1");
+    EXPECT_EQ(table.item(1, 7)->text(), "0.302"); // sqrt(4.003 / 44.01)
     diagram().Kopiera_Click();
     const QString copied = QApplication::clipboard()->text();
     EXPECT_TRUE(copied.startsWith("Gas\tn\tt½ medel / s\t")) << copied.toStdString();
     EXPECT_TRUE(copied.contains("\nHelium\t1\t")) << copied.toStdString();
     // One run per gas has no spread: the sentence says there is too little to compare.
-    EXPECT_TRUE(panel.Sentence()->text().contains("för få körningar"));
+    EXPECT_TRUE(diagram().findChild<QLabel*>("Slutsats")->text().contains("för få körningar"));
+    // The status says what was copied, until the series' next end.
+    EXPECT_EQ(diagram().findChild<QLabel*>("Status")->text(), "Serietabellen är kopierad.");
     // A screen reader hears that the series has ended.
     EXPECT_EQ(window->Voice()->LastSaid(),
               QString::fromStdString(window->Model().Series().Status()));
@@ -154,12 +155,8 @@ TEST_F(SerieFixture, CancelStopsTheSeriesAndShowsWhatFinished) {
     dialog().Avbryt_Click();
     ASSERT_TRUE(WaitUntilEnded());
     EXPECT_EQ(dialog().Runner(), nullptr); // nothing left running
-    EXPECT_TRUE(diagram()
-                    .Series()
-                    ->findChild<QLabel*>("SerieRubrik")
-                    ->text()
-                    .startsWith("Avbruten serie: "));
-    EXPECT_EQ(diagram().Series()->Table()->rowCount(), 2);
+    EXPECT_TRUE(diagram().findChild<QLabel*>("SerieRubrik")->text().startsWith("Avbruten serie: "));
+    EXPECT_EQ(diagram().Table("SerieTabell")->rowCount(), 2);
 }
 
 TEST_F(SerieFixture, EndingTheProgramStopsARunningSeries) {

@@ -24,20 +24,12 @@ void RefuseField(QWidget* dialog, QWidget* field, const QString& title, const QS
     box->open();
 }
 
-QTableWidget* MakeReadOnlyTable(QWidget* parent, const char* name, int columns, int height) {
-    auto* table = new QTableWidget(0, columns, parent);
-    table->setObjectName(QString::fromLatin1(name));
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->setFixedHeight(height);
-    return table;
-}
-
 void ShowTable(QTableWidget* table, const ShownTable& shown) {
     QStringList labels;
     for (const std::string& text : shown.heading) {
         labels << QString::fromStdString(text);
     }
+    table->setColumnCount(static_cast<int>(labels.size()));
     table->setHorizontalHeaderLabels(labels);
     // The columns fit their contents. Each changed cell would make the table measure every
     // cell again before it notes the change, so the widths stay as they are while cells

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QString>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <string_view>
 
 #include "Captions.h"
+#include "ScreenBuilder.h"
 #include "vindeka/program/Program.h"
 
-class QLabel;
 class QTabWidget;
 class QTableWidget;
 
@@ -16,12 +16,12 @@ namespace vindeka::ui {
 
 class PlotView;
 class SerieDialog;
-class SeriesPanel;
 
-// The window "Diagram": the mole fraction of the original gas in the flask against the shown
-// time, one curve per run (the earlier ones faint), each run's half-life, and a table that
-// compares the runs with Graham's law. It only shows what the program's diagram holds, which
-// grows at every census; while it is shown it brings itself up to date twice a second, so the
+// The window "Diagram": under one tab, the mole fraction of the original gas in the flask
+// against the shown time, one curve per run (the earlier ones faint), each run's half-life,
+// and a table that compares the runs with Graham's law; under the other, the result of a
+// series of runs. It only shows what the program holds, which grows at every census; while it
+// is shown with the runs' page in front it brings that page up to date twice a second, so the
 // clock's tick pays nothing for it.
 class Diagram final : public QWidget {
     Q_OBJECT
@@ -34,22 +34,20 @@ public:
     // Puts the window to the right of `main`, at its height, as far as the screen allows.
     void PlaceBeside(const QWidget& main);
 
-    // Shows every text, here and in the series' windows, in the program's language.
+    // Shows every text, here and in the series dialog, in the program's language.
     void ShowTexts();
-    // Brings curves, half-lives, axes and table up to date with the history.
+    // Brings the page in front up to date with the program: its plot, its table and texts.
     void Refresh();
 
     void Rensa_Click();    // clears the earlier runs
-    void Kopiera_Click();  // puts the table shown (runs or series) on the clipboard as text
+    void Kopiera_Click();  // puts the table in front (runs or series) on the clipboard as text
     void KorSerie_Click(); // opens the dialog of a series of runs
 
     SerieDialog* SeriesDialog() const { return serieDialog_; }
-    SeriesPanel* Series() const { return seriesPanel_; }
-    QTabWidget* Tabs() const { return tabs_; }
-
-    const PlotView* Plot() const { return plot_; }
-    QTableWidget* Table() const { return table_; }
-    QString TableText() const;
+    QTabWidget* Tabs() const;
+    // The plots and tables by their names: the runs' (the default) or the series'.
+    const PlotView* Plot(std::string_view name = "KorningarBild") const;
+    QTableWidget* Table(std::string_view name = "Tabell") const;
 
 signals:
     // A series has ended, finished or cancelled, and its result is shown here.
@@ -60,14 +58,13 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // Shows the page in front: the runs' plot and table, or the series'.
+    void ShowPage(bool runs);
+
     Program& program_;
     Captions captions_;
+    MadeControls made_;
     QTimer refresh_;
-    PlotView* plot_ = nullptr;
-    QTableWidget* table_ = nullptr;
-    QLabel* status_ = nullptr;
-    QTabWidget* tabs_ = nullptr;
-    SeriesPanel* seriesPanel_ = nullptr;
     SerieDialog* serieDialog_ = nullptr;
     bool placed_ = false;
 };

@@ -30,11 +30,7 @@ void PaintLines(QPainter& painter, const std::vector<PlotLine>& lines) {
 
 } // namespace
 
-PlotView::PlotView(QWidget* parent, const char* name, Draw draw)
-    : QWidget(parent), draw_(std::move(draw)) {
-    setObjectName(QString::fromLatin1(name));
-    setMinimumHeight(200);
-}
+PlotView::PlotView(QWidget* parent, Draw draw) : QWidget(parent), draw_(std::move(draw)) {}
 
 void PlotView::Refresh() {
     shown_ = draw_(width(), height());

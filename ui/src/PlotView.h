@@ -12,7 +12,7 @@ namespace vindeka::ui {
 class PlotView final : public QWidget {
 public:
     using Draw = std::function<PlotDrawing(double width, double height)>; // px
-    PlotView(QWidget* parent, const char* name, Draw draw);
+    PlotView(QWidget* parent, Draw draw);
 
     // Takes what the program draws now and paints it.
     void Refresh();

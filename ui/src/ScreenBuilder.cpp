@@ -5,11 +5,15 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <algorithm>
 
 #include "Accessibility.h"
@@ -66,6 +70,44 @@ private:
     QFont font_;
     int flags_ = 0;
     QRect rows_;
+};
+
+// Places a window's controls anew as the window's size changes, as each follows it.
+class SizeFollower final : public QObject {
+public:
+    SizeFollower(QWidget* window, const Screen& screen, MadeControls made)
+        : QObject(window), screen_(screen), made_(std::move(made)) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() != QEvent::Resize) {
+            return false;
+        }
+        const QSize size = static_cast<QResizeEvent*>(event)->size() * kTwipsPerPixel;
+        const auto followed = [&](const Control& c) {
+            return FollowedBox(screen_, c, size.width(), size.height());
+        };
+        for (const Control& c : screen_.controls) {
+            const auto made = made_.find(c.name);
+            if (c.follows == kKeepsSize || c.kind == ControlKind::TabPage || made == made_.end()) {
+                continue; // a tab page is its tabs' to place
+            }
+            TwipsBox box = followed(c);
+            if (const Control* holder = HolderOf(screen_, c)) {
+                const TwipsBox within = followed(*holder);
+                box.left -= within.left;
+                box.top -= within.top;
+            }
+            made->second->setGeometry(TwipsRect(box));
+        }
+        return false;
+    }
+
+private:
+    const Screen& screen_;
+    MadeControls made_;
 };
 
 // A straight black line 1 pixel wide, from (left, top) over its box's width or height.
@@ -134,11 +176,25 @@ QWidget* Make(QWidget* parent, const Control& c, Captions& captions) {
         bar->setValue(0);
         return bar;
     }
+    case ControlKind::Tabs:
+        return new QTabWidget(parent);
+    case ControlKind::TabPage: {
+        auto* page = new QWidget;
+        static_cast<QTabWidget*>(parent)->addTab(page, QString());
+        return page;
+    }
+    case ControlKind::Table: {
+        auto* table = new QTableWidget(parent);
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        return table;
+    }
     case ControlKind::Line:
         MakeLine(parent, c);
         return nullptr;
     case ControlKind::Surface:
     case ControlKind::Picture:
+    case ControlKind::Plot:
         return nullptr; // the window's own
     }
     return nullptr;
@@ -162,13 +218,13 @@ MadeControls BuildScreen(QWidget* window, const Screen& screen, Captions& captio
     for (const Control& c : screen.controls) {
         QWidget* parent = window;
         TwipsBox box = c.box;
-        if (const Control* frame = FrameOf(screen, c)) {
-            parent = made.at(frame->name);
-            box.left -= frame->box.left;
-            box.top -= frame->box.top;
+        if (const Control* holder = HolderOf(screen, c)) {
+            parent = made.at(holder->name);
+            box.left -= holder->box.left;
+            box.top -= holder->box.top;
         }
         const QRect place = TwipsRect(box);
-        QWidget* widget = own ? own(c) : nullptr;
+        QWidget* widget = own ? own(c, parent) : nullptr;
         if (widget == nullptr) {
             widget = Make(parent, c, captions);
         }
@@ -177,13 +233,18 @@ MadeControls BuildScreen(QWidget* window, const Screen& screen, Captions& captio
         }
         Place(widget, c, place);
         if (c.caption) {
-            captions.Add([widget, msg = *c.caption](Language l) {
+            captions.Add([widget, parent, msg = *c.caption](Language l) {
                 if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
                     frame->setTitle(Tr(msg, l));
+                } else if (auto* tabs = qobject_cast<QTabWidget*>(parent)) {
+                    tabs->setTabText(tabs->indexOf(widget), Tr(msg, l));
                 } else {
                     widget->setProperty("text", Tr(msg, l));
                 }
             });
+        }
+        if (c.tip) {
+            captions.Tip(widget, *c.tip);
         }
         made[c.name] = widget;
         if (c.tabIndex > 0) {
@@ -198,6 +259,10 @@ MadeControls BuildScreen(QWidget* window, const Screen& screen, Captions& captio
     }
     if (!focusable.empty()) {
         made[focusable.front()->name]->setFocus();
+    }
+    if (std::any_of(screen.controls.begin(), screen.controls.end(),
+                    [](const Control& c) { return c.follows != kKeepsSize; })) {
+        new SizeFollower(window, screen, made);
     }
     return made;
 }
@@ -217,6 +282,9 @@ void ShowControls(const MadeControls& made, const std::vector<ControlShown>& sho
         }
         if (auto* chooser = qobject_cast<QComboBox*>(widget); chooser && s.chosen) {
             chooser->setCurrentIndex(*s.chosen);
+        }
+        if (auto* tabs = qobject_cast<QTabWidget*>(widget); tabs && s.chosen) {
+            tabs->setCurrentIndex(*s.chosen);
         }
     }
 }

@@ -78,18 +78,19 @@ frmMain::~frmMain() = default;
 
 void frmMain::BuildControls() {
     // The surface, the "start" label on it and its two flask pictures are the window's own.
-    made_ = BuildScreen(this, MainWindowScreen(), captions_, [this](const Control& c) -> QWidget* {
-        if (c.kind == ControlKind::Surface) {
-            bild_ = new Bild(this, program_->Surface());
-            bild_->setFocusPolicy(Qt::TabFocus);
-            return bild_;
-        }
-        if (c.kind == ControlKind::Picture) {
-            return new PictureStore(Name(c), FlaskPictureFor(c.name == "Bild3"), TwipsRect(c.box),
-                                    bild_);
-        }
-        return c.name == "Label4" ? bild_->StartLabel() : nullptr;
-    });
+    made_ = BuildScreen(this, MainWindowScreen(), captions_,
+                        [this](const Control& c, QWidget* /*parent*/) -> QWidget* {
+                            if (c.kind == ControlKind::Surface) {
+                                bild_ = new Bild(this, program_->Surface());
+                                bild_->setFocusPolicy(Qt::TabFocus);
+                                return bild_;
+                            }
+                            if (c.kind == ControlKind::Picture) {
+                                return new PictureStore(Name(c), FlaskPictureFor(c.name == "Bild3"),
+                                                        TwipsRect(c.box), bild_);
+                            }
+                            return c.name == "Label4" ? bild_->StartLabel() : nullptr;
+                        });
     bild_->StartLabel()->raise();
     announcer_ = new Announcer(this);
 

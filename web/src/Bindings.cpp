@@ -72,7 +72,7 @@ struct SeriesResult {
 struct PageControl {
     std::string name;
     std::string kind;    // "Button", "Label", "TextBox", "Surface", "Line", "Chooser", "Picture",
-                         // "CheckBox", "Frame", "Progress"
+                         // "CheckBox", "Frame", "Progress", "Tabs", "TabPage", "Plot", "Table"
     std::string caption; // a gas's tick box: the gas's name
     std::string captionRole; // the caption's role among the texts; empty when it has none
     // For a screen reader: the control's name (its caption, its label's or its own), the label
@@ -80,13 +80,15 @@ struct PageControl {
     std::string accessibleName;
     std::string labelledBy;
     std::string description;
+    std::string tip; // shown where the pointer rests; empty: none
     double left = 0, top = 0, width = 0, height = 0;
     int fontPixels = 13;
     bool bold = true;
     bool centred = false;
-    int tabIndex = 0;  // 0: takes no focus
-    int gas = -1;      // a gas's tick box: the gas (index in the gas table)
-    std::string frame; // the frame that holds it, its box then within the frame's; empty: none
+    int tabIndex = 0;   // 0: takes no focus
+    int gas = -1;       // a gas's tick box: the gas (index in the gas table)
+    std::string within; // the frame, tabs or page that holds it, its box then within theirs;
+                        // empty: the window
 };
 struct PageScreen {
     std::string name;
@@ -121,8 +123,9 @@ struct TextRole {
 };
 
 constexpr const char* kKindNames[] = {"Button",  "Label",   "TextBox",  "Surface", "Line",
-                                      "Chooser", "Picture", "CheckBox", "Frame",   "Progress"};
-static_assert(std::size(kKindNames) == static_cast<std::size_t>(ControlKind::Progress) + 1);
+                                      "Chooser", "Picture", "CheckBox", "Frame",   "Progress",
+                                      "Tabs",    "TabPage", "Plot",     "Table"};
+static_assert(std::size(kKindNames) == static_cast<std::size_t>(ControlKind::Table) + 1);
 
 PageScreen ScreenFor(const Screen& s, Language language) {
     const auto px = [](int twips) { return static_cast<double>(twips) / kTwipsPerPixel; };
@@ -141,16 +144,16 @@ PageScreen ScreenFor(const Screen& s, Language language) {
     };
     for (const Control& c : s.controls) {
         const AccessibleText accessible = AccessibleFor(s, c);
-        const Control* frame = FrameOf(s, c);
-        const TwipsBox at = frame ? frame->box : TwipsBox{};
+        const Control* holder = HolderOf(s, c);
+        const TwipsBox at = holder ? holder->box : TwipsBox{};
         screen.controls.push_back(
             {std::string(c.name), kKindNames[static_cast<std::size_t>(c.kind)],
              c.gas >= 0 ? std::string(GasName(c.gas, language)) : text(c.caption),
              c.caption ? std::string(MsgName(*c.caption)) : std::string(), text(accessible.name),
-             std::string(accessible.labelledBy), text(accessible.description),
+             std::string(accessible.labelledBy), text(accessible.description), text(c.tip),
              px(c.box.left - at.left), px(c.box.top - at.top), px(c.box.width), px(c.box.height),
              c.fontPixels, c.bold, c.alignment == Alignment::Centre, c.tabIndex, c.gas,
-             frame ? std::string(frame->name) : std::string()});
+             std::string(c.within)});
     }
     return screen;
 }
@@ -285,13 +288,14 @@ public:
     void SeriesCancelling() { Series().Cancelling(); }
     void SeriesEnd(bool cancelled) { Series().End(cancelled); }
     void SeriesFail(std::string message) { Series().Fail(std::move(message)); }
-    std::string SeriesHeading() { return Series().Heading(); }
     PlotDrawing SeriesDrawing(double width, double height) {
         return Series().Drawing(width, height);
     }
     ShownTable SeriesTable() { return Series().TableShown(); }
-    std::string SeriesSentence() { return Series().Sentence(); }
-    std::string SeriesTableText() { return Series().TableText(); }
+    // The diagram's tab chosen: 0 the runs' page, 1 the series'.
+    void ChoosePage(int page) {
+        ChooseDiagramPage(page == 1 ? DiagramPage::Series : DiagramPage::Runs);
+    }
 
     // The fixed texts by their roles, and with their places {1} and {2} filled in; numbers
     // written with the program's separator.
@@ -358,8 +362,8 @@ VINDEKA_SHAPE(PlotDrawing, F(width), F(height), F(fontPixels), F(left), F(top), 
 VINDEKA_SHAPE(SeriesJob, F(gas), F(volume), F(diameter), F(length), F(seed), F(mostTicks))
 VINDEKA_SHAPE(SeriesResult, F(ticks), F(reachedEnd), F(fitted), F(halfLife), F(error), F(points))
 VINDEKA_SHAPE(PageControl, F(name), F(kind), F(caption), F(captionRole), F(accessibleName),
-              F(labelledBy), F(description), F(left), F(top), F(width), F(height), F(fontPixels),
-              F(bold), F(centred), F(tabIndex), F(gas), F(frame))
+              F(labelledBy), F(description), F(tip), F(left), F(top), F(width), F(height),
+              F(fontPixels), F(bold), F(centred), F(tabIndex), F(gas), F(within))
 VINDEKA_SHAPE(PageScreen, F(name), F(title), F(titleRole), F(width), F(height), F(background),
               F(controls))
 VINDEKA_SHAPE(AboutKey, F(key), F(does))
@@ -415,9 +419,11 @@ EMSCRIPTEN_BINDINGS(vindeka) {
             .Method<&Page::Confirm>("Confirm", "gas", "volume", "diameter", "length")
             .Method<&Program::RunsDrawing>("RunsDrawing", "width", "height")
             .Method<&Program::TableShown>("RunsTable")
-            .Method<&Program::TableText>("TableText")
-            .Method<&Program::FitNote>("FitNote")
             .Method<&Program::ClearEarlierRuns>("ClearEarlier")
+            .Method<&Page::ChoosePage>("ChoosePage", "page")
+            .Method<&Program::CopiedTableText>("CopiedTableText")
+            .Method<&Program::TableCopied>("TableCopied", "taken")
+            .Method<&Program::DiagramShown>("DiagramShown")
             .Method<&Program::OpenSeriesDialog>("SeriesOpen", "freshSeed")
             .Method<&Program::SeriesDialogShown>("SeriesShown", "entries")
             .Method<&Page::SeriesStart>("SeriesStart", "ticked", "runs", "seed", "workers")
@@ -429,11 +435,8 @@ EMSCRIPTEN_BINDINGS(vindeka) {
             .Method<&Page::SeriesCancelling>("SeriesCancelling")
             .Method<&Page::SeriesEnd>("SeriesEnd", "cancelled")
             .Method<&Page::SeriesFail>("SeriesFail", "message")
-            .Method<&Page::SeriesHeading>("SeriesHeading")
             .Method<&Page::SeriesDrawing>("SeriesDrawing", "width", "height")
             .Method<&Page::SeriesTable>("SeriesTable")
-            .Method<&Page::SeriesSentence>("SeriesSentence")
-            .Method<&Page::SeriesTableText>("SeriesTableText")
             .Method<&Page::Text>("Text", "role")
             .Method<&Page::Format>("Format", "role", "first", "second")
             .Method<&Page::FixedText>("FixedText", "value", "decimals")

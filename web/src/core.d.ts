@@ -238,6 +238,7 @@ export interface PageControl {
   accessibleName: string;
   labelledBy: string;
   description: string;
+  tip: string;
   left: number;
   top: number;
   width: number;
@@ -247,7 +248,7 @@ export interface PageControl {
   centred: boolean;
   tabIndex: number;
   gas: number;
-  frame: string;
+  within: string;
 }
 export interface PageScreen {
   name: string;
@@ -289,9 +290,11 @@ export interface Page {
   Confirm(gas: number, volume: string, diameter: string, length: string): Refusal;
   RunsDrawing(width: number, height: number): PlotDrawing;
   RunsTable(): ShownTable;
-  TableText(): string;
-  FitNote(): string;
   ClearEarlier(): void;
+  ChoosePage(page: number): void;
+  CopiedTableText(): string;
+  TableCopied(taken: boolean): void;
+  DiagramShown(): ControlShown[];
   SeriesOpen(freshSeed: number): void;
   SeriesShown(entries: boolean): ControlShown[];
   SeriesStart(ticked: boolean[], runs: string, seed: string, workers: number): Refusal;
@@ -303,11 +306,8 @@ export interface Page {
   SeriesCancelling(): void;
   SeriesEnd(cancelled: boolean): void;
   SeriesFail(message: string): void;
-  SeriesHeading(): string;
   SeriesDrawing(width: number, height: number): PlotDrawing;
   SeriesTable(): ShownTable;
-  SeriesSentence(): string;
-  SeriesTableText(): string;
   Text(role: TextRole): string;
   Format(role: TextRole, first: string, second: string): string;
   FixedText(value: number, decimals: number): string;

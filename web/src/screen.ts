@@ -46,10 +46,11 @@ export function El<K extends keyof HTMLElementTagNameMap>(
 
 // Builds a window's client area from the core's table of its controls, `top` pixels down in
 // `parent`: each control an element with the control's name as its id (or the window's name
-// before it, where an element of the page has that id already), its caption, box and font,
-// in the window's Tab order; a control inside a frame's box is the frame's. A field is named
-// by the label the table gives it; a description, where there is one, is in a hidden element
-// of its own (Describe fills it).
+// before it, where an element of the page has that id already), its caption, box, font and
+// tip, in the window's Tab order; a control within a frame, tabs or a tab page is theirs, and
+// a tab page's tab ("Flik" and its name) is in its tabs' row. A field is named by the label
+// the table gives it; a description, where there is one, is in a hidden element of its own
+// (Describe fills it).
 export function BuildWindow(
   core: Page,
   screen: PageScreen,
@@ -60,14 +61,15 @@ export function BuildWindow(
   const area = El("div", id, parent, [0, top, screen.width, screen.height]);
   area.style.background = Css(screen.background);
   const made: Made = new Map();
-  const frames = new Map<string, HTMLElement>();
-  // The frames first, so that the controls inside them have them to go into.
+  const holders = new Map<string, HTMLElement>();
+  // The frames, tabs and pages first, so that the controls within them have them to go into.
   const ordered = InTabOrder(screen.controls);
-  for (const c of [...ordered.filter((f) => f.kind === "Frame"), ...ordered]) {
+  const holds = (c: PageControl) => ["Frame", "Tabs", "TabPage"].includes(c.kind);
+  for (const c of [...ordered.filter(holds), ...ordered]) {
     if (made.has(c.name)) continue;
     const font = `f${c.fontPixels}${c.bold ? "b" : ""}${c.centred ? " center" : ""}`;
     const id = document.getElementById(c.name) === null ? c.name : `${screen.name}-${c.name}`;
-    const within = c.frame === "" ? area : frames.get(c.frame)!; // its box is within the frame's
+    const within = c.within === "" ? area : holders.get(c.within)!; // its box is within theirs
     const box: [number, number, number, number] = [c.left, c.top, c.width, c.height];
     let e: HTMLElement;
     switch (c.kind) {
@@ -101,9 +103,36 @@ export function BuildWindow(
         e = El("fieldset", id, within, box, "", font);
         const legend = e.appendChild(Make("legend", "", c.caption, font));
         if (c.captionRole !== "") legend.dataset.text = c.captionRole;
-        frames.set(c.name, e);
+        holders.set(c.name, e);
         break;
       }
+      case "Tabs": // the row of tabs over the pages, as high as the room above them
+        e = El("div", id, within, box, "", font);
+        e.appendChild(Make("div", "", "", "")).setAttribute("role", "tablist");
+        holders.set(c.name, e);
+        break;
+      case "TabPage": {
+        e = El("div", id, within, box);
+        e.setAttribute("role", "tabpanel");
+        const tab = Make("button", `Flik${c.name}`, c.caption, font);
+        tab.dataset.text = c.captionRole;
+        tab.setAttribute("role", "tab");
+        tab.setAttribute("aria-controls", id);
+        e.setAttribute("aria-labelledby", tab.id);
+        const row = within.firstElementChild as HTMLElement;
+        row.style.height = `${c.top}px`;
+        row.appendChild(tab);
+        holders.set(c.name, e);
+        break;
+      }
+      case "Plot": // a picture the view paints
+        e = El("div", id, within, box);
+        e.setAttribute("role", "img");
+        break;
+      case "Table": // its rows scroll within its box
+        e = El("div", id, within, box, "", `${font} result-table`);
+        e.appendChild(document.createElement("table"));
+        break;
       case "Surface":
         e = El("div", id, within, box);
         e.setAttribute("role", "img");
@@ -117,6 +146,7 @@ export function BuildWindow(
         continue; // "Picture": the page's flask pictures are the core's
     }
     made.set(c.name, e);
+    if (c.tip !== "") e.title = c.tip;
     if (c.description !== "" || c.kind === "Surface") {
       const text = Make("div", `${id}Beskrivning`, "", "");
       text.hidden = true;
@@ -163,17 +193,17 @@ export function Describe(core: Page, screen: PageScreen, made: Made): void {
     if (e instanceof HTMLSelectElement) {
       core.GasNames().forEach((name, gas) => (e.options[gas].textContent = name));
     }
-    if (c.labelledBy === "" && ["Surface", "TextBox", "Chooser", "Progress"].includes(c.kind)) {
-      e.setAttribute("aria-label", c.accessibleName);
-    }
+    const unnamed = ["Surface", "TextBox", "Chooser", "Progress", "Plot"].includes(c.kind);
+    if (c.labelledBy === "" && unnamed) e.setAttribute("aria-label", c.accessibleName);
+    if (c.tip !== "") e.title = c.tip;
     if (c.description !== "") {
       document.getElementById(`${e.id}Beskrivning`)!.textContent = c.description;
     }
   }
 }
 
-// Shows what the core says the controls show now: texts, whether they take input, ticks and
-// choices.
+// Shows what the core says the controls show now: texts, whether they take input, ticks,
+// choices and the page in front.
 export function ShowControls(made: Made, shown: ControlShown[]): void {
   for (const s of shown) {
     const e = made.get(s.name)!;
@@ -183,6 +213,17 @@ export function ShowControls(made: Made, shown: ControlShown[]): void {
       else e.textContent = s.text;
     }
     if (s.checked !== null) (e as HTMLInputElement).checked = s.checked;
-    if (s.chosen !== null) (e as HTMLSelectElement).value = String(s.chosen);
+    if (s.chosen !== null && e instanceof HTMLSelectElement) e.value = String(s.chosen);
+    else if (s.chosen !== null) ShowTab(e, s.chosen);
   }
+}
+
+// Tabs with their page `chosen` in front (0 the first) and its tab selected.
+function ShowTab(tabs: HTMLElement, chosen: number): void {
+  const pages = [...tabs.children].filter((e) => e.getAttribute("role") === "tabpanel");
+  pages.forEach((page, i) => {
+    (page as HTMLElement).hidden = i !== chosen;
+    const tab = tabs.querySelector(`[aria-controls="${page.id}"]`)!;
+    tab.setAttribute("aria-selected", String(i === chosen));
+  });
 }

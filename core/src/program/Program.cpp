@@ -261,6 +261,30 @@ std::string Program::FitNote() const {
 void Program::ClearEarlierRuns() {
     history_.ClearEarlier();
     HistoryChanged();
+    copied_.reset();
+}
+
+std::string Program::CopiedTableText() {
+    return diagramPage_ == DiagramPage::Series ? series_.TableText() : TableText();
+}
+
+void Program::TableCopied(bool taken) {
+    copied_ = !taken                                ? Msg::CopyRefused
+              : diagramPage_ == DiagramPage::Series ? Msg::SeriesTableCopied
+                                                    : Msg::TableCopied;
+}
+
+std::vector<ControlShown> Program::DiagramShown() {
+    if (series_.Endings() != seriesEndingsShown_) {
+        seriesEndingsShown_ = series_.Endings();
+        diagramPage_ = DiagramPage::Series;
+        copied_.reset();
+    }
+    return {{.name = "Flikar", .chosen = static_cast<int>(diagramPage_)},
+            {.name = "Anmarkning", .text = FitNote()},
+            {.name = "SerieRubrik", .text = series_.Heading()},
+            {.name = "Slutsats", .text = series_.Sentence()},
+            {.name = "Status", .text = copied_ ? std::string(Text(*copied_, language_)) : ""}};
 }
 
 std::vector<ControlShown> Program::MainWindowShown() const {

@@ -93,7 +93,8 @@ constexpr Control GasTick(int gas) {
             false,
             A::Left,
             1 + gas,
-            gas};
+            gas,
+            "Gaser"};
 }
 constexpr std::array<Control, 16> kSeriesControls = {{
     {"Gaser", K::Frame, Msg::GasesCaption, {120, 90, 6060, 1170}, k975pt, false, A::Left, 0},
@@ -137,6 +138,118 @@ constexpr std::array<Accessible, 4> kIndataAccessible = {{
     {"Text3", "Label4", std::nullopt, std::nullopt},
 }};
 
+// The diagram, client area 9300 x 9720 twips (620 x 648 px), in the regular face: the runs'
+// page and the series' page under their tabs, each a plot over its table and the text that
+// reads them, and the buttons with the status of a copy below. Where the window is resized,
+// the tabs, pages and plots take the change; the tables, texts and buttons keep to the foot.
+// Keyboard order: the tabs, the tables, the buttons.
+constexpr int kFills = kFollowsWidth | kFollowsHeight;
+constexpr int kFoot = kFollowsWidth | kFollowsBottom;
+constexpr std::array<Control, 14> kDiagramControls = {{
+    {.name = "Flikar",
+     .kind = K::Tabs,
+     .box = {90, 90, 9120, 9060},
+     .bold = false,
+     .tabIndex = 1,
+     .follows = kFills},
+    {.name = "Korningar",
+     .kind = K::TabPage,
+     .caption = Msg::RunsTab,
+     .box = {90, 450, 9120, 8700},
+     .within = "Flikar",
+     .follows = kFills},
+    {.name = "Serie",
+     .kind = K::TabPage,
+     .caption = Msg::SeriesTab,
+     .box = {90, 450, 9120, 8700},
+     .within = "Flikar",
+     .follows = kFills},
+    {.name = "KorningarBild",
+     .kind = K::Plot,
+     .box = {180, 540, 8940, 5310},
+     .within = "Korningar",
+     .follows = kFills},
+    {.name = "Tabell",
+     .kind = K::Table,
+     .box = {180, 5910, 8940, 2250},
+     .fontPixels = k825pt,
+     .bold = false,
+     .tabIndex = 2,
+     .within = "Korningar",
+     .follows = kFoot},
+    {.name = "Anmarkning",
+     .kind = K::Label,
+     .box = {180, 8220, 8940, 750},
+     .fontPixels = k825pt,
+     .bold = false,
+     .within = "Korningar",
+     .follows = kFoot},
+    {.name = "SerieRubrik",
+     .kind = K::Label,
+     .box = {180, 540, 8940, 480},
+     .bold = false,
+     .within = "Serie",
+     .follows = kFollowsWidth},
+    {.name = "SerieView",
+     .kind = K::Plot,
+     .box = {180, 1050, 8940, 3750},
+     .within = "Serie",
+     .follows = kFills},
+    {.name = "SerieTabell",
+     .kind = K::Table,
+     .box = {180, 4860, 8940, 2250},
+     .fontPixels = k825pt,
+     .bold = false,
+     .tabIndex = 3,
+     .within = "Serie",
+     .follows = kFoot},
+    {.name = "Slutsats",
+     .kind = K::Label,
+     .box = {180, 7170, 8940, 1800},
+     .bold = false,
+     .within = "Serie",
+     .follows = kFoot},
+    {.name = "Rensa",
+     .kind = K::Button,
+     .caption = Msg::ClearButton,
+     .box = {90, 9240, 1350, 390},
+     .bold = false,
+     .alignment = A::Centre,
+     .tabIndex = 4,
+     .follows = kFollowsBottom,
+     .tip = Msg::ClearTip},
+    {.name = "Kopiera",
+     .kind = K::Button,
+     .caption = Msg::CopyButton,
+     .box = {1530, 9240, 1350, 390},
+     .bold = false,
+     .alignment = A::Centre,
+     .tabIndex = 5,
+     .follows = kFollowsBottom,
+     .tip = Msg::CopyTip},
+    {.name = "KorSerieKnapp",
+     .kind = K::Button,
+     .caption = Msg::SeriesButton,
+     .box = {2970, 9240, 1800, 390},
+     .bold = false,
+     .alignment = A::Centre,
+     .tabIndex = 6,
+     .follows = kFollowsBottom,
+     .tip = Msg::SeriesTip},
+    {.name = "Status",
+     .kind = K::Label,
+     .box = {4860, 9285, 4350, 300},
+     .bold = false,
+     .follows = kFoot},
+}};
+
+// The plots named for a screen reader by their titles (a painted text it cannot read), and
+// described by their tables.
+constexpr std::array<Accessible, 2> kDiagramAccessible = {{
+    {"KorningarBild", {}, Msg::RunsChartTitle, std::nullopt},
+    {"SerieView", {}, Msg::SeriesChartTitle, std::nullopt},
+}};
+
 } // namespace
 
 const Screen& MainWindowScreen() {
@@ -146,8 +259,8 @@ const Screen& MainWindowScreen() {
 }
 
 const Screen& DiagramScreen() {
-    static const Screen screen{
-        "Diagram", Msg::DiagramTitle, {0, 0, 9300, 9720}, 0xF0F0F0, k975pt, false, {}, {}};
+    static const Screen screen{"Diagram", Msg::DiagramTitle, {0, 0, 9300, 9720}, 0xF0F0F0, k975pt,
+                               false,     kDiagramControls,  kDiagramAccessible};
     return screen;
 }
 
@@ -173,19 +286,24 @@ std::string_view ControlOf(SeriesField field) {
     return kControls.at(static_cast<std::size_t>(field));
 }
 
-const Control* FrameOf(const Screen& screen, const Control& control) {
-    if (control.kind == ControlKind::Frame) {
-        return nullptr;
+const Control* HolderOf(const Screen& screen, const Control& control) {
+    return control.within.empty() ? nullptr : FindControl(screen, control.within);
+}
+
+TwipsBox FollowedBox(const Screen& screen, const Control& control, int width, int height) {
+    const int wider = width - screen.box.width;
+    const int taller = height - screen.box.height;
+    TwipsBox box = control.box;
+    if ((control.follows & kFollowsWidth) != 0) {
+        box.width = std::max(0, box.width + wider);
     }
-    const TwipsBox& b = control.box;
-    for (const Control& f : screen.controls) {
-        if (f.kind == ControlKind::Frame && b.left >= f.box.left && b.top >= f.box.top &&
-            b.left + b.width <= f.box.left + f.box.width &&
-            b.top + b.height <= f.box.top + f.box.height) {
-            return &f;
-        }
+    if ((control.follows & kFollowsHeight) != 0) {
+        box.height = std::max(0, box.height + taller);
     }
-    return nullptr;
+    if ((control.follows & kFollowsBottom) != 0) {
+        box.top += taller;
+    }
+    return box;
 }
 
 const Control* FindControl(const Screen& screen, std::string_view name) {
@@ -195,12 +313,12 @@ const Control* FindControl(const Screen& screen, std::string_view name) {
 }
 
 AccessibleText AccessibleFor(const Screen& screen, const Control& control) {
-    AccessibleText text{control.caption, std::nullopt, {}};
+    AccessibleText text{control.caption, control.tip, {}};
     for (const Accessible& a : screen.accessible) {
         if (a.control != control.name) {
             continue;
         }
-        text.description = a.description;
+        text.description = a.description ? a.description : control.tip;
         text.labelledBy = a.labelledBy;
         if (const Control* label =
                 a.labelledBy.empty() ? nullptr : FindControl(screen, a.labelledBy)) {

@@ -125,6 +125,7 @@ public:
         language_ = language;
         series_.SetLanguage(language);
         describeNow_ = true;
+        copied_.reset(); // it said what was copied in the language before
     }
 
     // The diagram: every run of the history, oldest first, the one going on refitted; the
@@ -144,6 +145,19 @@ public:
     std::string FitNote() const;
     // "Rensa": removes the earlier runs; the one going on stays.
     void ClearEarlierRuns();
+
+    // The diagram's pages under its tabs: the runs', and the series' result.
+    enum class DiagramPage { Runs, Series };
+    // A tab chosen; the series' page also comes to the front when a series has ended.
+    void ChooseDiagramPage(DiagramPage page) { diagramPage_ = page; }
+    // "Kopiera": the table of the page in front as tab-separated text, for the clipboard.
+    std::string CopiedTableText();
+    // Whether the clipboard took that text (a browser may refuse it); the status says so.
+    void TableCopied(bool taken);
+    // What the diagram's controls show now: the page in front, the note under the runs' plot,
+    // the series' heading and its sentences on Graham's law, and the status of a copy. A
+    // series that has ended since the last call brings its page to the front.
+    std::vector<ControlShown> DiagramShown();
 
     // For a screen reader. The picture's description: the gas, how many of its molecules are
     // still in the flask out of how many, the flask's stand, the shown time and whether the
@@ -210,6 +224,10 @@ private:
     bool halfGoneSaid_ = false;
     bool tenthLeftSaid_ = false;
     int seriesEndingsSaid_ = 0;
+    // The diagram's page in front, the series' endings it has followed, and what a copy said.
+    DiagramPage diagramPage_ = DiagramPage::Runs;
+    int seriesEndingsShown_ = 0;
+    std::optional<Msg> copied_;
     std::vector<std::string> announcements_;
     std::string described_;
     double describedAtMs_ = 0;

@@ -28,7 +28,20 @@ enum class ControlKind {
     CheckBox, // a tick box with its caption beside it
     Frame,    // a captioned frame; the controls whose boxes lie inside it belong to it
     Progress, // a progress bar
+    Tabs,     // a row of tabs over its pages, one page shown at a time
+    TabPage,  // a page of tabs, captioned by its tab; its box is the room below the tabs
+    Plot,     // a plot the program draws (the diagram's runs, a series' half-lives)
+    Table,    // a read-only table of the program's rows, under a heading
 };
+
+// How a control follows its window when the window is resized (the desktop's diagram, which
+// the user can resize and which narrows to fit a small screen): its width by as much as the
+// window's, its height by as much as the window's, and its distance to the window's bottom
+// edge kept. Flags, or-ed.
+inline constexpr int kKeepsSize = 0;
+inline constexpr int kFollowsWidth = 1;
+inline constexpr int kFollowsHeight = 2;
+inline constexpr int kFollowsBottom = 4;
 
 enum class Alignment { Left, Centre };
 
@@ -44,15 +57,20 @@ struct TwipsBox {
 inline constexpr int kTwipsPerPixel = 15;
 
 struct Control {
-    std::string_view name;
+    std::string_view name = {};
     ControlKind kind = ControlKind::Label;
-    std::optional<Msg> caption; // none for text boxes, the surface and lines
-    TwipsBox box;
+    std::optional<Msg> caption = std::nullopt; // none for text boxes, the surface and lines
+    TwipsBox box = {};
     int fontPixels = 13; // 8.25 pt = 11 px, 9.75 pt = 13, 12 pt = 16, 13.5 pt = 18 at 96 dpi
     bool bold = true;
     Alignment alignment = Alignment::Left;
     int tabIndex = 0; // place in the keyboard order, 1 first; 0: takes no focus
     int gas = -1;     // a tick box for this gas (index in the gas table): captioned by its name
+    // The frame, tabs or tab page that holds the control (its box is still in the window's
+    // twips); empty: the window itself.
+    std::string_view within = {};
+    int follows = kKeepsSize;              // kFollowsWidth | ..., when the window is resized
+    std::optional<Msg> tip = std::nullopt; // shown where the pointer rests; also a description
 };
 
 // What a screen reader is told of a control beyond its caption: the label whose caption names
@@ -77,8 +95,8 @@ struct Screen {
 };
 
 // A control's accessible name and description: its caption, else its label's caption, else
-// its own name (none for lines and hidden pictures); its label's name, for a page's
-// aria-labelledby.
+// its own name (none for lines and hidden pictures); its own description, else its tip; its
+// label's name, for a page's aria-labelledby.
 struct AccessibleText {
     std::optional<Msg> name;
     std::optional<Msg> description;
@@ -89,12 +107,15 @@ AccessibleText AccessibleFor(const Screen& screen, const Control& control);
 // The main window "frmMain" and the input dialog "Indata".
 const Screen& MainWindowScreen();
 const Screen& IndataScreen();
-// The window "Diagram" beside the main window, as tall as it; its plots, table and buttons are
-// laid out by each front-end's own plotting. It stands this many pixels to the right of the
-// main window, and it reads the program's runs this often while shown.
+// The window "Diagram" beside the main window, as tall as it: the runs' page and the series'
+// page under their tabs, and the buttons below them. It stands this many pixels to the right
+// of the main window, and it reads the program's runs this often while shown. Where the user
+// resizes it, or a small screen narrows it, it keeps at least the least size, px.
 const Screen& DiagramScreen();
 inline constexpr int kDiagramGapPixels = 8;
 inline constexpr int kDiagramRefreshMs = 500;
+inline constexpr int kDiagramLeastWidth = 360;
+inline constexpr int kDiagramLeastHeight = 480;
 
 // The dialog "KorSerie" ("Kör serie"): the gases, the runs of each, the seed, the tube, the
 // progress and the status of a series.
@@ -116,9 +137,12 @@ struct ControlShown {
 std::string_view ControlOf(InputField field);
 std::string_view ControlOf(SeriesField field);
 
-// The frame that holds a control: the frame whose box holds the control's box; none for a
-// control outside every frame, and for a frame.
-const Control* FrameOf(const Screen& screen, const Control& control);
+// The frame, tabs or tab page that holds a control; none for a control of the window itself.
+const Control* HolderOf(const Screen& screen, const Control& control);
+
+// A control's box in its window's client area once the window is `width` x `height` twips,
+// as the control follows the window's size.
+TwipsBox FollowedBox(const Screen& screen, const Control& control, int width, int height);
 
 // A control of a screen by its name; none when the screen has no such control.
 const Control* FindControl(const Screen& screen, std::string_view name);
