@@ -61,6 +61,14 @@ TEST(Catalogue, FormatFillsThePlacesInEitherLanguage) {
     ASSERT_EQ(about.keys.size(), 4u); // F1, F2, Esc and Tab
     EXPECT_EQ(about.keys[0].key, "F1");
     EXPECT_EQ(about.keys[0].does, "shows this box.");
+    EXPECT_EQ(about.keys[0].command, KeyCommand::About);
+    EXPECT_EQ(about.keys[1].command, KeyCommand::Diagram);
+    EXPECT_EQ(about.keys[2].command, KeyCommand::None); // Esc: each box's own
+    // Each language is named in itself whatever the language shown; the caption is not.
+    ASSERT_EQ(about.languages.size(), 2u);
+    EXPECT_EQ(about.languages[0].caption, "Svenska");
+    EXPECT_EQ(about.languages[1].caption, "English");
+    EXPECT_EQ(about.languageCaption, "Language:");
 }
 
 struct TagCase {

@@ -171,7 +171,7 @@ TEST(LanguageChoice, TurnsEveryWindowAndKeepsWhatTheProgramHolds) {
     const long long ticks = window.Model().TicksDone();
 
     window.ShowAbout();
-    window.AboutBox()->findChild<QPushButton*>("English")->click();
+    window.AboutBox()->findChild<QPushButton*>("Sprak-en")->click();
     EXPECT_TRUE(window.AboutBox()->isVisible()); // again, now in English
     EXPECT_EQ(window.AboutBox()->windowTitle(), Tr(Msg::AboutTitle, Language::English));
     EXPECT_EQ(window.windowTitle(), Tr(Msg::MainTitle, Language::English));
@@ -196,7 +196,7 @@ TEST(LanguageChoice, TurnsEveryWindowAndKeepsWhatTheProgramHolds) {
     EXPECT_TRUE(window.DiagramWindow()->isVisible());
     EXPECT_TRUE(window.Model().Commands().runStarted);
 
-    window.AboutBox()->findChild<QPushButton*>("Svenska")->click();
+    window.AboutBox()->findChild<QPushButton*>("Sprak-sv")->click();
     window.AboutBox()->done(QMessageBox::Ok);
     EXPECT_EQ(ShownTexts(window), swedish);
 }

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "Accessibility.h"
 #include "LocaleText.h"
@@ -15,17 +16,6 @@ QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The language buttons, by object name, with the language each chooses and its name.
-struct LanguageButton {
-    const char* name;
-    Language language;
-    Msg caption;
-};
-constexpr LanguageButton kLanguageButtons[] = {
-    {"Svenska", Language::Swedish, Msg::SwedishLanguage},
-    {"English", Language::English, Msg::EnglishLanguage},
-};
-
 } // namespace
 
 QMessageBox* MakeAboutBox(QWidget* parent, const std::function<void(Language)>& choose) {
@@ -33,11 +23,11 @@ QMessageBox* MakeAboutBox(QWidget* parent, const std::function<void(Language)>& 
     box->setObjectName(QStringLiteral("OmVindeka"));
     box->setIcon(QMessageBox::Information);
     box->setStandardButtons(QMessageBox::Ok);
-    for (const LanguageButton& b : kLanguageButtons) {
+    for (const AboutContent::Choice& choice : About(Language::Swedish).languages) {
         QPushButton* button = box->addButton(QString(), QMessageBox::ActionRole);
-        button->setObjectName(QString::fromLatin1(b.name));
+        button->setObjectName(Name(choice.control));
         QObject::connect(button, &QPushButton::clicked, box,
-                         [choose, language = b.language] { choose(language); });
+                         [choose, language = choice.language] { choose(language); });
     }
     box->setDefaultButton(QMessageBox::Ok);
     box->setEscapeButton(QMessageBox::Ok);
@@ -56,10 +46,21 @@ void ShowAboutTexts(QMessageBox* box, Language language) {
         text += QStringLiteral("<br><b>%1</b> %2")
                     .arg(FromView(key.key).toHtmlEscaped(), FromView(key.does).toHtmlEscaped());
     }
-    text += QStringLiteral("<br><br><b>%1</b>").arg(Tr(Msg::LanguageCaption, language));
+    text +=
+        QStringLiteral("<br><br><b>%1</b>").arg(FromView(about.languageCaption).toHtmlEscaped());
     box->setInformativeText(text);
-    for (const LanguageButton& b : kLanguageButtons) {
-        box->findChild<QPushButton*>(QString::fromLatin1(b.name))->setText(Tr(b.caption, language));
+    for (const AboutContent::Choice& choice : about.languages) {
+        box->findChild<QPushButton*>(Name(choice.control))->setText(FromView(choice.caption));
+    }
+}
+
+void BindKeys(QWidget* window, const std::function<void(KeyCommand)>& does) {
+    for (const AboutContent::Key& key : About(Language::Swedish).keys) {
+        if (key.command != KeyCommand::None) {
+            auto* shortcut = new QShortcut(QKeySequence(Name(key.key)), window);
+            QObject::connect(shortcut, &QShortcut::activated, window,
+                             [does, command = key.command] { does(command); });
+        }
     }
 }
 

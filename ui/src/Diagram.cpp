@@ -4,11 +4,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QScreen>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <algorithm>
 
+#include "AboutBox.h"
 #include "Controls.h"
 #include "Fonts.h"
 #include "LocaleText.h"
@@ -19,7 +19,7 @@
 
 namespace vindeka::ui {
 
-Diagram::Diagram(Program& program, std::function<void()> toggle, std::function<void()> about)
+Diagram::Diagram(Program& program, const std::function<void(KeyCommand)>& keys)
     : program_(program) {
     const Screen& screen = DiagramScreen();
     setObjectName(Name(screen.name));
@@ -55,10 +55,7 @@ Diagram::Diagram(Program& program, std::function<void()> toggle, std::function<v
         ShowPage(false); // the series' page comes to the front with its result
         emit SeriesEnded();
     });
-    auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
-    connect(f2, &QShortcut::activated, this, std::move(toggle));
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, std::move(about));
+    BindKeys(this, keys);
 
     refresh_.setInterval(kDiagramRefreshMs);
     connect(&refresh_, &QTimer::timeout, this, [this] {

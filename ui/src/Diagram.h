@@ -26,9 +26,9 @@ class SerieDialog;
 class Diagram final : public QWidget {
     Q_OBJECT
 public:
-    // The program belongs to the main window and outlives this window. `toggle` is what F2
-    // does here (the same as in the main window); `about` what F1 does.
-    Diagram(Program& program, std::function<void()> toggle, std::function<void()> about);
+    // The program belongs to the main window and outlives this window. `keys` does what the
+    // program's keys do here, the same as in the main window.
+    Diagram(Program& program, const std::function<void(KeyCommand)>& keys);
     ~Diagram() override;
 
     // Puts the window to the right of `main`, at its height, as far as the screen allows.

@@ -86,21 +86,13 @@ protected:
             return false;
         }
         const QSize size = static_cast<QResizeEvent*>(event)->size() * kTwipsPerPixel;
-        const auto followed = [&](const Control& c) {
-            return FollowedBox(screen_, c, size.width(), size.height());
-        };
         for (const Control& c : screen_.controls) {
             const auto made = made_.find(c.name);
             if (c.follows == kKeepsSize || c.kind == ControlKind::TabPage || made == made_.end()) {
                 continue; // a tab page is its tabs' to place
             }
-            TwipsBox box = followed(c);
-            if (const Control* holder = HolderOf(screen_, c)) {
-                const TwipsBox within = followed(*holder);
-                box.left -= within.left;
-                box.top -= within.top;
-            }
-            made->second->setGeometry(TwipsRect(box));
+            made->second->setGeometry(
+                TwipsRect(PlacedBox(screen_, c, size.width(), size.height())));
         }
         return false;
     }
@@ -216,14 +208,9 @@ MadeControls BuildScreen(QWidget* window, const Screen& screen, Captions& captio
     MadeControls made;
     std::vector<const Control*> focusable;
     for (const Control& c : screen.controls) {
-        QWidget* parent = window;
-        TwipsBox box = c.box;
-        if (const Control* holder = HolderOf(screen, c)) {
-            parent = made.at(holder->name);
-            box.left -= holder->box.left;
-            box.top -= holder->box.top;
-        }
-        const QRect place = TwipsRect(box);
+        const Control* holder = HolderOf(screen, c);
+        QWidget* parent = holder ? made.at(holder->name) : window;
+        const QRect place = TwipsRect(PlacedBox(screen, c, screen.box.width, screen.box.height));
         QWidget* widget = own ? own(c, parent) : nullptr;
         if (widget == nullptr) {
             widget = Make(parent, c, captions);

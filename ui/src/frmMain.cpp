@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QShortcut>
 #include <algorithm>
 #include <map>
 #include <string_view>
@@ -59,17 +58,20 @@ frmMain::frmMain(std::unique_ptr<UniformSource> source, Language language)
         }
     });
 
-    diagram_ = std::make_unique<Diagram>(
-        *program_, [this] { ToggleDiagram(); }, [this] { ShowAbout(); });
+    const auto keys = [this](KeyCommand command) {
+        if (command == KeyCommand::About) {
+            ShowAbout();
+        } else if (command == KeyCommand::Diagram) {
+            ToggleDiagram();
+        }
+    };
+    diagram_ = std::make_unique<Diagram>(*program_, keys);
     connect(diagram_.get(), &Diagram::SeriesEnded, this, &frmMain::Narrate);
     about_ = MakeAboutBox(this, [this](Language chosen) {
         SetLanguage(chosen);
         ShowAbout(); // again, in the language chosen
     });
-    auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
-    connect(f2, &QShortcut::activated, this, &frmMain::ToggleDiagram);
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, &frmMain::ShowAbout);
+    BindKeys(this, keys);
     SetLanguage(language);
     Show(program_->Commands()); // the clock stopped, nothing to continue yet
 }

@@ -107,14 +107,24 @@ struct WindowRules {
     int diagramRefreshMs = 0;
 };
 
+// "Om Vindeka": each key with what it does and its command ("About", "Diagram"; empty: none
+// beyond the box's own), and each language on its button (control), by its code.
 struct AboutKey {
     std::string key;
     std::string does;
+    std::string command;
+};
+struct AboutLanguage {
+    std::string control;
+    std::string code;
+    std::string caption;
 };
 struct AboutBox {
     std::string heading;
     std::string text;
     std::vector<AboutKey> keys;
+    std::string languageCaption;
+    std::vector<AboutLanguage> languages;
 };
 
 // A text's role, as the page names it: the role's name in the Msg list.
@@ -144,16 +154,14 @@ PageScreen ScreenFor(const Screen& s, Language language) {
     };
     for (const Control& c : s.controls) {
         const AccessibleText accessible = AccessibleFor(s, c);
-        const Control* holder = HolderOf(s, c);
-        const TwipsBox at = holder ? holder->box : TwipsBox{};
+        const TwipsBox at = PlacedBox(s, c, s.box.width, s.box.height);
         screen.controls.push_back(
             {std::string(c.name), kKindNames[static_cast<std::size_t>(c.kind)],
              c.gas >= 0 ? std::string(GasName(c.gas, language)) : text(c.caption),
              c.caption ? std::string(MsgName(*c.caption)) : std::string(), text(accessible.name),
              std::string(accessible.labelledBy), text(accessible.description), text(c.tip),
-             px(c.box.left - at.left), px(c.box.top - at.top), px(c.box.width), px(c.box.height),
-             c.fontPixels, c.bold, c.alignment == Alignment::Centre, c.tabIndex, c.gas,
-             std::string(c.within)});
+             px(at.left), px(at.top), px(at.width), px(at.height), c.fontPixels, c.bold,
+             c.alignment == Alignment::Centre, c.tabIndex, c.gas, std::string(c.within)});
     }
     return screen;
 }
@@ -310,9 +318,17 @@ public:
     }
     AboutBox About() const {
         const AboutContent about = vindeka::About(TextLanguage());
-        AboutBox box{about.heading, std::string(about.text), {}};
+        AboutBox box{
+            about.heading, std::string(about.text), {}, std::string(about.languageCaption), {}};
+        constexpr const char* kCommands[] = {"", "About", "Diagram"};
         for (const AboutContent::Key& k : about.keys) {
-            box.keys.push_back({std::string(k.key), std::string(k.does)});
+            box.keys.push_back({std::string(k.key), std::string(k.does),
+                                kCommands[static_cast<std::size_t>(k.command)]});
+        }
+        for (const AboutContent::Choice& c : about.languages) {
+            box.languages.push_back({std::string(c.control),
+                                     std::string(vindeka::LanguageCode(c.language)),
+                                     std::string(c.caption)});
         }
         return box;
     }
@@ -366,9 +382,10 @@ VINDEKA_SHAPE(PageControl, F(name), F(kind), F(caption), F(captionRole), F(acces
               F(fontPixels), F(bold), F(centred), F(tabIndex), F(gas), F(within))
 VINDEKA_SHAPE(PageScreen, F(name), F(title), F(titleRole), F(width), F(height), F(background),
               F(controls))
-VINDEKA_SHAPE(AboutKey, F(key), F(does))
+VINDEKA_SHAPE(AboutKey, F(key), F(does), F(command))
+VINDEKA_SHAPE(AboutLanguage, F(control), F(code), F(caption))
 VINDEKA_SHAPE(WindowRules, F(outputsEveryMs), F(diagramGapPixels), F(diagramRefreshMs))
-VINDEKA_SHAPE(AboutBox, F(heading), F(text), F(keys))
+VINDEKA_SHAPE(AboutBox, F(heading), F(text), F(keys), F(languageCaption), F(languages))
 #undef F
 
 } // namespace bridge

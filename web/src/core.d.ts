@@ -224,11 +224,19 @@ export interface SeriesResult {
 export interface AboutKey {
   key: string;
   does: string;
+  command: string;
+}
+export interface AboutLanguage {
+  control: string;
+  code: string;
+  caption: string;
 }
 export interface AboutBox {
   heading: string;
   text: string;
   keys: AboutKey[];
+  languageCaption: string;
+  languages: AboutLanguage[];
 }
 export interface PageControl {
   name: string;

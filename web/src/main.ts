@@ -156,11 +156,14 @@ class App {
     message.setAttribute("aria-labelledby", "MeddelandeTitel");
     message.setAttribute("aria-describedby", "MeddelandeText");
     this.message = new ModalBox(message, windows);
+    // The program's keys as the core gives them, by their names on the keyboard.
+    const keys = new Map(core.About().keys.map((k) => [k.key, k.command]));
     document.addEventListener("keydown", (e) => {
-      if (e.key === "F1") {
+      const command = keys.get(e.key);
+      if (command === "About") {
         e.preventDefault();
         if (!this.message.shown) this.OpenAbout();
-      } else if (e.key === "F2") {
+      } else if (command === "Diagram") {
         e.preventDefault();
         this.core.ToggleDiagram();
         this.Show();
@@ -242,12 +245,9 @@ class App {
       keys.appendChild(line);
     });
     const choice = Make("p", "", "", "");
-    choice.appendChild(Said(Make("b", "", "", ""), "LanguageCaption", core));
-    for (const [code, role] of [
-      ["sv", "SwedishLanguage"],
-      ["en", "EnglishLanguage"],
-    ] as const) {
-      const button = Said(Make("button", `Sprak-${code}`, "", "f13"), role, core);
+    choice.appendChild(Make("b", "", about.languageCaption, ""));
+    for (const { control, code, caption } of about.languages) {
+      const button = Make("button", control, caption, "f13");
       button.lang = code;
       button.addEventListener("click", () => this.ChooseLanguage(code));
       choice.append(" ", button);
@@ -262,7 +262,7 @@ class App {
 
   // A language chosen in "Om Vindeka": every window shows it at once, and the browser keeps
   // the choice for the next visit (where it may: a page from disk may not keep anything).
-  private ChooseLanguage(code: "sv" | "en"): void {
+  private ChooseLanguage(code: string): void {
     this.core.SetLanguage(code);
     try {
       localStorage.setItem(kLanguageKey, code);

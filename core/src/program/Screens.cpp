@@ -306,6 +306,16 @@ TwipsBox FollowedBox(const Screen& screen, const Control& control, int width, in
     return box;
 }
 
+TwipsBox PlacedBox(const Screen& screen, const Control& control, int width, int height) {
+    TwipsBox box = FollowedBox(screen, control, width, height);
+    if (const Control* holder = HolderOf(screen, control)) {
+        const TwipsBox within = FollowedBox(screen, *holder, width, height);
+        box.left -= within.left;
+        box.top -= within.top;
+    }
+    return box;
+}
+
 const Control* FindControl(const Screen& screen, std::string_view name) {
     const auto found = std::find_if(screen.controls.begin(), screen.controls.end(),
                                     [name](const Control& c) { return c.name == name; });

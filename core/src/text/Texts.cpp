@@ -121,10 +121,13 @@ std::optional<int> GasByName(std::string_view name) {
 AboutContent About(Language language) {
     return {Format(Msg::AboutHeading, language, {kVersion}),
             Text(Msg::AboutText, language),
-            {{"F1", Text(Msg::AboutKeyF1, language)},
-             {"F2", Text(Msg::AboutKeyF2, language)},
+            {{"F1", Text(Msg::AboutKeyF1, language), KeyCommand::About},
+             {"F2", Text(Msg::AboutKeyF2, language), KeyCommand::Diagram},
              {"Esc", Text(Msg::AboutKeyEsc, language)},
-             {"Tab", Text(Msg::AboutKeyTab, language)}}};
+             {"Tab", Text(Msg::AboutKeyTab, language)}},
+            Text(Msg::LanguageCaption, language),
+            {{"Sprak-sv", Language::Swedish, Text(Msg::SwedishLanguage, language)},
+             {"Sprak-en", Language::English, Text(Msg::EnglishLanguage, language)}}};
 }
 
 std::string Format(Msg msg, Language language, std::initializer_list<std::string_view> values) {

@@ -143,6 +143,9 @@ const Control* HolderOf(const Screen& screen, const Control& control);
 // A control's box in its window's client area once the window is `width` x `height` twips,
 // as the control follows the window's size.
 TwipsBox FollowedBox(const Screen& screen, const Control& control, int width, int height);
+// The same box as it is placed within its holder: from the corner of the frame, tabs or page
+// that holds it, or of the window.
+TwipsBox PlacedBox(const Screen& screen, const Control& control, int width, int height);
 
 // A control of a screen by its name; none when the screen has no such control.
 const Control* FindControl(const Screen& screen, std::string_view name);

@@ -164,16 +164,29 @@ enum class Msg {
     SeriesColumns,
 };
 
-// "Om Vindeka": its heading with the version, what the program shows, and its keys, each
-// with what it does.
+// What a key does in every window of the program, beyond what a window does with it itself
+// (Esc closes a dialog or box, Tab moves on): nothing more, "Om Vindeka", the diagram.
+enum class KeyCommand { None, About, Diagram };
+
+// "Om Vindeka": its heading with the version, what the program shows, its keys, each with
+// what it does, and the languages to choose from, each on a control of its own and named in
+// itself.
 struct AboutContent {
     std::string heading;
     std::string_view text;
     struct Key {
-        std::string_view key; // "F1"
+        std::string_view key; // "F1", as a key is named on the keyboard and in a shortcut
         std::string_view does;
+        KeyCommand command = KeyCommand::None;
     };
     std::vector<Key> keys;
+    std::string_view languageCaption; // "Språk:"
+    struct Choice {
+        std::string_view control; // "Sprak-sv": the button's name in both editions
+        Language language = Language::Swedish;
+        std::string_view caption; // "Svenska"
+    };
+    std::vector<Choice> languages;
 };
 AboutContent About(Language language);
 
