@@ -17,7 +17,10 @@ start_private_xvfb() {
     # every root on the machine (containers, chroots), while each root has its own /tmp and
     # display locks. Holding the abstract name makes -displayfd pass over any number whose name
     # another root's server holds, so our clients reach our server and no other.
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$dir/display" >"$log" 2>&1 &
+    # -noreset: by default the server resets whenever its last client leaves, and drops every
+    # client still connecting at that moment; a script's xdotool comes and goes while the
+    # program connects.
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$dir/display" >"$log" 2>&1 &
     xvfb_pid=$!
     local number="" waited=0
     while [ $waited -lt 300 ]; do # tenths of a second
