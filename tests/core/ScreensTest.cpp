@@ -156,6 +156,41 @@ TEST(Screens, TheMainWindowAndIndataShowTheProgramsOutputsAndConfirmedInput) {
     EXPECT_EQ(indata["Text3"].text, "150");
 }
 
+// What a view's entries hold is read by the controls' names, whatever their order: Indata's
+// chooser and fields, the series dialog's ticks and entries. A control the view did not give
+// counts as empty, and is refused as such.
+TEST(Screens, WhatTheEntriesHoldIsReadByTheControlsNames) {
+    Program program{std::make_unique<FixedSeedUniform>(7), ",", PixelSurface::Layout::Argb};
+    program.OpenDialog();
+    const std::vector<ControlHeld> indata = {
+        {"Text3", "150"}, {"Text1", "0,25"}, {.name = "Combo1", .chosen = 1}, {"Text2", "5"}};
+    ASSERT_FALSE(program.ConfirmDialog(indata).has_value());
+    EXPECT_EQ(program.Input().gasIndex, 1);
+    EXPECT_EQ(program.FieldTexts()[0], "0,25");
+    EXPECT_EQ(program.FieldTexts()[2], "150");
+    program.OpenDialog();
+    const std::optional<InputRefusal> missing = program.ConfirmDialog(
+        {{.name = "Combo1", .chosen = 2}, {"Text1", "0,5"}, {"Text3", "200"}});
+    ASSERT_TRUE(missing.has_value());
+    EXPECT_EQ(ControlOf(missing->field), "Text2");
+    program.CancelDialog();
+
+    program.OpenSeriesDialog(12345);
+    const std::optional<SeriesRefusal> none =
+        program.StartSeries({{"Antal", "3"}, {"Fro", "9"}}, 1);
+    ASSERT_TRUE(none.has_value()); // no gas ticked
+    EXPECT_EQ(ControlOf(none->field), "Gas0");
+    ASSERT_FALSE(program
+                     .StartSeries({{"Fro", "9"},
+                                   {.name = "Gas4", .checked = true},
+                                   {"Antal", "3"},
+                                   {.name = "Gas1", .checked = true}},
+                                  1)
+                     .has_value());
+    EXPECT_EQ(program.Series().Total(), 6); // 3 runs of each ticked gas
+    EXPECT_EQ(program.Series().SeedText(), "9");
+}
+
 // A program whose series dialog has been opened for the apparatus of Indata (Koldioxid).
 struct SeriesDialogFixture : ::testing::Test {
     Program program{std::make_unique<FixedSeedUniform>(7), ",", PixelSurface::Layout::Argb};

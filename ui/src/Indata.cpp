@@ -1,8 +1,5 @@
 #include "Indata.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include "Accessibility.h"
@@ -55,14 +52,8 @@ void Indata::reject() {
 }
 
 void Indata::OK_Click() {
-    const auto* combo = static_cast<QComboBox*>(made_.at("Combo1"));
-    const int gas = combo->currentIndex() < 0 ? -1 : combo->currentData().toInt();
-    const auto text = [this](std::string_view name) {
-        return static_cast<QLineEdit*>(made_.at(name))->text().toStdString();
-    };
     const CommandState before = program_.Commands();
-    const std::optional<InputRefusal> refusal =
-        program_.ConfirmDialog(gas, {text("Text1"), text("Text2"), text("Text3")});
+    const std::optional<InputRefusal> refusal = program_.ConfirmDialog(Held(made_));
     if (refusal) {
         lastMessage_ = FromUtf8(refusal->message);
         RefuseField(this, made_.at(ControlOf(refusal->field)),

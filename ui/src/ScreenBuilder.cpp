@@ -254,6 +254,21 @@ MadeControls BuildScreen(QWidget* window, const Screen& screen, Captions& captio
     return made;
 }
 
+std::vector<ControlHeld> Held(const MadeControls& made) {
+    std::vector<ControlHeld> held;
+    for (const auto& [name, widget] : made) {
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            held.push_back({std::string(name), edit->text().toStdString()});
+        } else if (auto* tick = qobject_cast<QCheckBox*>(widget)) {
+            held.push_back({.name = std::string(name), .checked = tick->isChecked()});
+        } else if (auto* chooser = qobject_cast<QComboBox*>(widget)) {
+            const int chosen = chooser->currentIndex() < 0 ? -1 : chooser->currentData().toInt();
+            held.push_back({.name = std::string(name), .chosen = chosen});
+        }
+    }
+    return held;
+}
+
 void ShowControls(const MadeControls& made, const std::vector<ControlShown>& shown) {
     for (const ControlShown& s : shown) {
         QWidget* widget = made.at(s.name);

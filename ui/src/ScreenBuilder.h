@@ -26,6 +26,10 @@ using OwnControl = std::function<QWidget*(const Control&, QWidget* parent)>;
 MadeControls BuildScreen(QWidget* window, const Screen& screen, Captions& captions,
                          const OwnControl& own = {});
 
+// What a window's entries hold now: the text boxes' texts, the ticks and the choosers'
+// choices, by the controls' names.
+std::vector<ControlHeld> Held(const MadeControls& made);
+
 // Shows what the program says its controls show now: texts, whether they take input, ticks,
 // choices and the page in front.
 void ShowControls(const MadeControls& made, const std::vector<ControlShown>& shown);

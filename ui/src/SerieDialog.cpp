@@ -1,7 +1,5 @@
 #include "SerieDialog.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <chrono>
@@ -75,18 +73,8 @@ void SerieDialog::Kor_Click() {
     if (Running()) {
         return;
     }
-    std::array<bool, kGasCount> ticked{};
-    for (const Control& c : SeriesDialogScreen().controls) {
-        if (c.gas >= 0) {
-            ticked.at(static_cast<std::size_t>(c.gas)) =
-                static_cast<QCheckBox*>(made_.at(c.name))->isChecked();
-        }
-    }
-    const auto text = [this](std::string_view name) {
-        return static_cast<QLineEdit*>(made_.at(name))->text().toStdString();
-    };
     const std::optional<SeriesRefusal> refusal =
-        session_.Start(ticked, text("Antal"), text("Fro"), DefaultSeriesThreads());
+        program_.StartSeries(Held(made_), DefaultSeriesThreads());
     if (refusal) {
         lastMessage_ = FromUtf8(refusal->message);
         RefuseField(this, made_.at(ControlOf(refusal->field)),

@@ -255,8 +255,7 @@ public:
         return {s.LabelVisible(), s.LabelLeft(), s.LabelTop()};
     }
 
-    // The gases' names, and "OK" of the dialog with the chooser's gas and the three fields'
-    // texts (volume, diameter, length).
+    // The gases' names, and "OK" of the dialog with what its controls hold.
     std::vector<std::string> GasNames() const {
         std::vector<std::string> names;
         for (int gas = 0; gas < kGasCount; ++gas) {
@@ -264,15 +263,12 @@ public:
         }
         return names;
     }
-    Refusal Confirm(int gas, std::string volume, std::string diameter, std::string length) {
-        return RefusalOf(ConfirmDialog(gas, {volume, diameter, length}));
-    }
+    Refusal Confirm(std::vector<ControlHeld> held) { return RefusalOf(ConfirmDialog(held)); }
 
     // The series of runs: its dialog, its runs (each handed to a worker and given back by its
     // index) and its result.
-    Refusal SeriesStart(std::array<bool, kGasCount> ticked, std::string runs, std::string seed,
-                        int workers) {
-        return RefusalOf(Series().Start(ticked, runs, seed, workers));
+    Refusal SeriesStart(std::vector<ControlHeld> held, int workers) {
+        return RefusalOf(StartSeries(held, workers));
     }
     int SeriesTotal() { return Series().Total(); }
     int SeriesDone() { return Series().Done(); }
@@ -366,6 +362,7 @@ template <> struct Wire<TextRole> {
 VINDEKA_SHAPE(CommandState, F(clockRunning), F(runStarted), F(dialogShown), F(diagramShown))
 VINDEKA_SHAPE(Refusal, F(refused), F(control), F(message))
 VINDEKA_SHAPE(ControlShown, F(name), F(text), F(enabled), F(checked), F(chosen))
+VINDEKA_SHAPE(ControlHeld, F(name), F(text), F(checked), F(chosen))
 VINDEKA_SHAPE(LabelPlace, F(visible), F(left), F(top))
 VINDEKA_SHAPE(Colour, F(r), F(g), F(b), F(alpha))
 VINDEKA_SHAPE(ShownTable, F(heading), F(rows))
@@ -402,67 +399,66 @@ EMSCRIPTEN_BINDINGS(vindeka) {
         }
         return roles + ";\n";
     });
-    const auto page =
-        Class<Page>("Page")
-            .Constructor<std::string, std::string, std::string, std::uint32_t, bool>(
-                "separator", "languages", "lang", "seed", "seeded")
-            .Method<&Page::SetLanguageCode>("SetLanguage", "code")
-            .Method<&Page::LanguageCode>("LanguageCode")
-            .Method<&Page::LinkGas>("LinkGas", "name")
-            .Method<&Page::LinkNumber>("LinkNumber", "text")
-            .Method<&Program::Start>("Start")
-            .Method<&Program::Pause>("Pause")
-            .Method<&Program::Continue>("Continue")
-            .Method<&Program::ShowTrajectory>("Trajectory")
-            .Method<&Program::OpenDialog>("OpenDialog")
-            .Method<&Program::CancelDialog>("CancelDialog")
-            .Method<&Program::ToggleDiagram>("ToggleDiagram")
-            .Method<&Program::Exit>("Exit")
-            .Method<&Program::Commands>("Commands")
-            .Method<&Program::Advance>("Advance", "nowMs")
-            .Method<&Program::HoldClock>("HoldClock", "nowMs")
-            .Method<&Page::Rules>("Rules")
-            .Method<&Program::PictureDescription>("PictureDescription")
-            .Method<&Page::DescriptionNow>("DescriptionUpdate", "nowMs")
-            .Method<&Program::TakeAnnouncements>("TakeAnnouncements")
-            .Method<&Program::MainWindowShown>("MainWindowShown")
-            .Method<&Page::SurfaceWidth>("SurfaceWidth")
-            .Method<&Page::SurfaceHeight>("SurfaceHeight")
-            .Method<&Page::Pixels>("Pixels")
-            .Method<&Page::Revision>("Revision")
-            .Method<&Page::Label>("Label")
-            .Method<&Program::IndataShown>("IndataShown")
-            .Method<&Page::GasNames>("GasNames")
-            .Method<&Page::Confirm>("Confirm", "gas", "volume", "diameter", "length")
-            .Method<&Program::RunsDrawing>("RunsDrawing", "width", "height")
-            .Method<&Program::TableShown>("RunsTable")
-            .Method<&Program::ClearEarlierRuns>("ClearEarlier")
-            .Method<&Page::ChoosePage>("ChoosePage", "page")
-            .Method<&Program::CopiedTableText>("CopiedTableText")
-            .Method<&Program::TableCopied>("TableCopied", "taken")
-            .Method<&Program::DiagramShown>("DiagramShown")
-            .Method<&Program::OpenSeriesDialog>("SeriesOpen", "freshSeed")
-            .Method<&Program::SeriesDialogShown>("SeriesShown", "entries")
-            .Method<&Page::SeriesStart>("SeriesStart", "ticked", "runs", "seed", "workers")
-            .Method<&Page::SeriesTotal>("SeriesTotal")
-            .Method<&Page::SeriesDone>("SeriesDone")
-            .Method<&Page::SeriesJobOf>("SeriesJob", "index")
-            .Method<&Page::SeriesFinish>("SeriesFinish", "index", "result")
-            .Method<&Page::SeriesOnPage>("SeriesOnPage")
-            .Method<&Page::SeriesCancelling>("SeriesCancelling")
-            .Method<&Page::SeriesEnd>("SeriesEnd", "cancelled")
-            .Method<&Page::SeriesFail>("SeriesFail", "message")
-            .Method<&Page::SeriesDrawing>("SeriesDrawing", "width", "height")
-            .Method<&Page::SeriesTable>("SeriesTable")
-            .Method<&Page::Text>("Text", "role")
-            .Method<&Page::Format>("Format", "role", "first", "second")
-            .Method<&Page::FixedText>("FixedText", "value", "decimals")
-            .Method<&Page::About>("About")
-            .Method<&Page::MainWindow>("MainWindow")
-            .Method<&Page::Indata>("Indata")
-            .Method<&Page::Diagram>("Diagram")
-            .Method<&Page::SeriesDialog>("SeriesDialog")
-            .Declare();
+    const auto page = Class<Page>("Page")
+                          .Constructor<std::string, std::string, std::string, std::uint32_t, bool>(
+                              "separator", "languages", "lang", "seed", "seeded")
+                          .Method<&Page::SetLanguageCode>("SetLanguage", "code")
+                          .Method<&Page::LanguageCode>("LanguageCode")
+                          .Method<&Page::LinkGas>("LinkGas", "name")
+                          .Method<&Page::LinkNumber>("LinkNumber", "text")
+                          .Method<&Program::Start>("Start")
+                          .Method<&Program::Pause>("Pause")
+                          .Method<&Program::Continue>("Continue")
+                          .Method<&Program::ShowTrajectory>("Trajectory")
+                          .Method<&Program::OpenDialog>("OpenDialog")
+                          .Method<&Program::CancelDialog>("CancelDialog")
+                          .Method<&Program::ToggleDiagram>("ToggleDiagram")
+                          .Method<&Program::Exit>("Exit")
+                          .Method<&Program::Commands>("Commands")
+                          .Method<&Program::Advance>("Advance", "nowMs")
+                          .Method<&Program::HoldClock>("HoldClock", "nowMs")
+                          .Method<&Page::Rules>("Rules")
+                          .Method<&Program::PictureDescription>("PictureDescription")
+                          .Method<&Page::DescriptionNow>("DescriptionUpdate", "nowMs")
+                          .Method<&Program::TakeAnnouncements>("TakeAnnouncements")
+                          .Method<&Program::MainWindowShown>("MainWindowShown")
+                          .Method<&Page::SurfaceWidth>("SurfaceWidth")
+                          .Method<&Page::SurfaceHeight>("SurfaceHeight")
+                          .Method<&Page::Pixels>("Pixels")
+                          .Method<&Page::Revision>("Revision")
+                          .Method<&Page::Label>("Label")
+                          .Method<&Program::IndataShown>("IndataShown")
+                          .Method<&Page::GasNames>("GasNames")
+                          .Method<&Page::Confirm>("Confirm", "held")
+                          .Method<&Program::RunsDrawing>("RunsDrawing", "width", "height")
+                          .Method<&Program::TableShown>("RunsTable")
+                          .Method<&Program::ClearEarlierRuns>("ClearEarlier")
+                          .Method<&Page::ChoosePage>("ChoosePage", "page")
+                          .Method<&Program::CopiedTableText>("CopiedTableText")
+                          .Method<&Program::TableCopied>("TableCopied", "taken")
+                          .Method<&Program::DiagramShown>("DiagramShown")
+                          .Method<&Program::OpenSeriesDialog>("SeriesOpen", "freshSeed")
+                          .Method<&Program::SeriesDialogShown>("SeriesShown", "entries")
+                          .Method<&Page::SeriesStart>("SeriesStart", "held", "workers")
+                          .Method<&Page::SeriesTotal>("SeriesTotal")
+                          .Method<&Page::SeriesDone>("SeriesDone")
+                          .Method<&Page::SeriesJobOf>("SeriesJob", "index")
+                          .Method<&Page::SeriesFinish>("SeriesFinish", "index", "result")
+                          .Method<&Page::SeriesOnPage>("SeriesOnPage")
+                          .Method<&Page::SeriesCancelling>("SeriesCancelling")
+                          .Method<&Page::SeriesEnd>("SeriesEnd", "cancelled")
+                          .Method<&Page::SeriesFail>("SeriesFail", "message")
+                          .Method<&Page::SeriesDrawing>("SeriesDrawing", "width", "height")
+                          .Method<&Page::SeriesTable>("SeriesTable")
+                          .Method<&Page::Text>("Text", "role")
+                          .Method<&Page::Format>("Format", "role", "first", "second")
+                          .Method<&Page::FixedText>("FixedText", "value", "decimals")
+                          .Method<&Page::About>("About")
+                          .Method<&Page::MainWindow>("MainWindow")
+                          .Method<&Page::Indata>("Indata")
+                          .Method<&Page::Diagram>("Diagram")
+                          .Method<&Page::SeriesDialog>("SeriesDialog")
+                          .Declare();
     const auto pageRun = Class<PageSeriesRun>("PageSeriesRun")
                              .Constructor<SeriesJob>("job")
                              .Method<&PageSeriesRun::Advance>("Advance", "ticks")

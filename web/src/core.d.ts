@@ -155,6 +155,12 @@ export interface LabelPlace {
   left: number;
   top: number;
 }
+export interface ControlHeld {
+  name: string;
+  text: string;
+  checked: boolean;
+  chosen: number;
+}
 export interface Refusal {
   refused: boolean;
   control: string;
@@ -295,7 +301,7 @@ export interface Page {
   Label(): LabelPlace;
   IndataShown(): ControlShown[];
   GasNames(): string[];
-  Confirm(gas: number, volume: string, diameter: string, length: string): Refusal;
+  Confirm(held: ControlHeld[]): Refusal;
   RunsDrawing(width: number, height: number): PlotDrawing;
   RunsTable(): ShownTable;
   ClearEarlier(): void;
@@ -305,7 +311,7 @@ export interface Page {
   DiagramShown(): ControlShown[];
   SeriesOpen(freshSeed: number): void;
   SeriesShown(entries: boolean): ControlShown[];
-  SeriesStart(ticked: boolean[], runs: string, seed: string, workers: number): Refusal;
+  SeriesStart(held: ControlHeld[], workers: number): Refusal;
   SeriesTotal(): number;
   SeriesDone(): number;
   SeriesJob(index: number): SeriesJob;

@@ -13,6 +13,7 @@ import {
   BuildWindow,
   Describe,
   El,
+  Held,
   kTitleBarHeight,
   type Made,
   ShowControls,
@@ -42,8 +43,6 @@ class App {
   private readonly label: HTMLElement;
   private readonly pictureText: HTMLElement; // the picture's description, for a screen reader
   private readonly heard: HTMLElement; // the live region that announces what happens
-  private readonly combo: HTMLSelectElement;
-  private readonly fields: HTMLInputElement[];
   private readonly message: ModalBox;
   private readonly diagram: Diagram;
   private readonly about: ModalBox;
@@ -118,8 +117,6 @@ class App {
     this.dialog = d.element;
     this.controls.set(indata.name, d.made);
     const ok = d.made.get("OK")!;
-    this.combo = d.made.get("Combo1") as HTMLSelectElement;
-    this.fields = ["Text1", "Text2", "Text3"].map((n) => d.made.get(n) as HTMLInputElement);
     // A refusal of the series dialog shows over that dialog, on the diagram.
     this.diagram = new Diagram(
       core,
@@ -279,19 +276,16 @@ class App {
   private ApplyAddress(params: URLSearchParams): void {
     const names = ["gas", "V", "d", "L"];
     if (!names.some((n) => params.has(n))) return;
+    const indata = this.controls.get("Indata")!;
     const gasName = params.get("gas");
-    if (gasName !== null) this.combo.value = String(this.core.LinkGas(gasName));
-    ["V", "d", "L"].forEach((n, i) => {
-      const text = params.get(n);
-      if (text !== null) this.fields[i].value = this.core.LinkNumber(text);
+    const combo = indata.get("Combo1") as HTMLSelectElement;
+    if (gasName !== null) combo.value = String(this.core.LinkGas(gasName));
+    ["Text1", "Text2", "Text3"].forEach((field, i) => {
+      const text = params.get(names[i + 1]);
+      if (text !== null) (indata.get(field) as HTMLInputElement).value = this.core.LinkNumber(text);
     });
     this.core.OpenDialog();
-    const refusal = this.core.Confirm(
-      this.combo.selectedIndex,
-      this.fields[0].value,
-      this.fields[1].value,
-      this.fields[2].value,
-    );
+    const refusal = this.core.Confirm(Held(indata));
     if (refusal.refused) {
       this.core.CancelDialog();
       this.ResetDialogFields();
@@ -409,12 +403,7 @@ class App {
     ShowControls(this.controls.get("Indata")!, this.core.IndataShown());
   }
   private Confirm(): void {
-    const refusal = this.core.Confirm(
-      Number(this.combo.value),
-      this.fields[0].value,
-      this.fields[1].value,
-      this.fields[2].value,
-    );
+    const refusal = this.core.Confirm(Held(this.controls.get("Indata")!));
     if (refusal.refused) {
       const field = this.controls.get("Indata")!.get(refusal.control)!;
       this.Refuse(field, refusal.message, "IndataTitle");

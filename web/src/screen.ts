@@ -1,7 +1,7 @@
 // The page's windows built from the core's tables of their controls, and shown as the core
 // says: one builder for the main window, Indata and the series dialog.
 
-import type { ControlShown, Page, PageControl, PageScreen, TextRole } from "./core";
+import type { ControlHeld, ControlShown, Page, PageControl, PageScreen, TextRole } from "./core";
 import { Css, Make, Said } from "./dom";
 
 export const kTitleBarHeight = 22; // px, of a dialog shown in the page
@@ -226,4 +226,19 @@ function ShowTab(tabs: HTMLElement, chosen: number): void {
     const tab = tabs.querySelector(`[aria-controls="${page.id}"]`)!;
     tab.setAttribute("aria-selected", String(i === chosen));
   });
+}
+
+// What a window's entries hold now: the text boxes' texts, the ticks and the choosers'
+// choices, by the controls' names.
+export function Held(made: Made): ControlHeld[] {
+  const held: ControlHeld[] = [];
+  for (const [name, e] of made) {
+    const entry = { name, text: "", checked: false, chosen: -1 };
+    if (e instanceof HTMLInputElement && e.type === "checkbox") entry.checked = e.checked;
+    else if (e instanceof HTMLInputElement) entry.text = e.value;
+    else if (e instanceof HTMLSelectElement) entry.chosen = e.selectedIndex < 0 ? -1 : +e.value;
+    else continue;
+    held.push(entry);
+  }
+  return held;
 }

@@ -3,8 +3,8 @@
 // on; a progress bar follows it and "Avbryt" stops it. Not modal. The core reads the entries,
 // words the refusals and summarises the runs.
 
-import type { Page, PageScreen } from "./core";
-import { BuildDialog, Describe, type Made, ShowControls } from "./screen";
+import type { Page } from "./core";
+import { BuildDialog, Describe, Held, type Made, ShowControls } from "./screen";
 import { SeriesWorkerCount, SeriesWorkers } from "./seriesWorkers";
 
 // A seed the user has not seen before.
@@ -18,7 +18,6 @@ export class SeriesDialog {
   readonly element: HTMLElement;
   private readonly core: Page;
   private readonly module: WebAssembly.Module;
-  private readonly screen: PageScreen;
   private readonly made: Made;
   private readonly progress: HTMLProgressElement;
   private readonly start: HTMLButtonElement;
@@ -38,9 +37,8 @@ export class SeriesDialog {
   ) {
     this.core = core;
     this.module = module;
-    this.screen = core.SeriesDialog();
     // Over the diagram; not modal, so the rest of the page stays in reach.
-    const dialog = BuildDialog(core, this.screen, parent, [100, 150], false);
+    const dialog = BuildDialog(core, core.SeriesDialog(), parent, [100, 150], false);
     this.element = dialog.element;
     this.made = dialog.made;
     this.progress = this.made.get("Forlopp") as HTMLProgressElement;
@@ -109,15 +107,8 @@ export class SeriesDialog {
 
   private Kor(): void {
     if (this.running) return;
-    const ticked = this.core.GasNames().map(() => false);
-    for (const c of this.screen.controls) {
-      if (c.gas >= 0) ticked[c.gas] = (this.made.get(c.name) as HTMLInputElement).checked;
-    }
-    const entry = (name: string) => (this.made.get(name) as HTMLInputElement).value;
     const refusal = this.core.SeriesStart(
-      ticked,
-      entry("Antal"),
-      entry("Fro"),
+      Held(this.made),
       SeriesWorkerCount(Number.MAX_SAFE_INTEGER),
     );
     if (refusal.refused) {

@@ -63,7 +63,7 @@ test("every declared method is there with its number of arguments", async () => 
     if (method !== "Page") Expects(core[method], core, count, method);
   }
   // A wrong number of arguments or a number for a text is refused, not misread.
-  assert.throws(() => page.Confirm(2, "0,5"), /expected 4 args/);
+  assert.throws(() => page.Confirm([], 2), /expected 1 args/);
   assert.throws(() => page.FixedText("1", 2, 3), /expected 2 args/);
   assert.throws(() => page.SeriesFail(3), /non-string/);
   page.delete();
@@ -72,21 +72,41 @@ test("every declared method is there with its number of arguments", async () => 
 test("objects cross with their fields by name, in both directions", async () => {
   const core = await LoadCore();
   const page = new core.Page(",", "sv-SE", "", 1, true);
-  const refusal = page.Confirm(2, "0,5", "x", "200");
+  // What a window's controls hold, by name: a chooser's choice, entries' texts, ticks.
+  const held = (chosen, texts, ticked = []) => [
+    { name: "Combo1", text: "", checked: false, chosen },
+    ...texts.map(([name, text]) => ({ name, text, checked: false, chosen: -1 })),
+    ...ticked.map((name) => ({ name, text: "", checked: true, chosen: -1 })),
+  ];
+  const fields = (v, d, l) =>
+    held(2, [
+      ["Text1", v],
+      ["Text2", d],
+      ["Text3", l],
+    ]);
+  const refusal = page.Confirm(fields("0,5", "x", "200"));
   assert.deepEqual(
     { refused: refusal.refused, control: refusal.control },
     { refused: true, control: "Text2" },
     "the diameter's field is the one to put right",
   );
   assert.match(refusal.message, /”x”/);
-  assert.deepEqual(page.Confirm(2, "0,5", "10", "200"), {
+  assert.deepEqual(page.Confirm(fields("0,5", "10", "200")), {
     refused: false,
     control: "",
     message: "",
   });
   assert.equal(page.Text("OkButton"), "OK");
   page.SeriesOpen(7);
-  const start = page.SeriesStart([false, true, true, false, false, false], "1", "7", 1);
+  const entries = held(
+    -1,
+    [
+      ["Antal", "1"],
+      ["Fro", "7"],
+    ],
+    ["Gas1", "Gas2"],
+  );
+  const start = page.SeriesStart(entries, 1);
   assert.equal(start.refused, false, start.message);
   // What a control does not show crosses as null, what it shows as its value.
   const shown = new Map(page.SeriesShown(false).map((s) => [s.name, s]));

@@ -287,6 +287,36 @@ std::vector<ControlShown> Program::DiagramShown() {
             {.name = "Status", .text = copied_ ? std::string(Text(*copied_, language_)) : ""}};
 }
 
+namespace {
+
+// What the control of that name holds; as an empty one when the view gave none.
+const ControlHeld& HeldBy(const std::vector<ControlHeld>& held, std::string_view name) {
+    static const ControlHeld kEmpty{""};
+    const ControlHeld* found = FindHeld(held, name);
+    return found != nullptr ? *found : kEmpty;
+}
+
+} // namespace
+
+std::optional<InputRefusal> Program::ConfirmDialog(const std::vector<ControlHeld>& held) {
+    const auto text = [&held](InputField field) { return HeldBy(held, ControlOf(field)).text; };
+    return ConfirmDialog(
+        HeldBy(held, ControlOf(InputField::Gas)).chosen,
+        {text(InputField::Volume), text(InputField::Diameter), text(InputField::Length)});
+}
+
+std::optional<SeriesRefusal> Program::StartSeries(const std::vector<ControlHeld>& held,
+                                                  int workers) {
+    std::array<bool, kGasCount> ticked{};
+    for (const Control& c : SeriesDialogScreen().controls) {
+        if (c.gas >= 0) {
+            ticked.at(static_cast<std::size_t>(c.gas)) = HeldBy(held, c.name).checked;
+        }
+    }
+    return series_.Start(ticked, HeldBy(held, ControlOf(SeriesField::Runs)).text,
+                         HeldBy(held, ControlOf(SeriesField::Seed)).text, workers);
+}
+
 std::vector<ControlShown> Program::MainWindowShown() const {
     return {{.name = "Tidruta", .text = timeText_},
             {.name = "NB", .text = fractionText_},

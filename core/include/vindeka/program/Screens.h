@@ -133,6 +133,18 @@ struct ControlShown {
     std::optional<int> chosen = std::nullopt;
 };
 
+// What a control holds as the user left it: an entry's text, whether a tick box is ticked,
+// a chooser's choice (the index of its item; -1: none). A view gives what all its entries
+// hold, and the program reads each from the control it knows it by.
+struct ControlHeld {
+    std::string name;
+    std::string text = {};
+    bool checked = false;
+    int chosen = -1;
+};
+// What the control of that name holds; nothing when the view gave none of that name.
+const ControlHeld* FindHeld(const std::vector<ControlHeld>& held, std::string_view name);
+
 // The control where the user puts a refused entry right: of Indata, or of the series dialog.
 std::string_view ControlOf(InputField field);
 std::string_view ControlOf(SeriesField field);
