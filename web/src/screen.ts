@@ -1,5 +1,5 @@
 // The page's windows built from the core's tables of their controls, and shown as the core
-// says: one builder for the main window, Indata and the series dialog.
+// says: one builder for the main window, Indata, the diagram and the series dialog.
 
 import type { ControlHeld, ControlShown, Page, PageControl, PageScreen, TextRole } from "./core";
 import { Css, Make, Said } from "./dom";
