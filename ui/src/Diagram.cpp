@@ -28,17 +28,18 @@ Diagram::Diagram(Program& program, const std::function<void(KeyCommand)>& keys)
     resize(TwipsRect(screen.box).size());
     setMinimumSize(kDiagramLeastWidth, kDiagramLeastHeight);
     // The plots are the window's own: each draws what the program draws for its size.
-    made_ = BuildScreen(this, screen, captions_, [this](const Control& c, QWidget* parent) {
-        if (c.kind != ControlKind::Plot) {
-            return static_cast<PlotView*>(nullptr);
-        }
-        if (c.name == "SerieView") {
-            return new PlotView(
-                parent, [this](double w, double h) { return program_.Series().Drawing(w, h); });
-        }
-        return new PlotView(parent,
-                            [this](double w, double h) { return program_.RunsDrawing(w, h); });
-    });
+    made_ =
+        BuildScreen(this, screen, captions_, [this](const Control& c, QWidget* parent) -> QWidget* {
+            if (c.kind != ControlKind::Plot) {
+                return nullptr;
+            }
+            if (c.name == "SerieView") {
+                return new PlotView(
+                    parent, [this](double w, double h) { return program_.Series().Drawing(w, h); });
+            }
+            return new PlotView(parent,
+                                [this](double w, double h) { return program_.RunsDrawing(w, h); });
+        });
     const auto clicked = [this](std::string_view name, void (Diagram::*click)()) {
         connect(static_cast<QAbstractButton*>(made_.at(name)), &QAbstractButton::clicked, this,
                 click);

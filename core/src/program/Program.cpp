@@ -1,5 +1,6 @@
 #include "vindeka/program/Program.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -292,8 +293,9 @@ namespace {
 // What the control of that name holds; as an empty one when the view gave none.
 const ControlHeld& HeldBy(const std::vector<ControlHeld>& held, std::string_view name) {
     static const ControlHeld kEmpty{""};
-    const ControlHeld* found = FindHeld(held, name);
-    return found != nullptr ? *found : kEmpty;
+    const auto found = std::find_if(held.begin(), held.end(),
+                                    [name](const ControlHeld& h) { return h.name == name; });
+    return found != held.end() ? *found : kEmpty;
 }
 
 } // namespace

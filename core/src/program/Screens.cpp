@@ -316,12 +316,6 @@ TwipsBox PlacedBox(const Screen& screen, const Control& control, int width, int 
     return box;
 }
 
-const ControlHeld* FindHeld(const std::vector<ControlHeld>& held, std::string_view name) {
-    const auto found = std::find_if(held.begin(), held.end(),
-                                    [name](const ControlHeld& h) { return h.name == name; });
-    return found == held.end() ? nullptr : &*found;
-}
-
 const Control* FindControl(const Screen& screen, std::string_view name) {
     const auto found = std::find_if(screen.controls.begin(), screen.controls.end(),
                                     [name](const Control& c) { return c.name == name; });

@@ -142,8 +142,6 @@ struct ControlHeld {
     bool checked = false;
     int chosen = -1;
 };
-// What the control of that name holds; nothing when the view gave none of that name.
-const ControlHeld* FindHeld(const std::vector<ControlHeld>& held, std::string_view name);
 
 // The control where the user puts a refused entry right: of Indata, or of the series dialog.
 std::string_view ControlOf(InputField field);
