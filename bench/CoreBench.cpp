@@ -75,7 +75,7 @@ void BM_SeriesRunToTheEnd(benchmark::State& bench) {
     long long ticks = 0;
     std::uint32_t seed = 1;
     for (auto _ : bench) {
-        ticks += RunSeriesRun({1, 0.5, 10, 200}, seed++).ticks;
+        ticks += RunSeriesRun({{1, 0.5, 10, 200}, seed++}).ticks;
     }
     bench.counters["ticks/s"] =
         benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kIsRate);

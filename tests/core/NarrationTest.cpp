@@ -127,7 +127,7 @@ TEST_F(NarrationFixture, AnEndedSeriesIsAnnouncedWithItsStatus) {
     std::array<bool, kGasCount> ticked{};
     ticked[1] = true;
     ASSERT_FALSE(series.Start(ticked, "1", "11", 1));
-    series.Finish(0, RunSeriesRun({1, 0.5, 10, 200}, series.Records()[0].seed, 100));
+    series.Finish(0, RunSeriesRun({{1, 0.5, 10, 200}, series.Records()[0].seed, 100}));
     series.End(false);
     EXPECT_EQ(program.TakeAnnouncements(), std::vector<std::string>{series.Status()});
     EXPECT_TRUE(program.TakeAnnouncements().empty());

@@ -169,17 +169,16 @@ TEST(Screens, WhatTheEntriesHoldIsReadByTheControlsNames) {
     EXPECT_EQ(program.FieldTexts()[0], "0,25");
     EXPECT_EQ(program.FieldTexts()[2], "150");
     program.OpenDialog();
-    const std::optional<InputRefusal> missing = program.ConfirmDialog(
+    const std::optional<EntryRefusal> missing = program.ConfirmDialog(
         {{.name = "Combo1", .chosen = 2}, {"Text1", "0,5"}, {"Text3", "200"}});
     ASSERT_TRUE(missing.has_value());
-    EXPECT_EQ(ControlOf(missing->field), "Text2");
+    EXPECT_EQ(missing->control, "Text2");
     program.CancelDialog();
 
     program.OpenSeriesDialog(12345);
-    const std::optional<SeriesRefusal> none =
-        program.StartSeries({{"Antal", "3"}, {"Fro", "9"}}, 1);
+    const std::optional<EntryRefusal> none = program.StartSeries({{"Antal", "3"}, {"Fro", "9"}}, 1);
     ASSERT_TRUE(none.has_value()); // no gas ticked
-    EXPECT_EQ(ControlOf(none->field), "Gas0");
+    EXPECT_EQ(none->control, "Gas0");
     ASSERT_FALSE(program
                      .StartSeries({{"Fro", "9"},
                                    {.name = "Gas4", .checked = true},

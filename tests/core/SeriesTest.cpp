@@ -36,7 +36,7 @@ std::vector<SeriesRunRecord> RunToTheEnd(const SeriesPlan& plan, int threads) {
 }
 
 TEST(SeriesRun, EndsBelowATenthAndFitsItsHalfLife) {
-    const SeriesRunOutcome run = RunSeriesRun({kHelium, 0.5, 10, 200}, 7);
+    const SeriesRunOutcome run = RunSeriesRun({{kHelium, 0.5, 10, 200}, 7});
     ASSERT_TRUE(run.reachedEnd);
     ASSERT_FALSE(run.points.empty());
     EXPECT_LT(run.points.back().fraction, 0.1);
@@ -55,9 +55,9 @@ TEST(SeriesRun, EndsBelowATenthAndFitsItsHalfLife) {
 TEST(SeriesRun, InSlicesEndsExactlyAsTheWholeRun) {
     const ApparatusInput helium{1, 0.5, 10, 200};
     for (const long long most : {kSeriesMaxTicks, 20000LL}) {
-        const SeriesRunOutcome whole = RunSeriesRun(helium, 99, most);
+        const SeriesRunOutcome whole = RunSeriesRun({helium, 99, most});
         for (const long long slice : {1LL, 777LL, 5000LL}) {
-            SeriesRunInSteps run(helium, 99, most);
+            SeriesRunInSteps run({helium, 99, most});
             int calls = 0;
             while (!run.Advance(slice)) {
                 ++calls;
@@ -106,6 +106,19 @@ TEST(SeriesRunner, TheTableDoesNotDependOnTheNumberOfThreads) {
         }
         EXPECT_EQ(SeriesTableText(SummariseSeries(plan, many), ".", Language::Swedish), table)
             << threads;
+    }
+}
+
+// One worker per processor, but never more than the runs or the cap on copies of the model,
+// and one even where the machine reports no processors (as a standard library may).
+TEST(SeriesRunner, TakesOneWorkerPerProcessorWithinTheRunsAndTheCap) {
+    struct Case {
+        int processors, runs, workers;
+    };
+    for (const Case& c : {Case{4, 40, 4}, Case{64, 40, kMostSeriesWorkers}, Case{8, 3, 3},
+                          Case{0, 5, 1}, Case{2, 1, 1}}) {
+        EXPECT_EQ(SeriesWorkerCount(c.processors, c.runs), c.workers)
+            << c.processors << " processors, " << c.runs << " runs";
     }
 }
 

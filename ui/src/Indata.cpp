@@ -53,11 +53,11 @@ void Indata::reject() {
 
 void Indata::OK_Click() {
     const CommandState before = program_.Commands();
-    const std::optional<InputRefusal> refusal = program_.ConfirmDialog(Held(made_));
+    const std::optional<EntryRefusal> refusal = program_.ConfirmDialog(Held(made_));
     if (refusal) {
         lastMessage_ = FromUtf8(refusal->message);
-        RefuseField(this, made_.at(ControlOf(refusal->field)),
-                    Tr(Msg::IndataTitle, program_.TextLanguage()), lastMessage_);
+        RefuseField(this, made_.at(refusal->control), Tr(Msg::IndataTitle, program_.TextLanguage()),
+                    lastMessage_);
         voice_->Say(program_.TakeAnnouncements());
         return;
     }

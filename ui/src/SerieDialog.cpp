@@ -73,16 +73,16 @@ void SerieDialog::Kor_Click() {
     if (Running()) {
         return;
     }
-    const std::optional<SeriesRefusal> refusal =
+    const std::optional<EntryRefusal> refusal =
         program_.StartSeries(Held(made_), DefaultSeriesThreads());
     if (refusal) {
         lastMessage_ = FromUtf8(refusal->message);
-        RefuseField(this, made_.at(ControlOf(refusal->field)),
-                    Tr(Msg::SeriesTitle, program_.TextLanguage()), lastMessage_);
+        RefuseField(this, made_.at(refusal->control), Tr(Msg::SeriesTitle, program_.TextLanguage()),
+                    lastMessage_);
         return;
     }
     lastMessage_.clear();
-    runner_ = std::make_unique<SeriesRunner>(session_.Plan(), DefaultSeriesThreads());
+    runner_ = std::make_unique<SeriesRunner>(session_.Plan(), session_.Workers());
     progress_->setRange(0, runner_->Total());
     progress_->setValue(0);
     ShowSession(false);

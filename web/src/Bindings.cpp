@@ -28,44 +28,11 @@ namespace {
 using namespace vindeka;
 using bridge::Shape;
 
-// What the page is told of a refusal: whether the entries were refused, which one to put
-// right (the dialog's 0 gas, 1 volume, 2 diameter, 3 length; the series' 0 gases, 1 runs,
-// 2 seed) and why.
-// A refusal: the control to put right (by its name in the window's table) and the message.
-struct Refusal {
-    bool refused = false;
-    std::string control;
-    std::string message;
-};
-template <class R> Refusal RefusalOf(const std::optional<R>& r) {
-    return r ? Refusal{true, std::string(ControlOf(r->field)), r->message} : Refusal{};
-}
-
 // The "start" label: shown or not, and its top-left corner in the surface's pixels.
 struct LabelPlace {
     bool visible = false;
     int left = 0;
     int top = 0;
-};
-
-// What a worker needs for one run of a series, and what it gives back: the ticks, whether the
-// run reached its end fraction, and its fit (half-life and standard error in s, points used)
-// when it has one.
-struct SeriesJob {
-    int gas = 0;
-    double volume = 0;   // l
-    double diameter = 0; // mm
-    double length = 0;   // mm
-    std::uint32_t seed = 0;
-    double mostTicks = 0;
-};
-struct SeriesResult {
-    double ticks = 0;
-    bool reachedEnd = false;
-    bool fitted = false;
-    double halfLife = 0; // s
-    double error = 0;    // s
-    int points = 0;
 };
 
 // A control and a window as the page lays them out, in pixels of the window's client area.
@@ -107,31 +74,6 @@ struct WindowRules {
     int diagramRefreshMs = 0;
 };
 
-// "Om Vindeka": each key with what it does and its command ("About", "Diagram"; empty: none
-// beyond the box's own), and each language on its button (control), by its code.
-struct AboutKey {
-    std::string key;
-    std::string does;
-    std::string command;
-};
-struct AboutLanguage {
-    std::string control;
-    std::string code;
-    std::string caption;
-};
-struct AboutBox {
-    std::string heading;
-    std::string text;
-    std::vector<AboutKey> keys;
-    std::string languageCaption;
-    std::vector<AboutLanguage> languages;
-};
-
-// A text's role, as the page names it: the role's name in the Msg list.
-struct TextRole {
-    Msg msg = Msg::NoValue;
-};
-
 constexpr const char* kKindNames[] = {"Button",  "Label",   "TextBox",  "Surface", "Line",
                                       "Chooser", "Picture", "CheckBox", "Frame",   "Progress",
                                       "Tabs",    "TabPage", "Plot",     "Table"};
@@ -166,35 +108,18 @@ PageScreen ScreenFor(const Screen& s, Language language) {
     return screen;
 }
 
-SeriesResult ResultOf(const SeriesRunOutcome& outcome) {
-    SeriesResult result{static_cast<double>(outcome.ticks), outcome.reachedEnd};
-    if (outcome.fit) {
-        result.fitted = true;
-        result.halfLife = outcome.fit->halfLifeSeconds;
-        result.error = outcome.fit->standardErrorSeconds;
-        result.points = outcome.fit->pointsUsed;
-    }
-    return result;
-}
-
-ApparatusInput ApparatusOf(const SeriesJob& job) {
-    return {job.gas, job.volume, job.diameter, job.length};
-}
-
 // One run of a series in a worker, without drawing.
-SeriesResult RunSeriesJob(SeriesJob job) {
-    return ResultOf(
-        RunSeriesRun(ApparatusOf(job), job.seed, static_cast<long long>(job.mostTicks)));
+SeriesRunOutcome RunSeriesJob(SeriesJob job) {
+    return RunSeriesRun(job);
 }
 
 // One run of a series on the page itself, a slice of ticks at a time, where no worker can run.
 class PageSeriesRun {
 public:
-    explicit PageSeriesRun(SeriesJob job)
-        : run_(ApparatusOf(job), job.seed, static_cast<long long>(job.mostTicks)) {}
+    explicit PageSeriesRun(SeriesJob job) : run_(job) {}
     // Up to `ticks` more ticks; true once the run has ended.
     bool Advance(int ticks) { return run_.Advance(ticks); }
-    SeriesResult Result() const { return ResultOf(run_.Outcome()); }
+    SeriesRunOutcome Result() const { return run_.Outcome(); }
 
 private:
     SeriesRunInSteps run_;
@@ -263,31 +188,20 @@ public:
         }
         return names;
     }
-    Refusal Confirm(std::vector<ControlHeld> held) { return RefusalOf(ConfirmDialog(held)); }
+    std::optional<EntryRefusal> Confirm(std::vector<ControlHeld> held) {
+        return ConfirmDialog(held);
+    }
 
     // The series of runs: its dialog, its runs (each handed to a worker and given back by its
     // index) and its result.
-    Refusal SeriesStart(std::vector<ControlHeld> held, int workers) {
-        return RefusalOf(StartSeries(held, workers));
+    std::optional<EntryRefusal> SeriesStart(std::vector<ControlHeld> held, int processors) {
+        return StartSeries(held, processors);
     }
     int SeriesTotal() { return Series().Total(); }
+    int SeriesWorkers() { return Series().Workers(); }
     int SeriesDone() { return Series().Done(); }
-    SeriesJob SeriesJobOf(int index) {
-        const SeriesRunRecord& r = Series().Records().at(static_cast<std::size_t>(index));
-        const SeriesPlan& plan = Series().Plan();
-        return {r.gasIndex,      plan.volumeLitres,
-                plan.diameterMm, plan.lengthMm,
-                r.seed,          static_cast<double>(plan.maxTicks)};
-    }
-    void SeriesFinish(int index, SeriesResult result) {
-        SeriesRunOutcome outcome;
-        outcome.ticks = static_cast<long long>(result.ticks);
-        outcome.reachedEnd = result.reachedEnd;
-        if (result.fitted) {
-            outcome.fit = HalfLifeFit{result.halfLife, result.error, result.points};
-        }
-        Series().Finish(index, outcome);
-    }
+    SeriesJob SeriesJobOf(int index) { return Series().Job(index); }
+    void SeriesFinish(int index, SeriesRunOutcome outcome) { Series().Finish(index, outcome); }
     void SeriesOnPage() { Series().RunningOnPage(); }
     void SeriesCancelling() { Series().Cancelling(); }
     void SeriesEnd(bool cancelled) { Series().End(cancelled); }
@@ -303,31 +217,14 @@ public:
 
     // The fixed texts by their roles, and with their places {1} and {2} filled in; numbers
     // written with the program's separator.
-    std::string Text(TextRole role) const {
-        return std::string(vindeka::Text(role.msg, TextLanguage()));
-    }
-    std::string Format(TextRole role, std::string first, std::string second) const {
-        return vindeka::Format(role.msg, TextLanguage(), {first, second});
+    std::string Text(Msg role) const { return std::string(vindeka::Text(role, TextLanguage())); }
+    std::string Format(Msg role, std::string first, std::string second) const {
+        return vindeka::Format(role, TextLanguage(), {first, second});
     }
     std::string FixedText(double value, int decimals) const {
         return vindeka::FixedText(value, decimals, Separator());
     }
-    AboutBox About() const {
-        const AboutContent about = vindeka::About(TextLanguage());
-        AboutBox box{
-            about.heading, std::string(about.text), {}, std::string(about.languageCaption), {}};
-        constexpr const char* kCommands[] = {"", "About", "Diagram"};
-        for (const AboutContent::Key& k : about.keys) {
-            box.keys.push_back({std::string(k.key), std::string(k.does),
-                                kCommands[static_cast<std::size_t>(k.command)]});
-        }
-        for (const AboutContent::Choice& c : about.languages) {
-            box.languages.push_back({std::string(c.control),
-                                     std::string(vindeka::LanguageCode(c.language)),
-                                     std::string(c.caption)});
-        }
-        return box;
-    }
+    AboutContent About() const { return vindeka::About(TextLanguage()); }
     // The windows as data, in pixels.
     PageScreen MainWindow() const { return ScreenFor(MainWindowScreen(), TextLanguage()); }
     PageScreen Indata() const { return ScreenFor(IndataScreen(), TextLanguage()); }
@@ -339,28 +236,45 @@ public:
 
 namespace bridge {
 
-template <> struct Wire<TextRole> {
+// A text's role, as the page names it: the role's name in the list of texts.
+template <> struct Wire<Msg> {
     using Type = std::string;
-    static TextRole From(const std::string& name) {
+    static Msg From(const std::string& name) {
         for (int i = 0; i < kMessageCount; ++i) {
             if (name == MsgName(MsgAt(i))) {
-                return {MsgAt(i)};
+                return MsgAt(i);
             }
         }
-        return {}; // the script is checked against the names, so this is never reached
+        return Msg::NoValue; // the script is checked against the names, so this is never reached
     }
     static std::string Ts() { return "TextRole"; }
 };
 
+// A key's command, as its name; a language, as its code ("sv").
+template <> struct Wire<KeyCommand> {
+    using Type = std::string;
+    static std::string To(KeyCommand c) {
+        constexpr const char* kNames[] = {"None", "About", "Diagram"};
+        return kNames[static_cast<std::size_t>(c)];
+    }
+    static std::string Ts() { return R"("None" | "About" | "Diagram")"; }
+};
+template <> struct Wire<Language> {
+    using Type = std::string;
+    static std::string To(Language l) { return std::string(LanguageCode(l)); }
+    static std::string Ts() { return "string"; }
+};
+
 #define VINDEKA_FIELD(f) fn(#f, s.f)
-#define VINDEKA_SHAPE(T, ...)                                                                      \
+#define VINDEKA_NAMED_SHAPE(T, name, ...)                                                          \
     template <> struct Shape<T> {                                                                  \
-        static constexpr const char* kName = #T;                                                   \
+        static constexpr const char* kName = name;                                                 \
         template <class S, class Visit> static void Each(S& s, Visit&& fn) { __VA_ARGS__; }        \
     };
+#define VINDEKA_SHAPE(T, ...) VINDEKA_NAMED_SHAPE(T, #T, __VA_ARGS__)
 #define F VINDEKA_FIELD
 VINDEKA_SHAPE(CommandState, F(clockRunning), F(runStarted), F(dialogShown), F(diagramShown))
-VINDEKA_SHAPE(Refusal, F(refused), F(control), F(message))
+VINDEKA_SHAPE(EntryRefusal, F(control), F(message))
 VINDEKA_SHAPE(ControlShown, F(name), F(text), F(enabled), F(checked), F(chosen))
 VINDEKA_SHAPE(ControlHeld, F(name), F(text), F(checked), F(chosen))
 VINDEKA_SHAPE(LabelPlace, F(visible), F(left), F(top))
@@ -372,17 +286,20 @@ VINDEKA_SHAPE(PlotDot, F(centre), F(diameter), F(colour))
 VINDEKA_SHAPE(PlotText, F(at), F(text), F(align), F(upright), F(bold))
 VINDEKA_SHAPE(PlotDrawing, F(width), F(height), F(fontPixels), F(left), F(top), F(right), F(bottom),
               F(lines), F(curves), F(dots), F(texts), F(key))
-VINDEKA_SHAPE(SeriesJob, F(gas), F(volume), F(diameter), F(length), F(seed), F(mostTicks))
-VINDEKA_SHAPE(SeriesResult, F(ticks), F(reachedEnd), F(fitted), F(halfLife), F(error), F(points))
+VINDEKA_SHAPE(ApparatusInput, F(gasIndex), F(volumeLitres), F(diameterMm), F(lengthMm))
+VINDEKA_SHAPE(SeriesJob, F(apparatus), F(seed), F(maxTicks))
+VINDEKA_SHAPE(HalfLifeFit, F(halfLifeSeconds), F(standardErrorSeconds), F(pointsUsed))
+// A run's census points stay in the worker: what finishes a run is its ticks, end and fit.
+VINDEKA_SHAPE(SeriesRunOutcome, F(ticks), F(reachedEnd), F(fit))
 VINDEKA_SHAPE(PageControl, F(name), F(kind), F(caption), F(captionRole), F(accessibleName),
               F(labelledBy), F(description), F(tip), F(left), F(top), F(width), F(height),
               F(fontPixels), F(bold), F(centred), F(tabIndex), F(gas), F(within))
 VINDEKA_SHAPE(PageScreen, F(name), F(title), F(titleRole), F(width), F(height), F(background),
               F(controls))
-VINDEKA_SHAPE(AboutKey, F(key), F(does), F(command))
-VINDEKA_SHAPE(AboutLanguage, F(control), F(code), F(caption))
+VINDEKA_NAMED_SHAPE(AboutContent::Key, "AboutKey", F(key), F(does), F(command))
+VINDEKA_NAMED_SHAPE(AboutContent::Choice, "AboutLanguage", F(control), F(language), F(caption))
 VINDEKA_SHAPE(WindowRules, F(outputsEveryMs), F(diagramGapPixels), F(diagramRefreshMs))
-VINDEKA_SHAPE(AboutBox, F(heading), F(text), F(keys), F(languageCaption), F(languages))
+VINDEKA_SHAPE(AboutContent, F(heading), F(text), F(keys), F(languageCaption), F(languages))
 #undef F
 
 } // namespace bridge
@@ -439,8 +356,9 @@ EMSCRIPTEN_BINDINGS(vindeka) {
                           .Method<&Program::DiagramShown>("DiagramShown")
                           .Method<&Program::OpenSeriesDialog>("SeriesOpen", "freshSeed")
                           .Method<&Program::SeriesDialogShown>("SeriesShown", "entries")
-                          .Method<&Page::SeriesStart>("SeriesStart", "held", "workers")
+                          .Method<&Page::SeriesStart>("SeriesStart", "held", "processors")
                           .Method<&Page::SeriesTotal>("SeriesTotal")
+                          .Method<&Page::SeriesWorkers>("SeriesWorkers")
                           .Method<&Page::SeriesDone>("SeriesDone")
                           .Method<&Page::SeriesJobOf>("SeriesJob", "index")
                           .Method<&Page::SeriesFinish>("SeriesFinish", "index", "result")

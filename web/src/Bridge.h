@@ -83,6 +83,14 @@ struct Wire<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bo
     static T Read(const val& v) { return v.as<T>(); }
     static std::string Ts() { return "number"; }
 };
+// A count too wide for a 32-bit integer (a run's ticks), as a number: exact up to 2^53.
+template <> struct Wire<long long> {
+    using Type = double;
+    static double To(long long v) { return static_cast<double>(v); }
+    static long long From(double v) { return static_cast<long long>(v); }
+    static long long Read(const val& v) { return static_cast<long long>(v.as<double>()); }
+    static std::string Ts() { return "number"; }
+};
 template <> struct Wire<std::string> {
     using Type = std::string;
     static std::string To(std::string v) { return v; }

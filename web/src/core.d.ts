@@ -161,8 +161,7 @@ export interface ControlHeld {
   checked: boolean;
   chosen: number;
 }
-export interface Refusal {
-  refused: boolean;
+export interface EntryRefusal {
   control: string;
   message: string;
 }
@@ -211,33 +210,38 @@ export interface ShownTable {
   heading: string[];
   rows: string[][];
 }
-export interface SeriesJob {
-  gas: number;
-  volume: number;
-  diameter: number;
-  length: number;
-  seed: number;
-  mostTicks: number;
+export interface ApparatusInput {
+  gasIndex: number;
+  volumeLitres: number;
+  diameterMm: number;
+  lengthMm: number;
 }
-export interface SeriesResult {
+export interface SeriesJob {
+  apparatus: ApparatusInput;
+  seed: number;
+  maxTicks: number;
+}
+export interface HalfLifeFit {
+  halfLifeSeconds: number;
+  standardErrorSeconds: number;
+  pointsUsed: number;
+}
+export interface SeriesRunOutcome {
   ticks: number;
   reachedEnd: boolean;
-  fitted: boolean;
-  halfLife: number;
-  error: number;
-  points: number;
+  fit: HalfLifeFit | null;
 }
 export interface AboutKey {
   key: string;
   does: string;
-  command: string;
+  command: "None" | "About" | "Diagram";
 }
 export interface AboutLanguage {
   control: string;
-  code: string;
+  language: string;
   caption: string;
 }
-export interface AboutBox {
+export interface AboutContent {
   heading: string;
   text: string;
   keys: AboutKey[];
@@ -301,7 +305,7 @@ export interface Page {
   Label(): LabelPlace;
   IndataShown(): ControlShown[];
   GasNames(): string[];
-  Confirm(held: ControlHeld[]): Refusal;
+  Confirm(held: ControlHeld[]): EntryRefusal | null;
   RunsDrawing(width: number, height: number): PlotDrawing;
   RunsTable(): ShownTable;
   ClearEarlier(): void;
@@ -311,11 +315,12 @@ export interface Page {
   DiagramShown(): ControlShown[];
   SeriesOpen(freshSeed: number): void;
   SeriesShown(entries: boolean): ControlShown[];
-  SeriesStart(held: ControlHeld[], workers: number): Refusal;
+  SeriesStart(held: ControlHeld[], processors: number): EntryRefusal | null;
   SeriesTotal(): number;
+  SeriesWorkers(): number;
   SeriesDone(): number;
   SeriesJob(index: number): SeriesJob;
-  SeriesFinish(index: number, result: SeriesResult): void;
+  SeriesFinish(index: number, result: SeriesRunOutcome): void;
   SeriesOnPage(): void;
   SeriesCancelling(): void;
   SeriesEnd(cancelled: boolean): void;
@@ -325,7 +330,7 @@ export interface Page {
   Text(role: TextRole): string;
   Format(role: TextRole, first: string, second: string): string;
   FixedText(value: number, decimals: number): string;
-  About(): AboutBox;
+  About(): AboutContent;
   MainWindow(): PageScreen;
   Indata(): PageScreen;
   Diagram(): PageScreen;
@@ -334,11 +339,11 @@ export interface Page {
 }
 export interface PageSeriesRun {
   Advance(ticks: number): boolean;
-  Result(): SeriesResult;
+  Result(): SeriesRunOutcome;
   delete(): void;
 }
 export interface CoreModule {
   Page: new (separator: string, languages: string, lang: string, seed: number, seeded: boolean) => Page;
   PageSeriesRun: new (job: SeriesJob) => PageSeriesRun;
-  RunSeriesJob(job: SeriesJob): SeriesResult;
+  RunSeriesJob(job: SeriesJob): SeriesRunOutcome;
 }

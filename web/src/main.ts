@@ -243,10 +243,10 @@ class App {
     });
     const choice = Make("p", "", "", "");
     choice.appendChild(Make("b", "", about.languageCaption, ""));
-    for (const { control, code, caption } of about.languages) {
+    for (const { control, language, caption } of about.languages) {
       const button = Make("button", control, caption, "f13");
-      button.lang = code;
-      button.addEventListener("click", () => this.ChooseLanguage(code));
+      button.lang = language;
+      button.addEventListener("click", () => this.ChooseLanguage(language));
       choice.append(" ", button);
     }
     const ok = Said(Make("button", "", "", "f13b"), "OkButton", core);
@@ -286,7 +286,7 @@ class App {
     });
     this.core.OpenDialog();
     const refusal = this.core.Confirm(Held(indata));
-    if (refusal.refused) {
+    if (refusal !== null) {
       this.core.CancelDialog();
       this.ResetDialogFields();
       this.Refuse(
@@ -404,7 +404,7 @@ class App {
   }
   private Confirm(): void {
     const refusal = this.core.Confirm(Held(this.controls.get("Indata")!));
-    if (refusal.refused) {
+    if (refusal !== null) {
       const field = this.controls.get("Indata")!.get(refusal.control)!;
       this.Refuse(field, refusal.message, "IndataTitle");
       return;

@@ -5,7 +5,7 @@
 
 import type { Page } from "./core";
 import { BuildDialog, Describe, Held, type Made, ShowControls } from "./screen";
-import { SeriesWorkerCount, SeriesWorkers } from "./seriesWorkers";
+import { SeriesWorkers } from "./seriesWorkers";
 
 // A seed the user has not seen before.
 function FreshSeed(): number {
@@ -109,9 +109,9 @@ export class SeriesDialog {
     if (this.running) return;
     const refusal = this.core.SeriesStart(
       Held(this.made),
-      SeriesWorkerCount(Number.MAX_SAFE_INTEGER),
+      navigator.hardwareConcurrency || 1, // the processors, as the browser reports them
     );
-    if (refusal.refused) {
+    if (refusal !== null) {
       this.refuse(this.made.get(refusal.control)!, refusal.message);
       this.said();
       return;
@@ -119,7 +119,7 @@ export class SeriesDialog {
     const total = this.core.SeriesTotal();
     this.progress.max = total;
     this.progress.value = 0;
-    this.workers = new SeriesWorkers(total, SeriesWorkerCount(total), this.module, {
+    this.workers = new SeriesWorkers(total, this.core.SeriesWorkers(), this.module, {
       job: (index) => this.core.SeriesJob(index),
       result: (index, result) => {
         this.core.SeriesFinish(index, result);

@@ -5,11 +5,10 @@
 // result does not depend on the number of workers or on which run ends first. Where the
 // browser lets no worker start, the page runs the series itself, a slice of ticks at a time.
 
-import type { CoreModule, SeriesJob, SeriesResult, TextRole } from "./core";
+import type { CoreModule, SeriesJob, SeriesRunOutcome, TextRole } from "./core";
 import { LoadCore } from "./coreLoad";
 import type { WorkerJob, WorkerResult, WorkerStart } from "./worker";
 
-const kMostWorkers = 16; // each holds a copy of the core's memory, some 16 MB
 // Runs a worker holds at once while enough are left for every worker: the one it runs and
 // the next, so it goes on at once without waiting for the page to answer.
 const kQueuedRuns = 2;
@@ -29,14 +28,9 @@ function WorkerUrl(): string {
   return workerUrl;
 }
 
-// How many workers a series of `total` runs gets: one per processor the browser reports.
-export function SeriesWorkerCount(total: number): number {
-  return Math.max(1, Math.min(navigator.hardwareConcurrency || 1, kMostWorkers, total));
-}
-
 export interface SeriesCallbacks {
   job(index: number): SeriesJob;
-  result(index: number, result: SeriesResult): void;
+  result(index: number, result: SeriesRunOutcome): void;
   ended(cancelled: boolean, failure: string): void; // failure: empty unless a worker failed
   onPage(): void; // no worker could start: the page runs the series itself
   words(role: TextRole, detail: string): string; // a failure's message, worded by the core

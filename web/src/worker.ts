@@ -3,7 +3,7 @@
 // at a time (its index and the core's job); it answers each with the run's index and the
 // core's result. It draws nothing and keeps nothing between runs.
 
-import type { CoreModule, SeriesJob, SeriesResult } from "./core";
+import type { CoreModule, SeriesJob, SeriesRunOutcome } from "./core";
 import { LoadCore } from "./coreLoad";
 
 export interface WorkerStart {
@@ -15,7 +15,7 @@ export interface WorkerJob {
 }
 export interface WorkerResult {
   index: number;
-  result?: SeriesResult;
+  result?: SeriesRunOutcome;
   failure?: string; // set when the core could not be loaded or the run failed
 }
 

@@ -85,17 +85,9 @@ test("objects cross with their fields by name, in both directions", async () => 
       ["Text3", l],
     ]);
   const refusal = page.Confirm(fields("0,5", "x", "200"));
-  assert.deepEqual(
-    { refused: refusal.refused, control: refusal.control },
-    { refused: true, control: "Text2" },
-    "the diameter's field is the one to put right",
-  );
+  assert.equal(refusal?.control, "Text2", "the diameter's field is the one to put right");
   assert.match(refusal.message, /”x”/);
-  assert.deepEqual(page.Confirm(fields("0,5", "10", "200")), {
-    refused: false,
-    control: "",
-    message: "",
-  });
+  assert.equal(page.Confirm(fields("0,5", "10", "200")), null);
   assert.equal(page.Text("OkButton"), "OK");
   page.SeriesOpen(7);
   const entries = held(
@@ -107,7 +99,7 @@ test("objects cross with their fields by name, in both directions", async () => 
     ["Gas1", "Gas2"],
   );
   const start = page.SeriesStart(entries, 1);
-  assert.equal(start.refused, false, start.message);
+  assert.equal(start, null, start?.message);
   // What a control does not show crosses as null, what it shows as its value.
   const shown = new Map(page.SeriesShown(false).map((s) => [s.name, s]));
   assert.equal(shown.get("Antal").text, null);
@@ -115,10 +107,11 @@ test("objects cross with their fields by name, in both directions", async () => 
   assert.equal(shown.get("Avbryt").text, "Avbryt");
   assert.equal(page.SeriesShown(true).find((s) => s.name === "Gas1").checked, true);
   const job = page.SeriesJob(0);
-  assert.deepEqual(Object.keys(job), ["gas", "volume", "diameter", "length", "seed", "mostTicks"]);
+  assert.deepEqual(Object.keys(job), ["apparatus", "seed", "maxTicks"]);
+  assert.ok([1, 2].includes(job.apparatus.gasIndex), "a run of a gas ticked (Gas1, Gas2)");
   const result = core.RunSeriesJob(job);
-  assert.equal(result.fitted, true);
-  assert.ok(result.halfLife > 0 && result.points > 0);
+  assert.equal(result.reachedEnd, true);
+  assert.ok(result.fit.halfLifeSeconds > 0 && result.fit.pointsUsed > 0);
   page.SeriesFinish(0, result);
   assert.equal(page.SeriesDone(), 1);
   page.delete();

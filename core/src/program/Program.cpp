@@ -298,25 +298,33 @@ const ControlHeld& HeldBy(const std::vector<ControlHeld>& held, std::string_view
     return found != held.end() ? *found : kEmpty;
 }
 
-} // namespace
-
-std::optional<InputRefusal> Program::ConfirmDialog(const std::vector<ControlHeld>& held) {
-    const auto text = [&held](InputField field) { return HeldBy(held, ControlOf(field)).text; };
-    return ConfirmDialog(
-        HeldBy(held, ControlOf(InputField::Gas)).chosen,
-        {text(InputField::Volume), text(InputField::Diameter), text(InputField::Length)});
+// The refusal by the control its field is entered in.
+template <class Refusal> std::optional<EntryRefusal> AtControl(std::optional<Refusal> refusal) {
+    if (!refusal) {
+        return std::nullopt;
+    }
+    return EntryRefusal{ControlOf(refusal->field), std::move(refusal->message)};
 }
 
-std::optional<SeriesRefusal> Program::StartSeries(const std::vector<ControlHeld>& held,
-                                                  int workers) {
+} // namespace
+
+std::optional<EntryRefusal> Program::ConfirmDialog(const std::vector<ControlHeld>& held) {
+    const auto text = [&held](InputField field) { return HeldBy(held, ControlOf(field)).text; };
+    return AtControl(ConfirmDialog(
+        HeldBy(held, ControlOf(InputField::Gas)).chosen,
+        {text(InputField::Volume), text(InputField::Diameter), text(InputField::Length)}));
+}
+
+std::optional<EntryRefusal> Program::StartSeries(const std::vector<ControlHeld>& held,
+                                                 int processors) {
     std::array<bool, kGasCount> ticked{};
     for (const Control& c : SeriesDialogScreen().controls) {
         if (c.gas >= 0) {
             ticked.at(static_cast<std::size_t>(c.gas)) = HeldBy(held, c.name).checked;
         }
     }
-    return series_.Start(ticked, HeldBy(held, ControlOf(SeriesField::Runs)).text,
-                         HeldBy(held, ControlOf(SeriesField::Seed)).text, workers);
+    return AtControl(series_.Start(ticked, HeldBy(held, ControlOf(SeriesField::Runs)).text,
+                                   HeldBy(held, ControlOf(SeriesField::Seed)).text, processors));
 }
 
 std::vector<ControlShown> Program::MainWindowShown() const {

@@ -1,5 +1,7 @@
 #include "vindeka/series/SeriesPlan.h"
 
+#include <algorithm>
+
 namespace vindeka {
 
 void FinishRecord(SeriesRunRecord& record, const SeriesRunOutcome& outcome) {
@@ -18,6 +20,10 @@ std::vector<SeriesRunRecord> PlanRecords(const SeriesPlan& plan) {
         r.seed = SeriesRunSeed(plan.seed, r.gasIndex, r.run);
     }
     return records;
+}
+
+int SeriesWorkerCount(int processors, int runs) {
+    return std::max(1, std::min({processors, runs, kMostSeriesWorkers}));
 }
 
 } // namespace vindeka

@@ -10,11 +10,10 @@
 
 namespace vindeka {
 
-SeriesRunInSteps::SeriesRunInSteps(const ApparatusInput& apparatus, std::uint32_t seed,
-                                   long long maxTicks)
+SeriesRunInSteps::SeriesRunInSteps(const SeriesJob& job)
     : state_(std::make_unique<SimulationState>()),
-      source_(std::make_unique<FixedSeedUniform>(seed)), maxTicks_(maxTicks) {
-    ApplyDerived(*state_, apparatus, ComputeDerived(apparatus));
+      source_(std::make_unique<FixedSeedUniform>(job.seed)), maxTicks_(job.maxTicks) {
+    ApplyDerived(*state_, job.apparatus, ComputeDerived(job.apparatus));
     PlaceMolecules(*state_, *source_);
 }
 
@@ -55,10 +54,9 @@ bool SeriesRunInSteps::Advance(long long ticks, const std::atomic<bool>* cancel)
     return ended_;
 }
 
-SeriesRunOutcome RunSeriesRun(const ApparatusInput& apparatus, std::uint32_t seed,
-                              long long maxTicks, const std::atomic<bool>* cancel) {
-    SeriesRunInSteps run(apparatus, seed, maxTicks);
-    run.Advance(maxTicks, cancel);
+SeriesRunOutcome RunSeriesRun(const SeriesJob& job, const std::atomic<bool>* cancel) {
+    SeriesRunInSteps run(job);
+    run.Advance(job.maxTicks, cancel);
     return run.Outcome();
 }
 

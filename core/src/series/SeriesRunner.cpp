@@ -38,7 +38,7 @@ void SeriesRunner::Work() {
         }
         SeriesRunRecord& record = records_[static_cast<std::size_t>(index)];
         const SeriesRunOutcome outcome =
-            RunSeriesRun(plan_.Apparatus(record.gasIndex), record.seed, plan_.maxTicks, &cancel_);
+            RunSeriesRun(plan_.Job(record.gasIndex, record.seed), &cancel_);
         if (outcome.cancelled) {
             break;
         }

@@ -19,7 +19,7 @@ void SeriesSession::Open(const ApparatusInput& apparatus, std::uint32_t freshSee
 
 std::optional<SeriesRefusal> SeriesSession::Start(const std::array<bool, kGasCount>& ticked,
                                                   std::string_view runsText,
-                                                  std::string_view seedText, int workers) {
+                                                  std::string_view seedText, int processors) {
     if (running_) {
         return std::nullopt;
     }
@@ -37,7 +37,7 @@ std::optional<SeriesRefusal> SeriesSession::Start(const std::array<bool, kGasCou
     ended_ = false;
     cancelled_ = false;
     status_ = StatusKind::Running;
-    workers_ = workers;
+    workers_ = SeriesWorkerCount(processors, Total());
     return std::nullopt;
 }
 

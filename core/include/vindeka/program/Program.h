@@ -81,8 +81,9 @@ public:
     // returns to) and the main window returns with the clock stopped, or nothing changes and
     // the refusal says which field to put right and why.
     std::optional<InputRefusal> ConfirmDialog(int gas, const std::array<std::string, 3>& texts);
-    // The same with what the dialog's controls hold: the chooser's gas and the fields' texts.
-    std::optional<InputRefusal> ConfirmDialog(const std::vector<ControlHeld>& held);
+    // The same with what the dialog's controls hold: the chooser's gas and the fields' texts;
+    // the refusal names the control to put right.
+    std::optional<EntryRefusal> ConfirmDialog(const std::vector<ControlHeld>& held);
     // Esc or the dialog's close button: the main window returns; nothing changes.
     void CancelDialog();
     // F2: shows or hides the diagram (not while the dialog is open).
@@ -180,9 +181,9 @@ public:
     // "Kör serie …": opens the series dialog for the apparatus of Indata.
     void OpenSeriesDialog(std::uint32_t freshSeed) { series_.Open(input_, freshSeed); }
     // "Kör" with what the series dialog's controls hold (the gases ticked, the runs, the
-    // seed), on `workers` threads or workers: the series starts, or the refusal names the
-    // entry to put right.
-    std::optional<SeriesRefusal> StartSeries(const std::vector<ControlHeld>& held, int workers);
+    // seed), on a machine with `processors`: the series starts, or the refusal names the entry
+    // to put right.
+    std::optional<EntryRefusal> StartSeries(const std::vector<ControlHeld>& held, int processors);
     // What the series dialog's controls show now: the captions with a number, the tube, the
     // status line and the stop button's caption, and which controls take input (none of the
     // entries while a series runs). With `entries`, also what the entries hold and the ticks,

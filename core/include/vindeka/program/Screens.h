@@ -143,6 +143,13 @@ struct ControlHeld {
     int chosen = -1;
 };
 
+// A refused entry as its window shows it: the control to put it right in, by its name in the
+// window's table, and the message, in the user's language.
+struct EntryRefusal {
+    std::string_view control;
+    std::string message;
+};
+
 // The control where the user puts a refused entry right: of Indata, or of the series dialog.
 std::string_view ControlOf(InputField field);
 std::string_view ControlOf(SeriesField field);

@@ -24,6 +24,10 @@ struct SeriesPlan {
     ApparatusInput Apparatus(int gasIndex) const {
         return {gasIndex, volumeLitres, diameterMm, lengthMm};
     }
+    // A run of gas `gasIndex` from `seed`, as it is handed out.
+    SeriesJob Job(int gasIndex, std::uint32_t seed) const {
+        return {Apparatus(gasIndex), seed, maxTicks};
+    }
 };
 
 // One run of a series, at its place in the series (gas by gas, run by run).
@@ -44,5 +48,12 @@ void FinishRecord(SeriesRunRecord& record, const SeriesRunOutcome& outcome);
 // none finished yet. Whoever runs the series, threads or the browser's workers, fills these in
 // by index, so the result does not depend on the order in which runs finish.
 std::vector<SeriesRunRecord> PlanRecords(const SeriesPlan& plan);
+
+// Each thread or worker of a series holds a model of its own; in the browser a worker is a
+// whole copy of the program, some 16 MB, so a series takes no more than this many.
+inline constexpr int kMostSeriesWorkers = 16;
+// The threads or workers a series of `runs` runs takes on a machine with `processors`: one per
+// processor, but no more than there are runs, nor than kMostSeriesWorkers, and at least one.
+int SeriesWorkerCount(int processors, int runs);
 
 } // namespace vindeka

@@ -22,6 +22,14 @@ inline constexpr double kSeriesEndFraction = kFitLowerFraction;
 // the 45 000 or so ticks a run needs.
 inline constexpr long long kSeriesMaxTicks = 200000;
 
+// One run of a series as it is handed to whoever runs it (a thread, a worker, the page): the
+// gas and tube, the run's seed and the most ticks it may take.
+struct SeriesJob {
+    ApparatusInput apparatus;
+    std::uint32_t seed = 0;
+    long long maxTicks = kSeriesMaxTicks;
+};
+
 // One run to its end, without drawing.
 struct SeriesRunOutcome {
     std::vector<CensusPoint> points; // every census of the run
@@ -37,8 +45,7 @@ struct SeriesRunOutcome {
 // the cap; then the half-life fitted.
 class SeriesRunInSteps {
 public:
-    SeriesRunInSteps(const ApparatusInput& apparatus, std::uint32_t seed,
-                     long long maxTicks = kSeriesMaxTicks);
+    explicit SeriesRunInSteps(const SeriesJob& job);
     ~SeriesRunInSteps();
     // Runs up to `ticks` more ticks, stopping early (with the outcome's `cancelled` set) when
     // `cancel` is set at a census. True once the run has ended, cancelled or not.
@@ -55,9 +62,7 @@ private:
 };
 
 // The whole run at once. Checks `cancel` (when given) at every census.
-SeriesRunOutcome RunSeriesRun(const ApparatusInput& apparatus, std::uint32_t seed,
-                              long long maxTicks = kSeriesMaxTicks,
-                              const std::atomic<bool>* cancel = nullptr);
+SeriesRunOutcome RunSeriesRun(const SeriesJob& job, const std::atomic<bool>* cancel = nullptr);
 
 // The seed of run `run` (0, 1, ...) of gas `gasIndex` in a series with the given seed: a
 // mixing function, so that neighbouring runs and gases get unrelated seeds.

@@ -36,11 +36,12 @@ public:
     // apparatus of Indata: its gas and one other ticked, the default runs and `freshSeed`.
     void Open(const ApparatusInput& apparatus, std::uint32_t freshSeed);
 
-    // "Kör" with what the entries hold: either the series starts (its runs are listed, none
-    // finished) or nothing changes and the refusal names the entry to put right.
+    // "Kör" with what the entries hold, on a machine with `processors`: either the series
+    // starts (its runs are listed, none finished, its workers counted) or nothing changes and
+    // the refusal names the entry to put right.
     std::optional<SeriesRefusal> Start(const std::array<bool, kGasCount>& ticked,
                                        std::string_view runsText, std::string_view seedText,
-                                       int workers);
+                                       int processors);
     // A run has finished with this outcome.
     void Finish(int index, const SeriesRunOutcome& outcome);
     // The runs that a runner of its own (the desktop's threads) finished, by index.
@@ -67,9 +68,16 @@ public:
     Msg StopCaption() const { return running_ ? Msg::CancelButton : Msg::CloseButton; }
     int Done() const;
     int Total() const { return static_cast<int>(records_.size()); }
+    // The threads or workers the running series is to run on.
+    int Workers() const { return workers_; }
 
     const SeriesPlan& Plan() const { return plan_; }
     const std::vector<SeriesRunRecord>& Records() const { return records_; }
+    // Run `index` of the running series, to hand to whoever runs it.
+    SeriesJob Job(int index) const {
+        const SeriesRunRecord& r = records_.at(static_cast<std::size_t>(index));
+        return plan_.Job(r.gasIndex, r.seed);
+    }
 
     // The result of the last series that ended: its heading, the plot, the table and the
     // sentence on Graham's law; before any, the heading asks for one.
