@@ -9,9 +9,4 @@ namespace vindeka::ui {
 // 12 pt = 16 px, 13.5 pt = 18 px.
 QFont SansFont(int pixelSize, bool bold);
 
-inline constexpr int k825pt = 11;
-inline constexpr int k975pt = 13;
-inline constexpr int k12pt = 16;
-inline constexpr int k135pt = 18;
-
 } // namespace vindeka::ui

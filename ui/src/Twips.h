@@ -2,11 +2,11 @@
 
 #include <QRect>
 
+#include "vindeka/drawing/Twips.h"
+
 namespace vindeka::ui {
 
-// The windows are laid out in twips; at 96 dots per inch 15 twips make one pixel.
-inline constexpr int kTwipsPerPixel = 15;
-
+// Twips as whole pixels.
 constexpr int Px(int twips) {
     return twips / kTwipsPerPixel;
 }

@@ -96,7 +96,6 @@ void frmMain::BuildControls() {
     bild_->StartLabel()->raise();
     announcer_ = new Announcer(this);
 
-    captions_.Tip(made_["Label5"], Msg::OutputsTip);
     auto button = [&](std::string_view name) { return static_cast<QPushButton*>(made_[name]); };
     connect(button("cmdRita"), &QPushButton::clicked, this, &frmMain::cmdRita_Click);
     connect(button("cmdPaus"), &QPushButton::clicked, this, &frmMain::cmdPaus_Click);

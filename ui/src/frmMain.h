@@ -19,7 +19,6 @@ class Bild;
 class Diagram;
 class FramePacer;
 class Indata;
-class PictureStore;
 
 // The main window: the flask with its molecules, the commands, the clock and the outputs.
 // It owns the program, whose state it shows and to which it passes the user's commands and
@@ -87,9 +86,7 @@ private:
     QElapsedTimer wallClock_; // the steady clock the ticks follow
 
     Bild* bild_ = nullptr;
-    PictureStore* bild2_ = nullptr; // holds the upright flask
-    PictureStore* bild3_ = nullptr; // holds the inverted flask
-    MadeControls made_;             // the window's controls by name
+    MadeControls made_; // the window's controls by name
     std::unique_ptr<Indata> indata_;
     std::unique_ptr<Diagram> diagram_;
     QMessageBox* about_ = nullptr;

@@ -7,11 +7,12 @@
 #include <cstring>
 #include <string_view>
 
+#include "vindeka/drawing/Twips.h"
+
 namespace vindeka {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr Rgb kBackgroundColour{224, 224, 224}; // where no picture covers the surface
 constexpr Rgb kRimColour{0, 0, 0};
 constexpr std::size_t kTouchedLimit = 2048; // beyond this a clear restores everything

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "vindeka/drawing/Twips.h"
 #include "vindeka/input/InputCheck.h"
 #include "vindeka/series/SeriesCheck.h"
 #include "vindeka/text/Texts.h"
@@ -53,8 +54,6 @@ struct TwipsBox {
     int width = 0;
     int height = 0;
 };
-
-inline constexpr int kTwipsPerPixel = 15;
 
 struct Control {
     std::string_view name = {};
