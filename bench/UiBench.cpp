@@ -123,9 +123,10 @@ void BM_DrawTrail19999(benchmark::State& bench) {
     for (auto _ : bench) {
         state.TrailLength = kTrailLast;
         state.TrailCut = 0;
-        DrawTrail(state, *window->Surface());
+        DrawTrail(state, window->Model().Surface());
+        window->Surface()->Sync(); // what the window does after the command
         bench.PauseTiming();
-        window->Surface()->Clear();
+        window->Model().Surface().Clear();
         bench.ResumeTiming();
     }
 }

@@ -86,6 +86,8 @@ TEST(FlaskPictures, AreEightBitGreyAndSmoothOnlyTheLowerLeftCorner) {
 class BildSurface : public MainWindowFixture {
 protected:
     Bild& bild() { return *window->Surface(); }
+    // The program's pixels, which the program draws on and Bild shows.
+    PixelSurface& pixels() { return window->Model().Surface(); }
     QRgb At(int column, int row) { return bild().Canvas().pixel(column, row); }
 };
 
@@ -96,20 +98,23 @@ TEST_F(BildSurface, ShowsThePictureOverTheBackgroundColourAndAClearKeepsOnlyIt) 
     EXPECT_EQ(At(210, 100), Grey(255));
     const QImage before = bild().Canvas().copy();
 
-    bild().SetFillSolid();
-    bild().SetFillColour({255, 0, 0});
-    bild().Circle(3150, 6070, 100);
-    bild().SetLineWidth(2);
-    bild().Line(0, 0, 6000, 9000, {0, 0, 0});
+    pixels().SetFillSolid();
+    pixels().SetFillColour({255, 0, 0});
+    pixels().Circle(3150, 6070, 100);
+    pixels().SetLineWidth(2);
+    pixels().Line(0, 0, 6000, 9000, {0, 0, 0});
+    bild().Sync();
     EXPECT_NE(bild().Canvas(), before);
-    bild().Clear();
+    pixels().Clear();
     EXPECT_EQ(bild().Canvas(), before);
 
     // Even after very many segments the clear gives back just the picture.
     for (int i = 0; i < 5000; ++i) {
-        bild().LineTo(static_cast<float>(i % 6000), static_cast<float>((i * 7) % 9000), {0, 0, 0});
+        pixels().LineTo(static_cast<float>(i % 6000), static_cast<float>((i * 7) % 9000),
+                        {0, 0, 0});
     }
-    bild().Clear();
+    pixels().Clear();
+    bild().Sync();
     EXPECT_EQ(bild().Canvas(), before);
 
     // What the widget paints is the canvas inside a 1 pixel black border.
@@ -125,10 +130,10 @@ TEST_F(BildSurface, ShowsThePictureOverTheBackgroundColourAndAClearKeepsOnlyIt) 
 }
 
 TEST_F(BildSurface, CirclesAreFilledDiscsWithABlackRimClippedAtTheEdges) {
-    bild().SetLineWidth(1);
-    bild().SetFillSolid();
-    bild().SetFillColour({0, 0, 255});
-    bild().Circle(3150, 6070, 100); // centre pixel (210, 404)
+    pixels().SetLineWidth(1);
+    pixels().SetFillSolid();
+    pixels().SetFillColour({0, 0, 255});
+    pixels().Circle(3150, 6070, 100); // centre pixel (210, 404)
     EXPECT_EQ(At(210, 404), qRgb(0, 0, 255));
     EXPECT_EQ(At(214, 404), qRgb(0, 0, 255));
     int rim = 0;
@@ -138,9 +143,9 @@ TEST_F(BildSurface, CirclesAreFilledDiscsWithABlackRimClippedAtTheEdges) {
     EXPECT_EQ(rim, 1); // one black pixel of outline on the way out
     EXPECT_EQ(At(210 + 9, 404), Grey(255));
     // Partly or wholly off the surface: clipped, no harm done.
-    bild().Circle(-50, -50, 100);
-    bild().Circle(3150, -141, 100);
-    bild().Circle(99999, 99999, 100);
+    pixels().Circle(-50, -50, 100);
+    pixels().Circle(3150, -141, 100);
+    pixels().Circle(99999, 99999, 100);
     EXPECT_EQ(At(0, 0), qRgb(0, 0, 255));
 }
 
@@ -199,10 +204,10 @@ TEST_F(BildSurface, TrajectoryShowsPathCrossLabelAndEndDot) {
 
 TEST_F(BildSurface, SwitchingToTheInvertedPictureAndBackRestoresTheStartPicture) {
     const QImage start = bild().Canvas().copy();
-    bild().SetBackgroundPicture(Find<PictureStore>("Bild3")->Picture());
+    pixels().SetPicture(Find<PictureStore>("Bild3")->Picture());
     EXPECT_EQ(At(200, 20), Grey(8)); // the base line now at rows 17-22
     EXPECT_EQ(At(200, 595), Grey(255));
-    bild().SetBackgroundPicture(Find<PictureStore>("Bild2")->Picture());
+    pixels().SetPicture(Find<PictureStore>("Bild2")->Picture());
     EXPECT_EQ(bild().Canvas(), start);
 }
 

@@ -345,7 +345,7 @@ TEST_F(IndataFixture, APausedRunGoesOnWithItsMoleculesUnderTheNewMapping) {
 
     // Back to Koldioxid: once the molecules are cleared, exactly the start picture.
     Confirm(2, "0.5", "10", "200");
-    window->Surface()->Clear();
+    window->Model().Surface().Clear();
     EXPECT_EQ(window->Surface()->Canvas(), startPicture);
 }
 

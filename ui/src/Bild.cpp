@@ -60,53 +60,6 @@ void Bild::Sync() {
     }
 }
 
-void Bild::SetBackgroundPicture(const GreyRaster& picture) {
-    pixels_.SetPicture(picture);
-    Sync();
-}
-
-void Bild::Clear() {
-    pixels_.Clear();
-    Sync();
-}
-
-void Bild::SetLineWidth(int pixels) {
-    pixels_.SetLineWidth(pixels);
-}
-
-void Bild::SetFillSolid() {
-    pixels_.SetFillSolid();
-}
-
-void Bild::SetFillColour(Rgb colour) {
-    pixels_.SetFillColour(colour);
-}
-
-void Bild::Line(float x1, float y1, float x2, float y2, Rgb colour) {
-    pixels_.Line(x1, y1, x2, y2, colour);
-    Sync();
-}
-
-void Bild::LineTo(float x2, float y2, Rgb colour) {
-    pixels_.LineTo(x2, y2, colour);
-    Sync();
-}
-
-void Bild::Circle(float x, float y, float radius) {
-    pixels_.Circle(x, y, radius);
-    Sync();
-}
-
-void Bild::MoveLabel(float left, float top) {
-    pixels_.MoveLabel(left, top);
-    Sync();
-}
-
-void Bild::SetLabelVisible(bool visible) {
-    pixels_.SetLabelVisible(visible);
-    Sync();
-}
-
 void Bild::paintEvent(QPaintEvent* event) {
     repaintRequested_ = false;
     const QImage& canvas = Canvas();

@@ -3,8 +3,6 @@
 #include <QFrame>
 #include <QImage>
 
-#include "vindeka/drawing/DrawingSurface.h"
-#include "vindeka/drawing/FlaskPicture.h"
 #include "vindeka/drawing/PixelSurface.h"
 
 class QLabel;
@@ -13,9 +11,8 @@ namespace vindeka::ui {
 
 // The drawing surface of the main window: shows the program's pixels (the flask picture with
 // what the simulation drew over it) inside a 1 pixel border, and the "start" label where the
-// program puts it. Drawing calls made on it go to the program's pixels; coordinates are twips
-// of the client area, 15 twips a pixel.
-class Bild final : public QFrame, public DrawingSurface {
+// program puts it.
+class Bild final : public QFrame {
 public:
     // Client area in pixels: 417 x 617 with a 1 pixel border.
     static constexpr int kClientWidth = PixelSurface::kWidth;
@@ -24,10 +21,6 @@ public:
     // The "start" label's text is the window's to set.
     Bild(QWidget* parent, PixelSurface& pixels);
 
-    // Replaces the background picture; a different picture removes what was drawn and the
-    // "start" label with it.
-    void SetBackgroundPicture(const GreyRaster& picture);
-
     // What the client area shows now: picture and drawing (without the "start" label).
     const QImage& Canvas();
     QLabel* StartLabel() const { return label_; }
@@ -35,16 +28,6 @@ public:
     // Brings the label and the next paint up to date with the program's pixels; cheap when
     // nothing changed.
     void Sync();
-
-    void Clear() override;
-    void SetLineWidth(int pixels) override;
-    void SetFillSolid() override;
-    void SetFillColour(Rgb colour) override;
-    void Line(float x1, float y1, float x2, float y2, Rgb colour) override;
-    void LineTo(float x2, float y2, Rgb colour) override;
-    void Circle(float x, float y, float radius) override;
-    void MoveLabel(float left, float top) override;
-    void SetLabelVisible(bool visible) override;
 
 protected:
     // With the keyboard focus, the border and the pixels just inside it are drawn in the
