@@ -264,8 +264,10 @@ TEST_F(SeriesDialogFixture, TheDiagramShowsTheCopysStatusAndASeriesPageWhenOneEn
         return by;
     };
     EXPECT_EQ(shown()["Flikar"].chosen, 0);
+    EXPECT_TRUE(program.DiagramFollowsClock()); // the runs grow as the clock runs
     EXPECT_EQ(shown()["Status"].text, "");
     EXPECT_EQ(shown()["SerieRubrik"].text, program.Series().Heading());
+    EXPECT_EQ(shown()["Tabell"].table->heading, program.TableShown().heading);
     EXPECT_EQ(program.CopiedTableText(), program.TableText());
     program.TableCopied(true);
     EXPECT_EQ(shown()["Status"].text, "Tabellen är kopierad.");
@@ -281,12 +283,32 @@ TEST_F(SeriesDialogFixture, TheDiagramShowsTheCopysStatusAndASeriesPageWhenOneEn
     ASSERT_FALSE(program.Series().Start(ticked, "1", "9", 1).has_value());
     program.Series().End(true);
     EXPECT_EQ(shown()["Flikar"].chosen, 1);
+    EXPECT_FALSE(program.DiagramFollowsClock()); // a series' result stays as it is
+    EXPECT_EQ(shown()["SerieTabell"].table->rows, program.Series().TableShown().rows);
     EXPECT_EQ(shown()["SerieRubrik"].text, program.Series().Heading());
     EXPECT_EQ(program.CopiedTableText(), program.Series().TableText());
     program.TableCopied(true);
     EXPECT_EQ(shown()["Status"].text, "The series table has been copied.");
     program.ChooseDiagramPage(Program::DiagramPage::Runs);
     EXPECT_EQ(shown()["Flikar"].chosen, 0); // the user's choice; no series has ended since
+    EXPECT_TRUE(program.DiagramFollowsClock());
+}
+
+// Each plot in the diagram's table is one the program draws, for the size it is asked; a name
+// it does not know draws nothing.
+TEST_F(SeriesDialogFixture, EveryPlotOfTheDiagramIsDrawnByTheProgram) {
+    int plots = 0;
+    for (const Control& c : DiagramScreen().controls) {
+        if (c.kind == ControlKind::Plot) {
+            ++plots;
+            const PlotDrawing drawing = program.Drawing(c.name, 300, 200);
+            EXPECT_EQ(drawing.width, 300) << c.name;
+            EXPECT_FALSE(drawing.texts.empty()) << c.name;
+        }
+    }
+    EXPECT_EQ(plots, 2);
+    const PlotDrawing none = program.Drawing("Tabell", 300, 200);
+    EXPECT_TRUE(none.texts.empty() && none.lines.empty());
 }
 
 } // namespace

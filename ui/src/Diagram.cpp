@@ -27,18 +27,15 @@ Diagram::Diagram(Program& program, const std::function<void(KeyCommand)>& keys)
     setFont(SansFont(screen.fontPixels, screen.bold));
     resize(TwipsRect(screen.box).size());
     setMinimumSize(kDiagramLeastWidth, kDiagramLeastHeight);
-    // The plots are the window's own: each draws what the program draws for its size.
+    // The plots are the window's own: each draws what the program draws for it at its size.
     made_ =
         BuildScreen(this, screen, captions_, [this](const Control& c, QWidget* parent) -> QWidget* {
             if (c.kind != ControlKind::Plot) {
                 return nullptr;
             }
-            if (c.name == "SerieView") {
-                return new PlotView(
-                    parent, [this](double w, double h) { return program_.Series().Drawing(w, h); });
-            }
-            return new PlotView(parent,
-                                [this](double w, double h) { return program_.RunsDrawing(w, h); });
+            return new PlotView(parent, [this, name = c.name](double w, double h) {
+                return program_.Drawing(name, w, h);
+            });
         });
     const auto clicked = [this](std::string_view name, void (Diagram::*click)()) {
         connect(static_cast<QAbstractButton*>(made_.at(name)), &QAbstractButton::clicked, this,
@@ -53,15 +50,15 @@ Diagram::Diagram(Program& program, const std::function<void(KeyCommand)>& keys)
     });
 
     serieDialog_ = new SerieDialog(this, program_, [this] {
-        ShowPage(false); // the series' page comes to the front with its result
+        Refresh(); // the series' page comes to the front with its result
         emit SeriesEnded();
     });
     BindKeys(this, keys);
 
     refresh_.setInterval(kDiagramRefreshMs);
     connect(&refresh_, &QTimer::timeout, this, [this] {
-        if (Tabs()->currentIndex() == static_cast<int>(Program::DiagramPage::Runs)) {
-            Refresh(); // the runs grow; a series' result does not
+        if (program_.DiagramFollowsClock()) {
+            Refresh();
         }
     });
     ShowTexts();
@@ -70,9 +67,7 @@ Diagram::Diagram(Program& program, const std::function<void(KeyCommand)>& keys)
 void Diagram::ShowTexts() {
     captions_.ShowAll(program_.TextLanguage());
     serieDialog_->ShowTexts();
-    // Both pages: the tables' headings and the plots' titles and names, also while hidden.
-    ShowPage(false);
-    ShowPage(true);
+    Refresh();
 }
 
 Diagram::~Diagram() = default;
@@ -120,15 +115,15 @@ void Diagram::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
 }
 
-void Diagram::ShowPage(bool runs) {
-    ShowControls(made_, program_.DiagramShown());
-    static_cast<PlotView*>(made_.at(runs ? "KorningarBild" : "SerieView"))->Refresh();
-    ShowTable(Table(runs ? "Tabell" : "SerieTabell"),
-              runs ? program_.TableShown() : program_.Series().TableShown());
-}
-
 void Diagram::Refresh() {
-    ShowPage(Tabs()->currentIndex() == static_cast<int>(Program::DiagramPage::Runs));
+    ShowControls(made_, program_.DiagramShown());
+    // Both plots, so that each holds its texts in the program's language; only the one in
+    // front is painted.
+    for (const Control& c : DiagramScreen().controls) {
+        if (c.kind == ControlKind::Plot) {
+            static_cast<PlotView*>(made_.at(c.name))->Refresh();
+        }
+    }
 }
 
 void Diagram::Rensa_Click() {

@@ -36,7 +36,8 @@ public:
 
     // Shows every text, here and in the series dialog, in the program's language.
     void ShowTexts();
-    // Brings the page in front up to date with the program: its plot, its table and texts.
+    // Brings the window up to date with the program: the page in front, the plots, the tables
+    // and texts.
     void Refresh();
 
     void Rensa_Click();    // clears the earlier runs
@@ -58,9 +59,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    // Shows the page in front: the runs' plot and table, or the series'.
-    void ShowPage(bool runs);
-
     Program& program_;
     Captions captions_;
     MadeControls made_;

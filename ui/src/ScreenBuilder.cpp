@@ -18,6 +18,7 @@
 
 #include "Accessibility.h"
 #include "CaptionButton.h"
+#include "Controls.h"
 #include "Fonts.h"
 #include "LocaleText.h"
 #include "Texts.h"
@@ -287,6 +288,9 @@ void ShowControls(const MadeControls& made, const std::vector<ControlShown>& sho
         }
         if (auto* tabs = qobject_cast<QTabWidget*>(widget); tabs && s.chosen) {
             tabs->setCurrentIndex(*s.chosen);
+        }
+        if (auto* table = qobject_cast<QTableWidget*>(widget); table && s.table) {
+            ShowTable(table, *s.table);
         }
     }
 }

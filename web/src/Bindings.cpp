@@ -206,10 +206,9 @@ public:
     void SeriesCancelling() { Series().Cancelling(); }
     void SeriesEnd(bool cancelled) { Series().End(cancelled); }
     void SeriesFail(std::string message) { Series().Fail(std::move(message)); }
-    PlotDrawing SeriesDrawing(double width, double height) {
-        return Series().Drawing(width, height);
+    PlotDrawing DrawingOf(std::string plot, double width, double height) {
+        return Drawing(plot, width, height);
     }
-    ShownTable SeriesTable() { return Series().TableShown(); }
     // The diagram's tab chosen: 0 the runs' page, 1 the series'.
     void ChoosePage(int page) {
         ChooseDiagramPage(page == 1 ? DiagramPage::Series : DiagramPage::Runs);
@@ -275,7 +274,7 @@ template <> struct Wire<Language> {
 #define F VINDEKA_FIELD
 VINDEKA_SHAPE(CommandState, F(clockRunning), F(runStarted), F(dialogShown), F(diagramShown))
 VINDEKA_SHAPE(EntryRefusal, F(control), F(message))
-VINDEKA_SHAPE(ControlShown, F(name), F(text), F(enabled), F(checked), F(chosen))
+VINDEKA_SHAPE(ControlShown, F(name), F(text), F(enabled), F(checked), F(chosen), F(table))
 VINDEKA_SHAPE(ControlHeld, F(name), F(text), F(checked), F(chosen))
 VINDEKA_SHAPE(LabelPlace, F(visible), F(left), F(top))
 VINDEKA_SHAPE(Colour, F(r), F(g), F(b), F(alpha))
@@ -347,8 +346,8 @@ EMSCRIPTEN_BINDINGS(vindeka) {
                           .Method<&Program::IndataShown>("IndataShown")
                           .Method<&Page::GasNames>("GasNames")
                           .Method<&Page::Confirm>("Confirm", "held")
-                          .Method<&Program::RunsDrawing>("RunsDrawing", "width", "height")
-                          .Method<&Program::TableShown>("RunsTable")
+                          .Method<&Page::DrawingOf>("Drawing", "plot", "width", "height")
+                          .Method<&Program::DiagramFollowsClock>("DiagramFollowsClock")
                           .Method<&Program::ClearEarlierRuns>("ClearEarlier")
                           .Method<&Page::ChoosePage>("ChoosePage", "page")
                           .Method<&Program::CopiedTableText>("CopiedTableText")
@@ -366,8 +365,6 @@ EMSCRIPTEN_BINDINGS(vindeka) {
                           .Method<&Page::SeriesCancelling>("SeriesCancelling")
                           .Method<&Page::SeriesEnd>("SeriesEnd", "cancelled")
                           .Method<&Page::SeriesFail>("SeriesFail", "message")
-                          .Method<&Page::SeriesDrawing>("SeriesDrawing", "width", "height")
-                          .Method<&Page::SeriesTable>("SeriesTable")
                           .Method<&Page::Text>("Text", "role")
                           .Method<&Page::Format>("Format", "role", "first", "second")
                           .Method<&Page::FixedText>("FixedText", "value", "decimals")

@@ -143,12 +143,17 @@ export interface WindowRules {
   diagramGapPixels: number;
   diagramRefreshMs: number;
 }
+export interface ShownTable {
+  heading: string[];
+  rows: string[][];
+}
 export interface ControlShown {
   name: string;
   text: string | null;
   enabled: boolean;
   checked: boolean | null;
   chosen: number | null;
+  table: ShownTable | null;
 }
 export interface LabelPlace {
   visible: boolean;
@@ -205,10 +210,6 @@ export interface PlotDrawing {
   dots: PlotDot[];
   texts: PlotText[];
   key: string[];
-}
-export interface ShownTable {
-  heading: string[];
-  rows: string[][];
 }
 export interface ApparatusInput {
   gasIndex: number;
@@ -306,8 +307,8 @@ export interface Page {
   IndataShown(): ControlShown[];
   GasNames(): string[];
   Confirm(held: ControlHeld[]): EntryRefusal | null;
-  RunsDrawing(width: number, height: number): PlotDrawing;
-  RunsTable(): ShownTable;
+  Drawing(plot: string, width: number, height: number): PlotDrawing;
+  DiagramFollowsClock(): boolean;
   ClearEarlier(): void;
   ChoosePage(page: number): void;
   CopiedTableText(): string;
@@ -325,8 +326,6 @@ export interface Page {
   SeriesCancelling(): void;
   SeriesEnd(cancelled: boolean): void;
   SeriesFail(message: string): void;
-  SeriesDrawing(width: number, height: number): PlotDrawing;
-  SeriesTable(): ShownTable;
   Text(role: TextRole): string;
   Format(role: TextRole, first: string, second: string): string;
   FixedText(value: number, decimals: number): string;

@@ -7,7 +7,7 @@
 
 import { PlotCanvas } from "./plot";
 import type { Page, PageScreen } from "./core";
-import { FillTable, Make, Said } from "./dom";
+import { Make, Said } from "./dom";
 import { BuildWindow, Describe, type Made, ShowControls } from "./screen";
 import { Refuse, SeriesDialog } from "./seriesDialog";
 
@@ -16,11 +16,12 @@ export class Diagram {
   readonly seriesDialog: SeriesDialog;
   private readonly core: Page;
   private readonly made: Made;
-  // Each page's plot and table, with the plot's size in px.
-  private readonly pages: {
+  // The plots by their controls' names, each with its size in px and the page it is on.
+  private readonly plots: {
+    name: string;
     plot: PlotCanvas;
     size: [number, number];
-    table: HTMLTableElement;
+    page: string;
   }[];
   private timer = 0;
   private readonly refreshMs: number; // how often the runs are read while shown
@@ -46,18 +47,17 @@ export class Diagram {
     area.setAttribute("role", "region");
     area.setAttribute("aria-labelledby", "DiagramRubrik");
     area.prepend(Said(Make("h2", "DiagramRubrik", "", "unseen"), "DiagramTitle", core));
-    // Each plot is a picture whose text alternative is its key and its table.
-    this.pages = [
-      ["KorningarBild", "Tabell"],
-      ["SerieView", "SerieTabell"],
-    ].map(([name, table]) => {
-      const box = made.get(name)!;
-      const plot = new PlotCanvas(box);
-      area.appendChild(plot.key);
-      box.setAttribute("aria-describedby", `${plot.key.id} ${table}`);
-      const { width, height } = screen.controls.find((c) => c.name === name)!;
-      return { plot, size: [width, height], table: made.get(table)!.firstElementChild };
-    }) as Diagram["pages"];
+    // Each plot is a picture whose text alternative is its key and the table on its page.
+    this.plots = screen.controls
+      .filter((c) => c.kind === "Plot")
+      .map(({ name, width, height, within }) => {
+        const box = made.get(name)!;
+        const plot = new PlotCanvas(box);
+        area.appendChild(plot.key);
+        const table = screen.controls.find((t) => t.kind === "Table" && t.within === within)!;
+        box.setAttribute("aria-describedby", `${plot.key.id} ${made.get(table.name)!.id}`);
+        return { name, plot, size: [width, height], page: within };
+      });
     made.get("Status")!.setAttribute("role", "status");
     const tabs = made.get("Flikar")!.querySelectorAll("[role=tab]");
     tabs.forEach((tab, page) =>
@@ -102,7 +102,7 @@ export class Diagram {
     this.element.hidden = false;
     this.Refresh();
     this.timer = window.setInterval(() => {
-      if (!this.made.get("Korningar")!.hidden) this.Refresh(); // the runs grow; a series not
+      if (this.core.DiagramFollowsClock()) this.Refresh();
     }, this.refreshMs);
   }
 
@@ -123,16 +123,12 @@ export class Diagram {
     ShowControls(this.made, this.core.DiagramShown());
   }
 
-  // The page in front as the core has it now: its texts, its plot (while the diagram is
-  // shown) and its table.
+  // The window as the core has it now: the page in front, the texts, the tables, and the
+  // plot in front (while the diagram is shown).
   Refresh(): void {
     ShowControls(this.made, this.core.DiagramShown());
-    const runs = !this.made.get("Korningar")!.hidden;
-    const { plot, size, table } = this.pages[runs ? 0 : 1];
-    if (this.shown) {
-      const [w, h] = size;
-      plot.Paint(runs ? this.core.RunsDrawing(w, h) : this.core.SeriesDrawing(w, h));
+    for (const { name, plot, size, page } of this.plots) {
+      if (this.shown && !this.made.get(page)!.hidden) plot.Paint(this.core.Drawing(name, ...size));
     }
-    FillTable(table, runs ? this.core.RunsTable() : this.core.SeriesTable());
   }
 }

@@ -2,7 +2,7 @@
 // says: one builder for the main window, Indata, the diagram and the series dialog.
 
 import type { ControlHeld, ControlShown, Page, PageControl, PageScreen, TextRole } from "./core";
-import { Css, Make, Said } from "./dom";
+import { Css, FillTable, Make, Said } from "./dom";
 
 export const kTitleBarHeight = 22; // px, of a dialog shown in the page
 
@@ -215,6 +215,7 @@ export function ShowControls(made: Made, shown: ControlShown[]): void {
     if (s.checked !== null) (e as HTMLInputElement).checked = s.checked;
     if (s.chosen !== null && e instanceof HTMLSelectElement) e.value = String(s.chosen);
     else if (s.chosen !== null) ShowTab(e, s.chosen);
+    if (s.table !== null) FillTable(e.firstElementChild as HTMLTableElement, s.table);
   }
 }
 

@@ -282,10 +282,19 @@ std::vector<ControlShown> Program::DiagramShown() {
         copied_.reset();
     }
     return {{.name = "Flikar", .chosen = static_cast<int>(diagramPage_)},
+            {.name = "Tabell", .table = TableShown()},
+            {.name = "SerieTabell", .table = series_.TableShown()},
             {.name = "Anmarkning", .text = FitNote()},
             {.name = "SerieRubrik", .text = series_.Heading()},
             {.name = "Slutsats", .text = series_.Sentence()},
             {.name = "Status", .text = copied_ ? std::string(Text(*copied_, language_)) : ""}};
+}
+
+PlotDrawing Program::Drawing(std::string_view plot, double width, double height) {
+    if (plot == "KorningarBild") {
+        return RunsDrawing(width, height);
+    }
+    return plot == "SerieView" ? series_.Drawing(width, height) : PlotDrawing{};
 }
 
 namespace {

@@ -157,10 +157,17 @@ public:
     std::string CopiedTableText();
     // Whether the clipboard took that text (a browser may refuse it); the status says so.
     void TableCopied(bool taken);
-    // What the diagram's controls show now: the page in front, the note under the runs' plot,
-    // the series' heading and its sentences on Graham's law, and the status of a copy. A
-    // series that has ended since the last call brings its page to the front.
+    // What the diagram's controls show now: the page in front, both pages' tables, the note
+    // under the runs' plot, the series' heading and its sentences on Graham's law, and the
+    // status of a copy. A series that has ended since the last call brings its page to the
+    // front.
     std::vector<ControlShown> DiagramShown();
+    // What the diagram's plot of that name (KorningarBild, SerieView) shows, drawn for a box
+    // of `width` x `height` px; nothing for any other name.
+    PlotDrawing Drawing(std::string_view plot, double width, double height);
+    // Whether the page in front grows as the clock runs (the runs', not a series' result), so
+    // that a view showing the diagram shows it anew every kDiagramRefreshMs.
+    bool DiagramFollowsClock() const { return diagramPage_ == DiagramPage::Runs; }
 
     // For a screen reader. The picture's description: the gas, how many of its molecules are
     // still in the flask out of how many, the flask's stand, the shown time and whether the

@@ -10,6 +10,7 @@
 #include "vindeka/drawing/Twips.h"
 #include "vindeka/input/InputCheck.h"
 #include "vindeka/series/SeriesCheck.h"
+#include "vindeka/text/ShownTable.h"
 #include "vindeka/text/Texts.h"
 
 namespace vindeka {
@@ -130,6 +131,7 @@ struct ControlShown {
     bool enabled = true;
     std::optional<bool> checked = std::nullopt;
     std::optional<int> chosen = std::nullopt;
+    std::optional<ShownTable> table = std::nullopt; // a table's heading and rows
 };
 
 // What a control holds as the user left it: an entry's text, whether a tick box is ticked,
