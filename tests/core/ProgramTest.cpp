@@ -6,9 +6,11 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "vindeka/program/Program.h"
+#include "vindeka/program/Screens.h"
 #include "vindeka/text/NumberText.h"
 
 namespace vindeka {
@@ -79,6 +81,36 @@ TEST_F(ProgramFixture, PauseContinueAndTheTrajectoryStopAndStartTheClock) {
     EXPECT_TRUE(program.Surface().LabelVisible());
     program.Continue();
     EXPECT_FALSE(program.Surface().LabelVisible());
+}
+
+// A view passes a click on a main window's button by the button's name; the program does its
+// command. Every button of the window's table has one; any other control does nothing.
+TEST_F(ProgramFixture, EachButtonOfTheMainWindowDoesItsCommandByName) {
+    struct Click {
+        std::string_view button;
+        bool running, dialog;
+    };
+    const Click clicks[] = {{"cmdRita", true, false},  {"cmdPaus", false, false},
+                            {"Command1", true, false}, {"Command3", false, false},
+                            {"Command1", true, false}, {"Ind", false, true}};
+    for (const Click& c : clicks) {
+        ASSERT_TRUE(program.Click(c.button)) << c.button;
+        EXPECT_EQ(program.Commands().clockRunning, c.running) << c.button;
+        EXPECT_EQ(program.Commands().dialogShown, c.dialog) << c.button;
+    }
+    program.CancelDialog();
+    const CommandState before = program.Commands();
+    EXPECT_FALSE(program.Click("Tidruta"));
+    EXPECT_EQ(program.Commands(), before);
+    for (const Control& c : MainWindowScreen().controls) {
+        if (c.kind == ControlKind::Button && c.name != "Command2") {
+            EXPECT_TRUE(program.Click(c.name)) << c.name;
+        }
+    }
+    EXPECT_FALSE(program.Ended());
+    EXPECT_TRUE(program.Click("Command2"));
+    EXPECT_EQ(program.Commands(), CommandState{}); // everything stopped and gone
+    EXPECT_TRUE(program.Ended());
 }
 
 TEST_F(ProgramFixture, ARefusedConfirmationChangesNothingAndKeepsTheDialogOpen) {

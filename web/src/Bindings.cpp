@@ -206,6 +206,8 @@ public:
     void SeriesCancelling() { Series().Cancelling(); }
     void SeriesEnd(bool cancelled) { Series().End(cancelled); }
     void SeriesFail(std::string message) { Series().Fail(std::move(message)); }
+    // A button's click and a plot's drawing, by the control's name.
+    bool ClickOn(std::string button) { return Click(button); }
     PlotDrawing DrawingOf(std::string plot, double width, double height) {
         return Drawing(plot, width, height);
     }
@@ -322,14 +324,11 @@ EMSCRIPTEN_BINDINGS(vindeka) {
                           .Method<&Page::LanguageCode>("LanguageCode")
                           .Method<&Page::LinkGas>("LinkGas", "name")
                           .Method<&Page::LinkNumber>("LinkNumber", "text")
-                          .Method<&Program::Start>("Start")
-                          .Method<&Program::Pause>("Pause")
-                          .Method<&Program::Continue>("Continue")
-                          .Method<&Program::ShowTrajectory>("Trajectory")
+                          .Method<&Page::ClickOn>("Click", "button")
+                          .Method<&Program::Ended>("Ended")
                           .Method<&Program::OpenDialog>("OpenDialog")
                           .Method<&Program::CancelDialog>("CancelDialog")
                           .Method<&Program::ToggleDiagram>("ToggleDiagram")
-                          .Method<&Program::Exit>("Exit")
                           .Method<&Program::Commands>("Commands")
                           .Method<&Program::Advance>("Advance", "nowMs")
                           .Method<&Program::HoldClock>("HoldClock", "nowMs")

@@ -283,14 +283,11 @@ export interface Page {
   LanguageCode(): string;
   LinkGas(name: string): number;
   LinkNumber(text: string): string;
-  Start(): void;
-  Pause(): void;
-  Continue(): void;
-  Trajectory(): void;
+  Click(button: string): boolean;
+  Ended(): boolean;
   OpenDialog(): void;
   CancelDialog(): void;
   ToggleDiagram(): void;
-  Exit(): void;
   Commands(): CommandState;
   Advance(nowMs: number): number;
   HoldClock(nowMs: number): void;

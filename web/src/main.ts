@@ -106,12 +106,6 @@ class App {
     this.label.hidden = true;
     this.pictureText = document.getElementById("BildBeskrivning")!;
 
-    const ind = main("Ind");
-    const start = main("cmdRita");
-    const pause = main("cmdPaus");
-    const trail = main("Command3");
-    const exit = main("Command2");
-
     // The input dialog, shown in place of the main window.
     const d = BuildDialog(core, indata, this.stage, [0, 0], true);
     this.dialog = d.element;
@@ -169,12 +163,10 @@ class App {
       }
     });
 
-    start.addEventListener("click", () => this.Start());
-    pause.addEventListener("click", () => this.Pause());
-    main("Command1").addEventListener("click", () => this.Resume());
-    trail.addEventListener("click", () => this.Trajectory());
-    ind.addEventListener("click", () => this.OpenDialog());
-    exit.addEventListener("click", () => this.Exit());
+    // Each button does its command in the core.
+    for (const c of mainScreen.controls.filter((c) => c.kind === "Button")) {
+      main(c.name).addEventListener("click", () => this.Click(c.name));
+    }
     ok.addEventListener("click", () => this.Confirm());
     this.dialog.addEventListener("keydown", (e) => {
       KeepTab(this.dialog, e); // the dialog stands alone on the page: Tab goes round it
@@ -186,7 +178,7 @@ class App {
     this.ShowTexts(mainScreen, indata);
     this.ResetDialogFields();
     this.ShowOutputs();
-    start.focus();
+    main("cmdRita").focus();
     window.addEventListener("resize", () => this.Fit());
     document.addEventListener("visibilitychange", () => {
       // A hidden page pauses the model: nobody watches it, and browsers slow hidden pages
@@ -378,26 +370,13 @@ class App {
     }
   }
 
-  private Start(): void {
-    this.core.Start();
-    this.Show();
-  }
-  private Pause(): void {
-    this.core.Pause();
-    this.Show();
-  }
-  private Resume(): void {
-    this.core.Continue();
-    this.Show();
-  }
-  private Trajectory(): void {
-    this.core.Trajectory();
-    this.Show();
-  }
-  private OpenDialog(): void {
+  // A button of the main window clicked: the core does its command; the page shows what it
+  // left, or that the program has ended.
+  private Click(button: string): void {
     if (this.dialog.hidden) this.dialogOpener = document.activeElement as HTMLElement | null;
-    this.core.OpenDialog();
+    this.core.Click(button);
     this.Show();
+    if (this.core.Ended()) this.Exit();
   }
   private ResetDialogFields(): void {
     ShowControls(this.controls.get("Indata")!, this.core.IndataShown());
@@ -442,8 +421,6 @@ class App {
     this.message.Open(close, field);
   }
   private Exit(): void {
-    this.core.Exit();
-    this.Show();
     this.diagram.seriesDialog.Close(); // a running series stops with the program
     document.body.replaceChildren();
     const end = Make("main", "Avslutat", "", "");

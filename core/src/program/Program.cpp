@@ -112,6 +112,21 @@ void Program::DiagramClosed() {
 
 void Program::Exit() {
     Do(Command::Exit);
+    ended_ = true;
+}
+
+bool Program::Click(std::string_view button) {
+    static constexpr std::pair<std::string_view, void (Program::*)()> kButtons[] = {
+        {"cmdRita", &Program::Start},     {"cmdPaus", &Program::Pause},
+        {"Command1", &Program::Continue}, {"Command3", &Program::ShowTrajectory},
+        {"Ind", &Program::OpenDialog},    {"Command2", &Program::Exit}};
+    for (const auto& [name, does] : kButtons) {
+        if (name == button) {
+            (this->*does)();
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Program::Tick() {

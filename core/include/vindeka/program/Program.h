@@ -90,8 +90,12 @@ public:
     void ToggleDiagram();
     // The diagram was closed through its own window frame.
     void DiagramClosed();
-    // "    Avsluta programmet": everything stops.
+    // "    Avsluta programmet": everything stops, and the program has ended.
     void Exit();
+    bool Ended() const { return ended_; }
+    // A click on one of the main window's buttons, by its name in the window's table: that
+    // button's command above. False, and nothing changes, for a control that has none.
+    bool Click(std::string_view button);
 
     // One tick of the clock: steps and draws the molecules and updates the outputs' texts;
     // on every tenth a census, which the diagram's history records. True on a census.
@@ -239,6 +243,7 @@ private:
     bool tenthLeftSaid_ = false;
     int seriesEndingsSaid_ = 0;
     // The diagram's page in front, the series' endings it has followed, and what a copy said.
+    bool ended_ = false; // "Avsluta programmet" was chosen
     DiagramPage diagramPage_ = DiagramPage::Runs;
     int seriesEndingsShown_ = 0;
     std::optional<Msg> copied_;
