@@ -9,7 +9,6 @@
 #include <algorithm>
 
 #include "AboutBox.h"
-#include "Controls.h"
 #include "Fonts.h"
 #include "LocaleText.h"
 #include "PlotView.h"

@@ -4,7 +4,6 @@
 // plain objects. The list at the end registers each of them once, which also writes the
 // declarations the page's script is checked against (Bridge.h).
 
-#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -242,8 +242,8 @@ private:
     bool halfGoneSaid_ = false;
     bool tenthLeftSaid_ = false;
     int seriesEndingsSaid_ = 0;
-    // The diagram's page in front, the series' endings it has followed, and what a copy said.
     bool ended_ = false; // "Avsluta programmet" was chosen
+    // The diagram's page in front, the series' endings it has followed, and what a copy said.
     DiagramPage diagramPage_ = DiagramPage::Runs;
     int seriesEndingsShown_ = 0;
     std::optional<Msg> copied_;
