@@ -132,6 +132,12 @@ TEST_F(SerieFixture, ASeriesShowsItsTableInTheDiagramAndCopiesIt) {
     EXPECT_EQ(table.item(1, 0)->text(), "Helium");
     EXPECT_EQ(table.item(1, 1)->text(), "1");
     EXPECT_EQ(table.item(1, 7)->text(), "0.302"); // sqrt(4.003 / 44.01)
+    // The gas names its row, and the numbers line up on the right.
+    const auto horizontal = [&table](int column) {
+        return Qt::Alignment(table.item(1, column)->textAlignment()) & Qt::AlignHorizontal_Mask;
+    };
+    EXPECT_EQ(horizontal(0), Qt::AlignLeft);
+    EXPECT_EQ(horizontal(7), Qt::AlignRight);
     diagram().Kopiera_Click();
     const QString copied = QApplication::clipboard()->text();
     EXPECT_TRUE(copied.startsWith("Gas\tn\tt½ medel / s\t")) << copied.toStdString();

@@ -44,8 +44,8 @@ void ShowTable(QTableWidget* table, const ShownTable& shown) {
             QTableWidgetItem* item = table->item(r, c);
             if (item == nullptr) {
                 item = new QTableWidgetItem;
-                item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter
-                                              : Qt::AlignRight | Qt::AlignVCenter);
+                item->setTextAlignment((c < shown.namingColumns ? Qt::AlignLeft : Qt::AlignRight) |
+                                       Qt::AlignVCenter);
                 table->setItem(r, c, item);
             }
             if (item->text() != text) {

@@ -13,8 +13,8 @@ namespace vindeka::ui {
 
 // What windows show alike beyond their tables: result tables and refusals.
 
-// What a read-only table shows: the headings and rows of the program's table, the first
-// column aligned left and the numbers right. Only the cells that changed are written.
+// What a read-only table shows: the headings and rows of the program's table, aligned as it
+// says. Only the cells that changed are written.
 void ShowTable(QTableWidget* table, const ShownTable& shown);
 
 // Refuses what a field holds: a warning box over `dialog` with the message, and the field to

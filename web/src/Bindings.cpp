@@ -279,7 +279,7 @@ VINDEKA_SHAPE(ControlShown, F(name), F(text), F(enabled), F(checked), F(chosen),
 VINDEKA_SHAPE(ControlHeld, F(name), F(text), F(checked), F(chosen))
 VINDEKA_SHAPE(LabelPlace, F(visible), F(left), F(top))
 VINDEKA_SHAPE(Colour, F(r), F(g), F(b), F(alpha))
-VINDEKA_SHAPE(ShownTable, F(heading), F(rows))
+VINDEKA_SHAPE(ShownTable, F(heading), F(rows), F(namingColumns))
 VINDEKA_SHAPE(PlotPoint, F(x), F(y))
 VINDEKA_SHAPE(PlotLine, F(points), F(colour), F(width))
 VINDEKA_SHAPE(PlotDot, F(centre), F(diameter), F(colour))

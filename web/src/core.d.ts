@@ -146,6 +146,7 @@ export interface WindowRules {
 export interface ShownTable {
   heading: string[];
   rows: string[][];
+  namingColumns: number;
 }
 export interface ControlShown {
   name: string;

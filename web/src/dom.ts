@@ -34,7 +34,7 @@ export function Css(c: Colour): string {
   return `rgba(${c.r}, ${c.g}, ${c.b}, ${c.alpha / 255})`;
 }
 
-// The core's table: header cells for the columns, then data cells.
+// The core's table: header cells for the columns, then data cells, aligned as it says.
 export function FillTable(table: HTMLTableElement, shown: ShownTable): void {
   const head = table.createTHead();
   head.replaceChildren();
@@ -42,10 +42,11 @@ export function FillTable(table: HTMLTableElement, shown: ShownTable): void {
   body.replaceChildren();
   [shown.heading, ...shown.rows].forEach((cells, r) => {
     const row = (r === 0 ? head : body).insertRow();
-    for (const text of cells) {
+    cells.forEach((text, column) => {
       const cell = Make(r === 0 ? "th" : "td", "", text, "");
       if (r === 0) cell.scope = "col";
+      cell.style.textAlign = column < shown.namingColumns ? "left" : "right";
       row.appendChild(cell);
-    }
+    });
   });
 }

@@ -163,6 +163,11 @@ describe("the series of runs", () => {
         const dots = await CountColours(page, "#SerieView canvas", ["c82828", "008c3c"]);
         assert.ok(dots.c82828 > 0 && dots["008c3c"] > 0, JSON.stringify(dots));
       }, "no sentence or no dots of both gases");
+      // The gas names its row, and the numbers line up on the right.
+      const aligned = await page.$$eval("#SerieTabell tbody tr:first-child td", (cells) =>
+        cells.map((c) => getComputedStyle(c).textAlign),
+      );
+      assert.deepEqual(aligned, ["left", ...Array(aligned.length - 1).fill("right")]);
       assert.deepEqual(complaints, []);
       assert.ok(
         requests.every((r) => r.startsWith("http://127.0.0.1") || r.startsWith("blob:")),
