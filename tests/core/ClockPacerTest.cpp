@@ -68,5 +68,25 @@ TEST(ProgramClock, TicksOnlyWhileTheClockRunsAndAsTheWallClockOwes) {
     EXPECT_EQ(program.TicksDone(), 28);
 }
 
+// A view asks at each wake whether to write the outputs: after ticks, at most every
+// kOutputsEveryMs while the clock runs, and at once for the last ticks when it stands.
+TEST(ProgramClock, TheOutputsAreDueAfterTicksAtMostEveryFiftyMsWhileTheClockRuns) {
+    Program program(std::make_unique<FixedSeedUniform>(7), ".", PixelSurface::Layout::Argb);
+    EXPECT_FALSE(program.OutputsDue(0)); // nothing has ticked
+    program.Start();
+    struct Wake {
+        double nowMs;
+        bool due;
+    };
+    for (const Wake wake : {Wake{1000, true}, Wake{1016, false}, Wake{1049, false},
+                            Wake{1050, true}, Wake{1066, false}}) {
+        program.Advance(wake.nowMs);
+        EXPECT_EQ(program.OutputsDue(wake.nowMs), wake.due) << wake.nowMs << " ms";
+    }
+    program.Pause(); // the ticks since 1050 ms are shown at once, then nothing is left
+    EXPECT_TRUE(program.OutputsDue(1070));
+    EXPECT_FALSE(program.OutputsDue(2000));
+}
+
 } // namespace
 } // namespace vindeka

@@ -2,14 +2,19 @@
 
 #include <QStringList>
 
+#include "Texts.h"
+#include "vindeka/program/Screens.h"
+
 namespace vindeka::ui {
 
 QFont SansFont(int pixelSize, bool bold) {
+    QStringList families;
+    for (std::string_view face : kFontFaces) {
+        families << Name(face);
+    }
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
-    font.setStyleHint(QFont::SansSerif);
+    font.setFamilies(families);
+    font.setStyleHint(QFont::SansSerif); // where none of them is installed
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setItalic(false);

@@ -50,10 +50,9 @@ frmMain::frmMain(std::unique_ptr<UniformSource> source, Language language)
     connect(&timer1_, &QTimer::timeout, this, &frmMain::ClockWake);
     wallClock_.start();
     // Writing a text box lays its text out anew: while the clock runs, the outputs are written
-    // once per painted frame, just before the window paints, and only a text that changed.
+    // just before the window paints, when the program says, and only a text that changed.
     pacer_->SetBeforePaint([this] {
-        if (outputsPending_ &&
-            (!outputsWritten_.isValid() || outputsWritten_.elapsed() >= kOutputsEveryMs)) {
+        if (program_->OutputsDue(NowMs())) {
             ShowOutputs();
         }
     });
@@ -196,8 +195,6 @@ void frmMain::Show(const CommandState& before) {
 }
 
 void frmMain::ShowOutputs() {
-    outputsPending_ = false;
-    outputsWritten_.start();
     ShowControls(made_, program_->MainWindowShown()); // and whether "Fortsätt" takes a click
 }
 
@@ -214,19 +211,20 @@ void frmMain::Timer1_Timer() {
 }
 
 void frmMain::ClockWake() {
-    if (program_->Advance(static_cast<double>(wallClock_.nsecsElapsed()) / 1e6) > 0) {
+    if (program_->Advance(NowMs()) > 0) {
         Ticked();
         pacer_->PresentNow(); // one wake a frame: what it ticked is painted now
     }
 }
 
+double frmMain::NowMs() const {
+    return static_cast<double>(wallClock_.nsecsElapsed()) / 1e6;
+}
+
 void frmMain::Ticked() {
     bild_->Sync();
     Narrate();
-    if (!outputsPending_) {
-        outputsPending_ = true;
-        made_["Tidruta"]->update(); // its new text is written when the window paints
-    }
+    made_["Tidruta"]->update(); // its new text is written when the window paints
 }
 
 void frmMain::ToggleDiagram() {
@@ -245,8 +243,7 @@ void frmMain::SetLanguage(Language language) {
 }
 
 void frmMain::Narrate() {
-    if (const std::optional<std::string> description =
-            program_->DescriptionUpdate(static_cast<double>(wallClock_.nsecsElapsed()) / 1e6)) {
+    if (const std::optional<std::string> description = program_->DescriptionUpdate(NowMs())) {
         bild_->setAccessibleDescription(FromUtf8(*description));
     }
     const std::vector<std::string> sentences = program_->TakeAnnouncements();

@@ -73,6 +73,8 @@ private:
     // The clock's wake, once a display frame while it runs: the ticks the wall clock owes,
     // shown at once.
     void ClockWake();
+    // ms on the steady clock the ticks follow, since the window was made.
+    double NowMs() const;
     // Marks what ticks changed: the picture, and the outputs, written when the window paints.
     void Ticked();
     // Tells a screen reader what it is to hear: the picture's description when the program has
@@ -91,9 +93,7 @@ private:
     std::unique_ptr<Diagram> diagram_;
     QMessageBox* about_ = nullptr;
     Announcer* announcer_ = nullptr;
-    FramePacer* pacer_ = nullptr;  // paints this window at most once per display frame
-    bool outputsPending_ = false;  // ticks since the outputs were last written
-    QElapsedTimer outputsWritten_; // since the outputs were last written
+    FramePacer* pacer_ = nullptr; // paints this window at most once per display frame
 };
 
 } // namespace vindeka::ui

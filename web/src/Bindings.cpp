@@ -66,11 +66,11 @@ struct PageScreen {
 };
 
 // The windows' rules of timing and place: ms, and pixels between the main window and the
-// diagram.
+// diagram; and their faces, in the order they are tried.
 struct WindowRules {
-    int outputsEveryMs = 0;
     int diagramGapPixels = 0;
     int diagramRefreshMs = 0;
+    std::vector<std::string> fontFaces;
 };
 
 constexpr const char* kKindNames[] = {"Button",  "Label",   "TextBox",  "Surface", "Line",
@@ -156,9 +156,11 @@ public:
     int LinkGas(std::string name) const { return GasByName(name).value_or(-1); }
     std::string LinkNumber(std::string text) const { return LinkNumberText(text, Separator()); }
 
-    // How often a running clock writes the outputs, where the diagram stands and how often it
-    // reads the runs.
-    WindowRules Rules() const { return {kOutputsEveryMs, kDiagramGapPixels, kDiagramRefreshMs}; }
+    // Where the diagram stands, how often it reads the runs, and the windows' faces.
+    WindowRules Rules() const {
+        return {kDiagramGapPixels, kDiagramRefreshMs,
+                std::vector<std::string>(kFontFaces.begin(), kFontFaces.end())};
+    }
     // For a screen reader: the description of the picture when it is to be shown anew at
     // `nowMs` (the page's steady clock), empty otherwise.
     std::string DescriptionNow(double nowMs) {
@@ -298,7 +300,7 @@ VINDEKA_SHAPE(PageScreen, F(name), F(title), F(titleRole), F(width), F(height), 
               F(controls))
 VINDEKA_NAMED_SHAPE(AboutContent::Key, "AboutKey", F(key), F(does), F(command))
 VINDEKA_NAMED_SHAPE(AboutContent::Choice, "AboutLanguage", F(control), F(language), F(caption))
-VINDEKA_SHAPE(WindowRules, F(outputsEveryMs), F(diagramGapPixels), F(diagramRefreshMs))
+VINDEKA_SHAPE(WindowRules, F(diagramGapPixels), F(diagramRefreshMs), F(fontFaces))
 VINDEKA_SHAPE(AboutContent, F(heading), F(text), F(keys), F(languageCaption), F(languages))
 #undef F
 
@@ -331,6 +333,7 @@ EMSCRIPTEN_BINDINGS(vindeka) {
                           .Method<&Program::Commands>("Commands")
                           .Method<&Program::Advance>("Advance", "nowMs")
                           .Method<&Program::HoldClock>("HoldClock", "nowMs")
+                          .Method<&Program::OutputsDue>("OutputsDue", "nowMs")
                           .Method<&Page::Rules>("Rules")
                           .Method<&Program::PictureDescription>("PictureDescription")
                           .Method<&Page::DescriptionNow>("DescriptionUpdate", "nowMs")

@@ -139,9 +139,9 @@ export interface CommandState {
   diagramShown: boolean;
 }
 export interface WindowRules {
-  outputsEveryMs: number;
   diagramGapPixels: number;
   diagramRefreshMs: number;
+  fontFaces: string[];
 }
 export interface ShownTable {
   heading: string[];
@@ -292,6 +292,7 @@ export interface Page {
   Commands(): CommandState;
   Advance(nowMs: number): number;
   HoldClock(nowMs: number): void;
+  OutputsDue(nowMs: number): boolean;
   Rules(): WindowRules;
   PictureDescription(): string;
   DescriptionUpdate(nowMs: number): string;

@@ -1,17 +1,30 @@
 import type { Colour, Page, ShownTable, TextRole } from "./core";
 
-// Page elements made alike: a tag with its id, text and font class.
+// Page elements made alike: a tag with its id, text and class.
 export function Make<K extends keyof HTMLElementTagNameMap>(
   tag: K,
   id: string,
   text: string,
-  font: string,
+  className: string,
 ): HTMLElementTagNameMap[K] {
   const e = document.createElement(tag);
   if (id) e.id = id;
   e.textContent = text;
-  e.className = font;
+  e.className = className;
   return e;
+}
+
+// An element's text at a size of the core's fonts, px, bold or regular; the face is the
+// page's (FontFaces).
+export function Sized<E extends HTMLElement>(e: E, pixels: number, bold: boolean): E {
+  e.style.fontSize = `${pixels}px`;
+  e.style.fontWeight = bold ? "bold" : "normal";
+  return e;
+}
+
+// The page's face: the core's faces in their order, then the browser's own sans face.
+export function FontFaces(faces: string[]): string {
+  return [...faces.map((f) => `"${f}"`), "sans-serif"].join(", ");
 }
 
 // An element whose text is one of the core's fixed texts, by its role, which the element

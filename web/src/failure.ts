@@ -11,11 +11,9 @@ function ShowFailure(detail: string): void {
   if (document.getElementById("Fel") !== null) return; // the first failure is the one to show
   const box = document.createElement("div");
   box.id = "Fel";
-  box.className = "f13";
   box.setAttribute("role", "alertdialog");
   box.setAttribute("aria-modal", "true");
   const message = document.createElement("p");
-  message.className = "f16b";
   message.textContent = kMessage;
   const english = document.createElement("p");
   english.lang = "en";
@@ -23,7 +21,6 @@ function ShowFailure(detail: string): void {
   const what = document.createElement("p");
   what.textContent = detail;
   const restart = document.createElement("button");
-  restart.className = "f13b";
   restart.textContent = kRestart;
   restart.addEventListener("click", () => location.reload());
   box.append(message, english, what, restart);

@@ -6,7 +6,7 @@ import { KeepTab, ModalBox } from "./box";
 import type { Page, PageScreen, TextRole } from "./core";
 import { LoadCore } from "./coreLoad";
 import { Diagram } from "./diagram";
-import { Make, Said, SayAgain } from "./dom";
+import { FontFaces, Make, Said, SayAgain } from "./dom";
 import { ScalePlots } from "./plot";
 import {
   BuildDialog,
@@ -50,9 +50,6 @@ class App {
   private dialogOpener: HTMLElement | null = null; // where the focus was when Indata opened
   private firstDrawn = false;
   private framePending = false; // an animation frame has been asked for
-  private outputsPending = false; // ticks since the outputs were last written
-  private outputsWritten = 0; // ms, when they were
-  private readonly outputsEveryMs: number;
   // What has to fit the browser window, px: the main window, with the diagram beside it or
   // below it, or the dialog.
   private readonly sizes: Record<"main" | "beside" | "below" | "dialog", [number, number]>;
@@ -65,7 +62,6 @@ class App {
   constructor(core: Page, module: WebAssembly.Module) {
     this.core = core;
     const rules = core.Rules();
-    this.outputsEveryMs = rules.outputsEveryMs;
     const mainScreen = core.MainWindow();
     const indata = core.Indata();
     const diagram = core.Diagram();
@@ -79,6 +75,7 @@ class App {
     };
     // The page's one main region: its heading (read, not shown: the window says it), the
     // windows, and the live region.
+    document.body.style.fontFamily = FontFaces(rules.fontFaces);
     const landmark = document.createElement("main");
     document.body.appendChild(landmark);
     landmark.appendChild(Said(Make("h1", "Rubrik", "", "unseen"), "MainTitle", core));
@@ -132,16 +129,12 @@ class App {
       box.style.height = "auto";
       return box;
     };
-    const about = Grows(
-      El("div", "OmVindeka", this.stage, [100, 150, 400, 250], "", "f13 message"),
-    );
+    const about = Grows(El("div", "OmVindeka", this.stage, [100, 150, 400, 250], "", "message"));
     about.hidden = true;
     about.setAttribute("role", "dialog");
     about.setAttribute("aria-labelledby", "OmVindekaRubrik");
     this.about = new ModalBox(about, windows);
-    const message = Grows(
-      El("div", "Meddelande", this.stage, [60, 110, 320, 120], "", "f13 message"),
-    );
+    const message = Grows(El("div", "Meddelande", this.stage, [60, 110, 320, 120], "", "message"));
     message.hidden = true;
     message.setAttribute("role", "alertdialog");
     message.setAttribute("aria-labelledby", "MeddelandeTitel");
@@ -224,7 +217,7 @@ class App {
     const core = this.core;
     this.aboutLanguage = core.LanguageCode();
     const about = core.About();
-    const heading = Make("h2", "OmVindekaRubrik", about.heading, "f13b");
+    const heading = Make("h2", "OmVindekaRubrik", about.heading, "");
     const text = Make("p", "", about.text, "");
     // The keys, one to a line.
     const keys = Make("ul", "", "", "keys");
@@ -236,12 +229,12 @@ class App {
     const choice = Make("p", "", "", "");
     choice.appendChild(Make("b", "", about.languageCaption, ""));
     for (const { control, language, caption } of about.languages) {
-      const button = Make("button", control, caption, "f13");
+      const button = Make("button", control, caption, "");
       button.lang = language;
       button.addEventListener("click", () => this.ChooseLanguage(language));
       choice.append(" ", button);
     }
-    const ok = Said(Make("button", "", "", "f13b"), "OkButton", core);
+    const ok = Said(Make("button", "", "", ""), "OkButton", core);
     ok.addEventListener("click", () => this.about.Close());
     this.about.element.replaceChildren(heading, text, keys, choice, ok);
   }
@@ -410,7 +403,7 @@ class App {
     const name = Said(Make("div", "MeddelandeTitel", "", ""), title, this.core);
     name.hidden = true;
     const p = Make("p", "MeddelandeText", text, "");
-    const close = Said(Make("button", "", "", "f13b"), "OkButton", this.core);
+    const close = Said(Make("button", "", "", ""), "OkButton", this.core);
     close.addEventListener("click", () => {
       this.message.Close();
       if (field instanceof HTMLInputElement) field.select();
@@ -424,8 +417,8 @@ class App {
     this.diagram.seriesDialog.Close(); // a running series stops with the program
     document.body.replaceChildren();
     const end = Make("main", "Avslutat", "", "");
-    const said = Make("h1", "", this.core.Text("ProgramEnded"), "f16b");
-    const again = Make("button", "StartaIgen", this.core.Text("StartAgainButton"), "f13b");
+    const said = Make("h1", "", this.core.Text("ProgramEnded"), "");
+    const again = Make("button", "StartaIgen", this.core.Text("StartAgainButton"), "");
     again.addEventListener("click", () => location.reload());
     end.append(said, again);
     document.body.appendChild(end);
@@ -453,13 +446,8 @@ class App {
   private Frame(now: number): void {
     this.framePending = false;
     if (!document.body.contains(this.stage)) return; // the program has ended
-    if (this.core.Advance(now) > 0) this.outputsPending = true;
-    const running = this.core.Commands().clockRunning;
-    if (this.outputsPending && (!running || now - this.outputsWritten >= this.outputsEveryMs)) {
-      this.outputsPending = false;
-      this.outputsWritten = now;
-      this.ShowOutputs();
-    }
+    this.core.Advance(now);
+    if (this.core.OutputsDue(now)) this.ShowOutputs();
     if (this.core.Revision() !== this.revision) {
       this.Draw();
     }
@@ -469,7 +457,7 @@ class App {
     if (description !== "" && description !== this.pictureText.textContent) {
       this.pictureText.textContent = description;
     }
-    if (running || this.outputsPending) this.Kick();
+    if (this.core.Commands().clockRunning) this.Kick();
   }
 
   // Shows the core's pixels as they are on the canvas, which the page scales up with whole

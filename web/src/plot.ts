@@ -11,8 +11,6 @@
 import type { PlotDrawing, PlotLine } from "./core";
 import { Css, Make } from "./dom";
 
-const kFontFamily = '"Liberation Sans", Arial, "DejaVu Sans", sans-serif';
-
 let stageScale = 1; // the stage's CSS scale
 const plots = new Set<PlotCanvas>();
 
@@ -75,8 +73,9 @@ export class PlotCanvas {
     }
     g.fillStyle = "#000";
     g.textBaseline = "middle";
+    const faces = getComputedStyle(c).fontFamily; // the page's
     for (const t of drawing.texts) {
-      g.font = `${t.bold ? "bold " : ""}${drawing.fontPixels}px ${kFontFamily}`;
+      g.font = `${t.bold ? "bold " : ""}${drawing.fontPixels}px ${faces}`;
       g.save();
       g.translate(t.at.x, t.at.y);
       if (t.upright) g.rotate(-Math.PI / 2);

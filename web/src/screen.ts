@@ -2,7 +2,7 @@
 // says: one builder for the main window, Indata, the diagram and the series dialog.
 
 import type { ControlHeld, ControlShown, Page, PageControl, PageScreen, TextRole } from "./core";
-import { Css, FillTable, Make, Said } from "./dom";
+import { Css, FillTable, Make, Said, Sized } from "./dom";
 
 export const kTitleBarHeight = 22; // px, of a dialog shown in the page
 
@@ -30,9 +30,9 @@ export function El<K extends keyof HTMLElementTagNameMap>(
   parent: HTMLElement,
   box: [number, number, number, number],
   text = "",
-  font = "",
+  className = "",
 ): HTMLElementTagNameMap[K] {
-  const e = Make(tag, id, text, font);
+  const e = Make(tag, id, text, className);
   const [left, top, width, height] = box;
   Object.assign(e.style, {
     left: `${left}px`,
@@ -67,7 +67,7 @@ export function BuildWindow(
   const holds = (c: PageControl) => ["Frame", "Tabs", "TabPage"].includes(c.kind);
   for (const c of [...ordered.filter(holds), ...ordered]) {
     if (made.has(c.name)) continue;
-    const font = `f${c.fontPixels}${c.bold ? "b" : ""}${c.centred ? " center" : ""}`;
+    const font = <E extends HTMLElement>(x: E) => Sized(x, c.fontPixels, c.bold); // the control's
     const id = document.getElementById(c.name) === null ? c.name : `${screen.name}-${c.name}`;
     const within = c.within === "" ? area : holders.get(c.within)!; // its box is within theirs
     const box: [number, number, number, number] = [c.left, c.top, c.width, c.height];
@@ -75,14 +75,15 @@ export function BuildWindow(
     switch (c.kind) {
       case "Button":
       case "Label":
-        e = El(c.kind === "Button" ? "button" : "div", id, within, box, c.caption, font);
+        e = font(El(c.kind === "Button" ? "button" : "div", id, within, box, c.caption));
+        if (c.centred) e.style.textAlign = "center";
         if (c.captionRole !== "") e.dataset.text = c.captionRole;
         break;
       case "TextBox":
-        e = El("input", id, within, box, "", font);
+        e = font(El("input", id, within, box));
         break;
       case "Chooser": // the gases, by their index in the gas table
-        e = El("select", id, within, box, "", font);
+        e = font(El("select", id, within, box));
         core.GasNames().forEach((name, gas) => {
           const option = e.appendChild(Make("option", "", name, ""));
           option.value = String(gas);
@@ -93,28 +94,28 @@ export function BuildWindow(
         break;
       case "CheckBox": {
         // The tick box within its caption, which names it and ticks it when clicked.
-        const label = El("label", "", within, box, "", font);
+        const label = font(El("label", "", within, box));
         e = Make("input", id, "", "");
         (e as HTMLInputElement).type = "checkbox";
         label.append(e, Make("span", "", c.caption, ""));
         break;
       }
       case "Frame": {
-        e = El("fieldset", id, within, box, "", font);
-        const legend = e.appendChild(Make("legend", "", c.caption, font));
+        e = font(El("fieldset", id, within, box));
+        const legend = e.appendChild(Make("legend", "", c.caption, ""));
         if (c.captionRole !== "") legend.dataset.text = c.captionRole;
         holders.set(c.name, e);
         break;
       }
       case "Tabs": // the row of tabs over the pages, as high as the room above them
-        e = El("div", id, within, box, "", font);
+        e = font(El("div", id, within, box));
         e.appendChild(Make("div", "", "", "")).setAttribute("role", "tablist");
         holders.set(c.name, e);
         break;
       case "TabPage": {
         e = El("div", id, within, box);
         e.setAttribute("role", "tabpanel");
-        const tab = Make("button", `Flik${c.name}`, c.caption, font);
+        const tab = font(Make("button", `Flik${c.name}`, c.caption, ""));
         tab.dataset.text = c.captionRole;
         tab.setAttribute("role", "tab");
         tab.setAttribute("aria-controls", id);
@@ -130,7 +131,7 @@ export function BuildWindow(
         e.setAttribute("role", "img");
         break;
       case "Table": // its rows scroll within its box
-        e = El("div", id, within, box, "", `${font} result-table`);
+        e = font(El("div", id, within, box, "", "result-table"));
         e.appendChild(document.createElement("table"));
         break;
       case "Surface":
@@ -177,7 +178,7 @@ export function BuildDialog(
   element.setAttribute("aria-modal", String(modal));
   element.setAttribute("aria-labelledby", `${name}Titel`);
   const title = El("div", `${name}Titel`, element, [0, 0, width, kTitleBarHeight]);
-  title.className = "title f13b";
+  title.className = "title";
   Said(title, screen.titleRole as TextRole, core);
   return { element, made: BuildWindow(core, screen, element, kTitleBarHeight, "").made };
 }

@@ -131,6 +131,7 @@ bool Program::Click(std::string_view button) {
 
 bool Program::Tick() {
     ++ticksDone_;
+    outputsTicked_ = true;
     const TickOutputs out = ClockTick(*state_, *source_, surface_);
     timeText_ = RoundedToSingleText(out.shownSeconds, separator_);
     if (!out.census) {
@@ -203,6 +204,15 @@ int Program::Advance(double nowMs) {
         Tick();
     }
     return ticks;
+}
+
+bool Program::OutputsDue(double nowMs) {
+    if (!outputsTicked_ || (commands_.clockRunning && nowMs - outputsDueMs_ < kOutputsEveryMs)) {
+        return false;
+    }
+    outputsTicked_ = false;
+    outputsDueMs_ = nowMs;
+    return true;
 }
 
 std::vector<DiagramCurve> Program::Curves() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -104,6 +105,11 @@ public:
     // ticks the wall clock owes since the last wake (one at once after a start). Returns how
     // many ticked.
     int Advance(double nowMs);
+    // Whether a view is to write the outputs now, at `nowMs` (its steady clock, ms): when ticks
+    // have changed them since it was last told to, at once while the clock stands and at most
+    // every kOutputsEveryMs while it runs. A view told so writes what MainWindowShown gives;
+    // after a command it writes them anyway.
+    bool OutputsDue(double nowMs);
     // The time until `nowMs` owes no ticks: the view was not seen (a hidden page).
     void HoldClock(double nowMs) { pacer_.Hold(nowMs); }
     // Ticks since the program began, for measuring the tick rate.
@@ -249,6 +255,8 @@ private:
     std::optional<Msg> copied_;
     std::vector<std::string> announcements_;
     std::string described_;
+    bool outputsTicked_ = false; // ticks since a view was last told to write the outputs
+    double outputsDueMs_ = -std::numeric_limits<double>::infinity(); // ms, when it was
     double describedAtMs_ = 0;
     bool describeNow_ = true;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -46,6 +47,13 @@ inline constexpr int kFollowsHeight = 2;
 inline constexpr int kFollowsBottom = 4;
 
 enum class Alignment { Left, Centre };
+
+// The windows' face, "MS Sans Serif", then plain sans faces that stand in at the same pixel
+// sizes where it is missing, in the order a view tries them; after them, the view's own sans
+// face. Sizes are pixels at 96 dots per inch: 8.25 pt = 11 px, 9.75 pt = 13 px, 12 pt = 16 px,
+// 13.5 pt = 18 px.
+inline constexpr std::array<std::string_view, 5> kFontFaces = {
+    "MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "DejaVu Sans"};
 
 // A box in twips (15 to a pixel): left and top edges in the window's client area, width and
 // height. A line's box runs from (left, top) to (left + width, top + height), one of them 0.
