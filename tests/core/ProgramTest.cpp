@@ -149,6 +149,57 @@ TEST_F(ProgramFixture, AConfirmedLighterGasTurnsTheFlaskOverAndWipesTheOldDrawin
     EXPECT_EQ(Shown(), ticked);
 }
 
+// A link's parameters are confirmed by the dialog's rules: the gas by name in either
+// language, numbers with either separator, the first of a name given twice; a refusal names
+// its control and changes nothing, and a link without the program's names does nothing.
+struct LinkCase {
+    const char* name;
+    std::vector<LinkParameter> parameters;
+    std::string_view refusedAt; // empty: confirmed
+    int gas;                    // confirmed afterwards
+    std::array<std::string, 3> fields;
+};
+
+class ConfirmLinkTest : public ProgramFixture, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(ConfirmLinkTest, ConfirmsWhatTheDialogWouldAndChangesNothingOnARefusal) {
+    const LinkCase& c = GetParam();
+    const std::optional<EntryRefusal> refusal = program.ConfirmLink(c.parameters);
+    EXPECT_EQ(refusal ? refusal->control : std::string_view(), c.refusedAt);
+    if (refusal) {
+        EXPECT_FALSE(refusal->message.empty());
+    }
+    EXPECT_EQ(program.Commands(), CommandState{}); // the main window, the clock stopped
+    EXPECT_EQ(program.Input().gasIndex, c.gas);
+    EXPECT_EQ(program.FieldTexts(), c.fields);
+    EXPECT_EQ(program.Inverted(), c.gas == 1); // Helium, lighter than air
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, ConfirmLinkTest,
+    ::testing::Values(
+        LinkCase{"Whole",
+                 {{"gas", "Helium"}, {"V", "0.5"}, {"d", "12"}, {"L", "150"}},
+                 "",
+                 1,
+                 {"0,5", "12", "150"}},
+        LinkCase{"GasAloneInAnyCase", {{"gas", "HELIUM"}}, "", 1, {"0,5", "10", "200"}},
+        LinkCase{
+            "FirstOfTwo", {{"d", "12"}, {"d", "abc"}}, "", kDefaultGasIndex, {"0,5", "12", "200"}},
+        LinkCase{"BadNumber",
+                 {{"gas", "Helium"}, {"V", "abc"}},
+                 "Text1",
+                 kDefaultGasIndex,
+                 {"0,5", "10", "200"}},
+        LinkCase{
+            "UnknownGas", {{"gas", "Xenonium"}}, "Combo1", kDefaultGasIndex, {"0,5", "10", "200"}},
+        LinkCase{"NotTheProgramsNames",
+                 {{"seed", "3"}, {"lang", "en"}},
+                 "",
+                 kDefaultGasIndex,
+                 {"0,5", "10", "200"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ProgramFixture, ACancelledDialogReturnsToTheMainWindowWithNothingChanged) {
     program.ToggleDiagram();
     program.OpenDialog();

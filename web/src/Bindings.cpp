@@ -151,11 +151,6 @@ public:
     }
     std::string LanguageCode() const { return std::string(vindeka::LanguageCode(TextLanguage())); }
 
-    // A link's gas by name in either language (-1: no gas of that name), and a link's number
-    // as the dialog's field would hold it.
-    int LinkGas(std::string name) const { return GasByName(name).value_or(-1); }
-    std::string LinkNumber(std::string text) const { return LinkNumberText(text, Separator()); }
-
     // Where the diagram stands, how often it reads the runs, and the windows' faces.
     WindowRules Rules() const {
         return {kDiagramGapPixels, kDiagramRefreshMs,
@@ -191,6 +186,9 @@ public:
     }
     std::optional<EntryRefusal> Confirm(std::vector<ControlHeld> held) {
         return ConfirmDialog(held);
+    }
+    std::optional<EntryRefusal> Link(std::vector<LinkParameter> parameters) {
+        return ConfirmLink(parameters);
     }
 
     // The series of runs: its dialog, its runs (each handed to a worker and given back by its
@@ -279,6 +277,7 @@ VINDEKA_SHAPE(CommandState, F(clockRunning), F(runStarted), F(dialogShown), F(di
 VINDEKA_SHAPE(EntryRefusal, F(control), F(message))
 VINDEKA_SHAPE(ControlShown, F(name), F(text), F(enabled), F(checked), F(chosen), F(table))
 VINDEKA_SHAPE(ControlHeld, F(name), F(text), F(checked), F(chosen))
+VINDEKA_SHAPE(LinkParameter, F(name), F(value))
 VINDEKA_SHAPE(LabelPlace, F(visible), F(left), F(top))
 VINDEKA_SHAPE(Colour, F(r), F(g), F(b), F(alpha))
 VINDEKA_SHAPE(ShownTable, F(heading), F(rows), F(namingColumns))
@@ -323,8 +322,6 @@ EMSCRIPTEN_BINDINGS(vindeka) {
                               "separator", "languages", "lang", "seed", "seeded")
                           .Method<&Page::SetLanguageCode>("SetLanguage", "code")
                           .Method<&Page::LanguageCode>("LanguageCode")
-                          .Method<&Page::LinkGas>("LinkGas", "name")
-                          .Method<&Page::LinkNumber>("LinkNumber", "text")
                           .Method<&Page::ClickOn>("Click", "button")
                           .Method<&Program::Ended>("Ended")
                           .Method<&Program::OpenDialog>("OpenDialog")
@@ -347,6 +344,7 @@ EMSCRIPTEN_BINDINGS(vindeka) {
                           .Method<&Program::IndataShown>("IndataShown")
                           .Method<&Page::GasNames>("GasNames")
                           .Method<&Page::Confirm>("Confirm", "held")
+                          .Method<&Page::Link>("ConfirmLink", "parameters")
                           .Method<&Page::DrawingOf>("Drawing", "plot", "width", "height")
                           .Method<&Program::DiagramFollowsClock>("DiagramFollowsClock")
                           .Method<&Program::ClearEarlierRuns>("ClearEarlier")

@@ -171,6 +171,10 @@ export interface EntryRefusal {
   control: string;
   message: string;
 }
+export interface LinkParameter {
+  name: string;
+  value: string;
+}
 export interface PlotPoint {
   x: number;
   y: number;
@@ -282,8 +286,6 @@ export interface PageScreen {
 export interface Page {
   SetLanguage(code: string): boolean;
   LanguageCode(): string;
-  LinkGas(name: string): number;
-  LinkNumber(text: string): string;
   Click(button: string): boolean;
   Ended(): boolean;
   OpenDialog(): void;
@@ -306,6 +308,7 @@ export interface Page {
   IndataShown(): ControlShown[];
   GasNames(): string[];
   Confirm(held: ControlHeld[]): EntryRefusal | null;
+  ConfirmLink(parameters: LinkParameter[]): EntryRefusal | null;
   Drawing(plot: string, width: number, height: number): PlotDrawing;
   DiagramFollowsClock(): boolean;
   ClearEarlier(): void;

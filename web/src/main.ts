@@ -255,32 +255,18 @@ class App {
     this.AboutOk().focus();
   }
 
-  // A setup prepared as a link, ?gas=Helium&V=0,5&d=10&L=200: the parameters fill the dialog
-  // (the gas named in either language, numbers with either separator) and are checked by its
-  // rules; one that cannot be used gives the dialog's message, and the start-up values stay.
+  // A setup prepared as a link, ?gas=Helium&V=0,5&d=10&L=200, confirmed by the core as the
+  // dialog would be; one it refuses gives the dialog's message, and the start-up values stay.
   private ApplyAddress(params: URLSearchParams): void {
-    const names = ["gas", "V", "d", "L"];
-    if (!names.some((n) => params.has(n))) return;
-    const indata = this.controls.get("Indata")!;
-    const gasName = params.get("gas");
-    const combo = indata.get("Combo1") as HTMLSelectElement;
-    if (gasName !== null) combo.value = String(this.core.LinkGas(gasName));
-    ["Text1", "Text2", "Text3"].forEach((field, i) => {
-      const text = params.get(names[i + 1]);
-      if (text !== null) (indata.get(field) as HTMLInputElement).value = this.core.LinkNumber(text);
-    });
-    this.core.OpenDialog();
-    const refusal = this.core.Confirm(Held(indata));
+    const refusal = this.core.ConfirmLink([...params].map(([name, value]) => ({ name, value })));
     if (refusal !== null) {
-      this.core.CancelDialog();
-      this.ResetDialogFields();
       this.Refuse(
         this.main.querySelector("#cmdRita") as HTMLElement,
         refusal.message,
         "IndataTitle",
       );
-      return;
     }
+    this.ResetDialogFields();
     this.ShowOutputs();
   }
 

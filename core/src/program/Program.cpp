@@ -349,6 +349,37 @@ std::optional<EntryRefusal> Program::ConfirmDialog(const std::vector<ControlHeld
         {text(InputField::Volume), text(InputField::Diameter), text(InputField::Length)}));
 }
 
+std::optional<EntryRefusal> Program::ConfirmLink(const std::vector<LinkParameter>& parameters) {
+    const auto given = [&parameters](std::string_view name) -> const std::string* {
+        const auto found = std::find_if(parameters.begin(), parameters.end(),
+                                        [name](const LinkParameter& p) { return p.name == name; });
+        return found != parameters.end() ? &found->value : nullptr;
+    };
+    bool any = false;
+    int gas = input_.gasIndex;
+    if (const std::string* name = given("gas")) {
+        gas = GasByName(*name).value_or(-1);
+        any = true;
+    }
+    std::array<std::string, 3> texts = fieldTexts_;
+    constexpr std::array<std::string_view, 3> kNumbers = {"V", "d", "L"}; // Indata's fields' order
+    for (std::size_t i = 0; i < kNumbers.size(); ++i) {
+        if (const std::string* text = given(kNumbers[i])) {
+            texts[i] = LinkNumberText(*text, separator_);
+            any = true;
+        }
+    }
+    if (!any) {
+        return std::nullopt;
+    }
+    OpenDialog();
+    std::optional<EntryRefusal> refusal = AtControl(ConfirmDialog(gas, texts));
+    if (refusal) {
+        CancelDialog();
+    }
+    return refusal;
+}
+
 std::optional<EntryRefusal> Program::StartSeries(const std::vector<ControlHeld>& held,
                                                  int processors) {
     std::array<bool, kGasCount> ticked{};

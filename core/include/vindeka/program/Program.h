@@ -85,6 +85,12 @@ public:
     // The same with what the dialog's controls hold: the chooser's gas and the fields' texts;
     // the refusal names the control to put right.
     std::optional<EntryRefusal> ConfirmDialog(const std::vector<ControlHeld>& held);
+    // A setup prepared as a link, confirmed as if entered in the dialog: "gas" names a gas in
+    // either language; "V", "d" and "L" give the volume, diameter and length with either
+    // separator; other names are not the program's, and of a name given twice the first
+    // counts. What the link gives replaces what was last confirmed. A refusal changes nothing
+    // and names the control to put right; a link with none of the names does nothing.
+    std::optional<EntryRefusal> ConfirmLink(const std::vector<LinkParameter>& parameters);
     // Esc or the dialog's close button: the main window returns; nothing changes.
     void CancelDialog();
     // F2: shows or hides the diagram (not while the dialog is open).

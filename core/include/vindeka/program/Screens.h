@@ -152,6 +152,13 @@ struct ControlHeld {
     int chosen = -1;
 };
 
+// A parameter of a link that prepares a setup (?gas=Helium&V=0,5): its name and its value, as
+// the link gives them.
+struct LinkParameter {
+    std::string name;
+    std::string value;
+};
+
 // A refused entry as its window shows it: the control to put it right in, by its name in the
 // window's table, and the message, in the user's language.
 struct EntryRefusal {
