@@ -132,9 +132,20 @@ xdotool windowfocus --sync "$main"
 xdotool key F2
 poll hidden "^Diagram$" || fail "F2 did not close the diagram"
 
-# "Färdväg för molekyl nr 1": the picture stops and the trail with its green end dot shows.
+# "Färdväg för molekyl nr 1": the picture stops and the trail shows, with its yellow-and-blue
+# cross at the start or its green end dot. One of them may not show, as drawn: the dot lies
+# under the "start" label when the path ends just right of its start, or above the picture when
+# the molecule is up in the air, and a dot at the start covers the cross. (The golden pictures
+# check the dot's own pixels.)
+trail_shows() {
+    shoot 3-trajectory
+    [ "$(count_in_bild 3-trajectory 008000)" -gt 20 ] ||
+        [ "$(count_in_bild 3-trajectory FFFF00)" -gt 20 ]
+}
 click $((win_x + 464 + 52)) $((win_y + 240 + 20))
-poll shot_has_colour 3-trajectory 008000 20 || fail "no green end dot"
+poll trail_shows || fail "no trajectory: neither its cross nor its end dot shows"
+echo "trajectory: $(count_in_bild 3-trajectory FFFF00) yellow pixels," \
+    "$(count_in_bild 3-trajectory 008000) green"
 poll bild_still || fail "Bild kept changing after the trajectory"
 
 # "Indata": choose a gas lighter than air with the keyboard ("h": Helium, or in English Hydrogen,
