@@ -151,6 +151,16 @@ TEST(ParseWholeNumber, DigitsWithinTheRangeOnly) {
     }
 }
 
+// A seed fits 32 bits whole: one beyond them is no seed, not the seed it would wrap to.
+TEST(ParseSeed, AWholeNumberOfThirtyTwoBitsOnly) {
+    EXPECT_EQ(ParseSeed("0"), 0u);
+    EXPECT_EQ(ParseSeed(" 7 "), 7u);
+    EXPECT_EQ(ParseSeed("4294967295"), 4294967295u);
+    for (const char* bad : {"", "4294967296", "4294967303", "-1", "7a", "1.5"}) {
+        EXPECT_FALSE(ParseSeed(bad).has_value()) << bad;
+    }
+}
+
 struct LinkCase {
     const char* text;
     const char* separator; // the browser's

@@ -124,19 +124,24 @@ private:
     SeriesRunInSteps run_;
 };
 
+// The random source of a link's seed; of the clock where it gives none.
+std::unique_ptr<UniformSource> Source(std::string_view seed) {
+    if (const std::optional<std::uint32_t> fixed = ParseSeed(seed)) {
+        return std::make_unique<FixedSeedUniform>(*fixed);
+    }
+    return std::make_unique<ClockSeededUniform>();
+}
+
 // The program as the page holds it: the program itself, whose methods the page calls as they
 // are where they suit the page (see the list at the end), and what the page needs beyond them.
 class Page : public Program {
 public:
     // Numbers written with `separator`; texts in the language of `lang` (?lang=, sv or en) or
-    // else of the first of the browser's `languages` (comma-separated tags); `seeded`: runs
-    // from `seed` on (each start moves on to the next seed of a fixed series), otherwise from
-    // the clock.
-    Page(std::string separator, std::string languages, std::string lang, std::uint32_t seed,
-         bool seeded)
-        : Program(seeded ? std::unique_ptr<UniformSource>(new FixedSeedUniform(seed))
-                         : std::unique_ptr<UniformSource>(new ClockSeededUniform()),
-                  std::move(separator), PixelSurface::Layout::RgbaBytes) {
+    // else of the first of the browser's `languages` (comma-separated tags). Runs from the seed
+    // in `seed` (?seed=) on, each start moving on to the next seed of a fixed series; from the
+    // clock where it gives none.
+    Page(std::string separator, std::string languages, std::string lang, std::string seed)
+        : Program(Source(seed), std::move(separator), PixelSurface::Layout::RgbaBytes) {
         SetLanguage(PageLanguage(lang, languages));
     }
 
@@ -318,8 +323,8 @@ EMSCRIPTEN_BINDINGS(vindeka) {
         return roles + ";\n";
     });
     const auto page = Class<Page>("Page")
-                          .Constructor<std::string, std::string, std::string, std::uint32_t, bool>(
-                              "separator", "languages", "lang", "seed", "seeded")
+                          .Constructor<std::string, std::string, std::string, std::string>(
+                              "separator", "languages", "lang", "seed")
                           .Method<&Page::SetLanguageCode>("SetLanguage", "code")
                           .Method<&Page::LanguageCode>("LanguageCode")
                           .Method<&Page::ClickOn>("Click", "button")

@@ -344,7 +344,7 @@ export interface PageSeriesRun {
   delete(): void;
 }
 export interface CoreModule {
-  Page: new (separator: string, languages: string, lang: string, seed: number, seeded: boolean) => Page;
+  Page: new (separator: string, languages: string, lang: string, seed: string) => Page;
   PageSeriesRun: new (job: SeriesJob) => PageSeriesRun;
   RunSeriesJob(job: SeriesJob): SeriesRunOutcome;
 }

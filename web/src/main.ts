@@ -73,9 +73,9 @@ class App {
       below: [Math.max(mainScreen.width, diagram.width), this.belowTop + diagram.height],
       dialog: [indata.width, indata.height + kTitleBarHeight],
     };
+    document.body.style.fontFamily = FontFaces(rules.fontFaces); // every window's face
     // The page's one main region: its heading (read, not shown: the window says it), the
     // windows, and the live region.
-    document.body.style.fontFamily = FontFaces(rules.fontFaces);
     const landmark = document.createElement("main");
     document.body.appendChild(landmark);
     landmark.appendChild(Said(Make("h1", "Rubrik", "", "unseen"), "MainTitle", core));
@@ -479,13 +479,12 @@ function StoredLanguage(): string | null {
     return null;
   }
 }
-const seedText = address.get("seed");
-const seed = seedText !== null && /^\d{1,10}$/.test(seedText) ? Number(seedText) >>> 0 : null;
 // Read while the core's module is still compiling: the browser's store can take a few
 // milliseconds to open.
 const languages = [...(navigator.languages ?? [navigator.language])].join(",");
 const lang = address.get("lang") ?? StoredLanguage() ?? "";
 window.vindekaCoreModule!.then(async (module) => {
   const core = await LoadCore(module);
-  new App(new core.Page(DecimalSeparator(), languages, lang, seed ?? 0, seed !== null), module);
+  const seed = address.get("seed") ?? ""; // none: from the clock
+  new App(new core.Page(DecimalSeparator(), languages, lang, seed), module);
 });

@@ -45,7 +45,7 @@ test("the core declares the interface the page's script is checked against", asy
 test("every declared method is there with its number of arguments", async () => {
   const core = await LoadCore();
   const declared = core.Declarations();
-  const page = new core.Page(",", "sv-SE", "", 1, true);
+  const page = new core.Page(",", "sv-SE", "", "1");
   const methods = Methods(declared, "Page");
   assert.ok(methods.length > 0);
   // The core refuses a call with one argument too many, saying how many it expects.
@@ -71,7 +71,7 @@ test("every declared method is there with its number of arguments", async () => 
 
 test("objects cross with their fields by name, in both directions", async () => {
   const core = await LoadCore();
-  const page = new core.Page(",", "sv-SE", "", 1, true);
+  const page = new core.Page(",", "sv-SE", "", "1");
   // What a window's controls hold, by name: a chooser's choice, entries' texts, ticks.
   const held = (chosen, texts, ticked = []) => [
     { name: "Combo1", text: "", checked: false, chosen },

@@ -1,7 +1,6 @@
 #include "vindeka/series/SeriesCheck.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "vindeka/text/NumberText.h"
 #include "vindeka/text/Texts.h"
@@ -44,14 +43,14 @@ CheckedSeries CheckSeries(const std::array<bool, kGasCount>& ticked, std::string
                                             WholeText(kDefaultSeriesRuns)})};
         return out;
     }
-    const auto seed = ParseWholeNumber(seedText, 0, std::numeric_limits<std::uint32_t>::max());
+    const std::optional<std::uint32_t> seed = ParseSeed(seedText);
     if (!seed) {
         out.refusal = SeriesRefusal{SeriesField::Seed, Format(Msg::SeriesSeedUnreadable, language,
                                                               {TrimmedText(seedText)})};
         return out;
     }
     plan.runsPerGas = static_cast<int>(*runs);
-    plan.seed = static_cast<std::uint32_t>(*seed);
+    plan.seed = *seed;
     plan.volumeLitres = apparatus.volumeLitres;
     plan.diameterMm = apparatus.diameterMm;
     plan.lengthMm = apparatus.lengthMm;

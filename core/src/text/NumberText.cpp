@@ -200,6 +200,15 @@ std::optional<long long> ParseWholeNumber(std::string_view text, long long low, 
     return value;
 }
 
+std::optional<std::uint32_t> ParseSeed(std::string_view text) {
+    const std::optional<long long> seed =
+        ParseWholeNumber(text, 0, std::numeric_limits<std::uint32_t>::max());
+    if (!seed) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(*seed);
+}
+
 std::string LinkNumberText(std::string_view text, std::string_view separator) {
     for (const std::string_view written : {",", "."}) {
         if (!ParseNumber(text, written).ok()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,10 @@ ParsedNumber ParseNumber(std::string_view text, std::string_view separator);
 // A whole number written in plain digits (blanks around it allowed, no sign, no separator)
 // within [low, high], or nothing.
 std::optional<long long> ParseWholeNumber(std::string_view text, long long low, long long high);
+
+// A seed of the random source, as the series dialog or a link gives it: a whole number from 0
+// to 4294967295 in plain digits, blanks around it allowed; nothing otherwise.
+std::optional<std::uint32_t> ParseSeed(std::string_view text);
 
 // The text without white space at either end, as a refusal quotes what was typed.
 std::string_view TrimmedText(std::string_view text);
