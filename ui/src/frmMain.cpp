@@ -222,9 +222,8 @@ double frmMain::NowMs() const {
 }
 
 void frmMain::Ticked() {
-    bild_->Sync();
+    bild_->Sync(); // the window paints, and the outputs are written then when they are due
     Narrate();
-    made_["Tidruta"]->update(); // its new text is written when the window paints
 }
 
 void frmMain::ToggleDiagram() {
