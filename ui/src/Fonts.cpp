@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include "Texts.h"
 #include "vindeka/program/Screens.h"
 
 namespace vindeka::ui {
@@ -10,7 +9,7 @@ namespace vindeka::ui {
 QFont SansFont(int pixelSize, bool bold) {
     QStringList families;
     for (std::string_view face : kFontFaces) {
-        families << Name(face);
+        families << QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size()));
     }
     QFont font;
     font.setFamilies(families);
