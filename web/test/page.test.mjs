@@ -473,12 +473,17 @@ describe("the browser edition", () => {
   test("a core that cannot load gives a message and a way to start again", async () => {
     const context = await held.browser.newContext({ locale: "sv-SE" });
     const page = await context.newPage();
+    // Only the first load fails; the page started again loads as usual. The test counts the
+    // loads itself: a mark in the page's session storage may not yet have reached the browser
+    // when the page starts again at once, and the second load failed as the first.
+    let loads = 0;
+    await page.exposeFunction("vindekaFirstLoad", () => ++loads === 1);
     await page.addInitScript(() => {
-      // Only the first load fails; the page started again loads as usual.
-      if (sessionStorage.getItem("planted") === null) {
-        sessionStorage.setItem("planted", "1");
-        WebAssembly.compile = () => Promise.reject(new Error("planted: no core"));
-      }
+      const compile = WebAssembly.compile;
+      WebAssembly.compile = async (bytes) => {
+        if (await window.vindekaFirstLoad()) throw new Error("planted: no core");
+        return compile.call(WebAssembly, bytes);
+      };
     });
     await page.goto(page_url + "?seed=7");
     await WaitFor(async () => {
@@ -488,9 +493,11 @@ describe("the browser edition", () => {
     }, "no message for a core that did not load");
     await page.click("#Fel button");
     await WaitFor(async () => {
+      const failed = (await page.isVisible("#Fel")) ? await page.textContent("#Fel") : "";
+      assert.equal(failed, "", "the page failed again");
       assert.equal(await page.isVisible("#cmdRita"), true);
-      assert.equal(await page.isVisible("#Fel"), false);
     }, "starting again did not bring the program");
+    assert.equal(loads, 2);
     await context.close();
   });
 
