@@ -85,31 +85,5 @@ TEST(RunColours, TakeTurnsAndFadeForEarlierRuns) {
     EXPECT_GT(RunPenWidth(true), RunPenWidth(false));
 }
 
-TEST(SeriesPlot, PutsTheFirstGasAtTheTopWithItsMeanAndTwoStandardErrorsBeneath) {
-    GasSummary helium;
-    helium.gasIndex = 1;
-    helium.halfLives = {100, 120};
-    helium.n = 2;
-    helium.mean = 110;
-    helium.standardError = 10;
-    GasSummary argon;
-    argon.gasIndex = 0; // no half-life: no mean, no bar
-    const SeriesPlot plot = MakeSeriesPlot({helium, argon}, ".", Language::Swedish);
-    ASSERT_EQ(plot.rows.size(), 2u);
-    EXPECT_EQ(plot.rows[0].name, "Helium");
-    EXPECT_EQ(plot.rows[0].level, 2);
-    EXPECT_EQ(plot.rows[1].level, 1);
-    EXPECT_EQ(plot.rowsHigh, 2.5);
-    EXPECT_EQ(plot.rows[0].dotsX, (std::vector<double>{100, 120}));
-    EXPECT_NE(plot.rows[0].dotsY[0], plot.rows[0].dotsY[1]); // spread apart
-    EXPECT_TRUE(plot.rows[0].hasBar);
-    EXPECT_EQ(plot.rows[0].barLow, 90);
-    EXPECT_EQ(plot.rows[0].barHigh, 130);
-    EXPECT_LT(plot.rows[0].meanLevel, plot.rows[0].level);
-    EXPECT_FALSE(plot.rows[1].hasMean);
-    EXPECT_FALSE(plot.rows[1].hasBar);
-    EXPECT_GE(plot.halfLives.high, 120 * 1.05);
-}
-
 } // namespace
 } // namespace vindeka

@@ -29,7 +29,33 @@ struct NarrationFixture : ::testing::Test {
         }
         return false;
     }
+    // The original gas's molecules in the flask at the last census, and the run's, as the
+    // picture's description says them ("Koldioxid: 39 av gasens 78 molekyler ...").
+    struct InFlask {
+        int left = 0;
+        int all = 0;
+    };
+    InFlask OriginalInFlask() const {
+        const std::string text = program.PictureDescription();
+        const std::size_t left = text.find(": ") + 2;
+        const std::size_t all = text.find("av gasens ") + std::string("av gasens ").size();
+        return {std::stoi(text.substr(left)), std::stoi(text.substr(all))};
+    }
+    // The sentences said on the first census that has any, at most `most` ticks on; none if
+    // there was none.
+    std::vector<std::string> TickUntilSaid(int most) {
+        std::vector<std::string> said;
+        TickUntil([&] { return !(said = program.TakeAnnouncements()).empty(); }, most);
+        return said;
+    }
 };
+
+std::string HalfGone(const std::string& seconds) {
+    return "Hälften av den ursprungliga gasen har lämnat E-kolven, efter " + seconds + " s.";
+}
+std::string TenthLeft(const std::string& seconds) {
+    return "Molbråket av den ursprungliga gasen är under 0,1, efter " + seconds + " s.";
+}
 
 TEST_F(NarrationFixture, ThePictureSaysTheGasItsMoleculesTheStandTheTimeAndTheClock) {
     EXPECT_EQ(program.PictureDescription(),
@@ -62,15 +88,20 @@ TEST_F(NarrationFixture, TheDescriptionIsRefreshedAtMostEveryTwoSecondsButAtOnce
     EXPECT_FALSE(program.DescriptionUpdate(5000)); // nothing changed
     program.Start();
     EXPECT_TRUE(program.DescriptionUpdate(5001)); // a command: at once
-    for (int i = 0; i < 25; ++i) {
-        program.Tick();
+    // While the clock runs the description changes with every tick; it is shown anew 2 s
+    // after it was last shown, not 1.999 s after. The times are written out, ms, so that a
+    // change of the interval itself shows here.
+    for (const double shownAt : {5001.0, 7001.0}) {
+        for (int i = 0; i < 25; ++i) {
+            program.Tick();
+        }
+        EXPECT_FALSE(program.DescriptionUpdate(shownAt + 1999)) << "changed, but too soon";
+        const auto later = program.DescriptionUpdate(shownAt + 2000);
+        ASSERT_TRUE(later) << "changed, and 2 s after " << shownAt << " ms";
+        EXPECT_EQ(*later, program.PictureDescription());
     }
-    EXPECT_FALSE(program.DescriptionUpdate(5001 + kDescribeEveryMs - 1)); // changed, too soon
-    const auto later = program.DescriptionUpdate(5001 + kDescribeEveryMs);
-    ASSERT_TRUE(later);
-    EXPECT_EQ(*later, program.PictureDescription());
     program.SetLanguage(Language::English); // a new language: at once
-    EXPECT_TRUE(program.DescriptionUpdate(5002 + kDescribeEveryMs));
+    EXPECT_TRUE(program.DescriptionUpdate(9002));
 }
 
 TEST_F(NarrationFixture, TheAnnouncementsFollowTheRunInOrder) {
@@ -92,8 +123,7 @@ TEST_F(NarrationFixture, TheAnnouncementsFollowTheRunInOrder) {
             if (said.empty()) {
                 return false;
             }
-            EXPECT_EQ(said.front(), "Molbråket av den ursprungliga gasen är under 0,1, efter " +
-                                        program.TimeText() + " s.");
+            EXPECT_EQ(said.front(), TenthLeft(program.TimeText()));
             return true;
         },
         4'000'000));
@@ -104,25 +134,52 @@ TEST_F(NarrationFixture, TheAnnouncementsFollowTheRunInOrder) {
     EXPECT_EQ(program.TakeAnnouncements(), std::vector<std::string>{Said(Msg::SaidTrajectory)});
 }
 
-TEST_F(NarrationFixture, HalfTheGasGoneIsSaidWhenHalfItsMoleculesHaveLeft) {
+TEST_F(NarrationFixture, HalfTheGasGoneIsSaidAtTheFirstCensusWithHalfItsMoleculesLeft) {
     program.Start();
     (void)program.TakeAnnouncements();
-    const std::string before = program.PictureDescription();
-    ASSERT_TRUE(TickUntil([&] { return !program.TakeAnnouncements().empty(); }, 2'000'000));
-    // The census that said it counts at most half of the molecules the run began with.
-    const std::string now = program.PictureDescription();
-    const auto count = [](const std::string& text, std::size_t from) {
-        return std::stoi(text.substr(from));
-    };
-    const std::size_t at = std::string("Koldioxid: ").size();
-    const int left = count(now, at);
-    const int all = count(now, now.find("av gasens ") + std::string("av gasens ").size());
-    EXPECT_EQ(count(before, at), all);
-    EXPECT_LE(2 * left, all);
+    const int all = OriginalInFlask().all;
+    EXPECT_EQ(OriginalInFlask().left, all);
+    int before = all; // left at the census before the one that says it
+    std::vector<std::string> said;
+    ASSERT_TRUE(TickUntil(
+        [&] {
+            said = program.TakeAnnouncements();
+            if (said.empty()) {
+                before = OriginalInFlask().left;
+                return false;
+            }
+            return true;
+        },
+        2'000'000));
+    // At most half left now, more than half at the census before: said as soon as it is true,
+    // with the time shown.
+    const int left = OriginalInFlask().left;
+    EXPECT_LE(2 * left, all) << left << " of " << all << " left";
+    EXPECT_GT(2 * before, all) << "said late: already " << before << " of " << all
+                               << " left at the census before";
+    EXPECT_EQ(said, std::vector<std::string>{HalfGone(program.TimeText())});
+}
+
+TEST_F(NarrationFixture, PausingAndContinuingPastTheMarksSaysThemNoMoreThanOnce) {
+    program.Start();
+    (void)program.TakeAnnouncements();
+    const std::vector<std::string> halfGone = TickUntilSaid(2'000'000);
+    ASSERT_EQ(halfGone, std::vector<std::string>{HalfGone(program.TimeText())});
+    program.Pause();
+    program.Continue();
+    EXPECT_EQ(program.TakeAnnouncements(),
+              (std::vector<std::string>{Said(Msg::SaidPause), Said(Msg::SaidContinue)}));
+    // The next sentence of the run is the mole fraction below 0,1, not half gone again.
+    const std::vector<std::string> next = TickUntilSaid(4'000'000);
+    EXPECT_EQ(next, std::vector<std::string>{TenthLeft(program.TimeText())});
+    program.Pause();
+    program.Continue();
+    (void)program.TakeAnnouncements();
+    EXPECT_TRUE(TickUntilSaid(1000).empty()) << "100 censuses on, a mark said again";
 }
 
 TEST_F(NarrationFixture, AnEndedSeriesIsAnnouncedWithItsStatus) {
-    program.OpenSeriesDialog(11);
+    program.SeriesDialog().Open(program.Input(), 11);
     SeriesSession& series = program.Series();
     std::array<bool, kGasCount> ticked{};
     ticked[1] = true;

@@ -1,40 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "PlotDrawingChecks.h"
 #include "vindeka/diagram/PlotDrawing.h"
 #include "vindeka/text/Texts.h"
 
 namespace vindeka {
 namespace {
-
-const PlotText* FindText(const PlotDrawing& d, const std::string& text) {
-    const auto it = std::find_if(d.texts.begin(), d.texts.end(),
-                                 [&](const PlotText& t) { return t.text == text; });
-    return it == d.texts.end() ? nullptr : &*it;
-}
-
-// Everything lies in the box drawn for.
-void ExpectInside(const PlotDrawing& d) {
-    const auto inside = [&](const PlotPoint& p) {
-        return p.x >= 0 && p.x <= d.width && p.y >= 0 && p.y <= d.height;
-    };
-    for (const auto* lines : {&d.lines, &d.curves}) {
-        for (const PlotLine& line : *lines) {
-            for (const PlotPoint& p : line.points) {
-                EXPECT_TRUE(inside(p)) << p.x << ", " << p.y;
-            }
-        }
-    }
-    for (const PlotDot& dot : d.dots) {
-        EXPECT_TRUE(inside(dot.centre));
-    }
-    for (const PlotText& text : d.texts) {
-        EXPECT_TRUE(inside(text.at)) << text.text;
-    }
-}
 
 Axis TimeAxisTo(double high) {
     return NiceAxis(0, high, 6, ",");
@@ -96,43 +70,6 @@ TEST(RunsPlot, SpeaksTheLanguageAndKeepsRoomForEveryCurve) {
     const PlotPoint beyond = d.curves[0].points[1];
     EXPECT_EQ(beyond.x, d.right);
     EXPECT_EQ(beyond.y, d.bottom);
-}
-
-// The series' plot: a row per gas named at its left, the first gas at the top; every
-// half-life a dot in its gas's colour, and the mean a black dot on its bar.
-TEST(SeriesPlotDrawing, DrawsEveryHalfLifeAndEachGasMeanOnItsRow) {
-    SeriesPlot plot;
-    plot.halfLives = NiceAxis(0, 30000, 5, ",");
-    plot.rowsLow = 0.5;
-    plot.rowsHigh = 2.5;
-    SeriesPlotRow co2{1, "Koldioxid", {200, 40, 40}, 2, {27000, 28000}, {2.1, 1.9}};
-    co2.hasMean = co2.hasBar = true;
-    co2.mean = 27500;
-    co2.barLow = 26000;
-    co2.barHigh = 29000;
-    co2.meanLevel = 1.7;
-    SeriesPlotRow helium{2, "Helium", {0, 140, 60}, 1, {9000}, {1}};
-    plot.rows = {co2, helium};
-    const PlotDrawing d = DrawSeriesPlot(plot, Language::Swedish, 600, 300);
-    ExpectInside(d);
-    ASSERT_EQ(d.dots.size(), 4u); // three half-lives and one mean
-    EXPECT_EQ(d.dots[0].colour, co2.colour);
-    EXPECT_EQ(d.dots[0].diameter, plot.dotPixels);
-    EXPECT_EQ(d.dots[2].colour, (Colour{0, 0, 0}));
-    EXPECT_EQ(d.dots[2].diameter, plot.meanPixels);
-    EXPECT_EQ(d.dots[3].colour, helium.colour);
-    ASSERT_EQ(d.curves.size(), 1u); // the one bar
-    EXPECT_EQ(d.curves[0].points[0].y, d.dots[2].centre.y);
-    EXPECT_LT(d.curves[0].points[0].x, d.dots[2].centre.x);
-    EXPECT_GT(d.curves[0].points[1].x, d.dots[2].centre.x);
-
-    const PlotText* first = FindText(d, "Koldioxid");
-    const PlotText* second = FindText(d, "Helium");
-    ASSERT_TRUE(first && second);
-    EXPECT_LT(first->at.y, second->at.y);
-    EXPECT_EQ(first->align, 1); // ends at the frame's left
-    EXPECT_LT(first->at.x, d.dots[3].centre.x);
-    EXPECT_TRUE(FindText(d, std::string(Text(Msg::HalfLifeAxisTitle, Language::Swedish))));
 }
 
 } // namespace

@@ -61,12 +61,12 @@ TEST_F(ProgramFixture, ARunShowsItsTimeEveryTickAndItsCensusInTheOutputsAndTheDi
     EXPECT_EQ(program.TimeText(), "18");
     EXPECT_EQ(program.FractionText(), "1");
     EXPECT_EQ(program.WeightText(), "0,3049605");
-    const std::vector<DiagramCurve> curves = program.Curves();
+    const std::vector<DiagramCurve> curves = program.Diagram().Curves();
     ASSERT_EQ(curves.size(), 1u);
     EXPECT_TRUE(curves[0].current);
     EXPECT_EQ(curves[0].pointCount, 1u);
     EXPECT_EQ(curves[0].label, "Koldioxid, d = 8 mm, L = 100 mm");
-    EXPECT_EQ(program.Points(curves[0].number).seconds, std::vector<double>{18});
+    EXPECT_EQ(program.Diagram().Points(curves[0].number).seconds, std::vector<double>{18});
 }
 
 TEST_F(ProgramFixture, PauseContinueAndTheTrajectoryStopAndStartTheClock) {
@@ -227,9 +227,9 @@ TEST_F(ProgramFixture, ACensusBeyondSingleRangeIsPlottedAtTheTimeShown) {
     ASSERT_FALSE(program.ConfirmDialog(2, {"0,5", "1E-10", "1E+20"}));
     program.Start();
     ASSERT_TRUE(TickToCensus());
-    const std::vector<DiagramCurve> curves = program.Curves();
+    const std::vector<DiagramCurve> curves = program.Diagram().Curves();
     ASSERT_EQ(curves.back().pointCount, 1u);
-    const double plotted = program.Points(curves.back().number).seconds.front();
+    const double plotted = program.Diagram().Points(curves.back().number).seconds.front();
     EXPECT_FALSE(FitsInSingle(plotted));
     EXPECT_EQ(DoubleText(plotted, ","), program.TimeText());
 }
@@ -240,12 +240,12 @@ TEST(ProgramDiagram, ALongRunIsThinnedToTheMostPointsADiagramDraws) {
     for (int tick = 0; tick < 6000; ++tick) {
         program.Tick();
     }
-    const DiagramCurve curve = program.Curves().back();
+    const DiagramCurve curve = program.Diagram().Curves().back();
     EXPECT_EQ(curve.pointCount, 600u); // a census every tenth tick
-    const CurvePoints points = program.Points(curve.number);
+    const CurvePoints points = program.Diagram().Points(curve.number);
     EXPECT_EQ(points.seconds.size(), 300u); // every 2nd point: 600 are more than 512
     EXPECT_EQ(points.fractions.size(), points.seconds.size());
-    EXPECT_TRUE(program.Points(curve.number + 1).seconds.empty());
+    EXPECT_TRUE(program.Diagram().Points(curve.number + 1).seconds.empty());
 }
 
 } // namespace

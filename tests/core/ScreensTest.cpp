@@ -18,8 +18,10 @@ namespace {
 // controls share a place in the keyboard order: both front-ends build the windows from these
 // tables, and a control outside its window or a shared name would be lost in one of them.
 TEST(Screens, ControlsLieInTheirWindowWithNamesAndKeyboardPlacesOfTheirOwn) {
-    for (const Screen* screen :
-         {&MainWindowScreen(), &IndataScreen(), &SeriesDialogScreen(), &DiagramScreen()}) {
+    std::set<std::string_view> windows;
+    for (const Screen* screen : AllScreens()) {
+        EXPECT_TRUE(windows.insert(screen->name).second) << screen->name;
+        EXPECT_EQ(FindScreen(screen->name), screen);
         std::set<std::string_view> names;
         std::set<int> places;
         for (const Control& c : screen->controls) {
@@ -35,13 +37,12 @@ TEST(Screens, ControlsLieInTheirWindowWithNamesAndKeyboardPlacesOfTheirOwn) {
     }
 }
 
-// A control within another lies inside its box, and only frames, tabs and tab pages hold
-// controls (a tab page only in tabs): both editions build a control into its holder, placed
-// from the holder's corner. The gases' tick boxes are their frame's; the entries below it
+// A control within another lies inside its box, and only frames, tabs, tab pages and the
+// picture hold controls (a tab page only in tabs): both editions build a control into its holder,
+// placed from the holder's corner. The gases' tick boxes are their frame's; the entries below it
 // and the frame itself belong to none.
-TEST(Screens, ControlsLieInsideTheFramesTabsAndPagesThatHoldThem) {
-    for (const Screen* screen :
-         {&MainWindowScreen(), &IndataScreen(), &SeriesDialogScreen(), &DiagramScreen()}) {
+TEST(Screens, ControlsLieInsideTheFramesTabsPagesAndPicturesThatHoldThem) {
+    for (const Screen* screen : AllScreens()) {
         for (const Control& c : screen->controls) {
             const Control* holder = HolderOf(*screen, c);
             if (holder == nullptr) {
@@ -59,7 +60,8 @@ TEST(Screens, ControlsLieInsideTheFramesTabsAndPagesThatHoldThem) {
                 c.kind == ControlKind::TabPage ? ControlKind::Tabs : holder->kind;
             EXPECT_EQ(holder->kind, wanted) << c.name;
             EXPECT_TRUE(holder->kind == ControlKind::Frame || holder->kind == ControlKind::Tabs ||
-                        holder->kind == ControlKind::TabPage)
+                        holder->kind == ControlKind::TabPage ||
+                        holder->kind == ControlKind::Surface) // the "start" label on the picture
                 << c.name << " within " << holder->name;
         }
     }
@@ -128,17 +130,21 @@ TEST(Screens, ARefusedEntryIsAControlOfItsWindow) {
 // What the program says the main window and Indata show names their controls: "Fortsätt"
 // takes a click once a run has started, and Indata shows the input last confirmed, not what
 // a refused confirmation held.
+using ControlsShown = std::vector<ControlShown>;
+
 TEST(Screens, TheMainWindowAndIndataShowTheProgramsOutputsAndConfirmedInput) {
     Program program{std::make_unique<FixedSeedUniform>(7), ",", PixelSurface::Layout::Argb};
     const auto shown = [&program](const Screen& screen) {
         std::map<std::string_view, ControlShown> by;
-        const bool main = &screen == &MainWindowScreen();
-        for (const ControlShown& s : main ? program.MainWindowShown() : program.IndataShown()) {
-            EXPECT_NE(FindControl(screen, s.name), nullptr) << s.name;
-            by[s.name] = s;
+        for (const WindowShown& w : program.Windows()) {
+            for (const ControlShown& s : w.name == screen.name ? w.controls : ControlsShown{}) {
+                EXPECT_NE(FindControl(screen, s.name), nullptr) << s.name;
+                by[s.name] = s;
+            }
         }
         return by;
     };
+    shown(IndataScreen()); // the start-up fill of Indata's entries, shown
     EXPECT_FALSE(shown(MainWindowScreen())["Command1"].enabled);
     EXPECT_EQ(shown(MainWindowScreen())["NT"].text, program.WeightText());
     program.Start();
@@ -148,7 +154,7 @@ TEST(Screens, TheMainWindowAndIndataShowTheProgramsOutputsAndConfirmedInput) {
     ASSERT_FALSE(program.ConfirmDialog(1, {"0,25", "5", "150"}).has_value());
     program.OpenDialog();
     ASSERT_TRUE(program.ConfirmDialog(3, {"0,5", "x", "200"}).has_value());
-    program.CancelDialog();
+    program.Act({.window = "Indata", .kind = ActionKind::Close}, 0); // the dialog is refilled
     auto indata = shown(IndataScreen());
     EXPECT_EQ(indata["Combo1"].chosen, 1);
     EXPECT_EQ(indata["Text1"].text, "0,25");
@@ -175,16 +181,17 @@ TEST(Screens, WhatTheEntriesHoldIsReadByTheControlsNames) {
     EXPECT_EQ(missing->control, "Text2");
     program.CancelDialog();
 
-    program.OpenSeriesDialog(12345);
-    const std::optional<EntryRefusal> none = program.StartSeries({{"Antal", "3"}, {"Fro", "9"}}, 1);
+    program.SeriesDialog().Open(program.Input(), 12345);
+    const std::optional<EntryRefusal> none =
+        program.SeriesDialog().Start({{"Antal", "3"}, {"Fro", "9"}}, 1);
     ASSERT_TRUE(none.has_value()); // no gas ticked
     EXPECT_EQ(none->control, "Gas0");
-    ASSERT_FALSE(program
-                     .StartSeries({{"Fro", "9"},
-                                   {.name = "Gas4", .checked = true},
-                                   {"Antal", "3"},
-                                   {.name = "Gas1", .checked = true}},
-                                  1)
+    ASSERT_FALSE(program.SeriesDialog()
+                     .Start({{"Fro", "9"},
+                             {.name = "Gas4", .checked = true},
+                             {"Antal", "3"},
+                             {.name = "Gas1", .checked = true}},
+                            1)
                      .has_value());
     EXPECT_EQ(program.Series().Total(), 6); // 3 runs of each ticked gas
     EXPECT_EQ(program.Series().SeedText(), "9");
@@ -193,11 +200,15 @@ TEST(Screens, WhatTheEntriesHoldIsReadByTheControlsNames) {
 // A program whose series dialog has been opened for the apparatus of Indata (Koldioxid).
 struct SeriesDialogFixture : ::testing::Test {
     Program program{std::make_unique<FixedSeedUniform>(7), ",", PixelSurface::Layout::Argb};
-    void SetUp() override { program.OpenSeriesDialog(12345); }
-    // What the dialog shows, by control.
-    std::map<std::string_view, ControlShown> Shown(bool entries) const {
+    void SetUp() override { program.SeriesDialog().Open(program.Input(), 12345); }
+    // What the dialog shows, by control; what the entries hold comes once, as the dialog is
+    // filled, so without `entries` that showing is passed over.
+    std::map<std::string_view, ControlShown> Shown(bool entries) {
+        if (!entries) {
+            program.SeriesDialog().Shown();
+        }
         std::map<std::string_view, ControlShown> shown;
-        for (const ControlShown& s : program.SeriesDialogShown(entries)) {
+        for (const ControlShown& s : program.SeriesDialog().Shown()) {
             EXPECT_NE(FindControl(SeriesDialogScreen(), s.name), nullptr) << s.name;
             shown[s.name] = s;
         }
@@ -257,23 +268,23 @@ TEST_F(SeriesDialogFixture, WhileASeriesRunsTheEntriesKeepWhatTheyHoldAndTakeNoI
 TEST_F(SeriesDialogFixture, TheDiagramShowsTheCopysStatusAndASeriesPageWhenOneEnds) {
     const auto shown = [this] {
         std::map<std::string_view, ControlShown> by;
-        for (const ControlShown& s : program.DiagramShown()) {
+        for (const ControlShown& s : program.Diagram().Shown()) {
             EXPECT_NE(FindControl(DiagramScreen(), s.name), nullptr) << s.name;
             by[s.name] = s;
         }
         return by;
     };
     EXPECT_EQ(shown()["Flikar"].chosen, 0);
-    EXPECT_TRUE(program.DiagramFollowsClock()); // the runs grow as the clock runs
+    EXPECT_TRUE(program.Diagram().FollowsClock()); // the runs grow as the clock runs
     EXPECT_EQ(shown()["Status"].text, "");
     EXPECT_EQ(shown()["SerieRubrik"].text, program.Series().Heading());
-    EXPECT_EQ(shown()["Tabell"].table->heading, program.TableShown().heading);
-    EXPECT_EQ(program.CopiedTableText(), program.TableText());
-    program.TableCopied(true);
+    EXPECT_EQ(shown()["Tabell"].table->heading, program.Diagram().TableShown().heading);
+    EXPECT_EQ(program.Diagram().CopiedTableText(), program.Diagram().TableText());
+    program.Diagram().TableCopied(true);
     EXPECT_EQ(shown()["Status"].text, "Tabellen är kopierad.");
-    program.ClearEarlierRuns();
+    program.Diagram().ClearEarlierRuns();
     EXPECT_EQ(shown()["Status"].text, "");
-    program.TableCopied(false);
+    program.Diagram().TableCopied(false);
     EXPECT_EQ(shown()["Status"].text, std::string(Text(Msg::CopyRefused, Language::Swedish)));
     program.SetLanguage(Language::English);
     EXPECT_EQ(shown()["Status"].text, "");
@@ -283,15 +294,15 @@ TEST_F(SeriesDialogFixture, TheDiagramShowsTheCopysStatusAndASeriesPageWhenOneEn
     ASSERT_FALSE(program.Series().Start(ticked, "1", "9", 1).has_value());
     program.Series().End(true);
     EXPECT_EQ(shown()["Flikar"].chosen, 1);
-    EXPECT_FALSE(program.DiagramFollowsClock()); // a series' result stays as it is
+    EXPECT_FALSE(program.Diagram().FollowsClock()); // a series' result stays as it is
     EXPECT_EQ(shown()["SerieTabell"].table->rows, program.Series().TableShown().rows);
     EXPECT_EQ(shown()["SerieRubrik"].text, program.Series().Heading());
-    EXPECT_EQ(program.CopiedTableText(), program.Series().TableText());
-    program.TableCopied(true);
+    EXPECT_EQ(program.Diagram().CopiedTableText(), program.Series().TableText());
+    program.Diagram().TableCopied(true);
     EXPECT_EQ(shown()["Status"].text, "The series table has been copied.");
-    program.ChooseDiagramPage(Program::DiagramPage::Runs);
+    program.Diagram().ChoosePage(DiagramPresenter::Page::Runs);
     EXPECT_EQ(shown()["Flikar"].chosen, 0); // the user's choice; no series has ended since
-    EXPECT_TRUE(program.DiagramFollowsClock());
+    EXPECT_TRUE(program.Diagram().FollowsClock());
 }
 
 // Each plot in the diagram's table is one the program draws, for the size it is asked; a name

@@ -4,15 +4,12 @@
 #include <array>
 #include <cmath>
 
-#include "vindeka/model/GasTable.h"
 #include "vindeka/text/NumberText.h"
-#include "vindeka/text/Texts.h"
 
 namespace vindeka {
 
 namespace {
 
-// One colour per run in turn, and per gas of a series by its index.
 constexpr std::array<Colour, 7> kColours = {{
     {0, 90, 200},
     {200, 40, 40},
@@ -27,7 +24,6 @@ constexpr std::uint8_t kFaintAlpha = 90; // an earlier run's curve
 constexpr int kTimeTicks = 5;       // about this many ticks on a time axis
 constexpr int kFractionTicks = 6;   // 0, 0.2, ... 1
 constexpr double kTimeSpare = 0.25; // of the runs' span, beyond the latest time
-constexpr double kHalfLifeSpare = 1.05;
 
 // A round step: 1, 2 or 5 times ten to a whole power.
 struct Step {
@@ -62,16 +58,14 @@ Step RoundStep(double rough) {
     return {1, step.exponent + 1};
 }
 
-// A small spread of the dots up and down: the same for the same run, so that the picture of
-// a series repeats with the series.
-double Jitter(std::size_t run) {
-    return (static_cast<double>((run * 37) % 11) - 5) * 0.035;
-}
-
 } // namespace
 
+Colour PlotColour(int index) {
+    return kColours[static_cast<std::size_t>(std::max(index, 0)) % kColours.size()];
+}
+
 Colour RunColour(int number, bool current) {
-    Colour c = kColours[static_cast<std::size_t>(std::max(number - 1, 0)) % kColours.size()];
+    Colour c = PlotColour(number - 1);
     if (!current) {
         c.alpha = kFaintAlpha;
     }
@@ -149,39 +143,6 @@ Axis TimeAxis::Shown(std::string_view separator) const {
 
 Axis FractionAxis(std::string_view separator) {
     return NiceAxis(0, 1, kFractionTicks, separator);
-}
-
-SeriesPlot MakeSeriesPlot(const std::vector<GasSummary>& summaries, std::string_view separator,
-                          Language language) {
-    SeriesPlot plot;
-    const auto count = static_cast<double>(summaries.size());
-    plot.rowsLow = 0.5;
-    plot.rowsHigh = count + 0.5;
-    double high = 1;
-    for (std::size_t g = 0; g < summaries.size(); ++g) {
-        const GasSummary& s = summaries[g];
-        SeriesPlotRow row;
-        row.gasIndex = s.gasIndex;
-        row.name = std::string(GasName(s.gasIndex, language));
-        row.colour = kColours[static_cast<std::size_t>(s.gasIndex) % kColours.size()];
-        row.level = count - static_cast<double>(g);
-        for (std::size_t i = 0; i < s.halfLives.size(); ++i) {
-            row.dotsX.push_back(s.halfLives[i]);
-            row.dotsY.push_back(row.level + 0.15 + Jitter(i));
-            high = std::max(high, s.halfLives[i]);
-        }
-        row.meanLevel = row.level - 0.25;
-        row.hasMean = s.n > 0;
-        row.mean = s.mean;
-        if (s.standardError) {
-            row.hasBar = true;
-            row.barLow = s.mean - 2 * *s.standardError;
-            row.barHigh = s.mean + 2 * *s.standardError;
-        }
-        plot.rows.push_back(std::move(row));
-    }
-    plot.halfLives = NiceAxis(0, high * kHalfLifeSpare, kTimeTicks, separator);
-    return plot;
 }
 
 } // namespace vindeka

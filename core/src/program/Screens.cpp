@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "vindeka/model/GasTable.h"
+#include "vindeka/text/Texts.h"
 
 namespace vindeka {
 
@@ -17,10 +20,20 @@ constexpr int k975pt = 13;
 constexpr int k12pt = 16;
 constexpr int k135pt = 18;
 
+constexpr std::uint32_t kBlack = 0x000000;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+
 // The main window, client area 8955 x 9720 twips. Keyboard order: " Starta", "Paus",
 // "Fortsätt", the surface, the outputs, the exit, the trajectory, "Indata".
 constexpr std::array<Control, 23> kMainControls = {{
-    {"Bild", K::Surface, std::nullopt, {240, 240, 6255, 9255}, k825pt, false, A::Left, 4},
+    {.name = "Bild",
+     .kind = K::Surface,
+     .box = {240, 240, 6255, 9255},
+     .fontPixels = k825pt,
+     .bold = false,
+     .tabIndex = 4,
+     .foreground = kBlack,
+     .borderPixels = 1},
     {"Ind", K::Button, Msg::IndataButton, {6960, 240, 1575, 615}, k12pt, true, A::Centre, 10},
     {"cmdRita", K::Button, Msg::StartButton, {6960, 1080, 1575, 615}, k12pt, true, A::Centre, 1},
     {"cmdPaus", K::Button, Msg::PauseButton, {6960, 1920, 1575, 615}, k12pt, true, A::Centre, 2},
@@ -57,12 +70,21 @@ constexpr std::array<Control, 23> kMainControls = {{
     {"Label7", K::Label, Msg::GramsUnit, {8400, 8040, 255, 375}, k975pt, true, A::Left, 0},
     {"Command2", K::Button, Msg::ExitButton, {6720, 8760, 2055, 735}, k975pt, true, A::Centre, 7},
     // The frame around the outputs.
-    {"Line1", K::Line, std::nullopt, {6720, 4440, 0, 4080}, k975pt, true, A::Left, 0},
-    {"Line2", K::Line, std::nullopt, {6720, 4440, 2040, 0}, k975pt, true, A::Left, 0},
-    {"Line3", K::Line, std::nullopt, {8760, 4440, 0, 4080}, k975pt, true, A::Left, 0},
-    {"Line4", K::Line, std::nullopt, {6720, 8520, 2040, 0}, k975pt, true, A::Left, 0},
-    // The "start" label on the surface, placed by the trajectory (box relative to the surface).
-    {"Label4", K::Label, Msg::StartLabel, {3480, 8160, 495, 255}, k825pt, false, A::Left, 0},
+    {.name = "Line1", .kind = K::Line, .box = {6720, 4440, 0, 4080}, .foreground = kBlack},
+    {.name = "Line2", .kind = K::Line, .box = {6720, 4440, 2040, 0}, .foreground = kBlack},
+    {.name = "Line3", .kind = K::Line, .box = {8760, 4440, 0, 4080}, .foreground = kBlack},
+    {.name = "Line4", .kind = K::Line, .box = {6720, 8520, 2040, 0}, .foreground = kBlack},
+    // The "start" label on the surface, black on white, placed by the trajectory where it
+    // starts (its box within the surface; the program moves it).
+    {.name = "Label4",
+     .kind = K::Label,
+     .caption = Msg::StartLabel,
+     .box = {3720, 8400, 495, 255},
+     .fontPixels = k825pt,
+     .bold = false,
+     .within = "Bild",
+     .foreground = kBlack,
+     .background = kWhite},
     // The hidden boxes that hold the upright and the inverted flask picture.
     {"Bild2", K::Picture, std::nullopt, {240, 120, 1695, 1935}, k825pt, false, A::Left, 0},
     {"Bild3", K::Picture, std::nullopt, {4320, 120, 1815, 1935}, k825pt, false, A::Left, 0},
@@ -256,7 +278,104 @@ constexpr std::array<Accessible, 2> kDiagramAccessible = {{
     {"SerieView", {}, Msg::SeriesChartTitle, std::nullopt},
 }};
 
+// "Om Vindeka", client area 6300 x 4800 twips (420 x 320 px): its heading, the text with the
+// keys, the languages by their own names, and "OK", which has the focus. Keyboard order: the
+// languages, "OK".
+std::vector<Control> AboutControls() {
+    std::vector<Control> controls = {
+        {.name = "OmVindekaRubrik",
+         .kind = K::Label,
+         .box = {240, 180, 5820, 390},
+         .fontPixels = k12pt},
+        {.name = "OmVindekaText", .kind = K::Label, .box = {240, 630, 5820, 2880}, .bold = false},
+        {.name = "SprakRubrik",
+         .kind = K::Label,
+         .caption = Msg::LanguageCaption,
+         .box = {240, 3630, 1140, 390}},
+    };
+    int left = 1440;
+    int tab = 1;
+    for (const AboutContent::Choice& choice : About(Language::Swedish).languages) {
+        controls.push_back({.name = choice.control,
+                            .kind = K::Button,
+                            .box = {left, 3570, 1350, 450},
+                            .bold = false,
+                            .alignment = A::Centre,
+                            .tabIndex = tab++});
+        left += 1440;
+    }
+    controls.push_back({.name = "OK",
+                        .kind = K::Button,
+                        .caption = Msg::OkButton,
+                        .box = {4560, 4200, 1500, 450},
+                        .bold = false,
+                        .alignment = A::Centre,
+                        .tabIndex = tab});
+    return controls;
+}
+
+// The message box, client area 4800 x 1950 twips (320 x 130 px): the message and "OK".
+constexpr std::array<Control, 2> kMessageControls = {{
+    {.name = "MeddelandeText", .kind = K::Label, .box = {240, 240, 4320, 990}, .bold = false},
+    {.name = "OK",
+     .kind = K::Button,
+     .caption = Msg::OkButton,
+     .box = {3300, 1350, 1260, 450},
+     .bold = false,
+     .alignment = A::Centre,
+     .tabIndex = 1},
+}};
+
+// The message box is named by its title, and says its message.
+constexpr std::array<Accessible, 1> kMessageAccessible = {{
+    {"MeddelandeText", {}, std::nullopt, std::nullopt},
+}};
+
 } // namespace
+
+const Screen& AboutScreen() {
+    static const std::vector<Control> controls = AboutControls();
+    static const Screen screen{"OmVindeka",
+                               Msg::AboutTitle,
+                               {1500, 2250, 6300, 4800},
+                               0xF0F0F0,
+                               k975pt,
+                               false,
+                               controls,
+                               {},
+                               WindowRole::Dialog,
+                               true};
+    return screen;
+}
+
+const Screen& MessageScreen() {
+    static const Screen screen{
+        "Meddelande", Msg::IndataTitle, {900, 1650, 4800, 1950}, 0xF0F0F0,          k975pt,
+        false,        kMessageControls, kMessageAccessible,      WindowRole::Alert, true};
+    return screen;
+}
+
+std::span<const Screen* const> AllScreens() {
+    static const std::array<const Screen*, 6> screens = {&MainWindowScreen(), &DiagramScreen(),
+                                                         &IndataScreen(),     &SeriesDialogScreen(),
+                                                         &AboutScreen(),      &MessageScreen()};
+    return screens;
+}
+
+const Screen* FindScreen(std::string_view name) {
+    for (const Screen* screen : AllScreens()) {
+        if (screen->name == name) {
+            return screen;
+        }
+    }
+    return nullptr;
+}
+
+PixelBox PlacedPixels(const Screen& screen, const Control& control, int width, int height) {
+    const TwipsBox box = PlacedBox(screen, control, width, height);
+    const int line = control.kind == ControlKind::Line ? 1 : 0;
+    return {Pixels(box.left), Pixels(box.top), Pixels(box.width) + line, Pixels(box.height) + line};
+}
 
 const Screen& MainWindowScreen() {
     static const Screen screen{"frmMain", Msg::MainTitle, {495, 345, 8955, 9720}, 0xC0C0C0,
@@ -271,14 +390,16 @@ const Screen& DiagramScreen() {
 }
 
 const Screen& IndataScreen() {
-    static const Screen screen{"Indata", Msg::IndataTitle, {0, 0, 6600, 5070}, 0xF0F0F0, k975pt,
-                               false,    kIndataControls,  kIndataAccessible};
+    static const Screen screen{
+        "Indata", Msg::IndataTitle, {0, 0, 6600, 5070}, 0xF0F0F0,          k975pt,
+        false,    kIndataControls,  kIndataAccessible,  WindowRole::Dialog};
     return screen;
 }
 
 const Screen& SeriesDialogScreen() {
-    static const Screen screen{"KorSerie", Msg::SeriesTitle, {0, 0, 6300, 4500}, 0xF0F0F0, k975pt,
-                               false,      kSeriesControls,  kSeriesAccessible};
+    static const Screen screen{
+        "KorSerie", Msg::SeriesTitle, {1500, 2250, 6300, 4500}, 0xF0F0F0,          k975pt,
+        false,      kSeriesControls,  kSeriesAccessible,        WindowRole::Dialog};
     return screen;
 }
 

@@ -34,6 +34,7 @@ std::optional<SeriesRefusal> SeriesSession::Start(const std::array<bool, kGasCou
     records_ = PlanRecords(plan_);
     summaries_.clear();
     running_ = true;
+    progressed_ = 0;
     ended_ = false;
     cancelled_ = false;
     status_ = StatusKind::Running;
@@ -107,8 +108,9 @@ std::string SeriesSession::Status() const {
 }
 
 int SeriesSession::Done() const {
-    return static_cast<int>(std::count_if(records_.begin(), records_.end(),
-                                          [](const SeriesRunRecord& r) { return r.finished; }));
+    const auto finished = std::count_if(records_.begin(), records_.end(),
+                                        [](const SeriesRunRecord& r) { return r.finished; });
+    return std::max(static_cast<int>(finished), running_ ? progressed_ : 0);
 }
 
 std::string SeriesSession::Heading() const {

@@ -112,14 +112,6 @@ public:
         }
         Trim();
     }
-    // The low 64 bits.
-    std::uint64_t Low64() const {
-        std::uint64_t v = 0;
-        for (std::size_t i = std::min<std::size_t>(limbs_.size(), 2); i-- > 0;) {
-            v = (v << 32) | limbs_[i];
-        }
-        return v;
-    }
     // Decimal digits, most significant first ("0" for zero).
     std::string ToDecimal() const {
         if (IsZero()) {

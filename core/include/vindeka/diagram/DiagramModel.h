@@ -1,23 +1,20 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "vindeka/diagram/RunHistory.h"
-#include "vindeka/series/SeriesSummary.h"
+#include "vindeka/drawing/Colour.h"
 
 namespace vindeka {
 
-// What the diagram's two plots show, worked out once for both front-ends: the colours, the
-// axes with their ticks and tick texts, and the dots of a series.
+// What the diagram's plots show, worked out once for both front-ends: the colours and the
+// axes with their ticks and tick texts.
 
-struct Colour {
-    std::uint8_t r = 0, g = 0, b = 0;
-    std::uint8_t alpha = 255; // 0 clear .. 255 opaque
-    friend bool operator==(const Colour&, const Colour&) = default;
-};
+// The plots' colours, taken in turn: the one of `index` (0, 1, ...), repeating after the
+// last. A run takes its number's, a gas of a series its gas index's.
+Colour PlotColour(int index);
 
 // The curve of run `number` (1, 2, ...): a colour of its own in turn, faint for an earlier
 // run, and its pen width in pixels.
@@ -62,33 +59,5 @@ private:
 
 // The mole fraction axis: 0 to 1 in steps of 0.2, one decimal.
 Axis FractionAxis(std::string_view separator);
-
-// The series' plot: one row per gas, the first at the top, with its half-lives as dots
-// (spread a little up and down so that equal ones do not hide each other), and beneath them
-// the mean with a bar of two standard errors either side.
-struct SeriesPlotRow {
-    int gasIndex = 0;
-    std::string name;
-    Colour colour;
-    double level = 0;          // the row's height on the axis of rows: n for the first gas
-    std::vector<double> dotsX; // half-lives, s
-    std::vector<double> dotsY; // heights of the dots
-    bool hasMean = false;
-    double mean = 0; // s, drawn at meanLevel
-    bool hasBar = false;
-    double barLow = 0, barHigh = 0; // mean -/+ two standard errors, s
-    double meanLevel = 0;
-};
-struct SeriesPlot {
-    std::vector<SeriesPlotRow> rows;
-    Axis halfLives;        // the time axis, from 0
-    double rowsLow = 0.5;  // the axis of rows, from 0.5 below the last row ...
-    double rowsHigh = 1.5; // ... to 0.5 above the first
-    int dotPixels = 7;     // a half-life's dot
-    int meanPixels = 11;   // the mean's dot
-    int barPixels = 2;     // the bar's pen width
-};
-SeriesPlot MakeSeriesPlot(const std::vector<GasSummary>& summaries, std::string_view separator,
-                          Language language);
 
 } // namespace vindeka

@@ -8,9 +8,10 @@
 
 namespace vindeka {
 
-// The diagram's two plots as drawings: lines, dots and texts at places in pixels of the box
-// they are drawn for, laid out once here. Each front-end paints them as they are with its own
-// toolkit, so both editions show the same plot.
+// A plot as a drawing: lines, dots and texts at places in pixels of the box it is drawn for,
+// laid out once in the core. Each front-end paints it as it is with its own toolkit, so both
+// editions show the same plot. The runs' plot is drawn here, the series' plot in
+// vindeka/series/SeriesPlot.h.
 
 struct PlotPoint {
     double x = 0; // px from the box's left edge
@@ -27,19 +28,31 @@ struct PlotDot {
     Colour colour;
 };
 // A text on one line: `at` is its vertical middle, and `align` the share of its width that
-// lies before `at` (0 it starts there, 0.5 it is centred, 1 it ends there). An upright text
-// reads from the bottom up, `at` then the middle of its height on the page.
+// lies before `at` (0 it starts there, 0.5 it is centred, 1 it ends there). A text turned by
+// -90 degrees reads from the bottom up, `at` then the middle of its height on the page.
 struct PlotText {
     PlotPoint at;
     std::string text;
     double align = 0;
-    bool upright = false;
+    double turnDegrees = 0; // about `at`, clockwise on the screen; -90: upright
     bool bold = false;
 };
 
+// A rectangle in px of the box drawn for.
+struct PlotBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Painted in this order: the background, the lines, the curves clipped to `clip`, the dots,
+// and the texts in `ink`.
 struct PlotDrawing {
     double width = 0, height = 0; // px, the box drawn for
     int fontPixels = 0;           // of every text
+    Colour background = kWhiteColour;
+    Colour ink = kBlackColour; // of the texts
+    // The curves are painted within this: the frame and a pixel around it, so that a line on
+    // the frame shows whole.
+    PlotBox clip;
     // The frame the data is plotted in, px: the axes' ends lie on its edges, and the curves
     // are painted within it.
     double left = 0, top = 0, right = 0, bottom = 0;
@@ -66,9 +79,5 @@ struct PlotCurve {
 // shown time on the given axes, and beneath them a key with each curve's name.
 PlotDrawing DrawRunsPlot(const std::vector<PlotCurve>& curves, const Axis& time,
                          const Axis& fraction, Language language, double width, double height);
-
-// The series' plot in a box of `width` x `height` px: its title, a row per gas named at its
-// left, the half-lives as dots with the mean and its bar beneath them, on the time axis.
-PlotDrawing DrawSeriesPlot(const SeriesPlot& plot, Language language, double width, double height);
 
 } // namespace vindeka

@@ -10,8 +10,9 @@
 
 namespace vindeka {
 
-// The drawing surface as pixels: the flask picture at its natural size behind what the
-// simulation draws, 415 x 615 pixels, one 32-bit word a pixel, row by row. The desktop shows
+// The drawing surface as pixels, kWidth x kHeight (415 x 615), one 32-bit word a pixel, row
+// by row. Behind what the simulation draws lies the flask picture at its natural size from the
+// top-left corner; the picture is 415 x 616, so its last row falls outside. The desktop shows
 // the words as they are, the page puts them on its canvas. Drawing persists until Clear, which
 // keeps the picture; coordinates are twips, 15 to a pixel, and everything is clipped at the
 // edges. Standard library only.
@@ -34,7 +35,8 @@ public:
     PixelSurface(const PixelSurface&) = delete;
     PixelSurface& operator=(const PixelSurface&) = delete;
 
-    // Takes the picture to show behind the drawing (grey levels, at least kWidth x kHeight).
+    // Takes the picture to show behind the drawing (grey levels; what lies beyond kWidth x
+    // kHeight is cut off, and a smaller picture leaves the rest in the plain background).
     // A different picture also removes what was drawn and hides the "start" label, since they
     // belonged to the old picture's mapping; the same picture again changes nothing.
     void SetPicture(const GreyRaster& picture);

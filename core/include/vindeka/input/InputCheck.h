@@ -13,8 +13,8 @@ namespace vindeka {
 // The fields of the input dialog, in the order a confirmation reads them.
 enum class InputField { Gas, Volume, Diameter, Length };
 
-// Why the dialog's fields cannot be confirmed: the field to put right and a message in
-// Swedish that says what is wrong and shows a number of the right form.
+// Why the dialog's fields cannot be confirmed: the field to put right and a message in the
+// user's language that says what is wrong and shows a number of the right form.
 struct InputRefusal {
     InputField field = InputField::Gas;
     std::string message;

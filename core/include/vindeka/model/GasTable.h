@@ -8,10 +8,9 @@
 
 namespace vindeka {
 
-// The six gases of the chooser, in list order; the position is the gas index.
+// The six gases of the chooser, in list order (argon, helium, carbon dioxide, nitrogen,
+// oxygen, hydrogen); the position is the gas index. Their names are in the texts (GasName).
 inline constexpr int kGasCount = 6;
-inline constexpr std::array<std::string_view, kGasCount> kGasNames = {
-    "Argon", "Helium", "Koldioxid", "Kvävgas", "Syrgas", "Vätgas"};
 // Molar masses in g/mol, by gas index.
 inline constexpr std::array<double, kGasCount> kGasMolarMass = {39.95, 4.003,  44.01,
                                                                 28.02, 32.001, 2.0158};

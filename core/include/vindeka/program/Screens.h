@@ -10,6 +10,7 @@
 
 #include "vindeka/drawing/Twips.h"
 #include "vindeka/input/InputCheck.h"
+#include "vindeka/program/Shown.h"
 #include "vindeka/series/SeriesCheck.h"
 #include "vindeka/text/ShownTable.h"
 #include "vindeka/text/Texts.h"
@@ -79,6 +80,11 @@ struct Control {
     std::string_view within = {};
     int follows = kKeepsSize;              // kFollowsWidth | ..., when the window is resized
     std::optional<Msg> tip = std::nullopt; // shown where the pointer rests; also a description
+    // Colours, 0xRRGGBB: of the text (and of a line), and of the box behind it; none: the
+    // window's own.
+    std::optional<std::uint32_t> foreground = std::nullopt;
+    std::optional<std::uint32_t> background = std::nullopt;
+    int borderPixels = 0; // a frame of this many pixels inside the box, in the foreground colour
 };
 
 // What a screen reader is told of a control beyond its caption: the label whose caption names
@@ -91,6 +97,10 @@ struct Accessible {
     std::optional<Msg> description;
 };
 
+// What kind of window a table makes: a window of its own, a dialog, or a message box that
+// alerts the user (read out as it opens).
+enum class WindowRole { Window, Dialog, Alert };
+
 struct Screen {
     std::string_view name;
     Msg title;
@@ -100,6 +110,8 @@ struct Screen {
     bool bold = true;
     std::span<const Control> controls;
     std::span<const Accessible> accessible;
+    WindowRole role = WindowRole::Window;
+    bool modal = false; // holds the program's other windows still while it is open
 };
 
 // A control's accessible name and description: its caption, else its label's caption, else
@@ -129,29 +141,6 @@ inline constexpr int kDiagramLeastHeight = 480;
 // progress and the status of a series.
 const Screen& SeriesDialogScreen();
 
-// What a control shows beyond its table entry, as the program has it now: a text that is no
-// fixed caption (a caption with a number in it, what an entry holds, an output, a status
-// line), whether it takes input, whether a tick box is ticked, and a chooser's choice (the
-// index of its item). None of them: the control keeps its own.
-struct ControlShown {
-    std::string_view name;
-    std::optional<std::string> text = std::nullopt;
-    bool enabled = true;
-    std::optional<bool> checked = std::nullopt;
-    std::optional<int> chosen = std::nullopt;
-    std::optional<ShownTable> table = std::nullopt; // a table's heading and rows
-};
-
-// What a control holds as the user left it: an entry's text, whether a tick box is ticked,
-// a chooser's choice (the index of its item; -1: none). A view gives what all its entries
-// hold, and the program reads each from the control it knows it by.
-struct ControlHeld {
-    std::string name;
-    std::string text = {};
-    bool checked = false;
-    int chosen = -1;
-};
-
 // A parameter of a link that prepares a setup (?gas=Helium&V=0,5): its name and its value, as
 // the link gives them.
 struct LinkParameter {
@@ -179,6 +168,26 @@ TwipsBox FollowedBox(const Screen& screen, const Control& control, int width, in
 // The same box as it is placed within its holder: from the corner of the frame, tabs or page
 // that holds it, or of the window.
 TwipsBox PlacedBox(const Screen& screen, const Control& control, int width, int height);
+
+// "Om Vindeka": its heading, what the program shows and its keys, the languages to choose
+// from, and "OK". The message box that says why an entry was refused, over the window of the
+// entry.
+const Screen& AboutScreen();
+const Screen& MessageScreen();
+
+// Every window of the program, in the order they stand, the lowest first.
+std::span<const Screen* const> AllScreens();
+// A window by its name; none when the program has no such window.
+const Screen* FindScreen(std::string_view name);
+
+// Twips as whole pixels: every box of every window goes through this one function.
+constexpr int Pixels(int twips) {
+    return twips / kTwipsPerPixel;
+}
+// A control's box in pixels as it is placed within its holder, once the window is `width` x
+// `height` twips. A line's box holds both its end points, so it is a pixel wider and taller
+// than the distance between them.
+PixelBox PlacedPixels(const Screen& screen, const Control& control, int width, int height);
 
 // A control of a screen by its name; none when the screen has no such control.
 const Control* FindControl(const Screen& screen, std::string_view name);

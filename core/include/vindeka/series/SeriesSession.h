@@ -7,11 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "vindeka/diagram/DiagramModel.h"
-#include "vindeka/diagram/PlotDrawing.h"
 #include "vindeka/model/GasTable.h"
 #include "vindeka/series/SeriesCheck.h"
 #include "vindeka/series/SeriesPlan.h"
+#include "vindeka/series/SeriesPlot.h"
 #include "vindeka/series/SeriesSummary.h"
 #include "vindeka/text/ShownTable.h"
 #include "vindeka/text/Texts.h"
@@ -49,8 +48,11 @@ public:
     // The running series goes on in the page itself, one run at a time, as the browser gave
     // it no worker thread: the status line says so.
     void RunningOnPage();
+    // How many runs a runner of its own has finished so far, for the progress.
+    void Progressed(int done) { progressed_ = done; }
     // "Avbryt" or Esc while a series runs: the runs under way are to stop.
     void Cancelling();
+    bool CancelAsked() const { return running_ && status_ == StatusKind::Cancelling; }
     // The series has ended, every run or cancelled: the finished runs are summarised.
     void End(bool cancelled);
     // The series could not run on (a worker could not load the program): the message stands
@@ -58,6 +60,7 @@ public:
     void Fail(std::string message);
 
     bool Running() const { return running_; }
+    bool Failed() const { return status_ == StatusKind::Failed; }
     // How many series have ended since the session began (finished, cancelled or failed).
     int Endings() const { return endings_; }
     const std::array<bool, kGasCount>& Ticked() const { return ticked_; }
@@ -83,10 +86,10 @@ public:
     // sentence on Graham's law; before any, the heading asks for one.
     bool HasResult() const { return ended_; }
     std::string Heading() const;
-    SeriesPlot Plot() const { return MakeSeriesPlot(summaries_, separator_, language_); }
     // The plot drawn for a box of `width` x `height` px.
     PlotDrawing Drawing(double width, double height) const {
-        return DrawSeriesPlot(Plot(), language_, width, height);
+        return DrawSeriesPlot(MakeSeriesPlot(summaries_, separator_, language_), language_, width,
+                              height);
     }
     const std::vector<GasSummary>& Summaries() const { return summaries_; }
     ShownTable TableShown() const;
@@ -112,6 +115,7 @@ private:
     bool ended_ = false;
     bool cancelled_ = false;
     int endings_ = 0;
+    int progressed_ = 0; // runs finished, as a runner of its own reported them
     SeriesPlan plan_;
     std::vector<SeriesRunRecord> records_;
     std::vector<GasSummary> summaries_;

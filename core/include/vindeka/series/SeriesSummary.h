@@ -34,8 +34,8 @@ std::vector<GasSummary> SummariseSeries(const SeriesPlan& plan,
 // Whether Graham's prediction lies within two standard errors of the measured ratio.
 bool GrahamWithinTwoErrors(const GasSummary& summary);
 
-// A plain Swedish sentence per gas after the first on what the series says of Graham's law;
-// with one gas or none, a sentence that asks for two.
+// A plain sentence per gas after the first, in `language`, on what the series says of
+// Graham's law; with one gas or none, a sentence that asks for two.
 std::string GrahamSentences(const std::vector<GasSummary>& summaries, std::string_view separator,
                             Language language);
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vindeka/program/Shown.h"
+
+namespace vindeka {
+
+// What the user did to a window, as a view passes it on.
+enum class ActionKind {
+    Click,  // a button pressed, or a tab chosen (its page's index in `value`)
+    Key,    // a key pressed in the window, named in `value` as on the keyboard ("F1", "Esc")
+    Close,  // the window closed through its frame, or Esc in it
+    Copied, // the view put the text it was given on the clipboard ("1") or could not ("0")
+};
+
+// One user action: the window by the name of its table, the control by its name there (empty
+// for the window itself), what happened, and what the window's entries hold now.
+struct UserAction {
+    std::string window = {};
+    std::string control = {};
+    ActionKind kind = ActionKind::Click;
+    std::string value = {};
+    std::vector<ControlHeld> held = {};
+};
+
+// The program's answer: a fault when the action names no window, control or key the program
+// has (a view's mistake, said in words; nothing changed), and a text for the clipboard when
+// the action copies one.
+struct ActionReply {
+    std::optional<std::string> fault = std::nullopt;
+    std::optional<std::string> clipboard = std::nullopt;
+};
+
+} // namespace vindeka

@@ -1,0 +1,115 @@
+#include "vindeka/program/DiagramPresenter.h"
+
+#include "vindeka/diagram/HalfLife.h"
+#include "vindeka/text/NumberText.h"
+
+namespace vindeka {
+
+std::vector<DiagramCurve> DiagramPresenter::Curves() {
+    history_.RefitCurrent();
+    HistoryChanged(); // a no-op but where the history was filled directly, as tests do
+    std::vector<DiagramCurve> curves;
+    for (const RunRecord* run : history_.Runs()) {
+        DiagramCurve curve;
+        curve.number = run->number;
+        curve.current = run == history_.Current();
+        curve.label = RunLabel(run->apparatus, separator_, language_);
+        if (run->fit) {
+            curve.label += ":  t½ = " + HalfLifeText(*run->fit, separator_);
+        }
+        curve.pointCount = run->points.size();
+        curves.push_back(std::move(curve));
+    }
+    return curves;
+}
+
+CurvePoints DiagramPresenter::Points(int runNumber) const {
+    CurvePoints points;
+    for (const RunRecord* run : history_.Runs()) {
+        if (run->number != runNumber) {
+            continue;
+        }
+        std::size_t every = 1;
+        while (run->points.size() / every > kMostPlottedPoints) {
+            every *= 2;
+        }
+        for (std::size_t i = 0; i < run->points.size(); i += every) {
+            points.seconds.push_back(run->points[i].seconds);
+            points.fractions.push_back(run->points[i].fraction);
+        }
+    }
+    return points;
+}
+
+PlotDrawing DiagramPresenter::RunsDrawing(double width, double height) {
+    std::vector<PlotCurve> curves;
+    for (const DiagramCurve& c : Curves()) {
+        CurvePoints points = Points(c.number);
+        curves.push_back({c.label, RunColour(c.number, c.current), double(RunPenWidth(c.current)),
+                          std::move(points.seconds), std::move(points.fractions)});
+    }
+    return DrawRunsPlot(curves, TimeAxisShown(), FractionAxisShown(), language_, width, height);
+}
+
+PlotDrawing DiagramPresenter::Drawing(std::string_view plot, double width, double height) {
+    if (plot == "KorningarBild") {
+        return RunsDrawing(width, height);
+    }
+    return plot == "SerieView" ? series_.Drawing(width, height) : PlotDrawing{};
+}
+
+std::vector<RunRow> DiagramPresenter::Table() {
+    history_.RefitCurrent();
+    return BuildRunTable(history_);
+}
+
+ShownTable DiagramPresenter::TableShown() {
+    std::vector<RunTableCells> rows;
+    for (const RunRow& row : Table()) {
+        rows.push_back(RunRowCells(row, separator_, language_));
+    }
+    return ShowTable(RunTableHeading(language_), rows, language_);
+}
+
+std::string DiagramPresenter::TableText() {
+    return RunTableText(Table(), separator_, language_);
+}
+
+std::string DiagramPresenter::FitNote() const {
+    return Format(
+        Msg::FitNote, language_,
+        {FixedText(kFitUpperFraction, 1, separator_), FixedText(kFitLowerFraction, 1, separator_)});
+}
+
+void DiagramPresenter::ClearEarlierRuns() {
+    history_.ClearEarlier();
+    HistoryChanged();
+    copied_.reset();
+}
+
+std::string DiagramPresenter::CopiedTableText() {
+    return page_ == Page::Series ? series_.TableText() : TableText();
+}
+
+void DiagramPresenter::TableCopied(bool taken) {
+    copied_ = !taken                  ? Msg::CopyRefused
+              : page_ == Page::Series ? Msg::SeriesTableCopied
+                                      : Msg::TableCopied;
+}
+
+std::vector<ControlShown> DiagramPresenter::Shown() {
+    if (SeriesEndedSinceShown()) {
+        seriesEndingsShown_ = series_.Endings();
+        page_ = Page::Series;
+        copied_.reset();
+    }
+    return {{.name = "Flikar", .chosen = static_cast<int>(page_)},
+            {.name = "Tabell", .table = TableShown()},
+            {.name = "SerieTabell", .table = series_.TableShown()},
+            {.name = "Anmarkning", .text = FitNote()},
+            {.name = "SerieRubrik", .text = series_.Heading()},
+            {.name = "Slutsats", .text = series_.Sentence()},
+            {.name = "Status", .text = copied_ ? std::string(Text(*copied_, language_)) : ""}};
+}
+
+} // namespace vindeka

@@ -1,0 +1,94 @@
+#include "vindeka/program/SeriesPresenter.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+
+#include "vindeka/text/NumberText.h"
+#include "vindeka/text/Texts.h"
+
+namespace vindeka {
+
+namespace {
+
+// What the control of that name holds; as an empty one when the view gave none.
+const ControlHeld& HeldBy(const std::vector<ControlHeld>& held, std::string_view name) {
+    static const ControlHeld kEmpty{""};
+    const auto found = std::find_if(held.begin(), held.end(),
+                                    [name](const ControlHeld& h) { return h.name == name; });
+    return found != held.end() ? *found : kEmpty;
+}
+
+} // namespace
+
+void SeriesPresenter::Open(const ApparatusInput& apparatus, std::uint32_t freshSeed) {
+    if (!open_ && !series_.Running()) {
+        series_.Open(apparatus, freshSeed);
+        entriesDue_ = true;
+    }
+    open_ = true;
+}
+
+std::optional<EntryRefusal> SeriesPresenter::Start(const std::vector<ControlHeld>& held,
+                                                   int processors) {
+    std::array<bool, kGasCount> ticked{};
+    for (const Control& c : SeriesDialogScreen().controls) {
+        if (c.gas >= 0) {
+            ticked.at(static_cast<std::size_t>(c.gas)) = HeldBy(held, c.name).checked;
+        }
+    }
+    std::optional<SeriesRefusal> refusal =
+        series_.Start(ticked, HeldBy(held, ControlOf(SeriesField::Runs)).text,
+                      HeldBy(held, ControlOf(SeriesField::Seed)).text, processors);
+    if (!refusal) {
+        return std::nullopt;
+    }
+    return EntryRefusal{ControlOf(refusal->field), std::move(refusal->message)};
+}
+
+std::vector<ControlShown> SeriesPresenter::Shown() {
+    const Language language = series_.TextLanguage();
+    const bool idle = !series_.Running();
+    const bool entries = std::exchange(entriesDue_, false);
+    // What an entry holds, only as the dialog was filled.
+    const auto entry = [entries](auto value) {
+        return entries ? std::optional(value) : std::nullopt;
+    };
+    std::vector<ControlShown> shown;
+    for (const Control& c : SeriesDialogScreen().controls) {
+        if (c.gas >= 0) { // a gas's tick box
+            const bool ticked = series_.Ticked().at(static_cast<std::size_t>(c.gas));
+            shown.push_back({.name = c.name, .enabled = idle, .checked = entry(ticked)});
+        }
+    }
+    const std::string runsCaption =
+        Format(Msg::RunsCaption, language, {WholeText(kMostSeriesRuns)});
+    shown.push_back({.name = "Label1", .text = runsCaption});
+    shown.push_back({.name = "Antal", .text = entry(series_.RunsText()), .enabled = idle});
+    shown.push_back({.name = "Fro", .text = entry(series_.SeedText()), .enabled = idle});
+    shown.push_back({.name = "Ror", .text = series_.TubeText()});
+    shown.push_back({.name = "SerieStatus", .text = series_.Status()});
+    shown.push_back({.name = "Kor", .enabled = idle});
+    shown.push_back({.name = "Avbryt", .text = std::string(Text(series_.StopCaption(), language))});
+    doneShown_ = series_.Done();
+    shown.push_back(
+        {.name = "Forlopp", .progress = ProgressShown{doneShown_, std::max(1, series_.Total())}});
+    return shown;
+}
+
+bool SeriesPresenter::Due(bool& closed) {
+    closed = false;
+    if (series_.Endings() != endingsSeen_) {
+        endingsSeen_ = series_.Endings();
+        entriesDue_ = true;
+        if (open_ && !series_.Failed()) {
+            open_ = false;
+            closed = true;
+        }
+        return true;
+    }
+    return open_ && series_.Done() != doneShown_;
+}
+
+} // namespace vindeka

@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vindeka/program/Program.h"
+#include "vindeka/program/Screens.h"
+
+// The program's windows as a view shows them, driven only through the one entry for user
+// actions: which windows are open, what their controls show, where the focus goes.
+
+namespace vindeka {
+namespace {
+
+struct WindowsFixture : ::testing::Test {
+    Program program{std::make_unique<FixedSeedUniform>(7), ",", PixelSurface::Layout::Argb};
+    double now = 1000; // ms on the view's clock
+
+    ActionReply Click(std::string window, std::string control, std::vector<ControlHeld> held = {}) {
+        return program.Act({.window = std::move(window),
+                            .control = std::move(control),
+                            .kind = ActionKind::Click,
+                            .held = std::move(held)},
+                           now);
+    }
+    ActionReply Key(std::string window, std::string key) {
+        return program.Act({.window = std::move(window), .kind = ActionKind::Key, .value = key},
+                           now);
+    }
+    ActionReply Close(std::string window) {
+        return program.Act({.window = std::move(window), .kind = ActionKind::Close}, now);
+    }
+    // The names of the open windows, in the order they stand.
+    std::vector<std::string_view> Open() {
+        std::vector<std::string_view> open;
+        for (const WindowShown& w : program.Windows()) {
+            if (w.open) {
+                open.push_back(w.name);
+            }
+        }
+        return open;
+    }
+    WindowShown Window(std::string_view name) {
+        for (WindowShown& w : program.Windows()) {
+            if (w.name == name) {
+                return w;
+            }
+        }
+        ADD_FAILURE() << "no window " << name;
+        return {};
+    }
+    static std::optional<ControlShown> ControlIn(const WindowShown& w, std::string_view name) {
+        for (const ControlShown& c : w.controls) {
+            if (c.name == name) {
+                return c;
+            }
+        }
+        return std::nullopt;
+    }
+    static std::vector<ControlHeld> Entries(int gas, std::string volume) {
+        return {{.name = "Combo1", .chosen = gas},
+                {.name = "Text1", .text = std::move(volume)},
+                {.name = "Text2", .text = "10"},
+                {.name = "Text3", .text = "200"}};
+    }
+};
+
+using Names = std::vector<std::string_view>;
+
+// Each step's action and the windows open after it, from the start of the program.
+TEST_F(WindowsFixture, OpenWindowsFollowTheActions) {
+    struct Step {
+        const char* what;
+        std::function<ActionReply(WindowsFixture&)> act;
+        Names open;
+    };
+    const std::vector<Step> steps = {
+        {"start", [](WindowsFixture&) { return ActionReply{}; }, {"frmMain"}},
+        {"F2", [](WindowsFixture& f) { return f.Key("frmMain", "F2"); }, {"frmMain", "Diagram"}},
+        {"F1",
+         [](WindowsFixture& f) { return f.Key("Diagram", "F1"); },
+         {"frmMain", "Diagram", "OmVindeka"}},
+        {"Esc in the about box",
+         [](WindowsFixture& f) { return f.Key("OmVindeka", "Esc"); },
+         {"frmMain", "Diagram"}},
+        {"Kör serie …",
+         [](WindowsFixture& f) { return f.Click("Diagram", "KorSerieKnapp"); },
+         {"frmMain", "Diagram", "KorSerie"}},
+        {"F1 again",
+         [](WindowsFixture& f) { return f.Key("frmMain", "F1"); },
+         {"frmMain", "Diagram", "KorSerie", "OmVindeka"}},
+        // Indata is the only window on screen while it is open.
+        {"Indata", [](WindowsFixture& f) { return f.Click("frmMain", "Ind"); }, {"Indata"}},
+        {"F2 in the dialog", [](WindowsFixture& f) { return f.Key("Indata", "F2"); }, {"Indata"}},
+        // The diagram and the series dialog come back with the main window; the about box,
+        // which the dialog closed, does not.
+        {"Esc in the dialog",
+         [](WindowsFixture& f) { return f.Key("Indata", "Esc"); },
+         {"frmMain", "Diagram", "KorSerie"}},
+        {"Stäng",
+         [](WindowsFixture& f) { return f.Click("KorSerie", "Avbryt"); },
+         {"frmMain", "Diagram"}},
+        {"diagram's frame", [](WindowsFixture& f) { return f.Close("Diagram"); }, {"frmMain"}},
+        {"exit", [](WindowsFixture& f) { return f.Click("frmMain", "Command2"); }, {}},
+    };
+    for (const Step& step : steps) {
+        const ActionReply reply = step.act(*this);
+        EXPECT_FALSE(reply.fault) << step.what << ": " << reply.fault.value_or("");
+        EXPECT_EQ(Open(), step.open) << step.what;
+    }
+    EXPECT_TRUE(program.Ended());
+}
+
+// A view's mistake is said in words and changes nothing.
+TEST_F(WindowsFixture, AnUnknownWindowControlOrKeyIsAFaultThatChangesNothing) {
+    struct Case {
+        UserAction action;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {{.window = "Huvudfönster", .control = "cmdRita"}, "no window named \"Huvudfönster\""},
+        {{.window = "frmMain", .control = "cmdRitaa"}, "no control named \"cmdRitaa\""},
+        {{.window = "frmMain", .kind = ActionKind::Key, .value = "F9"}, "the key \"F9\""},
+        {{.window = "frmMain", .control = "NB"}, "Only a button or tabs"},
+        {{.window = "Diagram", .control = "Flikar", .value = "2"}, "no page \"2\""},
+    };
+    for (const Case& c : cases) {
+        const ActionReply reply = program.Act(c.action, now);
+        ASSERT_TRUE(reply.fault) << c.says;
+        EXPECT_NE(reply.fault->find(c.says), std::string::npos) << *reply.fault;
+        EXPECT_EQ(Open(), Names{"frmMain"}) << c.says;
+        EXPECT_FALSE(program.Commands().clockRunning) << c.says;
+    }
+}
+
+// A refused entry: a message box over the dialog, titled as the dialog, holds every other
+// window still; closing it puts the entry in front again, selected, and nothing was applied.
+TEST_F(WindowsFixture, ARefusalOpensTheMessageOverItsDialogAndSelectsTheEntryAfter) {
+    Click("frmMain", "Ind");
+    EXPECT_EQ(program.TakeFocus(), (FocusRequest{"Indata", "OK"}));
+    Click("Indata", "OK", Entries(1, "abc"));
+    EXPECT_EQ(Open(), (Names{"Indata", "Meddelande"}));
+    const WindowShown message = Window("Meddelande");
+    EXPECT_EQ(message.title, Window("Indata").title);
+    EXPECT_EQ(message.over, "Indata");
+    EXPECT_EQ(message.defaultButton, "OK");
+    const std::optional<ControlShown> text = ControlIn(message, "MeddelandeText");
+    ASSERT_TRUE(text && text->text);
+    EXPECT_FALSE(text->text->empty());
+    EXPECT_EQ(program.TakeFocus(), (FocusRequest{"Meddelande", "OK"}));
+
+    Key("Indata", "Esc"); // held still: the dialog stays
+    EXPECT_EQ(Open(), (Names{"Indata", "Meddelande"}));
+    Click("Meddelande", "OK");
+    EXPECT_EQ(Open(), Names{"Indata"});
+    EXPECT_EQ(program.TakeFocus(), (FocusRequest{"Indata", "Text1", true}));
+    EXPECT_EQ(program.Input().gasIndex, kDefaultGasIndex);
+    EXPECT_FALSE(program.Inverted());
+}
+
+// The dialog's entries are filled as it opens and as a cancel restores them, and not while
+// the user types: a view that shows the windows again keeps what was typed.
+TEST_F(WindowsFixture, EntriesAreFilledOnlyWhenTheDialogOpensOrIsCancelled) {
+    const auto volume = [this] {
+        const std::optional<ControlShown> text = ControlIn(Window("Indata"), "Text1");
+        return text ? text->text : std::nullopt;
+    };
+    EXPECT_EQ(volume(), "0,5"); // the start-up fill
+    EXPECT_EQ(volume(), std::nullopt);
+    Click("frmMain", "Ind");
+    EXPECT_EQ(volume(), "0,5");
+    EXPECT_EQ(volume(), std::nullopt);
+    Click("Indata", "OK", Entries(0, "2"));
+    EXPECT_EQ(program.TakeFocus(), (FocusRequest{"frmMain", "Ind"}));
+    Click("frmMain", "Ind");
+    EXPECT_EQ(volume(), "2");
+    Close("Indata"); // what was typed since is gone: the confirmed entries come back
+    EXPECT_EQ(volume(), "2");
+    const std::optional<ControlShown> gas = ControlIn(Window("Indata"), "Combo1");
+    ASSERT_TRUE(gas && gas->items);
+    EXPECT_EQ(gas->items->size(), std::size_t{kGasCount});
+}
+
+// "Kopiera" hands the view the table's text; the status says whether the clipboard took it.
+TEST_F(WindowsFixture, CopyGivesTheTableAndTheStatusSaysWhetherItWasTaken) {
+    Key("frmMain", "F2");
+    const ActionReply reply = Click("Diagram", "Kopiera");
+    ASSERT_TRUE(reply.clipboard);
+    EXPECT_EQ(*reply.clipboard, program.Diagram().TableText());
+    for (const std::string taken : {"1", "0"}) {
+        program.Act(
+            {.window = "Diagram", .control = "Kopiera", .kind = ActionKind::Copied, .value = taken},
+            now);
+        const std::optional<ControlShown> status = ControlIn(Window("Diagram"), "Status");
+        ASSERT_TRUE(status && status->text);
+        EXPECT_EQ(*status->text,
+                  Text(taken == "1" ? Msg::TableCopied : Msg::CopyRefused, program.TextLanguage()));
+    }
+}
+
+// The series dialog: filled as it opens, its progress follows the runs, "Avbryt" asks the
+// runner to stop, and the dialog steps aside when the series has ended.
+TEST_F(WindowsFixture, TheSeriesDialogFollowsItsSeries) {
+    Key("frmMain", "F2");
+    Click("Diagram", "KorSerieKnapp");
+    EXPECT_EQ(program.TakeFocus(), (FocusRequest{"KorSerie", "Kor"}));
+    const WindowShown opened = Window("KorSerie");
+    const std::optional<ControlShown> runs = ControlIn(opened, "Antal");
+    ASSERT_TRUE(runs && runs->text);
+    Click("KorSerie", "Kor",
+          {{.name = "Gas0", .checked = true},
+           {.name = "Gas1", .checked = true},
+           {.name = "Antal", .text = "2"},
+           {.name = "Fro", .text = "7"}});
+    ASSERT_TRUE(program.Series().Running());
+    EXPECT_EQ(program.TakeFocus(), (FocusRequest{"KorSerie", "Avbryt"}));
+    std::optional<ControlShown> progress = ControlIn(Window("KorSerie"), "Forlopp");
+    ASSERT_TRUE(progress && progress->progress);
+    EXPECT_EQ(*progress->progress, (ProgressShown{0, 4}));
+
+    program.Series().Progressed(3);
+    const std::vector<std::string_view> due = program.Wake(now += 10);
+    EXPECT_NE(std::find(due.begin(), due.end(), "KorSerie"), due.end());
+    progress = ControlIn(Window("KorSerie"), "Forlopp");
+    EXPECT_EQ(progress->progress->value, 3);
+
+    Click("KorSerie", "Avbryt");
+    EXPECT_TRUE(program.Series().CancelAsked());
+    EXPECT_EQ(Open(), (Names{"frmMain", "Diagram", "KorSerie"})); // stops first, then closes
+    program.Series().End(true);
+    program.Wake(now += 10);
+    EXPECT_EQ(Open(), (Names{"frmMain", "Diagram"}));
+    EXPECT_EQ(program.TakeFocus(), (FocusRequest{"Diagram", "KorSerieKnapp", false, "KorSerie"}));
+}
+
+// The "start" label stands where the trajectory starts, inside the picture's border.
+TEST_F(WindowsFixture, TheStartLabelStandsWhereTheSurfaceSays) {
+    const auto label = [this] { return *ControlIn(Window("frmMain"), "Label4"); };
+    EXPECT_FALSE(label().visible);
+    Click("frmMain", "cmdRita");
+    program.Tick();
+    Click("frmMain", "Command3");
+    const PixelSurface& s = program.Surface();
+    ASSERT_TRUE(s.LabelVisible());
+    ASSERT_TRUE(label().place);
+    EXPECT_EQ(label().place->left, 1 + s.LabelLeft());
+    EXPECT_EQ(label().place->top, 1 + s.LabelTop());
+    EXPECT_TRUE(label().visible);
+}
+
+// The diagram is shown anew every 500 ms while it follows the clock, and not between.
+TEST_F(WindowsFixture, TheDiagramIsDueEveryHalfSecondWhileItFollowsTheClock) {
+    Key("frmMain", "F2");
+    const auto diagramDue = [this](double at) {
+        for (std::string_view w : program.Wake(at)) {
+            if (w == "Diagram") {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(diagramDue(2000));
+    EXPECT_FALSE(diagramDue(2499));
+    EXPECT_TRUE(diagramDue(2500));
+    program.Act({.window = "Diagram", .control = "Flikar", .value = "1"}, 2600);
+    EXPECT_FALSE(diagramDue(3500)); // the series' page does not follow the clock
+}
+
+// A language chosen in the about box: every window's texts follow.
+TEST_F(WindowsFixture, ALanguageChosenInTheAboutBoxChangesEveryTitle) {
+    Key("frmMain", "F1");
+    Click("OmVindeka", "Sprak-en");
+    EXPECT_EQ(program.TextLanguage(), Language::English);
+    EXPECT_EQ(Window("frmMain").title, Text(Msg::MainTitle, Language::English));
+    EXPECT_EQ(program.TakeFocus(), (FocusRequest{"OmVindeka", "OK"}));
+}
+
+} // namespace
+} // namespace vindeka
