@@ -163,6 +163,21 @@ TEST_F(WindowsFixture, ARefusalOpensTheMessageOverItsDialogAndSelectsTheEntryAft
     EXPECT_FALSE(program.Inverted());
 }
 
+// A link the program refuses: the message stands over the main window, named as Indata, and
+// " Starta" has the focus after it; the start-up input stays.
+TEST_F(WindowsFixture, ARefusedLinksMessageStandsOverTheMainWindow) {
+    program.ApplyLink({{"gas", "Helium"}, {"V", "abc"}});
+    EXPECT_EQ(Open(), (Names{"frmMain", "Meddelande"}));
+    const WindowShown message = Window("Meddelande");
+    EXPECT_EQ(message.over, "frmMain");
+    EXPECT_EQ(message.title, Window("Indata").title);
+    program.TakeFocus();
+    Click("Meddelande", "OK");
+    EXPECT_EQ(Open(), Names{"frmMain"});
+    EXPECT_EQ(program.TakeFocus(), (FocusRequest{"frmMain", "cmdRita", true}));
+    EXPECT_EQ(program.Input().gasIndex, kDefaultGasIndex);
+}
+
 // The dialog's entries are filled as it opens and as a cancel restores them, and not while
 // the user types: a view that shows the windows again keeps what was typed.
 TEST_F(WindowsFixture, EntriesAreFilledOnlyWhenTheDialogOpensOrIsCancelled) {
@@ -251,6 +266,24 @@ TEST_F(WindowsFixture, TheStartLabelStandsWhereTheSurfaceSays) {
     EXPECT_EQ(label().place->left, 1 + s.LabelLeft());
     EXPECT_EQ(label().place->top, 1 + s.LabelTop());
     EXPECT_TRUE(label().visible);
+}
+
+// Outputs shown with every window are not due again until ticks change them: a wake does not
+// write them over what the user typed into them since.
+TEST_F(WindowsFixture, OutputsShownWithTheWindowsAreNotDueAgainUntilTicksChangeThem) {
+    const auto mainDue = [this](double at) {
+        const std::vector<std::string_view> due = program.Wake(at);
+        return std::find(due.begin(), due.end(), "frmMain") != due.end();
+    };
+    Click("frmMain", "cmdRita");
+    Click("frmMain", "cmdPaus");
+    program.Tick();
+    EXPECT_TRUE(mainDue(2000));
+    program.Tick();
+    program.Windows();
+    EXPECT_FALSE(mainDue(3000));
+    program.Tick();
+    EXPECT_TRUE(mainDue(4000));
 }
 
 // The diagram is shown anew every 500 ms while it follows the clock, and not between.

@@ -71,6 +71,7 @@ WindowShown Program::Shown(const Screen& screen) {
         shown.open = !dialog && !ended_;
         shown.focus = "cmdRita";
         shown.controls = MainWindowShown();
+        outputsTicked_ = false; // the view is told the outputs as they are now
         const PixelSurface& s = surface_;
         const Control& start = *FindControl(screen, "Label4");
         const int border = FindControl(screen, "Bild")->borderPixels;
@@ -107,8 +108,7 @@ WindowShown Program::Shown(const Screen& screen) {
         shown.focus = "OK";
         shown.defaultButton = "OK";
         if (message_) {
-            const Screen& over = *FindScreen(message_->over);
-            shown.title = std::string(Text(over.title, language_));
+            shown.title = std::string(Text(message_->title, language_));
             shown.over = message_->over;
             shown.controls.push_back({.name = "MeddelandeText", .text = message_->text});
         }
@@ -244,7 +244,9 @@ ActionReply Program::ActOn(const Screen& screen, const Control* control, const U
 }
 
 void Program::ApplyLink(const std::vector<LinkParameter>& parameters) {
-    Refuse(kIndata, ConfirmLink(parameters));
+    if (std::optional<EntryRefusal> refusal = ConfirmLink(parameters)) {
+        RefuseOver(kMain, "cmdRita", IndataScreen().title, std::move(refusal->message));
+    }
     indata_.Refill();
 }
 
@@ -252,7 +254,12 @@ void Program::Refuse(std::string_view window, const std::optional<EntryRefusal>&
     if (!refusal) {
         return;
     }
-    message_ = Message{window, refusal->control, refusal->message};
+    RefuseOver(window, refusal->control, FindScreen(window)->title, refusal->message);
+}
+
+void Program::RefuseOver(std::string_view over, std::string_view control, Msg title,
+                         std::string message) {
+    message_ = Message{over, control, std::move(message), title};
     focus_ = FocusRequest{kMessage, "OK"};
 }
 

@@ -138,7 +138,11 @@ constexpr std::array<Control, 16> kSeriesControls = {{
     {"Fro", K::TextBox, std::nullopt, {4440, 1785, 1740, 360}, k975pt, false, A::Left, 8},
     {"Ror", K::Label, std::nullopt, {120, 2280, 6060, 540}, k975pt, false, A::Left, 0},
     {"Forlopp", K::Progress, std::nullopt, {120, 2880, 6060, 300}, k975pt, false, A::Left, 0},
-    {"SerieStatus", K::Label, std::nullopt, {120, 3270, 6060, 570}, k975pt, false, A::Left, 0},
+    {.name = "SerieStatus",
+     .kind = K::Label,
+     .box = {120, 3270, 6060, 570},
+     .bold = false,
+     .live = true},
     {"Kor", K::Button, Msg::RunButton, {3360, 3960, 1350, 390}, k975pt, false, A::Centre, 9},
     {"Avbryt", K::Button, std::nullopt, {4830, 3960, 1350, 390}, k975pt, false, A::Centre, 10},
 }};
@@ -268,7 +272,8 @@ constexpr std::array<Control, 14> kDiagramControls = {{
      .kind = K::Label,
      .box = {4860, 9285, 4350, 300},
      .bold = false,
-     .follows = kFoot},
+     .follows = kFoot,
+     .live = true},
 }};
 
 // The plots named for a screen reader by their titles (a painted text it cannot read), and
@@ -301,7 +306,8 @@ std::vector<Control> AboutControls() {
                             .box = {left, 3570, 1350, 450},
                             .bold = false,
                             .alignment = A::Centre,
-                            .tabIndex = tab++});
+                            .tabIndex = tab++,
+                            .language = LanguageCode(choice.language)});
         left += 1440;
     }
     controls.push_back({.name = "OK",

@@ -76,7 +76,8 @@ public:
     // counts. What the link gives replaces what was last confirmed. A refusal changes nothing
     // and names the control to put right; a link with none of the names does nothing.
     std::optional<EntryRefusal> ConfirmLink(const std::vector<LinkParameter>& parameters);
-    // The same as the windows show it: a refusal opens the message box, named as Indata.
+    // The same as the windows show it: a refusal opens the message box, named as Indata, over
+    // the main window, and " Starta" has the focus when it closes.
     void ApplyLink(const std::vector<LinkParameter>& parameters);
     // Esc or the dialog's close button: the main window returns; nothing changes.
     void CancelDialog();
@@ -190,13 +191,16 @@ public:
 private:
     // A refused entry's message box, over the window of the entry.
     struct Message {
-        std::string_view over;    // the window
-        std::string_view control; // the entry, selected again as the box closes
+        std::string_view over;    // the window it stands over, and whose control takes the
+        std::string_view control; // focus as it closes: the entry, selected again
         std::string text;
+        Msg title; // the title of the window whose entry was refused
     };
     ActionReply ActOn(const Screen& screen, const Control* control, const UserAction& action,
                       double nowMs);
     void Refuse(std::string_view window, const std::optional<EntryRefusal>& refusal);
+    void RefuseOver(std::string_view over, std::string_view control, Msg title,
+                    std::string message);
     void OpenSeriesWindow(double nowMs);
     void CloseSeriesWindow();
     WindowShown Shown(const Screen& screen);

@@ -85,6 +85,11 @@ struct Control {
     std::optional<std::uint32_t> foreground = std::nullopt;
     std::optional<std::uint32_t> background = std::nullopt;
     int borderPixels = 0; // a frame of this many pixels inside the box, in the foreground colour
+    // A status line that a screen reader reads out when it changes, without taking the focus.
+    bool live = false;
+    // The language its caption is in, by its code ("sv"), where that is not the window's: a
+    // language named in itself. Empty: the window's.
+    std::string_view language = {};
 };
 
 // What a screen reader is told of a control beyond its caption: the label whose caption names

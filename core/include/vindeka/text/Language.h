@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -8,6 +9,8 @@ namespace vindeka {
 
 // The languages the program speaks. Swedish is the program's own; English is a translation.
 enum class Language { Swedish, English };
+// Every language, the program's own first.
+inline constexpr std::array<Language, 2> kLanguages = {Language::Swedish, Language::English};
 
 // The language a tag names: "en", "en-GB", "en_GB.UTF-8" and the like are English, "sv" and
 // "sv-SE" Swedish, anything else (including "C", "POSIX", an empty or made-up tag) nothing.
