@@ -29,8 +29,8 @@ struct WindowsFixture : ::testing::Test {
                            now);
     }
     ActionReply Key(std::string window, std::string key) {
-        return program.Act({.window = std::move(window), .kind = ActionKind::Key, .value = key},
-                           now);
+        return program.Act(
+            {.window = std::move(window), .kind = ActionKind::Key, .value = std::move(key)}, now);
     }
     ActionReply Close(std::string window) {
         return program.Act({.window = std::move(window), .kind = ActionKind::Close}, now);

@@ -57,6 +57,7 @@ void IndataForm::Confirmed(const ApparatusInput& input, const std::array<std::st
 
 std::vector<ControlShown> IndataForm::Shown(Language language) {
     std::vector<std::string> gases;
+    gases.reserve(kGasCount);
     for (int gas = 0; gas < kGasCount; ++gas) {
         gases.emplace_back(GasName(gas, language));
     }
