@@ -23,7 +23,6 @@
 #include <unistd.h>
 
 #include "Bild.h"
-#include "Diagram.h"
 #include "ExactRun.h"
 #include "frmMain.h"
 
@@ -228,9 +227,9 @@ int main(int argc, char** argv) {
     // Six finished runs of 4000 census points each, then a new run with the diagram open.
     vindeka::testing::AddSixFinishedRuns(window.History());
     PaintCounter diagramPainted;
-    window.DiagramWindow()->installEventFilter(&diagramPainted);
+    window.Window("Diagram")->installEventFilter(&diagramPainted);
     window.ToggleDiagram();
-    WaitUntilShown(*window.DiagramWindow(), diagramPainted, "the diagram");
+    WaitUntilShown(*window.Window("Diagram"), diagramPainted, "the diagram");
     window.cmdRita_Click();
     const Measured diagramRun = Run(window.Timer1(), ticks, milliseconds, serverPid, painted);
 

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "Bild.h"
-#include "Diagram.h"
 #include "ExactRun.h"
 #include "frmMain.h"
 #include "vindeka/model/Trail.h"
@@ -62,7 +61,7 @@ void BM_TickWithDiagramOpen(benchmark::State& bench) {
     window->ToggleDiagram();
     window->cmdRita_Click();
     window->Timer1().stop();
-    ui::Diagram& diagram = *window->DiagramWindow();
+    QWidget& diagram = *window->Window("Diagram");
     QImage screen(diagram.size(), QImage::Format_RGB32);
     constexpr int kTicksPerRefresh = 460;
     int tick = 0;
@@ -70,7 +69,7 @@ void BM_TickWithDiagramOpen(benchmark::State& bench) {
         Tick(*window);
         if (++tick == kTicksPerRefresh) {
             tick = 0;
-            diagram.Refresh();
+            window->Refresh(); // the windows shown anew, the diagram the costly one
             diagram.render(&screen);
         }
     }
@@ -88,12 +87,12 @@ void BM_DiagramRefreshAndRepaint(benchmark::State& bench) {
     window->ToggleDiagram();
     window->cmdRita_Click();
     window->Timer1().stop();
-    ui::Diagram& diagram = *window->DiagramWindow();
+    QWidget& diagram = *window->Window("Diagram");
     constexpr int kTicksPerRefresh = 450;
     for (int tick = 0; tick < 15000; ++tick) {
         Tick(*window);
     }
-    diagram.Refresh();
+    window->Refresh();
     QApplication::processEvents();
     for (auto _ : bench) {
         bench.PauseTiming();
@@ -102,7 +101,7 @@ void BM_DiagramRefreshAndRepaint(benchmark::State& bench) {
         }
         window->repaint(); // the main window's frame, not counted
         bench.ResumeTiming();
-        diagram.Refresh();
+        window->Refresh();
         QApplication::processEvents(); // the diagram's repaint
     }
 }

@@ -7,9 +7,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -20,8 +20,6 @@
 #include <utility>
 
 #include "Accessibility.h"
-#include "Diagram.h"
-#include "SerieDialog.h"
 #include "UiFixture.h"
 
 namespace vindeka::ui {
@@ -76,7 +74,7 @@ TEST_F(MainWindowFixture, EveryControlIsNamedInTheProgramsLanguageAndFollowsACha
         window->SetLanguage(language);
         const bool sv = language == Language::Swedish;
         for (const NameCase& c : kNames) {
-            QWidget* top = c.inDialog ? static_cast<QWidget*>(window->Dialog()) : window.get();
+            QWidget* top = c.inDialog ? window->Window("Indata") : window.get();
             auto* w = top->findChild<QWidget*>(QString::fromLatin1(c.control));
             ASSERT_NE(w, nullptr) << c.control;
             EXPECT_EQ(w->accessibleName(), QString::fromUtf8(sv ? c.swedish : c.english))
@@ -91,8 +89,7 @@ TEST_F(MainWindowFixture, EveryControlIsNamedInTheProgramsLanguageAndFollowsACha
             }
         }
         // Whatever takes the focus, a screen reader can name.
-        for (QWidget* top :
-             {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(window->Dialog())}) {
+        for (QWidget* top : {static_cast<QWidget*>(window.get()), window->Window("Indata")}) {
             for (QWidget* w : top->findChildren<QWidget*>()) {
                 if ((w->focusPolicy() & Qt::TabFocus) && w->window() == top) {
                     EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
@@ -107,9 +104,10 @@ TEST_F(MainWindowFixture, WindowsPictureAndAnnouncersHaveTheirRoles) {
         {window.get(), QAccessible::Window},
         {window->Surface(), QAccessible::Graphic},
         {window->Voice(), QAccessible::Notification},
-        {window->Dialog(), QAccessible::Dialog},
-        {window->Dialog()->Voice(), QAccessible::Notification},
-        {window->DiagramWindow(), QAccessible::Window},
+        {window->Window("Indata"), QAccessible::Dialog},
+        {window->Voice("Indata"), QAccessible::Notification},
+        {window->Window("Diagram"), QAccessible::Window},
+        {window->Window("Meddelande"), QAccessible::AlertMessage},
     };
     for (const auto& [object, role] : roles) {
         EXPECT_EQ(RoleOf(object), role) << object->objectName().toStdString();
@@ -149,7 +147,7 @@ TEST_F(MainWindowFixture, EachCommandIsSaidAndThePictureDescribedAnewAtOnce) {
     // The main window back after the dialog does not show its last sentence again, which a
     // screen reader would say once more.
     window->Ind_Click();
-    window->Dialog()->reject();
+    testing::DialogOf(*window, "Indata")->reject();
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->Voice()->isVisible());
 }
@@ -172,12 +170,12 @@ TEST_F(MainWindowFixture, TheCensusThatFindsHalfTheGasGoneSaysSoAtItsClockWake) 
 
 TEST_F(MainWindowFixture, ARefusalIsShownInItsBoxAndNotSaidTwice) {
     window->Ind_Click();
-    Indata& dialog = *window->Dialog();
+    QWidget& dialog = *window->Window("Indata");
     dialog.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("abc"));
-    dialog.OK_Click();
-    EXPECT_FALSE(dialog.LastMessage().isEmpty());
-    EXPECT_TRUE(dialog.Voice()->LastSaid().isEmpty());
-    EXPECT_FALSE(dialog.Voice()->isVisible());
+    testing::Press(*window, "Indata", "OK");
+    EXPECT_FALSE(testing::Message(*window).isEmpty());
+    EXPECT_TRUE(window->Voice("Indata")->LastSaid().isEmpty());
+    EXPECT_FALSE(window->Voice("Indata")->isVisible());
     EXPECT_TRUE(window->Model().TakeAnnouncements().empty());
 }
 
@@ -198,36 +196,36 @@ const EscCase kEscCases[] = {
     {"OmVindeka", [](frmMain& w) { return Named(&w, "cmdPaus"); },
      [](frmMain& w) -> QWidget* {
          w.ShowAbout();
-         return w.AboutBox();
+         return w.Window("OmVindeka");
      },
      [](frmMain& w) { return Named(&w, "cmdPaus"); }},
     {"Indata", [](frmMain& w) { return Named(&w, "Ind"); },
      [](frmMain& w) -> QWidget* {
          w.Ind_Click();
-         return w.Dialog();
+         return w.Window("Indata");
      },
      [](frmMain& w) { return Named(&w, "Ind"); }},
     {"KorSerie",
      [](frmMain& w) {
          w.ToggleDiagram();
-         return Named(w.DiagramWindow(), "KorSerieKnapp");
+         return w.Control("Diagram", "KorSerieKnapp");
      },
      [](frmMain& w) -> QWidget* {
-         w.DiagramWindow()->KorSerie_Click();
-         return w.DiagramWindow()->SeriesDialog();
+         testing::Press(w, "Diagram", "KorSerieKnapp");
+         return w.Window("KorSerie");
      },
-     [](frmMain& w) { return Named(w.DiagramWindow(), "KorSerieKnapp"); }},
+     [](frmMain& w) { return w.Control("Diagram", "KorSerieKnapp"); }},
     {"Refusal",
      [](frmMain& w) {
          w.Ind_Click();
-         return Named(w.Dialog(), "Text2");
+         return w.Control("Indata", "Text2");
      },
      [](frmMain& w) -> QWidget* {
-         qobject_cast<QLineEdit*>(Named(w.Dialog(), "Text2"))->setText(QStringLiteral("x"));
-         w.Dialog()->OK_Click();
-         return w.Dialog()->findChild<QMessageBox*>();
+         qobject_cast<QLineEdit*>(w.Control("Indata", "Text2"))->setText(QStringLiteral("x"));
+         testing::Press(w, "Indata", "OK");
+         return w.Window("Meddelande");
      },
-     [](frmMain& w) { return Named(w.Dialog(), "Text2"); }},
+     [](frmMain& w) { return w.Control("Indata", "Text2"); }},
 };
 
 class EscCloses : public MainWindowFixture, public ::testing::WithParamInterface<EscCase> {};

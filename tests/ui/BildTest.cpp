@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <cmath>
 
-#include "PictureStore.h"
 #include "UiFixture.h"
+#include "vindeka/drawing/FlaskPicture.h"
 #include "vindeka/drawing/ScreenMapping.h"
 #include "vindeka/model/Step.h"
 
@@ -204,10 +204,10 @@ TEST_F(BildSurface, TrajectoryShowsPathCrossLabelAndEndDot) {
 
 TEST_F(BildSurface, SwitchingToTheInvertedPictureAndBackRestoresTheStartPicture) {
     const QImage start = bild().Canvas().copy();
-    pixels().SetPicture(Find<PictureStore>("Bild3")->Picture());
+    pixels().SetPicture(FlaskPictureFor(true));
     EXPECT_EQ(At(200, 20), Grey(8)); // the base line now at rows 17-22
     EXPECT_EQ(At(200, 595), Grey(255));
-    pixels().SetPicture(Find<PictureStore>("Bild2")->Picture());
+    pixels().SetPicture(FlaskPictureFor(false));
     EXPECT_EQ(bild().Canvas(), start);
 }
 

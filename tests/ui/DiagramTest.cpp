@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
-#include <QMessageBox>
+#include <QLabel>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "Diagram.h"
 #include "ExactRun.h"
 #include "PlotView.h"
 #include "UiFixture.h"
@@ -52,8 +52,13 @@ std::vector<std::string> Appearance(QWidget* window) {
 }
 
 // The runs' plot as the diagram painted it last.
-const PlotDrawing& Plotted(const Diagram& diagram) {
-    return diagram.Plot()->Shown();
+const PlotDrawing& Plotted(const frmMain& window) {
+    return static_cast<const PlotView*>(window.Control("Diagram", "KorningarBild"))->Shown();
+}
+
+// The runs' table.
+QTableWidget* RunsTable(const frmMain& window) {
+    return qobject_cast<QTableWidget*>(window.Control("Diagram", "Tabell"));
 }
 
 // The key's name of a curve.
@@ -73,12 +78,12 @@ double Number(const QString& text) {
 
 TEST_F(MainWindowFixture, F2TogglesTheDiagramAndLeavesTheMainWindowAndTheDialogAsTheyWere) {
     window->Ind_Click(); // the dialog as it shows without the diagram
-    const std::vector<std::string> dialogBefore = Appearance(window->Dialog());
-    window->Dialog()->reject();
+    const std::vector<std::string> dialogBefore = Appearance(window->Window("Indata"));
+    DialogOf(*window, "Indata")->reject();
     window->cmdRita_Click();
     window->Timer1().stop();
     const std::vector<std::string> mainBefore = Appearance(window.get());
-    Diagram* diagram = window->DiagramWindow();
+    QWidget* diagram = window->Window("Diagram");
     ASSERT_FALSE(diagram->isVisible());
 
     QApplication::setActiveWindow(window.get());
@@ -88,10 +93,10 @@ TEST_F(MainWindowFixture, F2TogglesTheDiagramAndLeavesTheMainWindowAndTheDialogA
     for (int tick = 0; tick < 30; ++tick) {
         window->Timer1_Timer();
     }
-    diagram->Refresh();
+    window->Refresh();
     window->Ind_Click(); // the dialog with the diagram open
-    EXPECT_EQ(Appearance(window->Dialog()), dialogBefore);
-    window->Dialog()->reject();
+    EXPECT_EQ(Appearance(window->Window("Indata")), dialogBefore);
+    DialogOf(*window, "Indata")->reject();
 
     QApplication::setActiveWindow(window.get());
     QTest::keyClick(window.get(), Qt::Key_F2);
@@ -114,44 +119,48 @@ TEST_F(MainWindowFixture, F2TogglesTheDiagramAndLeavesTheMainWindowAndTheDialogA
     EXPECT_TRUE(Find<QLabel>("Label5")->toolTip().contains("F2"));
 }
 
+// "Om Vindeka" is a dialog built from its table: it holds the other windows still while it
+// is open, as its table says.
 TEST_F(MainWindowFixture, F1ShowsWhatTheProgramIsAndItsKeys) {
     QApplication::setActiveWindow(window.get());
     QTest::keyClick(window.get(), Qt::Key_F1);
-    QMessageBox* about = window->AboutBox();
+    QDialog* about = DialogOf(*window, "OmVindeka");
     ASSERT_TRUE(about->isVisible());
-    EXPECT_FALSE(about->isModal());
+    EXPECT_EQ(about->isModal(), AboutScreen().modal);
     EXPECT_EQ(about->windowTitle(), "Om Vindeka");
-    EXPECT_TRUE(about->text().contains("Vindeka 2.00"));
+    const auto text = [this](const char* name) {
+        return qobject_cast<QLabel*>(window->Control("OmVindeka", name))->text();
+    };
+    EXPECT_TRUE(text("OmVindekaRubrik").contains("Vindeka 2.00"));
     for (const char* words : {"E-kolv", "F1", "F2", "Grahams lag"}) {
-        EXPECT_TRUE(about->informativeText().contains(QString::fromUtf8(words))) << words;
+        EXPECT_TRUE(text("OmVindekaText").contains(QString::fromUtf8(words))) << words;
     }
 }
 
 TEST_F(MainWindowFixture, EveryCensusAddsItsPointToTheCurve) {
     window->ToggleDiagram();
-    Diagram& diagram = *window->DiagramWindow();
     window->cmdRita_Click();
     window->Timer1().stop();
     for (int census = 1; census <= 3; ++census) {
         for (int tick = 1; tick <= 9; ++tick) {
             window->Timer1_Timer();
         }
-        diagram.Refresh();
-        ASSERT_EQ(Plotted(diagram).curves.at(0).points.size(), census - 1);
+        window->Refresh();
+        ASSERT_EQ(Plotted(*window).curves.at(0).points.size(), census - 1);
         window->Timer1_Timer(); // the tenth: the census
-        diagram.Refresh();
-        ASSERT_EQ(Plotted(diagram).curves.at(0).points.size(), census);
+        window->Refresh();
+        ASSERT_EQ(Plotted(*window).curves.at(0).points.size(), census);
         // The point is what the main window shows: the time and the mole fraction.
-        const QPointF point =
-            Value(Plotted(diagram), window->Model().TimeAxisShown(),
-                  window->Model().FractionAxisShown(), Plotted(diagram).curves[0].points.back());
+        const QPointF point = Value(Plotted(*window), window->Model().Diagram().TimeAxisShown(),
+                                    window->Model().Diagram().FractionAxisShown(),
+                                    Plotted(*window).curves[0].points.back());
         EXPECT_NEAR(point.x(), Number(Text("Tidruta")), 1e-9 * Number(Text("Tidruta")));
         EXPECT_NEAR(point.y(), Number(Text("NB")), 1e-6);
     }
     // Before the dialog is first confirmed the clock runs with the time scale of an 8 mm by
     // 100 mm tube, and the curve says so.
-    EXPECT_TRUE(CurveName(Plotted(diagram), 0).starts_with("Koldioxid, d = 8 mm, L = 100 mm"));
-    EXPECT_EQ(Plotted(diagram).curves[0].colour.alpha, 255);
+    EXPECT_TRUE(CurveName(Plotted(*window), 0).starts_with("Koldioxid, d = 8 mm, L = 100 mm"));
+    EXPECT_EQ(Plotted(*window).curves[0].colour.alpha, 255);
 
     // A new start keeps the old curve, faint, beside the new one.
     window->cmdRita_Click();
@@ -159,17 +168,17 @@ TEST_F(MainWindowFixture, EveryCensusAddsItsPointToTheCurve) {
     for (int tick = 1; tick <= 10; ++tick) {
         window->Timer1_Timer();
     }
-    diagram.Refresh();
-    ASSERT_EQ(Plotted(diagram).curves.size(), 2);
-    EXPECT_LT(Plotted(diagram).curves[0].colour.alpha, 255);
-    EXPECT_EQ(Plotted(diagram).curves[0].points.size(), 3);
-    EXPECT_EQ(Plotted(diagram).curves[1].points.size(), 1);
-    EXPECT_EQ(diagram.Table()->rowCount(), 2);
+    window->Refresh();
+    ASSERT_EQ(Plotted(*window).curves.size(), 2);
+    EXPECT_LT(Plotted(*window).curves[0].colour.alpha, 255);
+    EXPECT_EQ(Plotted(*window).curves[0].points.size(), 3);
+    EXPECT_EQ(Plotted(*window).curves[1].points.size(), 1);
+    EXPECT_EQ(RunsTable(*window)->rowCount(), 2);
 
-    diagram.Rensa_Click();
-    ASSERT_EQ(Plotted(diagram).curves.size(), 1);
-    EXPECT_EQ(Plotted(diagram).curves[0].points.size(), 1);
-    EXPECT_EQ(diagram.Table()->rowCount(), 1);
+    Press(*window, "Diagram", "Rensa");
+    ASSERT_EQ(Plotted(*window).curves.size(), 1);
+    EXPECT_EQ(Plotted(*window).curves[0].points.size(), 1);
+    EXPECT_EQ(RunsTable(*window)->rowCount(), 1);
 }
 
 TEST_F(MainWindowFixture, LongCurveIsPlottedThinnedButWhole) {
@@ -178,23 +187,22 @@ TEST_F(MainWindowFixture, LongCurveIsPlottedThinnedButWhole) {
     for (int i = 0; i < 1500; ++i) {
         history.AddCensus({2.0 * i, 0.5, 40, 80});
     }
-    Diagram& diagram = *window->DiagramWindow();
-    diagram.Refresh();
+    window->Refresh();
     // 1500 points: every 4th is plotted, from the first on.
-    const Axis time = window->Model().TimeAxisShown();
-    const Axis fraction = window->Model().FractionAxisShown();
-    const std::vector<PlotPoint>& points = Plotted(diagram).curves.at(0).points;
+    const Axis time = window->Model().Diagram().TimeAxisShown();
+    const Axis fraction = window->Model().Diagram().FractionAxisShown();
+    const std::vector<PlotPoint>& points = Plotted(*window).curves.at(0).points;
     ASSERT_EQ(points.size(), 375);
     const auto seconds = [&](std::size_t i) {
-        return Value(Plotted(diagram), time, fraction, points[i]).x();
+        return Value(Plotted(*window), time, fraction, points[i]).x();
     };
     EXPECT_NEAR(seconds(0), 0, 1e-9);
     EXPECT_NEAR(seconds(1), 8, 1e-9);
     EXPECT_NEAR(seconds(374), 2.0 * 1496, 1e-9);
 
     history.AddCensus({3000, 0.5, 40, 80});
-    diagram.Refresh();
-    EXPECT_EQ(Plotted(diagram).curves.at(0).points.size(), 376);
+    window->Refresh();
+    EXPECT_EQ(Plotted(*window).curves.at(0).points.size(), 376);
 }
 
 TEST_F(MainWindowFixture, TableAndClipboardWriteTheUsersDecimalSeparator) {
@@ -203,21 +211,20 @@ TEST_F(MainWindowFixture, TableAndClipboardWriteTheUsersDecimalSeparator) {
     RunHistory& history = window->History();
     AddExactRun(history, {2, 0.5, 10, 200}, 1000);
     AddExactRun(history, {1, 0.5, 10, 200}, 301.6);
-    Diagram& diagram = *window->DiagramWindow();
-    diagram.Refresh();
+    window->Refresh();
 
-    QTableWidget& table = *diagram.Table();
+    QTableWidget& table = *RunsTable(*window);
     ASSERT_EQ(table.rowCount(), 2);
     EXPECT_EQ(table.item(1, 0)->text(), "Helium");
     EXPECT_EQ(table.item(1, 1)->text(), "4,003");
     EXPECT_EQ(table.item(1, 6)->text(), "0,302");
     EXPECT_EQ(table.item(1, 7)->text(), "0,302");
     // The fraction axis's texts with the user's separator.
-    const std::vector<PlotText>& texts = Plotted(diagram).texts;
+    const std::vector<PlotText>& texts = Plotted(*window).texts;
     EXPECT_TRUE(
         std::any_of(texts.begin(), texts.end(), [](const PlotText& t) { return t.text == "0,2"; }));
 
-    diagram.Kopiera_Click();
+    Press(*window, "Diagram", "Kopiera");
     const QString copied = QApplication::clipboard()->text();
     // Half-lives 1000 s and 301.6 s as made; their errors about 1.4 / sqrt(80) of them; the
     // ratio 301.6 / 1000 and Graham's sqrt(4.003 / 44.01) = 0.3016, both to three decimals.

@@ -38,7 +38,7 @@ TEST_P(GoldenBild, ShowsTheSamePixelsAsBefore) {
         window->Ind_Click();
         auto* combo = Find<QComboBox>("Combo1");
         combo->setCurrentIndex(combo->findText(QStringLiteral("Helium")));
-        window->Dialog()->OK_Click();
+        Press(*window, "Indata", "OK");
     }
     if (g.ticks >= 0) {
         window->cmdRita_Click();

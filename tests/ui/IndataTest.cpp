@@ -4,12 +4,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <string>
 #include <vector>
 
-#include "Diagram.h"
 #include "UiFixture.h"
 #include "vindeka/model/Step.h"
 
@@ -20,7 +18,10 @@ using testing::MainWindowFixture;
 
 class IndataFixture : public MainWindowFixture {
 protected:
-    Indata& dialog() { return *window->Dialog(); }
+    QDialog& dialog() { return *testing::DialogOf(*window, "Indata"); }
+    void OK() { testing::Press(*window, "Indata", "OK"); }
+    QString Message() const { return testing::Message(*window); }
+    void CloseMessage() { testing::CloseMessage(*window); }
     template <typename T = QWidget> T* InDialog(const char* name) {
         T* found = dialog().findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
@@ -37,7 +38,7 @@ protected:
         Field(0)->setText(v);
         Field(1)->setText(d);
         Field(2)->setText(l);
-        dialog().OK_Click();
+        OK();
     }
 };
 
@@ -79,22 +80,22 @@ TEST_F(IndataFixture, IsTheOnlyWindowShownAndTheDiagramComesBackAfter) {
     for (const bool confirm : {true, false}) {
         window->ToggleDiagram();
         window->ShowAbout();
-        ASSERT_TRUE(window->DiagramWindow()->isVisible());
+        ASSERT_TRUE(window->Window("Diagram")->isVisible());
         window->Ind_Click();
-        EXPECT_FALSE(window->DiagramWindow()->isVisible()) << confirm;
-        EXPECT_FALSE(window->AboutBox()->isVisible()) << confirm;
+        EXPECT_FALSE(window->Window("Diagram")->isVisible()) << confirm;
+        EXPECT_FALSE(window->Window("OmVindeka")->isVisible()) << confirm;
         if (confirm) {
-            dialog().OK_Click();
+            OK();
         } else {
             dialog().reject();
         }
         EXPECT_TRUE(window->isVisible()) << confirm;
-        EXPECT_TRUE(window->DiagramWindow()->isVisible()) << confirm;
+        EXPECT_TRUE(window->Window("Diagram")->isVisible()) << confirm;
 
         window->ToggleDiagram(); // closed before the dialog: stays closed after it
         window->Ind_Click();
         dialog().reject();
-        EXPECT_FALSE(window->DiagramWindow()->isVisible()) << confirm;
+        EXPECT_FALSE(window->Window("Diagram")->isVisible()) << confirm;
     }
 }
 
@@ -160,26 +161,28 @@ TEST_P(RefusedTexts, KeepTheDialogOpenAndChangeNothing) {
 
     window->Ind_Click();
     Field(field)->setText(QString::fromUtf8(bad.text));
-    dialog().OK_Click();
+    OK();
 
     EXPECT_TRUE(dialog().isVisible());
     EXPECT_FALSE(window->isVisible());
     const QStringList names = {"volym", "innerdiameter", "längd"};
-    EXPECT_TRUE(dialog().LastMessage().contains(names[field]))
-        << dialog().LastMessage().toStdString();
+    EXPECT_TRUE(Message().contains(names[field])) << Message().toStdString();
     // The message says what is wrong and shows a number of the right form for that field,
     // written with the locale's separator; an unreadable text also names the separator.
     const char* examples[2][3] = {{"0.5", "7.5", "150.5"}, {"0,5", "7,5", "150,5"}};
     const QString example =
         QStringLiteral("till exempel %1.").arg(examples[bad.swedish ? 1 : 0][field]);
-    EXPECT_TRUE(dialog().LastMessage().contains(example)) << dialog().LastMessage().toStdString();
+    EXPECT_TRUE(Message().contains(example)) << Message().toStdString();
     const char* problems[] = {"är tomt", "kan inte läsas som ett tal", "för stort eller för litet"};
-    EXPECT_TRUE(dialog().LastMessage().contains(QString::fromUtf8(problems[bad.kind])))
-        << dialog().LastMessage().toStdString();
+    EXPECT_TRUE(Message().contains(QString::fromUtf8(problems[bad.kind])))
+        << Message().toStdString();
     if (bad.kind == kUnreadable) {
         const QString form = bad.swedish ? "med decimalkomma," : "med decimalpunkt,";
-        EXPECT_TRUE(dialog().LastMessage().contains(form)) << dialog().LastMessage().toStdString();
+        EXPECT_TRUE(Message().contains(form)) << Message().toStdString();
     }
+    // Once the message box is closed, the field to put right has the focus with its text
+    // selected for typing over.
+    CloseMessage();
     EXPECT_EQ(dialog().focusWidget(), Field(field));
     EXPECT_EQ(Field(field)->selectedText(), Field(field)->text());
     EXPECT_EQ(s.TimeScale, timeScale);
@@ -193,10 +196,10 @@ TEST_P(RefusedTexts, KeepTheDialogOpenAndChangeNothing) {
 
     // Put right, the same dialog confirms.
     Field(field)->setText(bad.swedish ? "7,5" : "7.5");
-    dialog().OK_Click();
+    OK();
     EXPECT_FALSE(dialog().isVisible());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(dialog().LastMessage().isEmpty());
+    EXPECT_TRUE(Message().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -221,13 +224,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(IndataFixture, ZeroDiameterAndUncomputableInputsAreRefused) {
     Confirm(2, "0.5", "0", "200");
     EXPECT_TRUE(dialog().isVisible());
-    EXPECT_TRUE(dialog().LastMessage().contains("innerdiameter"));
+    EXPECT_TRUE(Message().contains("innerdiameter"));
+    CloseMessage();
     EXPECT_EQ(dialog().focusWidget(), Field(1));
     Confirm(2, "0.5", "1E-200", "200");
     EXPECT_TRUE(dialog().isVisible());
+    CloseMessage();
     EXPECT_EQ(dialog().focusWidget(), Field(1));
     Confirm(2, "1E+40", "10", "200");
     EXPECT_TRUE(dialog().isVisible());
+    CloseMessage();
     EXPECT_EQ(dialog().focusWidget(), Field(0));
     EXPECT_EQ(window->State().TimeScale, 10);
     EXPECT_EQ(window->State().WeightChange, 0.3049604999999999);

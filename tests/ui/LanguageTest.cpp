@@ -5,21 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "Diagram.h"
 #include "Fonts.h"
 #include "PlotView.h"
-#include "SerieDialog.h"
 #include "Texts.h"
-#include "Twips.h"
 #include "UiFixture.h"
 #include "vindeka/diagram/RunTable.h"
 
@@ -28,8 +26,8 @@ namespace {
 
 // Every text the program's windows show now, one line per widget or item, by window.
 std::vector<std::string> ShownTexts(frmMain& window) {
-    QWidgetList windows{&window, window.Dialog(), window.DiagramWindow(),
-                        window.DiagramWindow()->SeriesDialog(), window.AboutBox()};
+    QWidgetList windows{&window, window.Window("Indata"), window.Window("Diagram"),
+                        window.Window("KorSerie"), window.Window("OmVindeka")};
     std::vector<std::string> lines;
     for (QWidget* top : windows) {
         lines.push_back(top->windowTitle().toStdString());
@@ -50,9 +48,6 @@ std::vector<std::string> ShownTexts(frmMain& window) {
             }
             lines.push_back(w->objectName().toStdString() + ": " + text.toStdString());
         }
-    }
-    if (auto* box = qobject_cast<QMessageBox*>(window.AboutBox())) {
-        lines.push_back(box->text().toStdString() + box->informativeText().toStdString());
     }
     return lines;
 }
@@ -75,8 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Language, BothLanguages,
 
 TEST_P(BothLanguages, EveryWindowShowsTheCataloguesTexts) {
     for (const Screen* screen : {&MainWindowScreen(), &IndataScreen()}) {
-        QWidget* top =
-            screen == &IndataScreen() ? static_cast<QWidget*>(window->Dialog()) : window.get();
+        QWidget* top = screen == &IndataScreen() ? window->Window("Indata") : window.get();
         EXPECT_EQ(top->windowTitle(), T(screen->title));
         for (const Control& c : screen->controls) {
             if (c.caption) {
@@ -86,25 +80,28 @@ TEST_P(BothLanguages, EveryWindowShowsTheCataloguesTexts) {
             }
         }
     }
-    auto* combo = window->Dialog()->findChild<QComboBox*>("Combo1");
+    auto* combo = window->Window("Indata")->findChild<QComboBox*>("Combo1");
     for (int gas = 0; gas < kGasCount; ++gas) {
         EXPECT_EQ(combo->itemText(gas).toStdString(), GasName(gas, GetParam()));
     }
-    Diagram& diagram = *window->DiagramWindow();
-    EXPECT_EQ(diagram.windowTitle(), T(Msg::DiagramTitle));
-    EXPECT_EQ(diagram.Tabs()->tabText(1), T(Msg::SeriesTab));
-    EXPECT_EQ(diagram.Table()->horizontalHeaderItem(0)->text().toStdString(),
+    EXPECT_EQ(window->Window("Diagram")->windowTitle(), T(Msg::DiagramTitle));
+    EXPECT_EQ(qobject_cast<QTabWidget*>(window->Control("Diagram", "Flikar"))->tabText(1),
+              T(Msg::SeriesTab));
+    EXPECT_EQ(qobject_cast<QTableWidget*>(window->Control("Diagram", "Tabell"))
+                  ->horizontalHeaderItem(0)
+                  ->text()
+                  .toStdString(),
               RunTableHeading(GetParam())[0]);
-    EXPECT_EQ(diagram.SeriesDialog()->windowTitle(), T(Msg::SeriesTitle));
-    EXPECT_EQ(window->AboutBox()->windowTitle(), T(Msg::AboutTitle));
+    EXPECT_EQ(window->Window("KorSerie")->windowTitle(), T(Msg::SeriesTitle));
+    EXPECT_EQ(window->Window("OmVindeka")->windowTitle(), T(Msg::AboutTitle));
 }
 
 // A refusal speaks the window's language too.
 TEST_P(BothLanguages, ARefusalSpeaksTheWindowsLanguage) {
     window->Ind_Click();
-    window->Dialog()->findChild<QLineEdit*>("Text1")->setText("abc");
-    window->Dialog()->OK_Click();
-    const QString message = window->Dialog()->LastMessage();
+    window->Window("Indata")->findChild<QLineEdit*>("Text1")->setText("abc");
+    Press(*window, "Indata", "OK");
+    const QString message = Message(*window);
     for (const Msg words : {Msg::VolumeField, Msg::DecimalPoint}) {
         EXPECT_TRUE(message.contains(T(words))) << message.toStdString();
     }
@@ -115,9 +112,10 @@ struct CaptionLayout {
     bool fits = false;
     int lines = 0;
 };
-CaptionLayout LayOut(const Control& c, const QString& caption) {
+CaptionLayout LayOut(const Screen& screen, const Control& c, const QString& caption) {
     const QFontMetrics metrics(SansFont(c.fontPixels, c.bold));
-    QRect area = TwipsRect(c.box);
+    const PixelBox box = PlacedPixels(screen, c, screen.box.width, screen.box.height);
+    QRect area(0, 0, box.width, box.height);
     int flags = Qt::TextWordWrap;
     if (c.kind == ControlKind::Button) {
         area.adjust(3, 3, -3, -3); // the caption's margin inside the button
@@ -137,8 +135,8 @@ TEST(Captions, FitTheirBoxesInEitherLanguageWithTheRealFonts) {
             if (!c.caption) {
                 continue;
             }
-            const CaptionLayout swedish = LayOut(c, Tr(*c.caption, Language::Swedish));
-            const CaptionLayout english = LayOut(c, Tr(*c.caption, Language::English));
+            const CaptionLayout swedish = LayOut(*screen, c, Tr(*c.caption, Language::Swedish));
+            const CaptionLayout english = LayOut(*screen, c, Tr(*c.caption, Language::English));
             EXPECT_TRUE(swedish.fits) << c.name << " in Swedish";
             EXPECT_TRUE(english.fits)
                 << c.name << " in English: " << Text(*c.caption, Language::English);
@@ -162,42 +160,42 @@ TEST(LanguageChoice, TurnsEveryWindowAndKeepsWhatTheProgramHolds) {
         window.Timer1_Timer();
     }
     window.ToggleDiagram();
-    window.DiagramWindow()->Refresh();
-    window.DiagramWindow()->KorSerie_Click();
-    auto* runs = window.DiagramWindow()->SeriesDialog()->findChild<QLineEdit*>("Antal");
+    window.Refresh();
+    Press(window, "Diagram", "KorSerieKnapp");
+    auto* runs = window.Window("KorSerie")->findChild<QLineEdit*>("Antal");
     runs->setText("7"); // typed, not yet started
     const std::vector<std::string> swedish = ShownTexts(window);
     const std::string time = window.Model().TimeText(), weight = window.Model().WeightText();
     const long long ticks = window.Model().TicksDone();
 
     window.ShowAbout();
-    window.AboutBox()->findChild<QPushButton*>("Sprak-en")->click();
-    EXPECT_TRUE(window.AboutBox()->isVisible()); // again, now in English
-    EXPECT_EQ(window.AboutBox()->windowTitle(), Tr(Msg::AboutTitle, Language::English));
+    Press(window, "OmVindeka", "Sprak-en");
+    EXPECT_TRUE(window.Window("OmVindeka")->isVisible()); // still, now in English
+    EXPECT_EQ(window.Window("OmVindeka")->windowTitle(), Tr(Msg::AboutTitle, Language::English));
     EXPECT_EQ(window.windowTitle(), Tr(Msg::MainTitle, Language::English));
     EXPECT_EQ(window.findChild<QPushButton*>("cmdRita")->text(),
               Tr(Msg::StartButton, Language::English));
-    EXPECT_EQ(window.Dialog()->findChild<QLabel*>("Label2")->text(),
+    EXPECT_EQ(window.Window("Indata")->findChild<QLabel*>("Label2")->text(),
               Tr(Msg::VolumeCaption, Language::English));
     // The curve's name in the key, and the plot's title.
-    const std::vector<PlotText>& plotted = window.DiagramWindow()->Plot()->Shown().texts;
+    const std::vector<PlotText>& plotted =
+        static_cast<const PlotView*>(window.Control("Diagram", "KorningarBild"))->Shown().texts;
     for (const std::string_view text : {GasName(kDefaultGasIndex, Language::English),
                                         Text(Msg::RunsChartTitle, Language::English)}) {
         EXPECT_TRUE(std::any_of(plotted.begin(), plotted.end(), [&](const PlotText& t) {
             return t.text.starts_with(text);
         })) << text;
     }
-    EXPECT_EQ(window.DiagramWindow()->SeriesDialog()->windowTitle(),
-              Tr(Msg::SeriesTitle, Language::English));
+    EXPECT_EQ(window.Window("KorSerie")->windowTitle(), Tr(Msg::SeriesTitle, Language::English));
     EXPECT_EQ(runs->text(), "7");
     EXPECT_EQ(window.Model().TimeText(), time);
     EXPECT_EQ(window.Model().WeightText(), weight);
     EXPECT_EQ(window.Model().TicksDone(), ticks);
-    EXPECT_TRUE(window.DiagramWindow()->isVisible());
+    EXPECT_TRUE(window.Window("Diagram")->isVisible());
     EXPECT_TRUE(window.Model().Commands().runStarted);
 
-    window.AboutBox()->findChild<QPushButton*>("Sprak-sv")->click();
-    window.AboutBox()->done(QMessageBox::Ok);
+    Press(window, "OmVindeka", "Sprak-sv");
+    DialogOf(window, "OmVindeka")->done(QDialog::Accepted);
     EXPECT_EQ(ShownTexts(window), swedish);
 }
 

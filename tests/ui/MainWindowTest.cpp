@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "PictureStore.h"
 #include "TestDoubles.h"
 #include "UiFixture.h"
 #include "vindeka/model/Step.h"
@@ -105,7 +104,7 @@ TEST_F(MainWindowFixture, WindowFrameLinesAndHiddenParts) {
     EXPECT_LE(window->Timer1().interval(), 33);
     EXPECT_EQ(window->Timer1().timerType(), Qt::PreciseTimer);
     EXPECT_EQ(window->focusWidget(), Find("cmdRita"));
-    EXPECT_FALSE(window->Dialog()->isVisible());
+    EXPECT_FALSE(window->Window("Indata")->isVisible());
     EXPECT_EQ(window->State().ScreenOriginY, 8770);
     EXPECT_EQ(window->State().ScreenScaleY, -5400);
     EXPECT_EQ(window->State().WeightChange, 0.3049604999999999);
@@ -131,7 +130,7 @@ TEST_P(CommandStates, SwitchTheClockAndTheLabel) {
     EXPECT_EQ(window->Timer1().isActive(), GetParam().clock);
     EXPECT_EQ(StartLabel()->isVisible(), GetParam().label);
     EXPECT_EQ(window->isVisible(), GetParam().mainShown);
-    EXPECT_EQ(window->Dialog()->isVisible(), !GetParam().mainShown);
+    EXPECT_EQ(window->Window("Indata")->isVisible(), !GetParam().mainShown);
     EXPECT_EQ(Find("Command1")->isEnabled(), GetParam().continueEnabled);
 }
 
@@ -176,18 +175,18 @@ TEST_F(MainWindowFixture, ExitEndsTheProgramFromEveryState) {
     window->Command2_Click();
     EXPECT_FALSE(window->Timer1().isActive());
     EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(window->Dialog()->isVisible());
+    EXPECT_FALSE(window->Window("Indata")->isVisible());
 
     Open();
     window->Ind_Click();
     window->Command2_Click();
-    EXPECT_FALSE(window->Dialog()->isVisible());
+    EXPECT_FALSE(window->Window("Indata")->isVisible());
 
     Open();
     window->cmdRita_Click();
     window->close(); // through the window frame
     EXPECT_FALSE(window->Timer1().isActive());
-    EXPECT_FALSE(window->Dialog()->isVisible());
+    EXPECT_FALSE(window->Window("Indata")->isVisible());
 }
 
 // Started, then stopped for ticks by hand: 75 molecules of the original gas and 125 of air

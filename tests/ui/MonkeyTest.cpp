@@ -11,9 +11,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <cstdlib>
@@ -25,8 +26,6 @@
 #include <vector>
 
 #include "Bild.h"
-#include "Diagram.h"
-#include "Indata.h"
 #include "PlotView.h"
 #include "frmMain.h"
 
@@ -74,7 +73,7 @@ public:
     std::string Check() {
         std::ostringstream wrong;
         const bool main = window_->isVisible();
-        const bool dialog = window_->Dialog()->isVisible();
+        const bool dialog = window_->Window("Indata")->isVisible();
         if (main == dialog) {
             wrong << "shown: frmMain " << main << ", Indata " << dialog << "; ";
         }
@@ -140,18 +139,21 @@ private:
     // When shown, the diagram has one curve and one table row per run of the history, and a
     // curve holds the run's points, thinned as far as needed and no further.
     void CheckDiagram(std::ostringstream& wrong) {
-        Diagram& diagram = *window_->DiagramWindow();
-        if (!diagram.isVisible()) {
+        if (!window_->Window("Diagram")->isVisible()) {
             return;
         }
-        diagram.Refresh();
+        window_->Refresh();
         const auto runs = window_->History().Runs();
-        const std::vector<PlotLine>& series = diagram.Plot()->Shown().curves;
-        if (series.size() != runs.size() ||
-            diagram.Table()->rowCount() != static_cast<int>(runs.size()) ||
+        const std::vector<PlotLine>& series =
+            static_cast<const PlotView*>(window_->Control("Diagram", "KorningarBild"))
+                ->Shown()
+                .curves;
+        const QTableWidget& table =
+            *qobject_cast<QTableWidget*>(window_->Control("Diagram", "Tabell"));
+        if (series.size() != runs.size() || table.rowCount() != static_cast<int>(runs.size()) ||
             runs.size() > RunHistory::kMaxEarlierRuns + 1) {
-            wrong << "diagram: " << series.size() << " curves, " << diagram.Table()->rowCount()
-                  << " rows for " << runs.size() << " runs; ";
+            wrong << "diagram: " << series.size() << " curves, " << table.rowCount() << " rows for "
+                  << runs.size() << " runs; ";
             return;
         }
         for (std::size_t i = 0; i < runs.size(); ++i) {
@@ -235,13 +237,13 @@ private:
         } else if (choice < 104) {
             log_.push_back("F1");
             window_->ShowAbout();
-            window_->AboutBox()->done(QMessageBox::Ok);
+            qobject_cast<QDialog*>(window_->Window("OmVindeka"))->done(QDialog::Accepted);
         } else if (choice < 105) {
             log_.push_back("Rensa");
-            window_->DiagramWindow()->Rensa_Click();
+            window_->Act("Diagram", "Rensa", ActionKind::Click);
         } else {
             log_.push_back("Kopiera");
-            window_->DiagramWindow()->Kopiera_Click();
+            window_->Act("Diagram", "Kopiera", ActionKind::Click);
         }
     }
 
@@ -279,7 +281,7 @@ private:
     }
 
     void ActOnDialog() {
-        Indata& dialog = *window_->Dialog();
+        QDialog& dialog = *qobject_cast<QDialog*>(window_->Window("Indata"));
         refusalProblem_.clear();
         const int choice = Pick(100);
         if (choice < 15) {
@@ -300,13 +302,15 @@ private:
                 if (!(Take() == before)) {
                     refusalProblem_ = "a refused input changed something; ";
                 }
-                if (dialog.LastMessage().isEmpty()) {
+                auto* message = qobject_cast<QDialog*>(window_->Window("Meddelande"));
+                if (!message->isVisible() ||
+                    qobject_cast<QLabel*>(window_->Control("Meddelande", "MeddelandeText"))
+                        ->text()
+                        .isEmpty()) {
                     refusalProblem_ += "refused without a message; ";
                 }
                 // The user reads the message and closes it.
-                for (QMessageBox* box : dialog.findChildren<QMessageBox*>()) {
-                    box->done(QMessageBox::Ok);
-                }
+                message->reject();
                 log_.push_back("close message");
             }
             clockExpected_ = false;

@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -13,8 +12,6 @@
 #include <vector>
 
 #include "Accessibility.h"
-#include "Diagram.h"
-#include "SerieDialog.h"
 #include "UiFixture.h"
 
 namespace vindeka::ui {
@@ -24,8 +21,13 @@ using testing::MainWindowFixture;
 
 class SerieFixture : public MainWindowFixture {
 protected:
-    Diagram& diagram() { return *window->DiagramWindow(); }
-    SerieDialog& dialog() { return *diagram().SeriesDialog(); }
+    QWidget& diagram() { return *window->Window("Diagram"); }
+    QDialog& dialog() { return *testing::DialogOf(*window, "KorSerie"); }
+    bool Running() const { return window->Model().Series().Running(); }
+    void Run() { testing::Press(*window, "KorSerie", "Kor"); }
+    QTableWidget* Table(const char* name) {
+        return qobject_cast<QTableWidget*>(window->Control("Diagram", name));
+    }
     template <typename T = QWidget> T* InDialog(const char* name) {
         T* found = dialog().findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
@@ -33,27 +35,19 @@ protected:
     }
     void Open() {
         window->ToggleDiagram();
-        diagram().KorSerie_Click();
+        testing::Press(*window, "Diagram", "KorSerieKnapp");
     }
     // Waits (up to a generous limit, the machine may be loaded) until the series has ended.
     bool WaitUntilEnded() {
-        return QTest::qWaitFor([this] { return !dialog().Running(); }, kLimitMilliseconds);
+        return QTest::qWaitFor([this] { return !Running(); }, kLimitMilliseconds);
     }
     // Waits, as long, until the running series has finished at least one run.
     bool WaitUntilARunFinished() {
         return QTest::qWaitFor(
-            [this] { return dialog().Runner() != nullptr && dialog().Runner()->Done() > 0; },
+            [this] { return window->SeriesRuns() != nullptr && window->SeriesRuns()->Done() > 0; },
             kLimitMilliseconds);
     }
     static constexpr int kLimitMilliseconds = 60000;
-    void TearDown() override {
-        for (QWidget* w : QApplication::allWidgets()) {
-            if (auto* box = qobject_cast<QMessageBox*>(w)) {
-                box->done(QMessageBox::Ok);
-            }
-        }
-        MainWindowFixture::TearDown();
-    }
 };
 
 TEST_F(SerieFixture, OpensWithTheGasOfIndataAndAnotherTwentyRunsAndASeed) {
@@ -97,10 +91,11 @@ TEST_P(SerieRefusals, SayWhyAndStartNothing) {
     }
     InDialog<QLineEdit>("Antal")->setText(QString::fromUtf8(e.runs));
     InDialog<QLineEdit>("Fro")->setText(QString::fromUtf8(e.seed));
-    dialog().Kor_Click();
-    EXPECT_FALSE(dialog().Running());
-    EXPECT_TRUE(dialog().LastMessage().contains(QString::fromUtf8(e.message)))
-        << dialog().LastMessage().toStdString();
+    Run();
+    EXPECT_FALSE(Running());
+    const QString message = testing::Message(*window);
+    EXPECT_TRUE(message.contains(QString::fromUtf8(e.message))) << message.toStdString();
+    testing::CloseMessage(*window); // the field to put right has the focus once it is read
     EXPECT_EQ(dialog().focusWidget(), InDialog(e.field));
 }
 
@@ -120,12 +115,15 @@ TEST_F(SerieFixture, ASeriesShowsItsTableInTheDiagramAndCopiesIt) {
     Open();
     InDialog<QLineEdit>("Antal")->setText("1");
     InDialog<QLineEdit>("Fro")->setText("7");
-    dialog().Kor_Click();
-    ASSERT_TRUE(dialog().Running());
+    Run();
+    ASSERT_TRUE(Running());
     ASSERT_TRUE(WaitUntilEnded());
     EXPECT_FALSE(dialog().isVisible());
-    EXPECT_EQ(diagram().Tabs()->currentWidget()->objectName(), "Serie");
-    QTableWidget& table = *diagram().Table("SerieTabell");
+    EXPECT_EQ(qobject_cast<QTabWidget*>(window->Control("Diagram", "Flikar"))
+                  ->currentWidget()
+                  ->objectName(),
+              "Serie");
+    QTableWidget& table = *Table("SerieTabell");
     ASSERT_EQ(table.rowCount(), 2);
     // The gas of Indata first, as the reference.
     EXPECT_EQ(table.item(0, 0)->text(), "Koldioxid");
@@ -138,7 +136,7 @@ TEST_F(SerieFixture, ASeriesShowsItsTableInTheDiagramAndCopiesIt) {
     };
     EXPECT_EQ(horizontal(0), Qt::AlignLeft);
     EXPECT_EQ(horizontal(7), Qt::AlignRight);
-    diagram().Kopiera_Click();
+    testing::Press(*window, "Diagram", "Kopiera");
     const QString copied = QApplication::clipboard()->text();
     EXPECT_TRUE(copied.startsWith("Gas\tn\tt½ medel / s\t")) << copied.toStdString();
     EXPECT_TRUE(copied.contains("\nHelium\t1\t")) << copied.toStdString();
@@ -155,21 +153,21 @@ TEST_F(SerieFixture, ASeriesShowsItsTableInTheDiagramAndCopiesIt) {
 TEST_F(SerieFixture, CancelStopsTheSeriesAndShowsWhatFinished) {
     Open();
     InDialog<QLineEdit>("Antal")->setText("100");
-    dialog().Kor_Click();
-    ASSERT_TRUE(dialog().Running());
+    Run();
+    ASSERT_TRUE(Running());
     ASSERT_TRUE(WaitUntilARunFinished()); // cancelled halfway, with something to show
-    dialog().Avbryt_Click();
+    testing::Press(*window, "KorSerie", "Avbryt");
     ASSERT_TRUE(WaitUntilEnded());
-    EXPECT_EQ(dialog().Runner(), nullptr); // nothing left running
+    EXPECT_EQ(window->SeriesRuns(), nullptr); // nothing left running
     EXPECT_TRUE(diagram().findChild<QLabel*>("SerieRubrik")->text().startsWith("Avbruten serie: "));
-    EXPECT_EQ(diagram().Table("SerieTabell")->rowCount(), 2);
+    EXPECT_EQ(Table("SerieTabell")->rowCount(), 2);
 }
 
 TEST_F(SerieFixture, EndingTheProgramStopsARunningSeries) {
     Open();
     InDialog<QLineEdit>("Antal")->setText("100");
-    dialog().Kor_Click();
-    ASSERT_TRUE(dialog().Running());
+    Run();
+    ASSERT_TRUE(Running());
     window.reset(); // the windows go, and with them the series: its workers are stopped
     SUCCEED();
 }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +17,6 @@
 #include <vector>
 
 #include "Bild.h"
-#include "Indata.h"
 #include "frmMain.h"
 
 namespace vindeka::ui::testing {
@@ -50,6 +50,33 @@ inline QString ShownText(const QWidget* w) {
     return {};
 }
 
+// A window of the program by its table's name, as a dialog.
+inline QDialog* DialogOf(const frmMain& window, const char* name) {
+    return qobject_cast<QDialog*>(window.Window(name));
+}
+
+// Presses a button of a window, as the user does.
+inline void Press(const frmMain& window, const char* name, const char* button) {
+    auto* pressed = qobject_cast<QPushButton*>(window.Control(name, button));
+    ASSERT_NE(pressed, nullptr) << name << " " << button;
+    pressed->click();
+}
+
+// What the message box says while it is open; empty while it is closed.
+inline QString Message(const frmMain& window) {
+    if (!window.Window("Meddelande")->isVisible()) {
+        return {};
+    }
+    return qobject_cast<QLabel*>(window.Control("Meddelande", "MeddelandeText"))->text();
+}
+
+// The user reads the message and closes its box.
+inline void CloseMessage(const frmMain& window) {
+    if (window.Window("Meddelande")->isVisible()) {
+        DialogOf(window, "Meddelande")->reject();
+    }
+}
+
 // A control's place and size in pixels, its text, and its font's pixel size and weight.
 inline void ExpectPlaced(const QWidget* w, const QRect& place, const char* text, int fontPixels,
                          bool bold) {
@@ -72,25 +99,18 @@ protected:
         window->show();
     }
     void SetUp() override { Open(); }
-    void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->inherits("QMessageBox")) {
-                w->close();
-            }
-        }
-        window.reset();
-    }
+    void TearDown() override { window.reset(); }
 
     template <typename T = QWidget> T* Find(const char* name) const {
         T* found = window->findChild<T*>(QString::fromLatin1(name));
         if (!found) {
-            found = window->Dialog()->findChild<T*>(QString::fromLatin1(name));
+            found = window->Window("Indata")->findChild<T*>(QString::fromLatin1(name));
         }
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
     QString Text(const char* name) const { return Find<QLineEdit>(name)->text(); }
-    QLabel* StartLabel() const { return window->Surface()->StartLabel(); }
+    QLabel* StartLabel() const { return Find<QLabel>("Label4"); }
 
     std::unique_ptr<frmMain> window;
 };

@@ -8,8 +8,8 @@
 #include <QPointer>
 
 #include "Bild.h"
-#include "Diagram.h"
 #include "LocaleText.h"
+#include "WindowFrames.h"
 #include "frmMain.h"
 
 namespace vindeka::ui {
@@ -18,7 +18,8 @@ namespace {
 
 // Qt asks the factories newest first, for the object's class and then for each base class, and
 // keeps the answer for the object's life; Qt's own widget factory is installed with the
-// application, so this one is asked first.
+// application, so this one is asked first. The main window and the windows of their own are
+// windows (not blank fillers); other dialogs keep the toolkit's dialog role.
 QAccessibleInterface* OwnWidgetRoles(const QString& /*className*/, QObject* object) {
     if (auto* bild = dynamic_cast<Bild*>(object)) {
         return new QAccessibleWidget(bild, QAccessible::Graphic);
@@ -29,8 +30,12 @@ QAccessibleInterface* OwnWidgetRoles(const QString& /*className*/, QObject* obje
     if (auto* window = qobject_cast<frmMain*>(object)) {
         return new QAccessibleWidget(window, QAccessible::Window);
     }
-    if (auto* window = qobject_cast<Diagram*>(object)) {
+    if (auto* window = dynamic_cast<FramedWindow*>(object)) {
         return new QAccessibleWidget(window, QAccessible::Window);
+    }
+    // A message box is read out as it opens, as the toolkit's own message boxes are.
+    if (auto* box = dynamic_cast<FramedDialog*>(object); box && box->Alerts()) {
+        return new QAccessibleWidget(box, QAccessible::AlertMessage);
     }
     return nullptr;
 }

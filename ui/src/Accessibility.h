@@ -16,8 +16,9 @@ namespace vindeka::ui {
 // keyboard focus goes back to.
 
 // Gives the program's own widgets their roles for assistive technology: the picture Bild is an
-// image, the main window and the diagram are windows (not blank fillers), an Announcer is a
-// notification. Installed once, before the first window is made; later calls do nothing.
+// image, the main window and the windows of their own are windows (not blank fillers), a
+// message box is an alert, an Announcer is a notification. Installed once, before the first window
+// is made; later calls do nothing.
 void InstallAccessibleRoles();
 
 // Names every control of a window made from `screen` (by control name; lines and the like may
@@ -32,7 +33,7 @@ void NameControls(const Screen& screen, const std::map<std::string_view, QWidget
 // its name then, as it does for a desktop notification. So this widget, of no size and painting
 // nothing, holds the sentences as its accessible name and is shown anew for each batch; its name
 // change also reaches clients as "object:property-change:accessible-name". While its window is
-// hidden nothing is said; the window on screen speaks (see frmMain::Narrate). When its window
+// hidden nothing is said; the window on screen speaks (see WindowPainter::Narrate). When its window
 // hides, it hides for good: a window shown again shows its children again, and a screen reader
 // would say the last sentence once more.
 class Announcer final : public QWidget {

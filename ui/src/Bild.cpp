@@ -1,33 +1,15 @@
 #include "Bild.h"
 
-#include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "Fonts.h"
-#include "Texts.h"
-#include "Twips.h"
-#include "vindeka/program/Screens.h"
-
 namespace vindeka::ui {
 
-Bild::Bild(QWidget* parent, PixelSurface& pixels) : QFrame(parent), pixels_(pixels) {
+Bild::Bild(QWidget* parent, PixelSurface& pixels, int borderPixels)
+    : QFrame(parent), pixels_(pixels) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
-    setLineWidth(1);
+    setLineWidth(borderPixels);
     setAttribute(Qt::WA_OpaquePaintEvent);
-
-    // The "start" label: black on white, the surface's 8.25 pt regular font, hidden at first.
-    const Control& start = *FindControl(MainWindowScreen(), "Label4");
-    label_ = new QLabel(this);
-    label_->setObjectName(Name(start));
-    label_->setFont(SansFont(start.fontPixels, start.bold));
-    label_->setAutoFillBackground(true);
-    QPalette labelPalette = label_->palette();
-    labelPalette.setColor(QPalette::Window, Qt::white);
-    labelPalette.setColor(QPalette::WindowText, Qt::black);
-    label_->setPalette(labelPalette);
-    label_->setGeometry(TwipsRect(start.box).translated(frameWidth(), frameWidth()));
-    label_->hide();
     Sync();
 }
 
@@ -45,12 +27,6 @@ void Bild::Sync() {
         return;
     }
     shownRevision_ = pixels_.Revision();
-    if (pixels_.LabelVisible()) {
-        label_->move(frameWidth() + pixels_.LabelLeft(), frameWidth() + pixels_.LabelTop());
-    }
-    if (label_->isHidden() == pixels_.LabelVisible()) {
-        label_->setVisible(pixels_.LabelVisible());
-    }
     // One request until the next paint, however many changes come before it; the client area
     // only: the border needs painting only when a paint reaches it anyway. The window's frame
     // pacer lets the request through at most once a display frame.

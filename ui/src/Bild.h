@@ -5,28 +5,22 @@
 
 #include "vindeka/drawing/PixelSurface.h"
 
-class QLabel;
-
 namespace vindeka::ui {
 
-// The drawing surface of the main window: shows the program's pixels (the flask picture with
-// what the simulation drew over it) inside a 1 pixel border, and the "start" label where the
-// program puts it.
+// A drawing surface: shows the program's pixels (the flask picture with what the simulation
+// drew over it) inside a border of its own width, in the palette's text colour.
 class Bild final : public QFrame {
 public:
-    // Client area in pixels: 417 x 617 with a 1 pixel border.
+    // Client area in pixels: 415 x 615.
     static constexpr int kClientWidth = PixelSurface::kWidth;
     static constexpr int kClientHeight = PixelSurface::kHeight;
 
-    // The "start" label's text is the window's to set.
-    Bild(QWidget* parent, PixelSurface& pixels);
+    Bild(QWidget* parent, PixelSurface& pixels, int borderPixels);
 
-    // What the client area shows now: picture and drawing (without the "start" label).
+    // What the client area shows now: picture and drawing.
     const QImage& Canvas();
-    QLabel* StartLabel() const { return label_; }
 
-    // Brings the label and the next paint up to date with the program's pixels; cheap when
-    // nothing changed.
+    // Brings the next paint up to date with the program's pixels; cheap when nothing changed.
     void Sync();
 
 protected:
@@ -38,7 +32,6 @@ protected:
 private:
     PixelSurface& pixels_;
     QImage canvas_; // over the program's pixels, no copy
-    QLabel* label_ = nullptr;
     std::uint64_t shownRevision_ = ~std::uint64_t{0};
     bool repaintRequested_ = false;
 };

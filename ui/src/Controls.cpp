@@ -1,28 +1,9 @@
 #include "Controls.h"
 
 #include <QHeaderView>
-#include <QLineEdit>
-#include <QMessageBox>
 #include <QTableWidget>
 
-#include "Accessibility.h"
-
 namespace vindeka::ui {
-
-void RefuseField(QWidget* dialog, QWidget* field, const QString& title, const QString& message) {
-    auto focus = [field] {
-        field->setFocus();
-        if (auto* edit = qobject_cast<QLineEdit*>(field)) {
-            edit->selectAll();
-        }
-    };
-    focus();
-    auto* box = new QMessageBox(QMessageBox::Warning, title, message, QMessageBox::Ok, dialog);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    ReturnFocusOnClose(box);
-    QObject::connect(box, &QMessageBox::finished, field, focus);
-    box->open();
-}
 
 void ShowTable(QTableWidget* table, const ShownTable& shown) {
     QStringList labels;

@@ -47,9 +47,6 @@ bool FramePacer::eventFilter(QObject* watched, QEvent* event) {
         presentNow_ = false;
         nextFrame_.stop();
         sinceLastPaint_.start();
-        if (beforePaint_) {
-            beforePaint_();
-        }
         return false; // the window paints what has changed and sends it to the display
     }
     if (!nextFrame_.isActive()) {

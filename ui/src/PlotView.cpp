@@ -53,14 +53,13 @@ void PlotView::resizeEvent(QResizeEvent* event) {
 
 void PlotView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(rect(), ToQColor(shown_.background));
     // The grid, the frame and the ticks on whole pixels, sharp; the data smoothed.
     PaintLines(painter, shown_.lines);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.save();
-    painter.setClipRect(
-        QRectF(QPointF(shown_.left, shown_.top), QPointF(shown_.right, shown_.bottom))
-            .adjusted(-1, -1, 1, 1)); // a line on the frame shows whole
+    const PlotBox& clip = shown_.clip;
+    painter.setClipRect(QRectF(QPointF(clip.left, clip.top), QPointF(clip.right, clip.bottom)));
     PaintLines(painter, shown_.curves);
     painter.restore();
     painter.setPen(Qt::NoPen);
@@ -69,7 +68,7 @@ void PlotView::paintEvent(QPaintEvent* /*event*/) {
         painter.drawEllipse(QPointF(dot.centre.x, dot.centre.y), dot.diameter / 2,
                             dot.diameter / 2);
     }
-    painter.setPen(Qt::black);
+    painter.setPen(ToQColor(shown_.ink));
     for (const PlotText& t : shown_.texts) {
         const QFont font = SansFont(shown_.fontPixels, t.bold);
         painter.setFont(font);
@@ -77,9 +76,7 @@ void PlotView::paintEvent(QPaintEvent* /*event*/) {
         const QString text = FromUtf8(t.text);
         painter.save();
         painter.translate(t.at.x, t.at.y);
-        if (t.upright) {
-            painter.rotate(-90);
-        }
+        painter.rotate(t.turnDegrees);
         painter.drawText(QPointF(-t.align * metrics.horizontalAdvance(text),
                                  (metrics.ascent() - metrics.descent()) / 2),
                          text);

@@ -7,8 +7,8 @@
 
 namespace vindeka::ui {
 
-// A plot as the program draws it: lines, dots and texts on white, at the places the program
-// gives for the widget's size. Draws anew when asked and whenever its size changes.
+// A plot as the program draws it: lines, dots and texts on its background, at the places the
+// program gives for the widget's size. Draws anew when asked and whenever its size changes.
 class PlotView final : public QWidget {
 public:
     using Draw = std::function<PlotDrawing(double width, double height)>; // px

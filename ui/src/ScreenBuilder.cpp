@@ -12,15 +12,18 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <algorithm>
 
 #include "Accessibility.h"
+#include "Bild.h"
 #include "CaptionButton.h"
 #include "Controls.h"
 #include "Fonts.h"
 #include "LocaleText.h"
+#include "PlotView.h"
 #include "Texts.h"
 #include "vindeka/model/GasTable.h"
 
@@ -73,6 +76,19 @@ private:
     QRect rows_;
 };
 
+// A control's box in pixels within what holds it, once the window is `width` x `height`
+// twips: inside the border of a holder that has one.
+QRect PlaceOf(const Screen& screen, const Control& c, int width, int height) {
+    const PixelBox box = PlacedPixels(screen, c, width, height);
+    const Control* holder = HolderOf(screen, c);
+    const int border = holder ? holder->borderPixels : 0;
+    return {box.left + border, box.top + border, box.width, box.height};
+}
+
+QColor Rgb(std::uint32_t rgb) {
+    return QColor::fromRgb(static_cast<QRgb>(rgb));
+}
+
 // Places a window's controls anew as the window's size changes, as each follows it.
 class SizeFollower final : public QObject {
 public:
@@ -92,8 +108,7 @@ protected:
             if (c.follows == kKeepsSize || c.kind == ControlKind::TabPage || made == made_.end()) {
                 continue; // a tab page is its tabs' to place
             }
-            made->second->setGeometry(
-                TwipsRect(PlacedBox(screen_, c, size.width(), size.height())));
+            made->second->setGeometry(PlaceOf(screen_, c, size.width(), size.height()));
         }
         return false;
     }
@@ -103,16 +118,14 @@ private:
     MadeControls made_;
 };
 
-// A straight black line 1 pixel wide, from (left, top) over its box's width or height.
-void MakeLine(QWidget* parent, const Control& line) {
+// A straight line 1 pixel wide in its colour, from (left, top) over its box's width or height.
+void MakeLine(QWidget* parent, const Screen& screen, const Control& line) {
     auto* edge = new QWidget(parent);
     edge->setObjectName(Name(line));
-    const QPoint from(Px(line.box.left), Px(line.box.top));
-    const QPoint to(Px(line.box.left + line.box.width), Px(line.box.top + line.box.height));
-    edge->setGeometry(QRect(from, to));
+    edge->setGeometry(PlaceOf(screen, line, screen.box.width, screen.box.height));
     edge->setAutoFillBackground(true);
     QPalette palette = edge->palette();
-    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::Window, Rgb(line.foreground.value_or(0)));
     edge->setPalette(palette);
 }
 
@@ -121,11 +134,13 @@ Qt::Alignment Aligned(const Control& control) {
            Qt::AlignTop;
 }
 
-// A control the builder makes itself, in `parent`; Place names, places and fonts it.
-QWidget* Make(QWidget* parent, const Control& c, Captions& captions) {
+// A control the builder makes, in `parent`; Place names, places, fonts and colours it.
+QWidget* Make(QWidget* parent, const Screen& screen, const Control& c, Captions& captions,
+              Program& program) {
     switch (c.kind) {
     case ControlKind::Button: {
-        // A caption that wraps onto centred lines when it must; Enter does not press it.
+        // A caption that wraps onto centred lines when it must; Enter presses only the
+        // window's default button.
         auto* button = new CaptionButton(QString(), parent);
         button->setAutoDefault(false);
         return button;
@@ -141,15 +156,7 @@ QWidget* Make(QWidget* parent, const Control& c, Captions& captions) {
         return new QLineEdit(parent);
     case ControlKind::Chooser: {
         auto* combo = new QComboBox(parent);
-        combo->setEditable(false); // always a selection; a letter still jumps to a gas
-        for (int i = 0; i < kGasCount; ++i) {
-            combo->addItem(QString(), i);
-        }
-        captions.Add([combo](Language l) {
-            for (int i = 0; i < kGasCount; ++i) {
-                combo->setItemText(i, FromUtf8(std::string(GasName(i, l))));
-            }
-        });
+        combo->setEditable(false); // always a selection; a letter still jumps to an item
         return combo;
     }
     case ControlKind::CheckBox: {
@@ -182,44 +189,83 @@ QWidget* Make(QWidget* parent, const Control& c, Captions& captions) {
         table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         return table;
     }
-    case ControlKind::Line:
-        MakeLine(parent, c);
-        return nullptr;
     case ControlKind::Surface:
-    case ControlKind::Picture:
+        return new Bild(parent, program.Surface(), c.borderPixels);
     case ControlKind::Plot:
-        return nullptr; // the window's own
+        return new PlotView(parent, [&program, name = c.name](double w, double h) {
+            return program.Drawing(name, w, h);
+        });
+    case ControlKind::Picture: {
+        auto* picture = new QWidget(parent);
+        picture->hide();
+        return picture;
+    }
+    case ControlKind::Line:
+        MakeLine(parent, screen, c);
+        return nullptr;
     }
     return nullptr;
 }
 
-// Gives a control its name, place and font, unless its window made it with its own.
+// Gives a control its name, place, font and colours.
 void Place(QWidget* widget, const Control& c, const QRect& place) {
-    if (widget->objectName().isEmpty()) {
-        widget->setObjectName(Name(c));
-        widget->setGeometry(place);
-        widget->setFont(SansFont(c.fontPixels, c.bold));
+    widget->setObjectName(Name(c));
+    widget->setGeometry(place);
+    widget->setFont(SansFont(c.fontPixels, c.bold));
+    if (c.foreground || c.background) {
+        QPalette palette = widget->palette();
+        if (c.foreground) {
+            palette.setColor(QPalette::WindowText, Rgb(*c.foreground));
+        }
+        if (c.background) {
+            palette.setColor(QPalette::Window, Rgb(*c.background));
+            widget->setAutoFillBackground(true);
+        }
+        widget->setPalette(palette);
+    }
+    if (c.tabIndex > 0 && widget->focusPolicy() == Qt::NoFocus) {
+        widget->setFocusPolicy(Qt::TabFocus);
+    }
+}
+
+// A chooser's items, by their index; the choice stays.
+void ShowItems(QComboBox* chooser, const std::vector<std::string>& items) {
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        const QString text = FromUtf8(items[static_cast<std::size_t>(i)]);
+        if (i >= chooser->count()) {
+            chooser->addItem(text, i);
+        } else if (chooser->itemText(i) != text) {
+            chooser->setItemText(i, text);
+        }
+    }
+    while (chooser->count() > static_cast<int>(items.size())) {
+        chooser->removeItem(chooser->count() - 1);
     }
 }
 
 } // namespace
 
 MadeControls BuildScreen(QWidget* window, const Screen& screen, Captions& captions,
-                         const OwnControl& own) {
+                         Program& program) {
     MadeControls made;
+    QWidget* surface = nullptr;
     std::vector<const Control*> focusable;
     for (const Control& c : screen.controls) {
         const Control* holder = HolderOf(screen, c);
         QWidget* parent = holder ? made.at(holder->name) : window;
-        const QRect place = TwipsRect(PlacedBox(screen, c, screen.box.width, screen.box.height));
-        QWidget* widget = own ? own(c, parent) : nullptr;
-        if (widget == nullptr) {
-            widget = Make(parent, c, captions);
+        if (c.kind == ControlKind::Picture && surface != nullptr) {
+            parent = surface;
         }
+        QWidget* widget = Make(parent, screen, c, captions, program);
         if (widget == nullptr) {
             continue;
         }
-        Place(widget, c, place);
+        Place(widget, c, PlaceOf(screen, c, screen.box.width, screen.box.height));
+        if (c.kind == ControlKind::Surface) {
+            surface = widget;
+        } else if (c.kind == ControlKind::Picture) {
+            widget->lower();
+        }
         if (c.caption) {
             captions.Add([widget, parent, msg = *c.caption](Language l) {
                 if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
@@ -263,8 +309,7 @@ std::vector<ControlHeld> Held(const MadeControls& made) {
         } else if (auto* tick = qobject_cast<QCheckBox*>(widget)) {
             held.push_back({.name = std::string(name), .checked = tick->isChecked()});
         } else if (auto* chooser = qobject_cast<QComboBox*>(widget)) {
-            const int chosen = chooser->currentIndex() < 0 ? -1 : chooser->currentData().toInt();
-            held.push_back({.name = std::string(name), .chosen = chosen});
+            held.push_back({.name = std::string(name), .chosen = chooser->currentIndex()});
         }
     }
     return held;
@@ -280,6 +325,9 @@ void ShowControls(const MadeControls& made, const std::vector<ControlShown>& sho
                 widget->setProperty("text", text);
             }
         }
+        if (auto* chooser = qobject_cast<QComboBox*>(widget); chooser && s.items) {
+            ShowItems(chooser, *s.items);
+        }
         if (auto* tick = qobject_cast<QCheckBox*>(widget); tick && s.checked) {
             tick->setChecked(*s.checked);
         }
@@ -287,10 +335,24 @@ void ShowControls(const MadeControls& made, const std::vector<ControlShown>& sho
             chooser->setCurrentIndex(*s.chosen);
         }
         if (auto* tabs = qobject_cast<QTabWidget*>(widget); tabs && s.chosen) {
+            const QSignalBlocker quiet(tabs); // the program's choice, not the user's
             tabs->setCurrentIndex(*s.chosen);
         }
         if (auto* table = qobject_cast<QTableWidget*>(widget); table && s.table) {
             ShowTable(table, *s.table);
+        }
+        if (auto* bar = qobject_cast<QProgressBar*>(widget); bar && s.progress) {
+            bar->setRange(0, s.progress->maximum);
+            bar->setValue(s.progress->value);
+        }
+        if (s.place && s.visible) {
+            const QRect place(s.place->left, s.place->top, s.place->width, s.place->height);
+            if (widget->geometry() != place) {
+                widget->setGeometry(place);
+            }
+        }
+        if (widget->isHidden() == s.visible) {
+            widget->setVisible(s.visible);
         }
     }
 }

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QRect>
 #include <QString>
 
-#include "Twips.h"
 #include "vindeka/program/Screens.h"
 #include "vindeka/text/Texts.h"
 
@@ -21,11 +19,6 @@ inline QString Name(std::string_view name) {
 }
 inline QString Name(const Control& control) {
     return Name(control.name);
-}
-
-// A box of a screen table in pixels.
-inline QRect TwipsRect(const TwipsBox& box) {
-    return TwipsRect(box.left, box.top, box.width, box.height);
 }
 
 } // namespace vindeka::ui

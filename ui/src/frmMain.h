@@ -1,28 +1,21 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <string_view>
 
-#include "Captions.h"
-#include "ScreenBuilder.h"
+#include "WindowPainter.h"
 #include "vindeka/program/Program.h"
-
-class QMessageBox;
-class QPushButton;
 
 namespace vindeka::ui {
 
 class Announcer;
 class Bild;
-class Diagram;
-class FramePacer;
-class Indata;
 
 // The main window: the flask with its molecules, the commands, the clock and the outputs.
-// It owns the program, whose state it shows and to which it passes the user's commands and
-// the clock's ticks, and the input dialog.
+// It owns the program, and the painter that shows the program's windows (this one among them)
+// and passes the user's actions on to it.
 class frmMain final : public QWidget {
     Q_OBJECT
 public:
@@ -33,14 +26,19 @@ public:
 
     Program& Model() { return *program_; }
     SimulationState& State() { return program_->State(); }
-    Bild* Surface() const { return bild_; }
-    Indata* Dialog() const { return indata_.get(); }
-    QTimer& Timer1() { return timer1_; }
     RunHistory& History() { return program_->History(); }
-    Diagram* DiagramWindow() const { return diagram_.get(); }
-    // What a screen reader was last told of what happened.
-    Announcer* Voice() const { return announcer_; }
-    QMessageBox* AboutBox() const { return about_; }
+    QTimer& Timer1() { return painter_->Clock(); }
+    Bild* Surface() const { return painter_->Surface(); }
+    // A window of the program by the name of its table ("Indata", "Diagram", ...), and a
+    // control of it by its name.
+    QWidget* Window(std::string_view name) const { return painter_->Window(name); }
+    QWidget* Control(std::string_view window, std::string_view control) const {
+        return painter_->Control(window, control);
+    }
+    // What a screen reader was last told of what happened, by the window that said it.
+    Announcer* Voice(std::string_view window = "frmMain") const { return painter_->Voice(window); }
+    // The runs of a series under way; none between series.
+    const SeriesRunner* SeriesRuns() const { return painter_->Runner(); }
 
     // The commands, one per button, and the clock's tick.
     void cmdRita_Click();
@@ -57,43 +55,25 @@ public:
     void ShowAbout();
     // Every window's texts in a language from now on, the run, the diagram and a series kept.
     void SetLanguage(Language language);
+    // Every window shown anew as the program has it now.
+    void Refresh() { painter_->ShowAll(); }
+    // A user action on a window of the program, as the painter passes it on.
+    void Act(std::string_view window, std::string_view control, ActionKind kind,
+             std::string value = {}) {
+        painter_->Act(window, control, kind, std::move(value));
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void Form_Load();
-    void BuildControls();
-    // What the commands left before the next one, the diagram's own closing included.
-    CommandState Before();
-    // Shows what the program's commands left: the clock, the windows, "Fortsätt", the outputs.
-    void Show(const CommandState& before);
-    // Writes Tidruta, NB and NT from the program, only a text that changed.
-    void ShowOutputs();
-    // The clock's wake, once a display frame while it runs: the ticks the wall clock owes,
-    // shown at once.
-    void ClockWake();
-    // ms on the steady clock the ticks follow, since the window was made.
-    double NowMs() const;
-    // Marks what ticks changed: the picture, and the outputs, written when the window paints.
-    void Ticked();
-    // Tells a screen reader what it is to hear: the picture's description when the program has
-    // a new one for it (at once after a command, else at most every 2 s), and what happened.
-    // Cheap when there is nothing new: after each command and each clock wake.
-    void Narrate();
+    void Click(std::string_view button) {
+        Act(objectName().toStdString(), button, ActionKind::Click);
+    }
 
     std::unique_ptr<Program> program_;
-    Captions captions_; // this window's texts in the program's language
-    QTimer timer1_;
-    QElapsedTimer wallClock_; // the steady clock the ticks follow
-
-    Bild* bild_ = nullptr;
-    MadeControls made_; // the window's controls by name
-    std::unique_ptr<Indata> indata_;
-    std::unique_ptr<Diagram> diagram_;
-    QMessageBox* about_ = nullptr;
-    Announcer* announcer_ = nullptr;
-    FramePacer* pacer_ = nullptr; // paints this window at most once per display frame
+    std::unique_ptr<WindowPainter> painter_;
 };
 
 } // namespace vindeka::ui

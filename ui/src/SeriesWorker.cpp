@@ -1,0 +1,26 @@
+#include "SeriesWorker.h"
+
+namespace vindeka::ui {
+
+void SeriesWorker::Follow(SeriesSession& session) {
+    if (!runner_) {
+        if (!session.Running()) {
+            return;
+        }
+        runner_ = std::make_unique<SeriesRunner>(session.Plan(), session.Workers());
+        return;
+    }
+    if (session.CancelAsked()) {
+        runner_->Cancel();
+    }
+    session.Progressed(runner_->Done());
+    if (!runner_->Finished()) {
+        return;
+    }
+    runner_->Wait();
+    const std::unique_ptr<SeriesRunner> runner = std::move(runner_);
+    session.FinishFrom(runner->Records());
+    session.End(runner->Cancelled());
+}
+
+} // namespace vindeka::ui

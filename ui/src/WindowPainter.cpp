@@ -1,0 +1,377 @@
+#include "WindowPainter.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTabWidget>
+#include <algorithm>
+
+#include "Accessibility.h"
+#include "Bild.h"
+#include "Fonts.h"
+#include "FramePacer.h"
+#include "LocaleText.h"
+#include "PlotView.h"
+#include "Texts.h"
+#include "WindowFrames.h"
+#include "vindeka/text/NumberText.h"
+
+namespace vindeka::ui {
+
+// A window as it is shown: its table, its widget (made here unless it is the main window),
+// its controls, its texts in the program's language, its voice, and whether it is open.
+struct WindowPainter::Painted {
+    const Screen* screen = nullptr;
+    QWidget* top = nullptr;
+    std::unique_ptr<QWidget> owned;
+    MadeControls made;
+    Captions captions;
+    Announcer* voice = nullptr;
+    bool open = false;
+    bool placed = false;
+};
+
+namespace {
+
+QRect PixelRect(const TwipsBox& box) {
+    return {Pixels(box.left), Pixels(box.top), Pixels(box.width), Pixels(box.height)};
+}
+
+// Puts a window of its own to the right of the main window, at its height, as far as the
+// screen allows: on a narrow screen (1024 px, say) it narrows so that both stay in full view,
+// and only below its least width does it overlap the main window.
+void PlaceBeside(QWidget& window, const QWidget& main, int width) {
+    QPoint topLeft(main.frameGeometry().right() + 1 + kDiagramGapPixels, main.geometry().top());
+    if (const QScreen* screen = main.screen()) {
+        const QRect available = screen->availableGeometry();
+        const int room = available.right() + 1 - topLeft.x();
+        window.resize(std::clamp(room, window.minimumWidth(), width), window.height());
+        topLeft.setX(std::min(topLeft.x(), available.right() + 1 - window.width()));
+        topLeft.setY(
+            std::clamp(topLeft.y(), available.top(),
+                       std::max(available.top(), available.bottom() + 1 - window.height())));
+    }
+    window.move(topLeft);
+}
+
+} // namespace
+
+WindowPainter::WindowPainter(QWidget& main, Program& program)
+    : program_(program), shownLanguage_(program.TextLanguage()) {
+    InstallAccessibleRoles(); // before any widget is asked for its role
+    program_.SetProcessors(DefaultSeriesThreads());
+    for (const Screen* screen : AllScreens()) {
+        auto window = std::make_unique<Painted>();
+        window->screen = screen;
+        QWidget* top = &main;
+        if (!windows_.empty()) {
+            const std::string_view name = screen->name;
+            const auto closing = [this, name] { Act(name, {}, ActionKind::Close); };
+            if (screen->role == WindowRole::Window) {
+                window->owned = std::make_unique<FramedWindow>(closing);
+            } else {
+                window->owned =
+                    std::make_unique<FramedDialog>(screen->role == WindowRole::Alert, closing);
+            }
+            top = window->owned.get();
+        }
+        Build(*window, top);
+        windows_.push_back(std::move(window));
+    }
+    pacer_ = new FramePacer(main);
+    // The clock wakes once a display frame and does the ticks owed since its last wake.
+    clock_.setTimerType(Qt::PreciseTimer);
+    clock_.setInterval(pacer_->FrameMilliseconds());
+    QObject::connect(&clock_, &QTimer::timeout, [this] { ClockWake(); });
+    idle_.setInterval(SeriesWorker::kPollMilliseconds);
+    QObject::connect(&idle_, &QTimer::timeout, [this] { IdleWake(); });
+    wallClock_.start();
+    idle_.start();
+    for (const auto& window : windows_) {
+        window->captions.ShowAll(shownLanguage_);
+    }
+    Show({}, true, nullptr);
+}
+
+WindowPainter::~WindowPainter() = default;
+
+void WindowPainter::Build(Painted& window, QWidget* top) {
+    const Screen& screen = *window.screen;
+    window.top = top;
+    top->setObjectName(Name(screen.name));
+    top->setFont(SansFont(screen.fontPixels, screen.bold));
+    QPalette palette = top->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(static_cast<QRgb>(screen.background)));
+    top->setPalette(palette);
+    top->setAutoFillBackground(true);
+    const QRect box = PixelRect(screen.box);
+    if (screen.role == WindowRole::Window) {
+        top->resize(box.size());
+    } else {
+        top->setFixedSize(box.size());
+        static_cast<QDialog*>(top)->setModal(screen.modal);
+        ReturnFocusOnClose(top);
+    }
+    if (!box.topLeft().isNull()) {
+        top->setGeometry(box); // where the table puts it; else the window system's choice
+        window.placed = true;
+    }
+    const bool resizable = std::any_of(screen.controls.begin(), screen.controls.end(),
+                                       [](const auto& c) { return c.follows != kKeepsSize; });
+    if (resizable) {
+        top->setMinimumSize(kDiagramLeastWidth, kDiagramLeastHeight);
+    }
+
+    window.made = BuildScreen(top, screen, window.captions, program_);
+    const std::string_view name = screen.name;
+    for (const vindeka::Control& c : screen.controls) {
+        QWidget* widget = window.made.count(c.name) ? window.made.at(c.name) : nullptr;
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            QObject::connect(button, &QPushButton::clicked, top, [this, name, control = c.name] {
+                Act(name, control, ActionKind::Click);
+            });
+        } else if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
+            QObject::connect(tabs, &QTabWidget::currentChanged, top,
+                             [this, name, control = c.name](int page) {
+                                 Act(name, control, ActionKind::Click, WholeText(page));
+                             });
+        }
+    }
+    if (screen.role != WindowRole::Alert) {
+        window.voice = new Announcer(top); // read out itself as it opens
+    }
+    if (screen.role == WindowRole::Window) {
+        for (const AboutContent::Key& key : About(Language::Swedish).keys) {
+            if (key.command != KeyCommand::None) {
+                auto* shortcut = new QShortcut(QKeySequence(Name(key.key)), top);
+                QObject::connect(shortcut, &QShortcut::activated, top,
+                                 [this, name, pressed = std::string(key.key)] {
+                                     Act(name, {}, ActionKind::Key, pressed);
+                                 });
+            }
+        }
+    }
+}
+
+WindowPainter::Painted* WindowPainter::Find(std::string_view name) const {
+    const auto found = std::find_if(windows_.begin(), windows_.end(),
+                                    [name](const auto& w) { return w->screen->name == name; });
+    return found == windows_.end() ? nullptr : found->get();
+}
+
+QWidget* WindowPainter::Window(std::string_view name) const {
+    const Painted* window = Find(name);
+    return window ? window->top : nullptr;
+}
+
+QWidget* WindowPainter::Control(std::string_view window, std::string_view control) const {
+    const Painted* painted = Find(window);
+    if (painted == nullptr) {
+        return nullptr;
+    }
+    const auto found = painted->made.find(control);
+    return found == painted->made.end() ? nullptr : found->second;
+}
+
+Announcer* WindowPainter::Voice(std::string_view window) const {
+    const Painted* painted = Find(window);
+    return painted ? painted->voice : nullptr;
+}
+
+Bild* WindowPainter::Surface() const {
+    for (const vindeka::Control& c : windows_.front()->screen->controls) {
+        if (c.kind == ControlKind::Surface) {
+            return static_cast<Bild*>(windows_.front()->made.at(c.name));
+        }
+    }
+    return nullptr;
+}
+
+void WindowPainter::Act(std::string_view window, std::string_view control, ActionKind kind,
+                        std::string value) {
+    UserAction action{std::string(window), std::string(control), kind, std::move(value)};
+    if (const Painted* painted = Find(window)) {
+        action.held = Held(painted->made);
+    }
+    QWidget* focusBefore = QApplication::focusWidget();
+    const ActionReply reply = program_.Act(action, NowMs());
+    if (reply.fault) {
+        qWarning("%s", reply.fault->c_str());
+    }
+    if (reply.clipboard) {
+        QClipboard& clipboard = *QApplication::clipboard();
+        const QString text = FromUtf8(*reply.clipboard);
+        clipboard.setText(text);
+        const bool taken = clipboard.text() == text;
+        program_.Act({action.window, action.control, ActionKind::Copied, taken ? "1" : "0"},
+                     NowMs());
+    }
+    series_.Follow(program_.Series());
+    Show({}, true, focusBefore);
+    pacer_->PresentNow(); // what the action changed is painted at once
+}
+
+void WindowPainter::Tick() {
+    program_.Tick();
+    Show({}, true, QApplication::focusWidget());
+}
+
+void WindowPainter::ShowAll() {
+    Show({}, true, QApplication::focusWidget());
+}
+
+void WindowPainter::Show(const std::vector<std::string_view>& due, bool all, QWidget* focusBefore) {
+    const std::vector<WindowShown> shown = program_.Windows();
+    const bool language = program_.TextLanguage() != shownLanguage_;
+    if (language) {
+        shownLanguage_ = program_.TextLanguage();
+        for (const auto& window : windows_) {
+            window->captions.ShowAll(shownLanguage_);
+        }
+    }
+    // The windows that close go first, so that one that opens in their place has the focus.
+    for (std::size_t i = 0; i < windows_.size(); ++i) {
+        Painted& window = *windows_[i];
+        if (!shown[i].open && window.open) {
+            window.open = false;
+            window.top->hide();
+        }
+    }
+    for (std::size_t i = 0; i < windows_.size(); ++i) {
+        Painted& window = *windows_[i];
+        const WindowShown& s = shown[i];
+        const QString title = FromUtf8(s.title);
+        if (window.top->windowTitle() != title) {
+            window.top->setWindowTitle(title);
+        }
+        if (all || language || std::find(due.begin(), due.end(), s.name) != due.end()) {
+            ShowControls(window.made, s.controls);
+            if (s.open || all) {
+                for (const vindeka::Control& c : window.screen->controls) {
+                    if (c.kind == ControlKind::Plot) {
+                        static_cast<PlotView*>(window.made.at(c.name))->Refresh();
+                    }
+                }
+            }
+        }
+        if (auto* button = qobject_cast<QPushButton*>(Control(s.name, s.defaultButton));
+            button && !button->isDefault()) {
+            button->setDefault(true);
+        }
+        if (s.open && !window.open) {
+            Open(window, s);
+        }
+    }
+    if (program_.Commands().clockRunning) {
+        if (!clock_.isActive()) {
+            clock_.start();
+        }
+    } else {
+        clock_.stop();
+    }
+    if (Bild* surface = Surface()) {
+        surface->Sync();
+    }
+    Focus(focusBefore);
+    Narrate();
+    if (program_.Ended() && !ended_) {
+        ended_ = true;
+        clock_.stop();
+        idle_.stop();
+        QCoreApplication::exit(0);
+    }
+}
+
+void WindowPainter::Open(Painted& window, const WindowShown& shown) {
+    window.open = true;
+    QWidget& top = *window.top;
+    if (const Painted* over = Find(shown.over)) {
+        // A message stands in the middle of the window it answers.
+        QRect frame = top.frameGeometry();
+        frame.moveCenter(over->top->frameGeometry().center());
+        top.move(frame.topLeft());
+    } else if (!window.placed && window.screen->role == WindowRole::Window) {
+        PlaceBeside(top, *windows_.front()->top, PixelRect(window.screen->box).width());
+    }
+    window.placed = true;
+    top.show(); // shown anew, it stands over the others
+    if (QWidget* focus = Control(shown.name, shown.focus)) {
+        top.activateWindow();
+        focus->setFocus();
+    }
+}
+
+void WindowPainter::Focus(QWidget* focusBefore) {
+    const std::optional<FocusRequest> request = program_.TakeFocus();
+    if (!request) {
+        return;
+    }
+    const Painted* window = Find(request->window);
+    QWidget* control = Control(request->window, request->control);
+    if (window == nullptr || !window->open || control == nullptr) {
+        return;
+    }
+    if (!request->onlyFrom.empty() && focusBefore != nullptr &&
+        focusBefore->window() != Window(request->onlyFrom)) {
+        return; // the user has gone on elsewhere
+    }
+    window->top->activateWindow();
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto* entry = qobject_cast<QLineEdit*>(control); entry && request->select) {
+        entry->selectAll();
+    }
+}
+
+void WindowPainter::Narrate() {
+    if (const std::optional<std::string> description = program_.DescriptionUpdate(NowMs())) {
+        if (Bild* surface = Surface()) {
+            surface->setAccessibleDescription(FromUtf8(*description));
+        }
+    }
+    const std::vector<std::string> sentences = program_.TakeAnnouncements();
+    if (sentences.empty()) {
+        return;
+    }
+    // The lowest window on screen speaks: the main window, or the dialog in its place.
+    for (const auto& window : windows_) {
+        if (window->open && window->voice != nullptr) {
+            window->voice->Say(sentences);
+            return;
+        }
+    }
+}
+
+void WindowPainter::ClockWake() {
+    const long long before = program_.TicksDone();
+    const std::vector<std::string_view> due = program_.Wake(NowMs());
+    const bool ticked = program_.TicksDone() != before;
+    if (!due.empty()) {
+        Show(due, false, QApplication::focusWidget());
+    } else if (ticked) {
+        Surface()->Sync();
+        Narrate();
+    }
+    if (ticked) {
+        pacer_->PresentNow(); // one wake a frame: what it ticked is painted now
+    }
+}
+
+void WindowPainter::IdleWake() {
+    series_.Follow(program_.Series());
+    if (program_.Commands().clockRunning) {
+        return; // the clock's own wakes show what is due
+    }
+    const std::vector<std::string_view> due = program_.Wake(NowMs());
+    if (!due.empty()) {
+        Show(due, false, QApplication::focusWidget());
+    }
+}
+
+double WindowPainter::NowMs() const {
+    return static_cast<double>(wallClock_.nsecsElapsed()) / 1e6;
+}
+
+} // namespace vindeka::ui

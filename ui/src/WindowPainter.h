@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Captions.h"
+#include "ScreenBuilder.h"
+#include "SeriesWorker.h"
+#include "vindeka/program/Program.h"
+
+namespace vindeka::ui {
+
+class Announcer;
+class Bild;
+class FramePacer;
+
+// Shows the program's windows, every one built from its table, and passes the user's actions
+// on them to the program: buttons, tabs, the program's keys, Esc and the frames' close
+// buttons. After each action and each wake of the clock it shows what the program says has
+// changed: which windows are open, their titles and controls, the plots, where the focus goes,
+// what is put on the clipboard, and what a screen reader is told. Holds no rules of its own.
+class WindowPainter {
+public:
+    // `main`: the window the program's first table is built in; the others are made here.
+    WindowPainter(QWidget& main, Program& program);
+    ~WindowPainter();
+    WindowPainter(const WindowPainter&) = delete;
+    WindowPainter& operator=(const WindowPainter&) = delete;
+
+    // A window by the name of its table, and a control of it by its name; null for none.
+    QWidget* Window(std::string_view name) const;
+    QWidget* Control(std::string_view window, std::string_view control) const;
+    // What a window says to a screen reader; null for a window that says nothing itself.
+    Announcer* Voice(std::string_view window) const;
+    // The main window's drawing surface.
+    Bild* Surface() const;
+    // The clock, which wakes once a display frame while it runs.
+    QTimer& Clock() { return clock_; }
+    const SeriesRunner* Runner() const { return series_.Runner(); }
+
+    // A user action on a window: with what the window's entries hold, to the program, and
+    // what it changed shown.
+    void Act(std::string_view window, std::string_view control, ActionKind kind,
+             std::string value = {});
+    // One tick of the clock, shown at once.
+    void Tick();
+    // Every window shown anew as the program has it.
+    void ShowAll();
+
+private:
+    struct Painted;
+
+    void Build(Painted& window, QWidget* top);
+    // Shows the windows: open or not, titles, focus; the controls and plots of the windows
+    // named in `due`, or of every window.
+    void Show(const std::vector<std::string_view>& due, bool all, QWidget* focusBefore);
+    void Open(Painted& window, const WindowShown& shown);
+    void Focus(QWidget* focusBefore);
+    void Narrate();
+    void ClockWake();
+    void IdleWake();
+    double NowMs() const;
+    Painted* Find(std::string_view name) const;
+
+    Program& program_;
+    std::vector<std::unique_ptr<Painted>> windows_; // in the order they stand, the main first
+    QTimer clock_;
+    QTimer idle_; // follows a series and the diagram while the clock stands
+    QElapsedTimer wallClock_;
+    FramePacer* pacer_ = nullptr;
+    SeriesWorker series_;
+    Language shownLanguage_;
+    bool ended_ = false;
+};
+
+} // namespace vindeka::ui
