@@ -4,13 +4,16 @@
 // plain objects. The list at the end registers each of them once, which also writes the
 // declarations the page's script is checked against (Bridge.h).
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Bridge.h"
+#include "CoreWires.h"
 #include "vindeka/diagram/DiagramModel.h"
 #include "vindeka/drawing/PixelSurface.h"
 #include "vindeka/model/GasTable.h"
@@ -25,84 +28,115 @@
 namespace {
 
 using namespace vindeka;
+using bridge::ControlName;
+using bridge::ScreenName;
 using bridge::Shape;
 
-// The "start" label: shown or not, and its top-left corner in the surface's pixels.
-struct LabelPlace {
-    bool visible = false;
-    int left = 0;
-    int top = 0;
-};
-
-// A control and a window as the page lays them out, in pixels of the window's client area.
+// A control and a window as the page lays them out, in pixels of what holds them.
 struct PageControl {
-    std::string name;
-    std::string kind;    // "Button", "Label", "TextBox", "Surface", "Line", "Chooser", "Picture",
-                         // "CheckBox", "Frame", "Progress", "Tabs", "TabPage", "Plot", "Table"
-    std::string caption; // a gas's tick box: the gas's name
-    std::string captionRole; // the caption's role among the texts; empty when it has none
+    ControlName name;
+    ControlKind kind = ControlKind::Label;
+    std::string caption;            // a gas's tick box: the gas's name
+    std::optional<Msg> captionRole; // the caption's role among the texts; none: no caption
     // For a screen reader: the control's name (its caption, its label's or its own), the label
-    // that names it (an id, for aria-labelledby; empty when none), and a description.
+    // that names it (for aria-labelledby; none when none does), and a description.
     std::string accessibleName;
-    std::string labelledBy;
+    std::optional<ControlName> labelledBy;
     std::string description;
-    std::string tip; // shown where the pointer rests; empty: none
-    double left = 0, top = 0, width = 0, height = 0;
+    std::string tip;                              // shown where the pointer rests; empty: none
+    int left = 0, top = 0, width = 0, height = 0; // px, within its holder
     int fontPixels = 13;
     bool bold = true;
     bool centred = false;
-    int tabIndex = 0;   // 0: takes no focus
-    int gas = -1;       // a gas's tick box: the gas (index in the gas table)
-    std::string within; // the frame, tabs or page that holds it, its box then within theirs;
-                        // empty: the window
+    int tabIndex = 0; // 0: takes no focus
+    int gas = -1;     // a gas's tick box: the gas (index in the gas table)
+    // The frame, tabs, page or surface that holds it, its box then within theirs; none: the
+    // window.
+    std::optional<ControlName> within;
+    // Its text's (and a line's) colour and its background; none: the window's. A border of
+    // this many pixels inside its box, in the text's colour.
+    std::optional<Colour> foreground;
+    std::optional<Colour> background;
+    int borderPixels = 0;
+    bool live = false;    // a status line, read out when it changes
+    std::string language; // the caption's language by its code, where not the window's; or empty
 };
 struct PageScreen {
-    std::string name;
+    ScreenName name;
     std::string title;
-    std::string titleRole;
-    double width = 0, height = 0;
+    Msg titleRole = Msg::MainTitle;
+    int width = 0, height = 0; // px, the client area
     Colour background;
     std::vector<PageControl> controls;
+    WindowRole role = WindowRole::Window;
+    bool modal = false; // holds the other windows still while it is open
+    // px: where a dialog or a box stands over the window it belongs to (its client area's
+    // top-left corner from that window's).
+    int left = 0, top = 0;
 };
 
-// The windows' rules of timing and place: ms, and pixels between the main window and the
-// diagram; and their faces, in the order they are tried.
+// The windows' place and faces: pixels between windows side by side, and the faces in the
+// order they are tried.
 struct WindowRules {
     int diagramGapPixels = 0;
     int diagramRefreshMs = 0;
     std::vector<std::string> fontFaces;
 };
 
-constexpr const char* kKindNames[] = {"Button",  "Label",   "TextBox",  "Surface", "Line",
-                                      "Chooser", "Picture", "CheckBox", "Frame",   "Progress",
-                                      "Tabs",    "TabPage", "Plot",     "Table"};
-static_assert(std::size(kKindNames) == static_cast<std::size_t>(ControlKind::Table) + 1);
+// A control's name in a table, as the page has it; none for an empty one.
+std::optional<ControlName> Named(std::string_view name) {
+    return name.empty() ? std::nullopt : std::optional<ControlName>(ControlName{name});
+}
+
+Colour ColourOf(std::uint32_t rgb) {
+    return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+            static_cast<std::uint8_t>(rgb), 255};
+}
+std::optional<Colour> ColourOf(std::optional<std::uint32_t> rgb) {
+    return rgb ? std::optional<Colour>(ColourOf(*rgb)) : std::nullopt;
+}
 
 PageScreen ScreenFor(const Screen& s, Language language) {
-    const auto px = [](int twips) { return static_cast<double>(twips) / kTwipsPerPixel; };
-    PageScreen screen{std::string(s.name),
-                      std::string(Text(s.title, language)),
-                      std::string(MsgName(s.title)),
-                      px(s.box.width),
-                      px(s.box.height),
-                      Colour{},
-                      {}};
-    screen.background = {static_cast<std::uint8_t>(s.background >> 16),
-                         static_cast<std::uint8_t>(s.background >> 8),
-                         static_cast<std::uint8_t>(s.background), 255};
+    PageScreen screen{.name = ScreenName{s.name},
+                      .title = std::string(Text(s.title, language)),
+                      .titleRole = s.title,
+                      .width = Pixels(s.box.width),
+                      .height = Pixels(s.box.height),
+                      .background = ColourOf(s.background),
+                      .role = s.role,
+                      .modal = s.modal,
+                      .left = Pixels(s.box.left),
+                      .top = Pixels(s.box.top)};
     const auto text = [language](std::optional<Msg> msg) {
         return msg ? std::string(Text(*msg, language)) : std::string();
     };
     for (const Control& c : s.controls) {
         const AccessibleText accessible = AccessibleFor(s, c);
-        const TwipsBox at = PlacedBox(s, c, s.box.width, s.box.height);
+        const PixelBox at = PlacedPixels(s, c, s.box.width, s.box.height);
         screen.controls.push_back(
-            {std::string(c.name), kKindNames[static_cast<std::size_t>(c.kind)],
+            {ControlName{c.name},
+             c.kind,
              c.gas >= 0 ? std::string(GasName(c.gas, language)) : text(c.caption),
-             c.caption ? std::string(MsgName(*c.caption)) : std::string(), text(accessible.name),
-             std::string(accessible.labelledBy), text(accessible.description), text(c.tip),
-             px(at.left), px(at.top), px(at.width), px(at.height), c.fontPixels, c.bold,
-             c.alignment == Alignment::Centre, c.tabIndex, c.gas, std::string(c.within)});
+             c.caption,
+             text(accessible.name),
+             Named(accessible.labelledBy),
+             text(accessible.description),
+             text(c.tip),
+             at.left,
+             at.top,
+             at.width,
+             at.height,
+             c.fontPixels,
+             c.bold,
+             c.alignment == Alignment::Centre,
+             c.tabIndex,
+             c.gas,
+             Named(c.within),
+             ColourOf(c.foreground),
+             ColourOf(c.background),
+             c.borderPixels,
+             c.live,
+             std::string(c.language)});
     }
     return screen;
 }
@@ -145,17 +179,6 @@ public:
         SetLanguage(PageLanguage(lang, languages));
     }
 
-    // The language of every text from now on, by its code (sv or en); false, and nothing
-    // changes, for any other code. The run, the diagram and a series stay as they are.
-    bool SetLanguageCode(std::string code) {
-        const std::optional<Language> language = LanguageFromCode(code);
-        if (language) {
-            SetLanguage(*language);
-        }
-        return language.has_value();
-    }
-    std::string LanguageCode() const { return std::string(vindeka::LanguageCode(TextLanguage())); }
-
     // Where the diagram stands, how often it reads the runs, and the windows' faces.
     WindowRules Rules() const {
         return {kDiagramGapPixels, kDiagramRefreshMs,
@@ -168,7 +191,7 @@ public:
     }
 
     // The surface's pixels brought up to date, each as the bytes red, green, blue, alpha, and
-    // the count of changes to them and the label.
+    // the count of changes to them.
     int SurfaceWidth() const { return PixelSurface::kWidth; }
     int SurfaceHeight() const { return PixelSurface::kHeight; }
     bridge::Bytes Pixels() {
@@ -176,137 +199,118 @@ public:
                 std::size_t{4} * PixelSurface::kWidth * PixelSurface::kHeight};
     }
     double Revision() { return static_cast<double>(Surface().Revision()); }
-    LabelPlace Label() {
-        PixelSurface& s = Surface();
-        return {s.LabelVisible(), s.LabelLeft(), s.LabelTop()};
-    }
 
-    // The gases' names, and "OK" of the dialog with what its controls hold.
-    std::vector<std::string> GasNames() const {
-        std::vector<std::string> names;
-        for (int gas = 0; gas < kGasCount; ++gas) {
-            names.emplace_back(GasName(gas, TextLanguage()));
+    // Every window as data, in pixels, in the order they stand, the lowest first.
+    std::vector<PageScreen> Screens() const {
+        std::vector<PageScreen> screens;
+        for (const Screen* screen : AllScreens()) {
+            screens.push_back(ScreenFor(*screen, TextLanguage()));
         }
-        return names;
+        return screens;
     }
-    std::optional<EntryRefusal> Confirm(std::vector<ControlHeld> held) {
-        return ConfirmDialog(held);
-    }
-    std::optional<EntryRefusal> Link(std::vector<LinkParameter> parameters) {
-        return ConfirmLink(parameters);
+    // A plot's drawing, by the control's name, for a box of `width` x `height` px.
+    PlotDrawing DrawingOf(ControlName plot, double width, double height) {
+        return Drawing(plot, width, height);
     }
 
-    // The series of runs: its dialog, its runs (each handed to a worker and given back by its
-    // index) and its result.
-    std::optional<EntryRefusal> SeriesStart(std::vector<ControlHeld> held, int processors) {
-        return StartSeries(held, processors);
-    }
+    // The series of runs, whose runs the page hands to its workers by index and gives back by
+    // index: whether one runs and whether its cancel is asked, its runs and its workers.
+    bool SeriesRunning() { return Series().Running(); }
+    bool SeriesCancelAsked() { return Series().CancelAsked(); }
     int SeriesTotal() { return Series().Total(); }
     int SeriesWorkers() { return Series().Workers(); }
-    int SeriesDone() { return Series().Done(); }
     SeriesJob SeriesJobOf(int index) { return Series().Job(index); }
     void SeriesFinish(int index, SeriesRunOutcome outcome) { Series().Finish(index, outcome); }
     void SeriesOnPage() { Series().RunningOnPage(); }
-    void SeriesCancelling() { Series().Cancelling(); }
     void SeriesEnd(bool cancelled) { Series().End(cancelled); }
     void SeriesFail(std::string message) { Series().Fail(std::move(message)); }
-    // A button's click and a plot's drawing, by the control's name.
-    bool ClickOn(std::string button) { return Click(button); }
-    PlotDrawing DrawingOf(std::string plot, double width, double height) {
-        return Drawing(plot, width, height);
-    }
-    // The diagram's tab chosen: 0 the runs' page, 1 the series'.
-    void ChoosePage(int page) {
-        ChooseDiagramPage(page == 1 ? DiagramPage::Series : DiagramPage::Runs);
-    }
 
-    // The fixed texts by their roles, and with their places {1} and {2} filled in; numbers
-    // written with the program's separator.
+    // The fixed texts by their roles, and with their places {1} and {2} filled in.
     std::string Text(Msg role) const { return std::string(vindeka::Text(role, TextLanguage())); }
     std::string Format(Msg role, std::string first, std::string second) const {
         return vindeka::Format(role, TextLanguage(), {first, second});
     }
-    std::string FixedText(double value, int decimals) const {
-        return vindeka::FixedText(value, decimals, Separator());
-    }
-    AboutContent About() const { return vindeka::About(TextLanguage()); }
-    // The windows as data, in pixels.
-    PageScreen MainWindow() const { return ScreenFor(MainWindowScreen(), TextLanguage()); }
-    PageScreen Indata() const { return ScreenFor(IndataScreen(), TextLanguage()); }
-    PageScreen Diagram() const { return ScreenFor(DiagramScreen(), TextLanguage()); }
-    PageScreen SeriesDialog() const { return ScreenFor(SeriesDialogScreen(), TextLanguage()); }
 };
 
 } // namespace
 
 namespace bridge {
 
-// A text's role, as the page names it: the role's name in the list of texts.
-template <> struct Wire<Msg> {
-    using Type = std::string;
-    static Msg From(const std::string& name) {
-        for (int i = 0; i < kMessageCount; ++i) {
-            if (name == MsgName(MsgAt(i))) {
-                return MsgAt(i);
-            }
-        }
-        return Msg::NoValue; // the script is checked against the names, so this is never reached
+// What kind of window a table makes, by its name in WindowRole.
+struct WindowRoles {
+    using Value = WindowRole;
+    static constexpr const char* kType = "WindowRole";
+    static constexpr const char* kWhat = "window role";
+    static constexpr std::array<WindowRole, 3> kAll = {WindowRole::Window, WindowRole::Dialog,
+                                                       WindowRole::Alert};
+    static const auto& All() { return kAll; }
+    static std::string_view NameOf(WindowRole role) {
+        constexpr std::array<std::string_view, 3> kNames = {"Window", "Dialog", "Alert"};
+        const auto i = static_cast<std::size_t>(role);
+        return i < kNames.size() ? kNames[i] : std::string_view("(not a role)");
     }
-    static std::string Ts() { return "TextRole"; }
 };
+template <> struct Wire<WindowRole> : NamedWire<WindowRoles> {};
 
-// A key's command, as its name; a language, as its code ("sv").
-template <> struct Wire<KeyCommand> {
-    using Type = std::string;
-    static std::string To(KeyCommand c) {
-        constexpr const char* kNames[] = {"None", "About", "Diagram"};
-        return kNames[static_cast<std::size_t>(c)];
+// What the user did, by its name in ActionKind.
+struct ActionKinds {
+    using Value = ActionKind;
+    static constexpr const char* kType = "ActionKind";
+    static constexpr const char* kWhat = "action kind";
+    static constexpr std::array<ActionKind, 4> kAll = {ActionKind::Click, ActionKind::Key,
+                                                       ActionKind::Close, ActionKind::Copied};
+    static const auto& All() { return kAll; }
+    static std::string_view NameOf(ActionKind kind) {
+        constexpr std::array<std::string_view, 4> kNames = {"Click", "Key", "Close", "Copied"};
+        const auto i = static_cast<std::size_t>(kind);
+        return i < kNames.size() ? kNames[i] : std::string_view("(not a kind)");
     }
-    static std::string Ts() { return R"("None" | "About" | "Diagram")"; }
 };
-template <> struct Wire<Language> {
-    using Type = std::string;
-    static std::string To(Language l) { return std::string(LanguageCode(l)); }
-    static std::string Ts() { return "string"; }
-};
+template <> struct Wire<ActionKind> : NamedWire<ActionKinds> {};
 
-#define VINDEKA_FIELD(f) fn(#f, s.f)
-#define VINDEKA_NAMED_SHAPE(T, name, ...)                                                          \
-    template <> struct Shape<T> {                                                                  \
-        static constexpr const char* kName = name;                                                 \
-        template <class S, class Visit> static void Each(S& s, Visit&& fn) { __VA_ARGS__; }        \
-    };
-#define VINDEKA_SHAPE(T, ...) VINDEKA_NAMED_SHAPE(T, #T, __VA_ARGS__)
+// Each structure that crosses, with every one of its fields: F(field) crosses as its own
+// type, F(field, Type) as Type (a control's name, checked against the tables), and
+// KEPT(field) stays in the core. The build fails when a Shape leaves a field out.
 #define F VINDEKA_FIELD
-VINDEKA_SHAPE(CommandState, F(clockRunning), F(runStarted), F(dialogShown), F(diagramShown))
-VINDEKA_SHAPE(EntryRefusal, F(control), F(message))
-VINDEKA_SHAPE(ControlShown, F(name), F(text), F(enabled), F(checked), F(chosen), F(table))
-VINDEKA_SHAPE(ControlHeld, F(name), F(text), F(checked), F(chosen))
+#define KEPT VINDEKA_KEPT
+VINDEKA_SHAPE(CommandState, F(clockRunning), F(runStarted), F(dialogShown), F(diagramShown),
+              KEPT(diagramBeforeDialog))
+VINDEKA_SHAPE(EntryRefusal, F(control, ControlName), F(message))
+VINDEKA_SHAPE(PixelBox, F(left), F(top), F(width), F(height))
+VINDEKA_SHAPE(ProgressShown, F(value), F(maximum))
+VINDEKA_SHAPE(ControlShown, F(name, ControlName), F(text), F(enabled), F(visible), F(checked),
+              F(chosen), F(table), F(progress), F(items), F(place))
+VINDEKA_SHAPE(ControlHeld, F(name, ControlName), F(text), F(checked), F(chosen))
 VINDEKA_SHAPE(LinkParameter, F(name), F(value))
-VINDEKA_SHAPE(LabelPlace, F(visible), F(left), F(top))
 VINDEKA_SHAPE(Colour, F(r), F(g), F(b), F(alpha))
 VINDEKA_SHAPE(ShownTable, F(heading), F(rows), F(namingColumns))
 VINDEKA_SHAPE(PlotPoint, F(x), F(y))
 VINDEKA_SHAPE(PlotLine, F(points), F(colour), F(width))
 VINDEKA_SHAPE(PlotDot, F(centre), F(diameter), F(colour))
-VINDEKA_SHAPE(PlotText, F(at), F(text), F(align), F(upright), F(bold))
-VINDEKA_SHAPE(PlotDrawing, F(width), F(height), F(fontPixels), F(left), F(top), F(right), F(bottom),
-              F(lines), F(curves), F(dots), F(texts), F(key))
+VINDEKA_SHAPE(PlotText, F(at), F(text), F(align), F(turnDegrees), F(bold))
+VINDEKA_SHAPE(PlotBox, F(left), F(top), F(right), F(bottom))
+VINDEKA_SHAPE(PlotDrawing, F(width), F(height), F(fontPixels), F(background), F(ink), F(clip),
+              F(left), F(top), F(right), F(bottom), F(lines), F(curves), F(dots), F(texts), F(key))
 VINDEKA_SHAPE(ApparatusInput, F(gasIndex), F(volumeLitres), F(diameterMm), F(lengthMm))
 VINDEKA_SHAPE(SeriesJob, F(apparatus), F(seed), F(maxTicks))
 VINDEKA_SHAPE(HalfLifeFit, F(halfLifeSeconds), F(standardErrorSeconds), F(pointsUsed))
-// A run's census points stay in the worker: what finishes a run is its ticks, end and fit.
-VINDEKA_SHAPE(SeriesRunOutcome, F(ticks), F(reachedEnd), F(fit))
+// A run's census points stay in the worker, and a run on the page or in a worker is never
+// cancelled midway: what finishes a run is its fit, ticks and end.
+VINDEKA_SHAPE(SeriesRunOutcome, KEPT(points), F(fit), F(ticks), F(reachedEnd), KEPT(cancelled))
 VINDEKA_SHAPE(PageControl, F(name), F(kind), F(caption), F(captionRole), F(accessibleName),
               F(labelledBy), F(description), F(tip), F(left), F(top), F(width), F(height),
-              F(fontPixels), F(bold), F(centred), F(tabIndex), F(gas), F(within))
+              F(fontPixels), F(bold), F(centred), F(tabIndex), F(gas), F(within), F(foreground),
+              F(background), F(borderPixels), F(live), F(language))
 VINDEKA_SHAPE(PageScreen, F(name), F(title), F(titleRole), F(width), F(height), F(background),
-              F(controls))
-VINDEKA_NAMED_SHAPE(AboutContent::Key, "AboutKey", F(key), F(does), F(command))
-VINDEKA_NAMED_SHAPE(AboutContent::Choice, "AboutLanguage", F(control), F(language), F(caption))
+              F(controls), F(role), F(modal), F(left), F(top))
 VINDEKA_SHAPE(WindowRules, F(diagramGapPixels), F(diagramRefreshMs), F(fontFaces))
-VINDEKA_SHAPE(AboutContent, F(heading), F(text), F(keys), F(languageCaption), F(languages))
+VINDEKA_SHAPE(WindowShown, F(name, ScreenName), F(open), F(title), F(focus), F(defaultButton),
+              F(over), F(controls))
+VINDEKA_SHAPE(FocusRequest, F(window, ScreenName), F(control, ControlName), F(select), F(onlyFrom))
+VINDEKA_SHAPE(UserAction, F(window, ScreenName), F(control), F(kind), F(value), F(held))
+VINDEKA_SHAPE(ActionReply, F(fault), F(clipboard))
 #undef F
+#undef KEPT
 
 } // namespace bridge
 
@@ -315,68 +319,39 @@ std::string Declarations();
 
 EMSCRIPTEN_BINDINGS(vindeka) {
     using bridge::Class;
-    bridge::Later([] {
-        std::string roles = "export type TextRole =";
-        for (int i = 0; i < kMessageCount; ++i) {
-            roles += "\n  | \"" + std::string(MsgName(MsgAt(i))) + "\"";
-        }
-        return roles + ";\n";
-    });
     const auto page = Class<Page>("Page")
                           .Constructor<std::string, std::string, std::string, std::string>(
                               "separator", "languages", "lang", "seed")
-                          .Method<&Page::SetLanguageCode>("SetLanguage", "code")
-                          .Method<&Page::LanguageCode>("LanguageCode")
-                          .Method<&Page::ClickOn>("Click", "button")
+                          .Method<&Program::TextLanguage>("LanguageCode")
                           .Method<&Program::Ended>("Ended")
-                          .Method<&Program::OpenDialog>("OpenDialog")
-                          .Method<&Program::CancelDialog>("CancelDialog")
-                          .Method<&Program::ToggleDiagram>("ToggleDiagram")
                           .Method<&Program::Commands>("Commands")
-                          .Method<&Program::Advance>("Advance", "nowMs")
                           .Method<&Program::HoldClock>("HoldClock", "nowMs")
-                          .Method<&Program::OutputsDue>("OutputsDue", "nowMs")
+                          .Method<&Program::SetProcessors>("SetProcessors", "processors")
                           .Method<&Page::Rules>("Rules")
-                          .Method<&Program::PictureDescription>("PictureDescription")
+                          .Method<&Page::Screens>("Screens")
+                          .Method<&Program::Windows>("Windows")
+                          .Method<&Program::Act>("Act", "action", "nowMs")
+                          .Method<&Program::Wake>("Wake", "nowMs")
+                          .Method<&Program::TakeFocus>("TakeFocus")
+                          .Method<&Program::ApplyLink>("ApplyLink", "parameters")
                           .Method<&Page::DescriptionNow>("DescriptionUpdate", "nowMs")
                           .Method<&Program::TakeAnnouncements>("TakeAnnouncements")
-                          .Method<&Program::MainWindowShown>("MainWindowShown")
                           .Method<&Page::SurfaceWidth>("SurfaceWidth")
                           .Method<&Page::SurfaceHeight>("SurfaceHeight")
                           .Method<&Page::Pixels>("Pixels")
                           .Method<&Page::Revision>("Revision")
-                          .Method<&Page::Label>("Label")
-                          .Method<&Program::IndataShown>("IndataShown")
-                          .Method<&Page::GasNames>("GasNames")
-                          .Method<&Page::Confirm>("Confirm", "held")
-                          .Method<&Page::Link>("ConfirmLink", "parameters")
                           .Method<&Page::DrawingOf>("Drawing", "plot", "width", "height")
-                          .Method<&Program::DiagramFollowsClock>("DiagramFollowsClock")
-                          .Method<&Program::ClearEarlierRuns>("ClearEarlier")
-                          .Method<&Page::ChoosePage>("ChoosePage", "page")
-                          .Method<&Program::CopiedTableText>("CopiedTableText")
-                          .Method<&Program::TableCopied>("TableCopied", "taken")
-                          .Method<&Program::DiagramShown>("DiagramShown")
-                          .Method<&Program::OpenSeriesDialog>("SeriesOpen", "freshSeed")
-                          .Method<&Program::SeriesDialogShown>("SeriesShown", "entries")
-                          .Method<&Page::SeriesStart>("SeriesStart", "held", "processors")
+                          .Method<&Page::SeriesRunning>("SeriesRunning")
+                          .Method<&Page::SeriesCancelAsked>("SeriesCancelAsked")
                           .Method<&Page::SeriesTotal>("SeriesTotal")
                           .Method<&Page::SeriesWorkers>("SeriesWorkers")
-                          .Method<&Page::SeriesDone>("SeriesDone")
                           .Method<&Page::SeriesJobOf>("SeriesJob", "index")
                           .Method<&Page::SeriesFinish>("SeriesFinish", "index", "result")
                           .Method<&Page::SeriesOnPage>("SeriesOnPage")
-                          .Method<&Page::SeriesCancelling>("SeriesCancelling")
                           .Method<&Page::SeriesEnd>("SeriesEnd", "cancelled")
                           .Method<&Page::SeriesFail>("SeriesFail", "message")
                           .Method<&Page::Text>("Text", "role")
                           .Method<&Page::Format>("Format", "role", "first", "second")
-                          .Method<&Page::FixedText>("FixedText", "value", "decimals")
-                          .Method<&Page::About>("About")
-                          .Method<&Page::MainWindow>("MainWindow")
-                          .Method<&Page::Indata>("Indata")
-                          .Method<&Page::Diagram>("Diagram")
-                          .Method<&Page::SeriesDialog>("SeriesDialog")
                           .Declare();
     const auto pageRun = Class<PageSeriesRun>("PageSeriesRun")
                              .Constructor<SeriesJob>("job")

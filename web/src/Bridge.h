@@ -5,8 +5,10 @@
 // type-checked against the declarations the core itself gives.
 //
 // What crosses: booleans, numbers and strings as they are; lists as JavaScript arrays; each
-// object as a plain JavaScript object with named fields, described by a Shape; a view of the
-// core's bytes as a Uint8Array; a text's role by its name.
+// object as a plain JavaScript object with named fields, described by a Shape that lists each
+// of its fields (the build fails when one is left out); a view of the core's bytes as a
+// Uint8Array; a name out of a fixed set (a text's role, a control's name) as a union of string
+// literals, checked against the set where it comes in (CoreWires.h).
 
 #pragma once
 
@@ -21,7 +23,9 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace bridge {
@@ -61,9 +65,101 @@ inline std::string Written() {
     return d.text;
 }
 
-// An object's fields by name: Shape<S>::Each(s, f) calls f("field", s.field) for each field;
-// Shape<S>::kName names its TypeScript interface.
+// An object's fields, each named once in its Shape: Shape<S>::kName names its TypeScript
+// interface, and Shape<S>::kFields lists every field of S, each either crossing (Field) or
+// staying in the core (Kept). VINDEKA_SHAPE below writes a Shape and checks it is whole.
 template <class S> struct Shape;
+
+// A field that crosses under its name: the member, and the type it crosses as, which is the
+// member's own or one that checks it (a control's name for a string).
+template <class S, class M, class As> struct Field {
+    const char* name;
+    M S::*member;
+};
+template <class As = void, class S, class M> constexpr auto Crossing(const char* name, M S::*m) {
+    return Field<S, M, std::conditional_t<std::is_void_v<As>, M, As>>{name, m};
+}
+// A field that stays in the core; listed so that it is not taken for one forgotten.
+template <class S, class M> struct Kept {
+    const char* name;
+    M S::*member;
+};
+template <class S, class M> constexpr auto Staying(const char* name, M S::*m) {
+    return Kept<S, M>{name, m};
+}
+
+// Calls visit(name, s.field, std::type_identity<As>{}) for each field of s that crosses.
+template <class S, class T, class M, class As, class Visit>
+void VisitField(S& s, const Field<T, M, As>& field, Visit& visit) {
+    visit(field.name, s.*field.member, std::type_identity<As>{});
+}
+template <class S, class T, class M, class Visit> void VisitField(S&, const Kept<T, M>&, Visit&) {}
+template <class S, class Visit> void EachField(S& s, Visit&& visit) {
+    std::apply([&](const auto&... field) { (VisitField(s, field, visit), ...); },
+               Shape<std::remove_const_t<S>>::kFields);
+}
+
+// How many fields an aggregate has: the most values it can be brace-initialised from, each
+// a value that converts to any type.
+struct AnyValue {
+    template <class T> operator T() const;
+};
+template <class S, class... Values> constexpr std::size_t FieldCount() {
+    if constexpr (requires { S{Values{}..., AnyValue{}}; }) {
+        return FieldCount<S, Values..., AnyValue>();
+    } else {
+        return sizeof...(Values);
+    }
+}
+
+// Whether two entries of a Shape name the same member.
+template <class A, class B> constexpr bool SameMember(const A& a, const B& b) {
+    if constexpr (std::is_same_v<decltype(a.member), decltype(b.member)>) {
+        return a.member == b.member;
+    } else {
+        return false;
+    }
+}
+// How many entries of S's Shape name the member that its entry I names.
+template <class S, std::size_t I> constexpr int TimesListed() {
+    return std::apply(
+        [](const auto&... b) {
+            return (0 + ... + int{SameMember(std::get<I>(Shape<S>::kFields), b)});
+        },
+        Shape<S>::kFields);
+}
+// Whether each entry of S's Shape names a member that no other entry names.
+template <class S, std::size_t... I> constexpr bool EachFieldOnce(std::index_sequence<I...>) {
+    return ((TimesListed<S, I>() == 1) && ...);
+}
+
+// The Shape of S lists each field of S once: as many entries as S has fields, none twice.
+template <class S, std::size_t Fields = FieldCount<S>(),
+          std::size_t Listed = std::tuple_size_v<std::decay_t<decltype(Shape<S>::kFields)>>>
+constexpr bool ListsEveryField() {
+    static_assert(std::is_aggregate_v<S>, "a Shape describes a plain structure (an aggregate)");
+    static_assert(Fields == Listed, "a Shape lists every field of its structure: F(field) for "
+                                    "each that crosses, KEPT(field) for each that stays in the "
+                                    "core (see the instantiation below: <structure, its fields, "
+                                    "those listed>)");
+    static_assert(EachFieldOnce<S>(std::make_index_sequence<Listed>()),
+                  "a Shape lists no field twice");
+    return true;
+}
+
+// The Shape of T, its interface named `name`, from its fields: VINDEKA_FIELD(field) for one
+// that crosses as its own type, VINDEKA_FIELD(field, Type) for one that crosses as Type, and
+// VINDEKA_KEPT(field) for one that stays in the core. A field left out fails the build.
+#define VINDEKA_FIELD(f, ...) ::bridge::Crossing<__VA_ARGS__>(#f, &Self::f)
+#define VINDEKA_KEPT(f) ::bridge::Staying(#f, &Self::f)
+#define VINDEKA_NAMED_SHAPE(T, name, ...)                                                          \
+    template <> struct Shape<T> {                                                                  \
+        using Self = T;                                                                            \
+        static constexpr const char* kName = name;                                                 \
+        static constexpr auto kFields = std::make_tuple(__VA_ARGS__);                              \
+    };                                                                                             \
+    static_assert(::bridge::ListsEveryField<T>());
+#define VINDEKA_SHAPE(T, ...) VINDEKA_NAMED_SHAPE(T, #T, __VA_ARGS__)
 
 // How a C++ type crosses: as what (Type), to and from it, and its TypeScript type.
 template <class T, class = void> struct Wire;
@@ -150,17 +246,20 @@ template <class S> struct Wire<S, std::void_t<decltype(Shape<S>::kName)>> {
     using Type = val;
     static val To(const S& s) {
         val object = val::object();
-        Shape<S>::Each(s, [&](const char* name, const auto& field) {
-            using Field = std::decay_t<decltype(field)>;
-            object.set(name, Wire<Field>::To(field));
+        EachField(s, [&](const char* name, const auto& field, auto as) {
+            using As = typename decltype(as)::type;
+            if constexpr (std::is_same_v<As, std::decay_t<decltype(field)>>) {
+                object.set(name, Wire<As>::To(field));
+            } else {
+                object.set(name, Wire<As>::To(As{field}));
+            }
         });
         return object;
     }
     static S From(const val& object) {
         S s{};
-        Shape<S>::Each(s, [&](const char* name, auto& field) {
-            using Field = std::decay_t<decltype(field)>;
-            field = Wire<Field>::Read(object[name]);
+        EachField(s, [&](const char* name, auto& field, auto as) {
+            field = Wire<typename decltype(as)::type>::Read(object[name]);
         });
         return s;
     }
@@ -170,15 +269,39 @@ template <class S> struct Wire<S, std::void_t<decltype(Shape<S>::kName)>> {
         if (d.declared.insert(Shape<S>::kName).second) {
             std::string fields;
             S sample{};
-            Shape<S>::Each(sample, [&](const char* name, const auto& field) {
+            EachField(sample, [&](const char* name, const auto&, auto as) {
                 fields += "  " + std::string(name) + ": " +
-                          Wire<std::decay_t<decltype(field)>>::Ts() + ";\n";
+                          Wire<typename decltype(as)::type>::Ts() + ";\n";
             });
             d.text += "export interface " + std::string(Shape<S>::kName) + " {\n" + fields + "}\n";
         }
         return Shape<S>::kName;
     }
 };
+
+// A TypeScript type of a fixed set of names, one string literal each, declared by its first
+// use: `export type name = "first" | ...;`.
+template <class Names> std::string Union(const char* name, const Names& names) {
+    Declarations& d = Declared();
+    if (kDeclare && d.declared.insert(name).second) {
+        std::string text = "export type " + std::string(name) + " =";
+        for (const auto& each : names) {
+            text += "\n  | \"" + std::string(each) + "\"";
+        }
+        d.text += text + ";\n";
+    }
+    return name;
+}
+
+// A name that is not among those that may cross: a JavaScript RangeError that says the name
+// and what it had to be, thrown as the name crosses, before the core does anything with it.
+[[noreturn]] inline void Refuse(std::string_view what, std::string_view name,
+                                std::string_view expected) {
+    val::global("RangeError")
+        .new_(val("unknown " + std::string(what) + " \"" + std::string(name) + "\": expected " +
+                  std::string(expected)))
+        .throw_();
+}
 
 // A view of bytes in the core's memory, valid until the memory next grows.
 struct Bytes {

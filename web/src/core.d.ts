@@ -1,6 +1,27 @@
 // The core's interface to the page's script, as the core declares it. Made by the core's
 // build (web/test/bridge.test.mjs writes it anew); not edited by hand.
 
+export type LanguageCode =
+  | "sv"
+  | "en";
+export interface CommandState {
+  clockRunning: boolean;
+  runStarted: boolean;
+  dialogShown: boolean;
+  diagramShown: boolean;
+}
+export interface WindowRules {
+  diagramGapPixels: number;
+  diagramRefreshMs: number;
+  fontFaces: string[];
+}
+export type ScreenName =
+  | "frmMain"
+  | "Diagram"
+  | "Indata"
+  | "KorSerie"
+  | "OmVindeka"
+  | "Meddelande";
 export type TextRole =
   | "MainTitle"
   | "IndataButton"
@@ -132,58 +153,209 @@ export type TextRole =
   | "GrahamBeyond"
   | "RunColumns"
   | "SeriesColumns";
-export interface CommandState {
-  clockRunning: boolean;
-  runStarted: boolean;
-  dialogShown: boolean;
-  diagramShown: boolean;
+export interface Colour {
+  r: number;
+  g: number;
+  b: number;
+  alpha: number;
 }
-export interface WindowRules {
-  diagramGapPixels: number;
-  diagramRefreshMs: number;
-  fontFaces: string[];
+export type ControlName =
+  | "Bild"
+  | "Ind"
+  | "cmdRita"
+  | "cmdPaus"
+  | "Command1"
+  | "Command3"
+  | "Label5"
+  | "Label1"
+  | "Tidruta"
+  | "Label6"
+  | "Label2"
+  | "NB"
+  | "Label3"
+  | "NT"
+  | "Label7"
+  | "Command2"
+  | "Line1"
+  | "Line2"
+  | "Line3"
+  | "Line4"
+  | "Label4"
+  | "Bild2"
+  | "Bild3"
+  | "Flikar"
+  | "Korningar"
+  | "Serie"
+  | "KorningarBild"
+  | "Tabell"
+  | "Anmarkning"
+  | "SerieRubrik"
+  | "SerieView"
+  | "SerieTabell"
+  | "Slutsats"
+  | "Rensa"
+  | "Kopiera"
+  | "KorSerieKnapp"
+  | "Status"
+  | "OK"
+  | "Combo1"
+  | "Text1"
+  | "Text2"
+  | "Text3"
+  | "Gaser"
+  | "Gas0"
+  | "Gas1"
+  | "Gas2"
+  | "Gas3"
+  | "Gas4"
+  | "Gas5"
+  | "Antal"
+  | "Fro"
+  | "Ror"
+  | "Forlopp"
+  | "SerieStatus"
+  | "Kor"
+  | "Avbryt"
+  | "OmVindekaRubrik"
+  | "OmVindekaText"
+  | "SprakRubrik"
+  | "Sprak-sv"
+  | "Sprak-en"
+  | "MeddelandeText";
+export type ControlKind =
+  | "Button"
+  | "Label"
+  | "TextBox"
+  | "Surface"
+  | "Line"
+  | "Chooser"
+  | "Picture"
+  | "CheckBox"
+  | "Frame"
+  | "Progress"
+  | "Tabs"
+  | "TabPage"
+  | "Plot"
+  | "Table";
+export interface PageControl {
+  name: ControlName;
+  kind: ControlKind;
+  caption: string;
+  captionRole: TextRole | null;
+  accessibleName: string;
+  labelledBy: ControlName | null;
+  description: string;
+  tip: string;
+  left: number;
+  top: number;
+  width: number;
+  height: number;
+  fontPixels: number;
+  bold: boolean;
+  centred: boolean;
+  tabIndex: number;
+  gas: number;
+  within: ControlName | null;
+  foreground: Colour | null;
+  background: Colour | null;
+  borderPixels: number;
+  live: boolean;
+  language: string;
+}
+export type WindowRole =
+  | "Window"
+  | "Dialog"
+  | "Alert";
+export interface PageScreen {
+  name: ScreenName;
+  title: string;
+  titleRole: TextRole;
+  width: number;
+  height: number;
+  background: Colour;
+  controls: PageControl[];
+  role: WindowRole;
+  modal: boolean;
+  left: number;
+  top: number;
 }
 export interface ShownTable {
   heading: string[];
   rows: string[][];
   namingColumns: number;
 }
+export interface ProgressShown {
+  value: number;
+  maximum: number;
+}
+export interface PixelBox {
+  left: number;
+  top: number;
+  width: number;
+  height: number;
+}
 export interface ControlShown {
-  name: string;
+  name: ControlName;
   text: string | null;
   enabled: boolean;
+  visible: boolean;
   checked: boolean | null;
   chosen: number | null;
   table: ShownTable | null;
+  progress: ProgressShown | null;
+  items: string[] | null;
+  place: PixelBox | null;
 }
-export interface LabelPlace {
-  visible: boolean;
-  left: number;
-  top: number;
+export interface WindowShown {
+  name: ScreenName;
+  open: boolean;
+  title: string;
+  focus: string;
+  defaultButton: string;
+  over: string;
+  controls: ControlShown[];
 }
+export type ActionKind =
+  | "Click"
+  | "Key"
+  | "Close"
+  | "Copied";
 export interface ControlHeld {
-  name: string;
+  name: ControlName;
   text: string;
   checked: boolean;
   chosen: number;
 }
-export interface EntryRefusal {
+export interface UserAction {
+  window: ScreenName;
   control: string;
-  message: string;
+  kind: ActionKind;
+  value: string;
+  held: ControlHeld[];
+}
+export interface ActionReply {
+  fault: string | null;
+  clipboard: string | null;
+}
+export interface FocusRequest {
+  window: ScreenName;
+  control: ControlName;
+  select: boolean;
+  onlyFrom: string;
 }
 export interface LinkParameter {
   name: string;
   value: string;
 }
+export interface PlotBox {
+  left: number;
+  top: number;
+  right: number;
+  bottom: number;
+}
 export interface PlotPoint {
   x: number;
   y: number;
-}
-export interface Colour {
-  r: number;
-  g: number;
-  b: number;
-  alpha: number;
 }
 export interface PlotLine {
   points: PlotPoint[];
@@ -199,13 +371,16 @@ export interface PlotText {
   at: PlotPoint;
   text: string;
   align: number;
-  upright: boolean;
+  turnDegrees: number;
   bold: boolean;
 }
 export interface PlotDrawing {
   width: number;
   height: number;
   fontPixels: number;
+  background: Colour;
+  ink: Colour;
+  clip: PlotBox;
   left: number;
   top: number;
   right: number;
@@ -233,109 +408,41 @@ export interface HalfLifeFit {
   pointsUsed: number;
 }
 export interface SeriesRunOutcome {
+  fit: HalfLifeFit | null;
   ticks: number;
   reachedEnd: boolean;
-  fit: HalfLifeFit | null;
-}
-export interface AboutKey {
-  key: string;
-  does: string;
-  command: "None" | "About" | "Diagram";
-}
-export interface AboutLanguage {
-  control: string;
-  language: string;
-  caption: string;
-}
-export interface AboutContent {
-  heading: string;
-  text: string;
-  keys: AboutKey[];
-  languageCaption: string;
-  languages: AboutLanguage[];
-}
-export interface PageControl {
-  name: string;
-  kind: string;
-  caption: string;
-  captionRole: string;
-  accessibleName: string;
-  labelledBy: string;
-  description: string;
-  tip: string;
-  left: number;
-  top: number;
-  width: number;
-  height: number;
-  fontPixels: number;
-  bold: boolean;
-  centred: boolean;
-  tabIndex: number;
-  gas: number;
-  within: string;
-}
-export interface PageScreen {
-  name: string;
-  title: string;
-  titleRole: string;
-  width: number;
-  height: number;
-  background: Colour;
-  controls: PageControl[];
 }
 export interface Page {
-  SetLanguage(code: string): boolean;
-  LanguageCode(): string;
-  Click(button: string): boolean;
+  LanguageCode(): LanguageCode;
   Ended(): boolean;
-  OpenDialog(): void;
-  CancelDialog(): void;
-  ToggleDiagram(): void;
   Commands(): CommandState;
-  Advance(nowMs: number): number;
   HoldClock(nowMs: number): void;
-  OutputsDue(nowMs: number): boolean;
+  SetProcessors(processors: number): void;
   Rules(): WindowRules;
-  PictureDescription(): string;
+  Screens(): PageScreen[];
+  Windows(): WindowShown[];
+  Act(action: UserAction, nowMs: number): ActionReply;
+  Wake(nowMs: number): string[];
+  TakeFocus(): FocusRequest | null;
+  ApplyLink(parameters: LinkParameter[]): void;
   DescriptionUpdate(nowMs: number): string;
   TakeAnnouncements(): string[];
-  MainWindowShown(): ControlShown[];
   SurfaceWidth(): number;
   SurfaceHeight(): number;
   Pixels(): Uint8Array;
   Revision(): number;
-  Label(): LabelPlace;
-  IndataShown(): ControlShown[];
-  GasNames(): string[];
-  Confirm(held: ControlHeld[]): EntryRefusal | null;
-  ConfirmLink(parameters: LinkParameter[]): EntryRefusal | null;
-  Drawing(plot: string, width: number, height: number): PlotDrawing;
-  DiagramFollowsClock(): boolean;
-  ClearEarlier(): void;
-  ChoosePage(page: number): void;
-  CopiedTableText(): string;
-  TableCopied(taken: boolean): void;
-  DiagramShown(): ControlShown[];
-  SeriesOpen(freshSeed: number): void;
-  SeriesShown(entries: boolean): ControlShown[];
-  SeriesStart(held: ControlHeld[], processors: number): EntryRefusal | null;
+  Drawing(plot: ControlName, width: number, height: number): PlotDrawing;
+  SeriesRunning(): boolean;
+  SeriesCancelAsked(): boolean;
   SeriesTotal(): number;
   SeriesWorkers(): number;
-  SeriesDone(): number;
   SeriesJob(index: number): SeriesJob;
   SeriesFinish(index: number, result: SeriesRunOutcome): void;
   SeriesOnPage(): void;
-  SeriesCancelling(): void;
   SeriesEnd(cancelled: boolean): void;
   SeriesFail(message: string): void;
   Text(role: TextRole): string;
   Format(role: TextRole, first: string, second: string): string;
-  FixedText(value: number, decimals: number): string;
-  About(): AboutContent;
-  MainWindow(): PageScreen;
-  Indata(): PageScreen;
-  Diagram(): PageScreen;
-  SeriesDialog(): PageScreen;
   delete(): void;
 }
 export interface PageSeriesRun {

@@ -1,4 +1,4 @@
-import type { Colour, Page, ShownTable, TextRole } from "./core";
+import type { Colour, ShownTable } from "./core";
 
 // Page elements made alike: a tag with its id, text and class.
 export function Make<K extends keyof HTMLElementTagNameMap>(
@@ -27,27 +27,13 @@ export function FontFaces(faces: string[]): string {
   return [...faces.map((f) => `"${f}"`), "sans-serif"].join(", ");
 }
 
-// An element whose text is one of the core's fixed texts, by its role, which the element
-// keeps so that a change of language shows the text anew (SayAgain).
-export function Said<E extends HTMLElement>(e: E, role: TextRole, core: Page): E {
-  e.dataset.text = role;
-  e.textContent = core.Text(role);
-  return e;
-}
-
-// Every fixed text within `root` in the core's language now.
-export function SayAgain(root: ParentNode, core: Page): void {
-  root.querySelectorAll<HTMLElement>("[data-text]").forEach((e) => {
-    e.textContent = core.Text(e.dataset.text as TextRole);
-  });
-}
-
 // A colour of the core's as CSS.
 export function Css(c: Colour): string {
   return `rgba(${c.r}, ${c.g}, ${c.b}, ${c.alpha / 255})`;
 }
 
-// The core's table: header cells for the columns, then data cells, aligned as it says.
+// The core's table: header cells for the columns, then data cells; the columns that name a
+// row aligned left, the numbers right.
 export function FillTable(table: HTMLTableElement, shown: ShownTable): void {
   const head = table.createTHead();
   head.replaceChildren();

@@ -41,7 +41,7 @@ export class PlotCanvas {
     c.height = Math.round(drawing.height * ratio);
     const g = c.getContext("2d")!;
     g.setTransform(c.width / drawing.width, 0, 0, c.height / drawing.height, 0, 0);
-    g.fillStyle = "#fff";
+    g.fillStyle = Css(drawing.background);
     g.fillRect(0, 0, drawing.width, drawing.height);
     const stroke = (lines: PlotLine[]) => {
       for (const line of lines) {
@@ -55,13 +55,8 @@ export class PlotCanvas {
     stroke(drawing.lines);
     g.save();
     g.beginPath();
-    // The curves within the frame; a line on the frame shows whole.
-    g.rect(
-      drawing.left - 1,
-      drawing.top - 1,
-      drawing.right - drawing.left + 2,
-      drawing.bottom - drawing.top + 2,
-    );
+    const { clip } = drawing;
+    g.rect(clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top);
     g.clip();
     stroke(drawing.curves);
     g.restore();
@@ -71,14 +66,14 @@ export class PlotCanvas {
       g.arc(dot.centre.x, dot.centre.y, dot.diameter / 2, 0, 2 * Math.PI);
       g.fill();
     }
-    g.fillStyle = "#000";
+    g.fillStyle = Css(drawing.ink);
     g.textBaseline = "middle";
     const faces = getComputedStyle(c).fontFamily; // the page's
     for (const t of drawing.texts) {
       g.font = `${t.bold ? "bold " : ""}${drawing.fontPixels}px ${faces}`;
       g.save();
       g.translate(t.at.x, t.at.y);
-      if (t.upright) g.rotate(-Math.PI / 2);
+      g.rotate((t.turnDegrees * Math.PI) / 180);
       g.fillText(t.text, -t.align * g.measureText(t.text).width, 0);
       g.restore();
     }

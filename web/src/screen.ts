@@ -1,14 +1,39 @@
 // The page's windows built from the core's tables of their controls, and shown as the core
-// says: one builder for the main window, Indata, the diagram and the series dialog.
+// says: one builder and one painter for every window the program has.
 
-import type { ControlHeld, ControlShown, Page, PageControl, PageScreen, TextRole } from "./core";
-import { Css, FillTable, Make, Said, Sized } from "./dom";
+import type {
+  ControlHeld,
+  ControlName,
+  ControlShown,
+  PageControl,
+  PageScreen,
+  WindowShown,
+} from "./core";
+import { Css, FillTable, Make, Sized } from "./dom";
+import { PlotCanvas } from "./plot";
 
-export const kTitleBarHeight = 22; // px, of a dialog shown in the page
+export const kTitleBarHeight = 22; // px, of a dialog's title bar in the page
 
 // A window's elements by the names of their controls in the core's table: the field itself
 // for a text box, a chooser or a tick box.
-export type Made = Map<string, HTMLElement>;
+export type Made = Map<ControlName, HTMLElement>;
+
+// A window of the page: the element that shows or hides it (its id the window's name), its
+// client area, a dialog's title bar, its controls, where each control is placed (a tick box's
+// caption holds the box), its plots with their sizes, and what its controls last showed.
+export interface WindowView {
+  screen: PageScreen;
+  element: HTMLElement;
+  area: HTMLElement;
+  title: HTMLElement | null;
+  made: Made;
+  placed: Made;
+  plots: { name: ControlName; plot: PlotCanvas; size: [number, number] }[];
+  shown: Map<ControlName, string>;
+}
+
+// What the user did to a control: a button's click, or a tab chosen (its page's index).
+export type Clicked = (control: ControlName, value: string) => void;
 
 // A window's controls in the order the keyboard visits them, the window's own Tab order, each
 // field just after the label that names it, then the rest in the table's order: the page's
@@ -33,121 +58,175 @@ export function El<K extends keyof HTMLElementTagNameMap>(
   className = "",
 ): HTMLElementTagNameMap[K] {
   const e = Make(tag, id, text, className);
-  const [left, top, width, height] = box;
+  Place(e, box);
+  parent.appendChild(e);
+  return e;
+}
+
+function Place(e: HTMLElement, [left, top, width, height]: number[]): void {
   Object.assign(e.style, {
     left: `${left}px`,
     top: `${top}px`,
     width: `${width}px`,
     height: `${height}px`,
   });
-  parent.appendChild(e);
-  return e;
 }
 
-// Builds a window's client area from the core's table of its controls, `top` pixels down in
-// `parent`: each control an element with the control's name as its id (or the window's name
-// before it, where an element of the page has that id already), its caption, box, font and
-// tip, in the window's Tab order; a control within a frame, tabs or a tab page is theirs, and
-// a tab page's tab ("Flik" and its name) is in its tabs' row. A field is named by the label
-// the table gives it; a description, where there is one, is in a hidden element of its own
-// (Describe fills it).
+// Builds a window, hidden, in `parent`, from the core's table of its controls: a window of
+// its own is its client area; a dialog or a box has a title bar above it. Each control is an
+// element with the control's name as its id (or the window's name before it, where an
+// element of the page has that id already), its caption, box, font, colours and tip, in the
+// window's Tab order; a control within a frame, tabs, a tab page or the surface is theirs,
+// and a tab page's tab ("Flik" and its name) is in its tabs' row. A field is named by the
+// label the table gives it; a description, where there is one, is in a hidden element of its
+// own. `surface` is the drawing surface's size in its own pixels.
 export function BuildWindow(
-  core: Page,
   screen: PageScreen,
   parent: HTMLElement,
-  top: number,
-  id: string,
-): { area: HTMLElement; made: Made } {
-  const area = El("div", id, parent, [0, top, screen.width, screen.height]);
+  surface: [number, number],
+  clicked: Clicked,
+): WindowView {
+  const { name, width, height, role } = screen;
+  let element: HTMLElement;
+  let area: HTMLElement;
+  let title: HTMLElement | null = null;
+  if (role === "Window") {
+    element = area = El("div", name, parent, [0, 0, width, height]);
+    element.setAttribute("role", "region");
+  } else {
+    element = El("div", name, parent, [0, 0, width, height + kTitleBarHeight], "", "dialog");
+    element.setAttribute("role", role === "Alert" ? "alertdialog" : "dialog");
+    element.setAttribute("aria-modal", String(screen.modal));
+    element.setAttribute("aria-labelledby", `${name}Titel`);
+    title = El("div", `${name}Titel`, element, [0, 0, width, kTitleBarHeight], "", "title");
+    area = El("div", "", element, [0, kTitleBarHeight, width, height]);
+  }
+  element.hidden = true;
   area.style.background = Css(screen.background);
-  const made: Made = new Map();
-  const holders = new Map<string, HTMLElement>();
-  // The frames, tabs and pages first, so that the controls within them have them to go into.
-  const ordered = InTabOrder(screen.controls);
-  const holds = (c: PageControl) => ["Frame", "Tabs", "TabPage"].includes(c.kind);
-  for (const c of [...ordered.filter(holds), ...ordered]) {
-    if (made.has(c.name)) continue;
-    const font = <E extends HTMLElement>(x: E) => Sized(x, c.fontPixels, c.bold); // the control's
-    const id = document.getElementById(c.name) === null ? c.name : `${screen.name}-${c.name}`;
-    const within = c.within === "" ? area : holders.get(c.within)!; // its box is within theirs
-    const box: [number, number, number, number] = [c.left, c.top, c.width, c.height];
+  const view: WindowView = {
+    screen,
+    element,
+    area,
+    title,
+    made: new Map(),
+    placed: new Map(),
+    plots: [],
+    shown: new Map(),
+  };
+  const { made, placed } = view;
+  // In the Tab order, each holder just before the first control within it, so that those
+  // within it have it to go into.
+  const sequence: PageControl[] = [];
+  const Add = (c: PageControl) => {
+    if (sequence.includes(c)) return;
+    const holder = screen.controls.find((h) => h.name === c.within);
+    if (holder !== undefined) Add(holder);
+    if (!sequence.includes(c)) sequence.push(c);
+  };
+  InTabOrder(screen.controls).forEach(Add);
+  for (const c of sequence) {
+    const font = <E extends HTMLElement>(x: E) => Sized(x, c.fontPixels, c.bold);
+    const id = document.getElementById(c.name) === null ? c.name : `${name}-${c.name}`;
+    const holder = c.within === null ? undefined : screen.controls.find((h) => h.name === c.within);
+    const within = c.within === null ? area : placed.get(c.within)!;
+    // A holder's border lies inside its box; what it holds is placed from its outer corner.
+    const inset = holder?.borderPixels ?? 0;
+    const box: [number, number, number, number] = [
+      c.left - inset,
+      c.top - inset,
+      c.width,
+      c.height,
+    ];
     let e: HTMLElement;
+    let at: HTMLElement | null = null; // where the control is placed, when not e itself
     switch (c.kind) {
       case "Button":
       case "Label":
         e = font(El(c.kind === "Button" ? "button" : "div", id, within, box, c.caption));
+        if (c.kind === "Label") e.className = "label";
         if (c.centred) e.style.textAlign = "center";
-        if (c.captionRole !== "") e.dataset.text = c.captionRole;
+        if (c.kind === "Button") e.addEventListener("click", () => clicked(c.name, ""));
         break;
       case "TextBox":
         e = font(El("input", id, within, box));
         break;
-      case "Chooser": // the gases, by their index in the gas table
+      case "Chooser": // its items, by their index, as the program gives them
         e = font(El("select", id, within, box));
-        core.GasNames().forEach((name, gas) => {
-          const option = e.appendChild(Make("option", "", name, ""));
-          option.value = String(gas);
-        });
         break;
       case "Progress":
         e = El("progress", id, within, box);
         break;
       case "CheckBox": {
         // The tick box within its caption, which names it and ticks it when clicked.
-        const label = font(El("label", "", within, box));
+        at = font(El("label", "", within, box));
         e = Make("input", id, "", "");
         (e as HTMLInputElement).type = "checkbox";
-        label.append(e, Make("span", "", c.caption, ""));
+        at.append(e, Make("span", "", c.caption, ""));
         break;
       }
-      case "Frame": {
+      case "Frame":
         e = font(El("fieldset", id, within, box));
-        const legend = e.appendChild(Make("legend", "", c.caption, ""));
-        if (c.captionRole !== "") legend.dataset.text = c.captionRole;
-        holders.set(c.name, e);
+        e.appendChild(Make("legend", "", c.caption, ""));
         break;
-      }
       case "Tabs": // the row of tabs over the pages, as high as the room above them
         e = font(El("div", id, within, box));
         e.appendChild(Make("div", "", "", "")).setAttribute("role", "tablist");
-        holders.set(c.name, e);
         break;
       case "TabPage": {
         e = El("div", id, within, box);
         e.setAttribute("role", "tabpanel");
         const tab = font(Make("button", `Flik${c.name}`, c.caption, ""));
-        tab.dataset.text = c.captionRole;
         tab.setAttribute("role", "tab");
         tab.setAttribute("aria-controls", id);
         e.setAttribute("aria-labelledby", tab.id);
         const row = within.firstElementChild as HTMLElement;
         row.style.height = `${c.top}px`;
+        const page = row.childElementCount;
+        tab.addEventListener("click", () => clicked(c.within!, String(page)));
         row.appendChild(tab);
-        holders.set(c.name, e);
         break;
       }
-      case "Plot": // a picture the view paints
+      case "Plot": {
+        // A picture the view paints, described by its key and the table beside it.
         e = El("div", id, within, box);
         e.setAttribute("role", "img");
+        const plot = new PlotCanvas(e);
+        area.appendChild(plot.key);
+        view.plots.push({ name: c.name, plot, size: [c.width, c.height] });
         break;
+      }
       case "Table": // its rows scroll within its box
         e = font(El("div", id, within, box, "", "result-table"));
         e.appendChild(document.createElement("table"));
         break;
-      case "Surface":
-        e = El("div", id, within, box);
+      case "Surface": {
+        // The surface's own pixels, which the page scales up whole (image-rendering:
+        // pixelated), so they stay sharp at any size.
+        e = El("div", id, within, box, "", "surface");
         e.setAttribute("role", "img");
         e.tabIndex = 0;
+        const canvas = El("canvas", "", e, [0, 0, ...surface]);
+        [canvas.width, canvas.height] = surface;
         break;
+      }
       case "Line":
-        // A line of one pixel from its start to its end, both included.
-        e = El("div", id, within, [c.left, c.top, c.width + 1, c.height + 1], "", "line");
+        e = El("div", id, within, box);
         break;
       default:
         continue; // "Picture": the page's flask pictures are the core's
     }
+    if (c.foreground !== null) {
+      if (c.kind === "Line") e.style.background = Css(c.foreground);
+      else e.style.color = Css(c.foreground);
+    }
+    if (c.background !== null) e.style.background = Css(c.background);
+    if (c.borderPixels > 0) {
+      e.style.border = `${c.borderPixels}px solid ${Css(c.foreground ?? { r: 0, g: 0, b: 0, alpha: 255 })}`;
+    }
+    if (c.live) e.setAttribute("role", "status"); // read out as it changes
+    if (c.language !== "") e.lang = c.language; // a language named in itself
     made.set(c.name, e);
-    if (c.tip !== "") e.title = c.tip;
+    placed.set(c.name, at ?? e);
     if (c.description !== "" || c.kind === "Surface") {
       const text = Make("div", `${id}Beskrivning`, "", "");
       text.hidden = true;
@@ -156,46 +235,45 @@ export function BuildWindow(
     }
   }
   for (const c of screen.controls) {
-    const label = made.get(c.labelledBy);
+    const label = made.get(c.labelledBy!);
     if (label !== undefined) made.get(c.name)?.setAttribute("aria-labelledby", label.id);
   }
-  return { area, made };
+  for (const { name: plot } of view.plots) {
+    const box = made.get(plot)!;
+    const { within } = screen.controls.find((c) => c.name === plot)!;
+    const tables = screen.controls.filter((t) => t.kind === "Table" && t.within === within);
+    box.setAttribute(
+      "aria-describedby",
+      [`${box.id}Nyckel`, ...tables.map((t) => made.get(t.name)!.id)].join(" "),
+    );
+  }
+  if (role === "Alert") {
+    // A box that alerts says its message as it opens.
+    const said = screen.controls.filter((c) => c.kind === "Label").map((c) => made.get(c.name)!);
+    element.setAttribute("aria-describedby", said.map((e) => e.id).join(" "));
+  }
+  Describe(view, screen);
+  return view;
 }
 
-// A dialog, hidden: the window's client area below a title bar that names it, at `at` (px) in
-// `parent`; modal or not.
-export function BuildDialog(
-  core: Page,
-  screen: PageScreen,
-  parent: HTMLElement,
-  at: [number, number],
-  modal: boolean,
-): { element: HTMLElement; made: Made } {
-  const { name, width, height } = screen;
-  const element = El("div", name, parent, [...at, width, height + kTitleBarHeight]);
-  element.hidden = true;
-  element.setAttribute("role", "dialog");
-  element.setAttribute("aria-modal", String(modal));
-  element.setAttribute("aria-labelledby", `${name}Titel`);
-  const title = El("div", `${name}Titel`, element, [0, 0, width, kTitleBarHeight]);
-  title.className = "title";
-  Said(title, screen.titleRole as TextRole, core);
-  return { element, made: BuildWindow(core, screen, element, kTitleBarHeight, "").made };
-}
-
-// The texts of a window's controls that no fixed text gives, in the core's language now: the
-// gases' names, the name of a control without a label (its accessible name) and a
-// description.
-export function Describe(core: Page, screen: PageScreen, made: Made): void {
+// The texts of a window's controls in the language of `screen` (the core's table as it gives
+// it now): captions, the name of a control without a label (its accessible name), tips and
+// descriptions. What the program wrote into its controls is written again at the next Show.
+export function Describe(view: WindowView, screen: PageScreen): void {
+  view.screen = screen;
+  view.shown.clear();
   for (const c of screen.controls) {
-    const e = made.get(c.name);
+    const e = view.made.get(c.name);
     if (e === undefined) continue;
-    if (c.kind === "CheckBox") e.nextElementSibling!.textContent = c.caption;
-    if (e instanceof HTMLSelectElement) {
-      core.GasNames().forEach((name, gas) => (e.options[gas].textContent = name));
+    if (c.captionRole !== null || c.gas >= 0) {
+      if (c.kind === "CheckBox") e.nextElementSibling!.textContent = c.caption;
+      else if (c.kind === "Frame") e.firstElementChild!.textContent = c.caption;
+      else if (c.kind === "TabPage")
+        document.getElementById(`Flik${c.name}`)!.textContent = c.caption;
+      else if (c.kind === "Button" || c.kind === "Label") e.textContent = c.caption;
     }
     const unnamed = ["Surface", "TextBox", "Chooser", "Progress", "Plot"].includes(c.kind);
-    if (c.labelledBy === "" && unnamed) e.setAttribute("aria-label", c.accessibleName);
+    if (c.labelledBy === null && unnamed) e.setAttribute("aria-label", c.accessibleName);
     if (c.tip !== "") e.title = c.tip;
     if (c.description !== "") {
       document.getElementById(`${e.id}Beskrivning`)!.textContent = c.description;
@@ -203,20 +281,70 @@ export function Describe(core: Page, screen: PageScreen, made: Made): void {
   }
 }
 
-// Shows what the core says the controls show now: texts, whether they take input, ticks,
-// choices and the page in front.
-export function ShowControls(made: Made, shown: ControlShown[]): void {
-  for (const s of shown) {
-    const e = made.get(s.name)!;
-    if ("disabled" in e) (e as HTMLInputElement).disabled = !s.enabled;
-    if (s.text !== null) {
-      if (e instanceof HTMLInputElement) e.value = s.text;
-      else e.textContent = s.text;
+// Shows a window's title and what the core says its controls show now: texts, whether they
+// take input and are seen, ticks, choices, the page in front, tables, progress, a chooser's
+// items and a box the program moves. An entry is written only where it differs from what it
+// holds; the rest only where it differs from what was last shown.
+export function ShowWindow(view: WindowView, window: WindowShown): void {
+  if (view.title !== null) {
+    if (view.title.textContent !== window.title) view.title.textContent = window.title;
+  } else if (view.element.getAttribute("aria-label") !== window.title) {
+    view.element.setAttribute("aria-label", window.title);
+  }
+  for (const s of window.controls) {
+    const e = view.made.get(s.name)!;
+    const { text, checked, chosen, ...rest } = s;
+    const key = JSON.stringify(rest);
+    if (view.shown.get(s.name) !== key) {
+      view.shown.set(s.name, key);
+      ShowRest(view, e, s);
     }
-    if (s.checked !== null) (e as HTMLInputElement).checked = s.checked;
-    if (s.chosen !== null && e instanceof HTMLSelectElement) e.value = String(s.chosen);
-    else if (s.chosen !== null) ShowTab(e, s.chosen);
-    if (s.table !== null) FillTable(e.firstElementChild as HTMLTableElement, s.table);
+    if (text !== null) {
+      if (e instanceof HTMLInputElement) {
+        if (e.value !== text) e.value = text;
+      } else if (e.textContent !== text) {
+        e.textContent = text;
+      }
+    }
+    if (checked !== null && (e as HTMLInputElement).checked !== checked) {
+      (e as HTMLInputElement).checked = checked;
+    }
+    if (chosen !== null && e instanceof HTMLSelectElement) {
+      if (e.value !== String(chosen)) e.value = String(chosen);
+    } else if (chosen !== null) {
+      ShowTab(e, chosen);
+    }
+  }
+}
+
+// What a control shows beyond its entry: whether it takes input and is seen, its table,
+// progress, items and place.
+function ShowRest(view: WindowView, e: HTMLElement, s: ControlShown): void {
+  if ("disabled" in e) (e as HTMLInputElement).disabled = !s.enabled;
+  view.placed.get(s.name)!.hidden = !s.visible;
+  if (s.table !== null) FillTable(e.firstElementChild as HTMLTableElement, s.table);
+  if (s.progress !== null) {
+    const bar = e as HTMLProgressElement;
+    bar.max = s.progress.maximum;
+    bar.value = s.progress.value;
+  }
+  if (s.items !== null && e instanceof HTMLSelectElement) {
+    const chosen = e.selectedIndex;
+    e.replaceChildren(
+      ...s.items.map((item, i) => {
+        const option = Make("option", "", item, "");
+        option.value = String(i);
+        return option;
+      }),
+    );
+    e.selectedIndex = chosen;
+  }
+  if (s.place !== null) {
+    const c = view.screen.controls.find((c) => c.name === s.name)!;
+    const holder = view.screen.controls.find((h) => h.name === c.within);
+    const inset = holder?.borderPixels ?? 0;
+    const { left, top, width, height } = s.place;
+    Place(view.placed.get(s.name)!, [left - inset, top - inset, width, height]);
   }
 }
 
@@ -224,9 +352,12 @@ export function ShowControls(made: Made, shown: ControlShown[]): void {
 function ShowTab(tabs: HTMLElement, chosen: number): void {
   const pages = [...tabs.children].filter((e) => e.getAttribute("role") === "tabpanel");
   pages.forEach((page, i) => {
-    (page as HTMLElement).hidden = i !== chosen;
+    if ((page as HTMLElement).hidden !== (i !== chosen))
+      (page as HTMLElement).hidden = i !== chosen;
     const tab = tabs.querySelector(`[aria-controls="${page.id}"]`)!;
-    tab.setAttribute("aria-selected", String(i === chosen));
+    if (tab.getAttribute("aria-selected") !== String(i === chosen)) {
+      tab.setAttribute("aria-selected", String(i === chosen));
+    }
   });
 }
 

@@ -309,7 +309,11 @@ describe("the keyboard", () => {
       await WaitFor(
         async () =>
           assert.deepEqual(
-            await page.$$eval("#OmVindeka kbd", (k) => k.map((e) => e.textContent)),
+            // The keys, each at the start of a line of its own.
+            (await page.innerText("#OmVindekaText"))
+              .split("\n")
+              .map((line) => /^(F1|F2|Esc|Tab)\s/.exec(line)?.[1])
+              .filter(Boolean),
             ["F1", "F2", "Esc", "Tab"],
           ),
         "Om Vindeka does not list the keys",

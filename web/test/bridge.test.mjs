@@ -1,18 +1,23 @@
 // The page's script and the core agree on their interface. The core declares it itself, from
 // the C++ types it registers; the page's script is type-checked against web/src/core.d.ts.
-// So: the declarations the built core gives must be that file, word for word, and every
-// method they declare must be there with its number of arguments.
+// So: the declarations the built core gives must be that file, word for word; the page's
+// script must type-check against them as the core gives them now; every method they declare
+// must be there with its number of arguments; and a name the core does not have (a text's
+// role, a control, a language) is refused where it comes in, not read as something else.
 // VINDEKA_WRITE_DECLARATIONS=1 writes the file anew from the built core instead.
 
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { readFileSync, writeFileSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 
 const here = dirname(fileURLToPath(import.meta.url));
-const declarationsFile = join(here, "..", "src", "core.d.ts");
+const web = join(here, "..");
+const declarationsFile = join(web, "src", "core.d.ts");
 const coreJs = process.env.VINDEKA_CORE_JS;
 
 async function LoadCore() {
@@ -42,6 +47,33 @@ test("the core declares the interface the page's script is checked against", asy
   );
 });
 
+// The page's script type-checked against `declarations` in place of core.d.ts; tsc's errors,
+// or "" when there are none.
+function TypeErrors(declarations) {
+  const dir = mkdtempSync(join(tmpdir(), "vindeka-types-"));
+  try {
+    cpSync(join(web, "src"), join(dir, "src"), {
+      recursive: true,
+      filter: (f) => !/\.(cpp|h|css)$/.test(f),
+    });
+    writeFileSync(join(dir, "src", "core.d.ts"), declarations);
+    cpSync(join(web, "tsconfig.json"), join(dir, "tsconfig.json"));
+    const tsc = join(web, "node_modules", "typescript", "bin", "tsc");
+    execFileSync(process.execPath, [tsc, "--noEmit", "-p", dir], { encoding: "utf8" });
+    return "";
+  } catch (e) {
+    return e.stdout || e.message; // tsc writes its errors to its output
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+test("the page's script type-checks against what the core declares now", async () => {
+  assert.ok(coreJs, "VINDEKA_CORE_JS names the built core's loader");
+  const errors = TypeErrors((await LoadCore()).Declarations());
+  assert.equal(errors, "", "the page's script and the core disagree");
+});
+
 test("every declared method is there with its number of arguments", async () => {
   const core = await LoadCore();
   const declared = core.Declarations();
@@ -63,8 +95,8 @@ test("every declared method is there with its number of arguments", async () => 
     if (method !== "Page") Expects(core[method], core, count, method);
   }
   // A wrong number of arguments or a number for a text is refused, not misread.
-  assert.throws(() => page.Confirm([], 2), /expected 1 args/);
-  assert.throws(() => page.FixedText("1", 2, 3), /expected 2 args/);
+  assert.throws(() => page.ApplyLink([], 2), /expected 1 args/);
+  assert.throws(() => page.Wake(1, 2), /expected 1 args/);
   assert.throws(() => page.SeriesFail(3), /non-string/);
   page.delete();
 });
@@ -84,12 +116,29 @@ test("objects cross with their fields by name, in both directions", async () => 
       ["Text2", d],
       ["Text3", l],
     ]);
-  const refusal = page.Confirm(fields("0,5", "x", "200"));
-  assert.equal(refusal?.control, "Text2", "the diameter's field is the one to put right");
-  assert.match(refusal.message, /”x”/);
-  assert.equal(page.Confirm(fields("0,5", "10", "200")), null);
+  // An action names its window and control; the program's answer comes as its windows.
+  const Act = (window, control, held = []) =>
+    page.Act({ window, control, kind: "Click", value: "", held }, 0);
+  const Window = (name) => page.Windows().find((w) => w.name === name);
+  const Shown = (window) => new Map(Window(window).controls.map((s) => [s.name, s]));
+  assert.deepEqual(Act("frmMain", "Ind"), { fault: null, clipboard: null });
+  assert.equal(Window("Indata").open, true);
+  page.TakeFocus();
+  Act("Indata", "OK", fields("0,5", "x", "200"));
+  assert.match(Shown("Meddelande").get("MeddelandeText").text, /”x”/);
+  Act("Meddelande", "OK");
+  const focus = page.TakeFocus();
+  assert.equal(focus?.control, "Text2", "the diameter's field is the one to put right");
+  assert.equal(focus.select, true);
+  Act("Indata", "OK", fields("0,5", "10", "200"));
+  assert.equal(Window("Indata").open, false);
+  // A control the window lacks is the program's fault to name; a window the program lacks
+  // does not cross at all.
+  assert.match(Act("Indata", "Nowhere").fault, /Nowhere/);
+  assert.throws(() => Act("Nowhere", "OK"), /unknown window name "Nowhere"/);
   assert.equal(page.Text("OkButton"), "OK");
-  page.SeriesOpen(7);
+  Act("Diagram", "KorSerieKnapp");
+  assert.equal(Shown("KorSerie").get("Antal").text, "20", "the entries as the dialog is filled");
   const entries = held(
     -1,
     [
@@ -98,14 +147,15 @@ test("objects cross with their fields by name, in both directions", async () => 
     ],
     ["Gas1", "Gas2"],
   );
-  const start = page.SeriesStart(entries, 1);
-  assert.equal(start, null, start?.message);
+  Act("KorSerie", "Kor", entries);
+  assert.equal(Window("Meddelande").open, false, Shown("Meddelande").get("MeddelandeText")?.text);
+  assert.equal(page.SeriesRunning(), true);
   // What a control does not show crosses as null, what it shows as its value.
-  const shown = new Map(page.SeriesShown(false).map((s) => [s.name, s]));
+  const shown = Shown("KorSerie");
   assert.equal(shown.get("Antal").text, null);
   assert.equal(shown.get("Gas1").checked, null);
   assert.equal(shown.get("Avbryt").text, "Avbryt");
-  assert.equal(page.SeriesShown(true).find((s) => s.name === "Gas1").checked, true);
+  assert.deepEqual(shown.get("Forlopp").progress, { value: 0, maximum: 2 });
   const job = page.SeriesJob(0);
   assert.deepEqual(Object.keys(job), ["apparatus", "seed", "maxTicks"]);
   assert.ok([1, 2].includes(job.apparatus.gasIndex), "a run of a gas ticked (Gas1, Gas2)");
@@ -113,6 +163,37 @@ test("objects cross with their fields by name, in both directions", async () => 
   assert.equal(result.reachedEnd, true);
   assert.ok(result.fit.halfLifeSeconds > 0 && result.fit.pointsUsed > 0);
   page.SeriesFinish(0, result);
-  assert.equal(page.SeriesDone(), 1);
+  assert.equal(Shown("KorSerie").get("Forlopp").progress.value, 1);
+  page.delete();
+});
+
+test("a name the core does not have is refused, saying what it had to be", async () => {
+  const core = await LoadCore();
+  const page = new core.Page(",", "sv-SE", "", "1");
+  // "Indata" clicked in the main window, or as `change` makes it.
+  const action = (change) => ({
+    window: "frmMain",
+    control: "Ind",
+    kind: "Click",
+    value: "",
+    held: [],
+    ...change,
+  });
+  const held = (name) => [{ name, text: "", checked: false, chosen: -1 }];
+  const refused = [
+    [() => page.Text("Okbutton"), /unknown text role "Okbutton": expected one of the \d+ names/],
+    [() => page.Format("", "1", ""), /unknown text role "": expected/],
+    [() => page.Drawing("Rensaa", 9, 9), /unknown control name "Rensaa": expected one of the/],
+    [() => page.Act(action({ window: "Indat" }), 0), /unknown window name "Indat": expected/],
+    [() => page.Act(action({ kind: "click" }), 0), /unknown action kind "click": expected one of/],
+    [() => page.Act(action({ held: held("Text4") }), 0), /unknown control name "Text4"/],
+  ];
+  for (const [call, message] of refused) assert.throws(call, { name: "RangeError", message });
+  // The action was refused before the program did anything: Indata is still closed, and
+  // opens once the action names only what the program has.
+  const indataOpen = () => page.Windows().find((w) => w.name === "Indata").open;
+  assert.equal(indataOpen(), false);
+  assert.deepEqual(page.Act(action({ held: held("Text1") }), 0), { fault: null, clipboard: null });
+  assert.equal(indataOpen(), true);
   page.delete();
 });

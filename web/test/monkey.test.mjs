@@ -140,7 +140,7 @@ const kClickable = [
   "#Avbryt",
   "#Sprak-sv",
   "#Sprak-en",
-  "#OmVindeka > button",
+  "#OmVindeka-OK",
   "#StartaIgen",
   "#Tidruta",
   "#NB",
@@ -604,7 +604,7 @@ function Choose(dice, look, separator) {
   for (const selector of ["#Sprak-sv", "#Sprak-en"]) {
     if (can(selector)) Offer(1, () => ClickOn(selector));
   }
-  if (can("#OmVindeka > button")) Offer(3, () => ClickOn("#OmVindeka > button"));
+  if (can("#OmVindeka-OK")) Offer(3, () => ClickOn("#OmVindeka-OK"));
 
   const total = offered.reduce((sum, [weight]) => sum + weight, 0);
   let roll = dice.next() * total;

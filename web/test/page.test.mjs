@@ -189,7 +189,7 @@ describe("the browser edition", () => {
       await page.fill("#Text1", "abc");
       await page.click("#OK");
       await WaitFor(
-        async () => assert.equal(await page.textContent("#Meddelande p"), refusal),
+        async () => assert.equal(await page.textContent("#MeddelandeText"), refusal),
         "no refusal",
       );
       await page.click("#Meddelande button");
@@ -244,7 +244,7 @@ describe("the browser edition", () => {
     await WaitFor(
       async () =>
         assert.equal(
-          await page.textContent("#Meddelande p"),
+          await page.textContent("#MeddelandeText"),
           "”abc” i fältet för E-kolvens volym kan inte läsas som ett tal.\nSkriv ett tal med decimalkomma, till exempel 0,5.",
         ),
       "no refusal of the link",

@@ -82,7 +82,7 @@ describe("the series of runs", () => {
       await page.click("#Kor");
       await WaitFor(async () => {
         assert.equal(await page.isVisible("#Meddelande"), true, c.message);
-        assert.equal(await page.innerText("#Meddelande p"), c.message);
+        assert.equal(await page.innerText("#MeddelandeText"), c.message);
       }, `no refusal: ${c.message}`);
       await page.click("#Meddelande button");
       await WaitFor(

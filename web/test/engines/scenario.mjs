@@ -331,7 +331,7 @@ const kRefusal = {
     await WaitFor(
       async () =>
         assert.equal(
-          await Text(page, "#Meddelande p"),
+          await Text(page, "#MeddelandeText"),
           "”abc” i fältet för E-kolvens volym kan inte läsas som ett tal.\nSkriv ett tal med decimalkomma, till exempel 0,5.",
         ),
       "no refusal",
