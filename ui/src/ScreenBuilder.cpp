@@ -190,7 +190,7 @@ QWidget* Make(QWidget* parent, const Screen& screen, const Control& c, Captions&
         return table;
     }
     case ControlKind::Surface:
-        return new Bild(parent, program.Surface(), c.borderPixels);
+        return new Bild(parent, *program.Picture(c.name), c.borderPixels);
     case ControlKind::Plot:
         return new PlotView(parent, [&program, name = c.name](double w, double h) {
             return program.Drawing(name, w, h);

@@ -190,6 +190,16 @@ Bild* WindowPainter::Surface() const {
     return nullptr;
 }
 
+void WindowPainter::SyncPictures() const {
+    for (const auto& window : windows_) {
+        for (const vindeka::Control& c : window->screen->controls) {
+            if (c.kind == ControlKind::Surface) {
+                static_cast<Bild*>(window->made.at(c.name))->Sync();
+            }
+        }
+    }
+}
+
 void WindowPainter::Act(std::string_view window, std::string_view control, ActionKind kind,
                         std::string value) {
     UserAction action{std::string(window), std::string(control), kind, std::move(value)};
@@ -272,9 +282,7 @@ void WindowPainter::Show(const std::vector<std::string_view>& due, bool all, QWi
     } else {
         clock_.stop();
     }
-    if (Bild* surface = Surface()) {
-        surface->Sync();
-    }
+    SyncPictures();
     Focus(focusBefore);
     Narrate();
     if (program_.Ended() && !ended_) {
@@ -351,7 +359,7 @@ void WindowPainter::ClockWake() {
     if (!due.empty()) {
         Show(due, false, QApplication::focusWidget());
     } else if (ticked) {
-        Surface()->Sync();
+        SyncPictures();
         Narrate();
     }
     if (ticked) {

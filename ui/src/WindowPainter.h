@@ -62,6 +62,8 @@ private:
     void Open(Painted& window, const WindowShown& shown);
     void Focus(QWidget* focusBefore);
     void Narrate();
+    // Every drawing surface's next paint brought up to date with its pixels.
+    void SyncPictures() const;
     void ClockWake();
     void IdleWake();
     double NowMs() const;

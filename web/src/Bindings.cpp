@@ -190,15 +190,17 @@ public:
         return DescriptionUpdate(nowMs).value_or(std::string());
     }
 
-    // The surface's pixels brought up to date, each as the bytes red, green, blue, alpha, and
-    // the count of changes to them.
+    // A drawing surface's pixels brought up to date, each as the bytes red, green, blue,
+    // alpha, and the count of changes to them, by the surface's control name ("Bild").
     int SurfaceWidth() const { return PixelSurface::kWidth; }
     int SurfaceHeight() const { return PixelSurface::kHeight; }
-    bridge::Bytes Pixels() {
-        return {reinterpret_cast<const std::uint8_t*>(Surface().Pixels()),
+    bridge::Bytes Pixels(ControlName surface) {
+        return {reinterpret_cast<const std::uint8_t*>(PictureOf(surface).Pixels()),
                 std::size_t{4} * PixelSurface::kWidth * PixelSurface::kHeight};
     }
-    double Revision() { return static_cast<double>(Surface().Revision()); }
+    double Revision(ControlName surface) {
+        return static_cast<double>(PictureOf(surface).Revision());
+    }
 
     // Every window as data, in pixels, in the order they stand, the lowest first.
     std::vector<PageScreen> Screens() const {
@@ -225,6 +227,18 @@ public:
     void SeriesEnd(bool cancelled) { Series().End(cancelled); }
     void SeriesFail(std::string message) { Series().Fail(std::move(message)); }
 
+private:
+    // The surface of that name; a name that is a control but no surface is refused as it
+    // crosses would be.
+    PixelSurface& PictureOf(ControlName surface) {
+        PixelSurface* picture = Picture(surface);
+        if (picture == nullptr) {
+            bridge::Refuse("surface", surface.text, "the name of a control of kind Surface");
+        }
+        return *picture;
+    }
+
+public:
     // The fixed texts by their roles, and with their places {1} and {2} filled in.
     std::string Text(Msg role) const { return std::string(vindeka::Text(role, TextLanguage())); }
     std::string Format(Msg role, std::string first, std::string second) const {
@@ -338,8 +352,8 @@ EMSCRIPTEN_BINDINGS(vindeka) {
                           .Method<&Program::TakeAnnouncements>("TakeAnnouncements")
                           .Method<&Page::SurfaceWidth>("SurfaceWidth")
                           .Method<&Page::SurfaceHeight>("SurfaceHeight")
-                          .Method<&Page::Pixels>("Pixels")
-                          .Method<&Page::Revision>("Revision")
+                          .Method<&Page::Pixels>("Pixels", "surface")
+                          .Method<&Page::Revision>("Revision", "surface")
                           .Method<&Page::DrawingOf>("Drawing", "plot", "width", "height")
                           .Method<&Page::SeriesRunning>("SeriesRunning")
                           .Method<&Page::SeriesCancelAsked>("SeriesCancelAsked")

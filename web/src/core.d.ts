@@ -429,8 +429,8 @@ export interface Page {
   TakeAnnouncements(): string[];
   SurfaceWidth(): number;
   SurfaceHeight(): number;
-  Pixels(): Uint8Array;
-  Revision(): number;
+  Pixels(surface: ControlName): Uint8Array;
+  Revision(surface: ControlName): number;
   Drawing(plot: ControlName, width: number, height: number): PlotDrawing;
   SeriesRunning(): boolean;
   SeriesCancelAsked(): boolean;

@@ -49,7 +49,8 @@ class App {
   // The windows in the order they stand, the lowest first, and by name.
   private readonly views: WindowView[];
   private readonly byName = new Map<ScreenName, WindowView>();
-  private readonly surface: HTMLCanvasElement;
+  // Every drawing surface's canvas by its control's name, with the revision last shown.
+  private readonly surfaces: { name: ControlName; canvas: HTMLCanvasElement; revision: number }[];
   private readonly pictureText: HTMLElement; // the picture's description, for a screen reader
   private readonly series: SeriesRunner;
   private language: LanguageCode;
@@ -60,7 +61,6 @@ class App {
   private acted: ScreenName | null = null; // the window of the last action
   private firstDrawn = false;
   private framePending = false; // an animation frame has been asked for
-  private revision = -1; // of the surface as last shown
 
   constructor(core: Page, module: WebAssembly.Module) {
     this.core = core;
@@ -92,8 +92,12 @@ class App {
         view.element.addEventListener("keydown", (e) => KeepTab(view.element, e));
       }
     }
-    const surface = this.stage.querySelector(".surface") as HTMLElement;
-    this.surface = surface.querySelector("canvas")!;
+    this.surfaces = [...this.stage.querySelectorAll<HTMLElement>(".surface")].map((e) => ({
+      name: e.dataset.surface as ControlName,
+      canvas: e.querySelector("canvas")!,
+      revision: -1,
+    }));
+    const surface = this.surfaces[0].canvas.parentElement!; // the main window's picture
     this.pictureText = document.getElementById(surface.getAttribute("aria-describedby")!)!;
     this.series = new SeriesRunner(core, module, () => this.Kick());
     core.SetProcessors(navigator.hardwareConcurrency || 1); // as the browser reports them
@@ -353,21 +357,25 @@ class App {
     const due = this.core.Wake(now);
     if (due.length > 0) this.Show(false, due);
     else this.Said();
-    if (this.core.Revision() !== this.revision) this.Draw();
+    this.Draw();
     if (this.core.Commands().clockRunning) this.Kick();
   }
 
-  // Shows the core's pixels as they are on the canvas, which the page scales up with whole
-  // pixels kept sharp.
+  // Shows each surface's pixels that changed on its canvas, which the page scales up with
+  // whole pixels kept sharp.
   private Draw(): void {
-    this.revision = this.core.Revision();
-    // The view into the core's memory is made afresh each time, since the memory may move.
-    const bytes = this.core.Pixels();
-    // The core's memory is a plain ArrayBuffer: it is built without threads.
-    const memory = bytes.buffer as ArrayBuffer;
-    const pixels = new Uint8ClampedArray(memory, bytes.byteOffset, bytes.length);
-    const { width, height } = this.surface;
-    this.surface.getContext("2d")!.putImageData(new ImageData(pixels, width, height), 0, 0);
+    for (const surface of this.surfaces) {
+      const revision = this.core.Revision(surface.name);
+      if (revision === surface.revision) continue;
+      surface.revision = revision;
+      // The view into the core's memory is made afresh each time, since the memory may move.
+      const bytes = this.core.Pixels(surface.name);
+      // The core's memory is a plain ArrayBuffer: it is built without threads.
+      const memory = bytes.buffer as ArrayBuffer;
+      const pixels = new Uint8ClampedArray(memory, bytes.byteOffset, bytes.length);
+      const { width, height } = surface.canvas;
+      surface.canvas.getContext("2d")!.putImageData(new ImageData(pixels, width, height), 0, 0);
+    }
     if (!this.firstDrawn) {
       this.firstDrawn = true;
       performance.mark("vindeka-first-frame"); // for the benchmark: navigation to the window

@@ -203,6 +203,7 @@ export function BuildWindow(
         // The surface's own pixels, which the page scales up whole (image-rendering:
         // pixelated), so they stay sharp at any size.
         e = El("div", id, within, box, "", "surface");
+        e.dataset.surface = c.name; // the name the core knows its pixels by
         e.setAttribute("role", "img");
         e.tabIndex = 0;
         const canvas = El("canvas", "", e, [0, 0, ...surface]);

@@ -28,6 +28,10 @@ Program::Program(std::unique_ptr<UniformSource> source, std::string separator,
     diagram_.History().SetApparatus(kStartupTimeApparatus);
 }
 
+PixelSurface* Program::Picture(std::string_view control) {
+    return control == "Bild" ? &surface_ : nullptr;
+}
+
 void Program::Start() {
     surface_.SetLabelVisible(false);
     PlaceMolecules(*state_, *source_);

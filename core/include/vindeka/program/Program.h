@@ -184,6 +184,9 @@ public:
     // The drawing surface: the flask picture of the present orientation with the molecules,
     // or the trajectory, over it.
     PixelSurface& Surface() { return surface_; }
+    // The pixels a window's drawing surface (a control of kind Surface) shows, by the
+    // control's name ("Bild"); nothing for a name that is no surface.
+    PixelSurface* Picture(std::string_view control);
     SimulationState& State() { return *state_; }
     // The runs behind the diagram; tests and benchmarks fill it with runs of their own.
     RunHistory& History() { return diagram_.History(); }
