@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 namespace vindeka::ui {
 
@@ -27,25 +28,29 @@ void Bild::Sync() {
         return;
     }
     shownRevision_ = pixels_.Revision();
-    // One request until the next paint, however many changes come before it; the client area
-    // only: the border needs painting only when a paint reaches it anyway. The window's frame
-    // pacer lets the request through at most once a display frame.
-    if (!repaintRequested_) {
-        repaintRequested_ = true;
-        update(contentsRect());
+    // Only the rectangles the pixels changed in, within the client area: the border needs
+    // painting only when a paint reaches it anyway. Qt joins the requests until the next
+    // paint, and the window's frame pacer lets it through at most once a display frame.
+    const QPoint client = contentsRect().topLeft();
+    QRegion changed;
+    for (const PixelBox& box : pixels_.TakeDamage()) {
+        changed += QRect(client.x() + box.left, client.y() + box.top, box.width, box.height);
+    }
+    if (!changed.isEmpty()) {
+        update(changed);
     }
 }
 
 void Bild::paintEvent(QPaintEvent* event) {
-    repaintRequested_ = false;
     const QImage& canvas = Canvas();
     if (!contentsRect().contains(event->rect())) {
         QFrame::paintEvent(event); // the border, only when the paint reaches it
     }
     QPainter painter(this);
     const QRect client = contentsRect();
-    const QRect exposed = event->rect().intersected(client);
-    painter.drawImage(exposed.topLeft(), canvas, exposed.translated(-client.topLeft()));
+    for (const QRect& exposed : event->region().intersected(client)) {
+        painter.drawImage(exposed.topLeft(), canvas, exposed.translated(-client.topLeft()));
+    }
     if (hasFocus()) {
         painter.setPen(palette().color(QPalette::Highlight));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));

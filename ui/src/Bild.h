@@ -20,7 +20,8 @@ public:
     // What the client area shows now: picture and drawing.
     const QImage& Canvas();
 
-    // Brings the next paint up to date with the program's pixels; cheap when nothing changed.
+    // Asks for a paint of the rectangles the program's pixels changed in since the last
+    // call; nothing when nothing changed.
     void Sync();
 
 protected:
@@ -33,7 +34,6 @@ private:
     PixelSurface& pixels_;
     QImage canvas_; // over the program's pixels, no copy
     std::uint64_t shownRevision_ = ~std::uint64_t{0};
-    bool repaintRequested_ = false;
 };
 
 } // namespace vindeka::ui

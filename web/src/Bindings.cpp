@@ -191,7 +191,8 @@ public:
     }
 
     // A drawing surface's pixels brought up to date, each as the bytes red, green, blue,
-    // alpha, and the count of changes to them, by the surface's control name ("Bild").
+    // alpha, the count of changes to them, and where they changed, by the surface's control
+    // name ("Bild").
     int SurfaceWidth() const { return PixelSurface::kWidth; }
     int SurfaceHeight() const { return PixelSurface::kHeight; }
     bridge::Bytes Pixels(ControlName surface) {
@@ -201,6 +202,10 @@ public:
     double Revision(ControlName surface) {
         return static_cast<double>(PictureOf(surface).Revision());
     }
+    // The rectangles a surface's pixels changed in since the page last asked, its pixels
+    // brought up to date: the page puts only these on a canvas that shows the pixels as they
+    // were then.
+    std::vector<PixelBox> Damage(ControlName surface) { return PictureOf(surface).TakeDamage(); }
 
     // Every window as data, in pixels, in the order they stand, the lowest first.
     std::vector<PageScreen> Screens() const {
@@ -354,6 +359,7 @@ EMSCRIPTEN_BINDINGS(vindeka) {
                           .Method<&Page::SurfaceHeight>("SurfaceHeight")
                           .Method<&Page::Pixels>("Pixels", "surface")
                           .Method<&Page::Revision>("Revision", "surface")
+                          .Method<&Page::Damage>("Damage", "surface")
                           .Method<&Page::DrawingOf>("Drawing", "plot", "width", "height")
                           .Method<&Page::SeriesRunning>("SeriesRunning")
                           .Method<&Page::SeriesCancelAsked>("SeriesCancelAsked")

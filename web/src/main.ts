@@ -49,8 +49,14 @@ class App {
   // The windows in the order they stand, the lowest first, and by name.
   private readonly views: WindowView[];
   private readonly byName = new Map<ScreenName, WindowView>();
-  // Every drawing surface's canvas by its control's name, with the revision last shown.
-  private readonly surfaces: { name: ControlName; canvas: HTMLCanvasElement; revision: number }[];
+  // Each drawing surface as last put on its canvas, by its control's name: the canvas and the
+  // revision it shows. A surface not here (never shown, or hidden since) gets the whole
+  // picture at its next put, and so does a canvas made anew.
+  private readonly shownSurfaces = new Map<
+    ControlName,
+    { canvas: HTMLCanvasElement; revision: number }
+  >();
+  private readonly watchedCanvases = new WeakSet<HTMLCanvasElement>();
   private readonly pictureText: HTMLElement; // the picture's description, for a screen reader
   private readonly series: SeriesRunner;
   private language: LanguageCode;
@@ -92,12 +98,7 @@ class App {
         view.element.addEventListener("keydown", (e) => KeepTab(view.element, e));
       }
     }
-    this.surfaces = [...this.stage.querySelectorAll<HTMLElement>(".surface")].map((e) => ({
-      name: e.dataset.surface as ControlName,
-      canvas: e.querySelector("canvas")!,
-      revision: -1,
-    }));
-    const surface = this.surfaces[0].canvas.parentElement!; // the main window's picture
+    const surface = this.stage.querySelector<HTMLElement>(".surface")!; // the main picture
     this.pictureText = document.getElementById(surface.getAttribute("aria-describedby")!)!;
     this.series = new SeriesRunner(core, module, () => this.Kick());
     core.SetProcessors(navigator.hardwareConcurrency || 1); // as the browser reports them
@@ -362,19 +363,43 @@ class App {
   }
 
   // Shows each surface's pixels that changed on its canvas, which the page scales up with
-  // whole pixels kept sharp.
+  // whole pixels kept sharp: only the rectangles the core says changed, or the whole picture
+  // on a canvas that does not show the surface's pixels of the last put. A hidden surface
+  // costs nothing.
   private Draw(): void {
-    for (const surface of this.surfaces) {
-      const revision = this.core.Revision(surface.name);
-      if (revision === surface.revision) continue;
-      surface.revision = revision;
+    for (const holder of this.stage.querySelectorAll<HTMLElement>(".surface")) {
+      const name = holder.dataset.surface as ControlName;
+      if (holder.closest("[hidden]") !== null) {
+        this.shownSurfaces.delete(name);
+        continue;
+      }
+      const canvas = holder.querySelector("canvas")!;
+      const shown = this.shownSurfaces.get(name);
+      const whole = shown === undefined || shown.canvas !== canvas;
+      const revision = this.core.Revision(name);
+      if (!whole && revision === shown.revision) continue;
+      if (!this.watchedCanvases.has(canvas)) {
+        // A canvas whose pixels the browser dropped gets them all again.
+        this.watchedCanvases.add(canvas);
+        canvas.addEventListener("contextrestored", () => {
+          this.shownSurfaces.delete(name);
+          this.Kick();
+        });
+      }
+      const damage = this.core.Damage(name);
+      this.shownSurfaces.set(name, { canvas, revision });
       // The view into the core's memory is made afresh each time, since the memory may move.
-      const bytes = this.core.Pixels(surface.name);
+      const bytes = this.core.Pixels(name);
       // The core's memory is a plain ArrayBuffer: it is built without threads.
       const memory = bytes.buffer as ArrayBuffer;
       const pixels = new Uint8ClampedArray(memory, bytes.byteOffset, bytes.length);
-      const { width, height } = surface.canvas;
-      surface.canvas.getContext("2d")!.putImageData(new ImageData(pixels, width, height), 0, 0);
+      const image = new ImageData(pixels, canvas.width, canvas.height);
+      const context = canvas.getContext("2d")!;
+      if (whole) {
+        context.putImageData(image, 0, 0);
+      } else {
+        for (const b of damage) context.putImageData(image, 0, 0, b.left, b.top, b.width, b.height);
+      }
     }
     if (!this.firstDrawn) {
       this.firstDrawn = true;

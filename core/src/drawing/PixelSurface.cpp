@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "vindeka/drawing/DamageMerge.h"
 #include "vindeka/drawing/Twips.h"
 
 namespace vindeka {
@@ -16,6 +17,7 @@ namespace {
 constexpr Rgb kBackgroundColour{224, 224, 224}; // where no picture covers the surface
 constexpr Rgb kRimColour{0, 0, 0};
 constexpr std::size_t kTouchedLimit = 2048; // beyond this a clear restores everything
+constexpr std::size_t kDamageLimit = 4096;  // beyond this the whole picture counts as changed
 
 // A molecule, radius 100 twips (6 2/3 pixels) with a rim of 1 pixel, as the desktop's window
 // toolkit has always drawn it unsmoothed, centred on the middle pixel: '#' rim, 'o' filling,
@@ -113,6 +115,8 @@ void PixelSurface::SetPicture(const GreyRaster& picture) {
     clearPending_ = false;
     touched_.clear();
     touchedAll_ = false;
+    damage_.clear();
+    damageAll_ = true;
     labelVisible_ = false; // it marked the start of a trail that is gone now
     ++revision_;
 }
@@ -122,7 +126,40 @@ const std::uint32_t* PixelSurface::Pixels() {
     return pixels_.data();
 }
 
+std::vector<PixelBox> PixelSurface::TakeDamage() {
+    Rasterise();
+    std::vector<PixelBox> damage;
+    if (damageAll_) {
+        damage.push_back({0, 0, kWidth, kHeight});
+    } else if (!damage_.empty()) {
+        damage = MergeDamage(damage_, kWidth, kHeight);
+    }
+    damage_.clear();
+    damageAll_ = false;
+    return damage;
+}
+
+void PixelSurface::Damaged(const Box& box) {
+    if (damageAll_) {
+        return;
+    }
+    if (damage_.size() >= kDamageLimit) {
+        damageAll_ = true;
+        damage_.clear();
+        return;
+    }
+    damage_.push_back({box.left, box.top, box.right - box.left, box.bottom - box.top});
+}
+
 void PixelSurface::Touched(Box box) {
+    box.left = std::max(box.left, 0);
+    box.top = std::max(box.top, 0);
+    box.right = std::min(box.right, kWidth);
+    box.bottom = std::min(box.bottom, kHeight);
+    if (box.left >= box.right || box.top >= box.bottom) {
+        return;
+    }
+    Damaged(box);
     if (touchedAll_) {
         return;
     }
@@ -131,13 +168,7 @@ void PixelSurface::Touched(Box box) {
         touched_.clear();
         return;
     }
-    box.left = std::max(box.left, 0);
-    box.top = std::max(box.top, 0);
-    box.right = std::min(box.right, kWidth);
-    box.bottom = std::min(box.bottom, kHeight);
-    if (box.left < box.right && box.top < box.bottom) {
-        touched_.push_back(box);
-    }
+    touched_.push_back(box);
 }
 
 void PixelSurface::Clear() {
@@ -156,8 +187,10 @@ void PixelSurface::Rasterise() {
         }
         if (touchedAll_) {
             pixels_ = background_;
+            Damaged({0, 0, kWidth, kHeight});
         } else {
             for (const Box& b : touched_) {
+                Damaged(b);
                 for (int y = b.top; y < b.bottom; ++y) {
                     const std::size_t from =
                         static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(b.left);

@@ -7,6 +7,7 @@
 
 #include "vindeka/drawing/DrawingSurface.h"
 #include "vindeka/drawing/FlaskPicture.h"
+#include "vindeka/drawing/PixelBox.h"
 
 namespace vindeka {
 
@@ -45,6 +46,11 @@ public:
     const std::uint32_t* Pixels();
     // Counts every change of the pixels or the label: a view repaints when it has moved on.
     std::uint64_t Revision() const { return revision_; }
+    // Brings the pixels up to date and gives the rectangles they changed in since the last
+    // call, merged into a few (MergeDamage), the whole picture after a new picture: a view
+    // that showed the pixels then shows them now by copying these rectangles alone. None when
+    // nothing changed.
+    std::vector<PixelBox> TakeDamage();
 
     // The "start" label: shown or not, and its top-left corner in pixels.
     bool LabelVisible() const { return labelVisible_; }
@@ -73,7 +79,10 @@ private:
     void Rasterise();
     void DrawSegment(int x1, int y1, int x2, int y2, std::uint32_t colour, int width);
     void DrawStamp(const Stamp& stamp, int left, int top);
+    // Records that the pixels in `box` were drawn on: to restore at the next clear, and as
+    // changed for the views.
     void Touched(Box box);
+    void Damaged(const Box& box);
     // Writes the background (the picture, or the plain colour beyond it) as pixel words into
     // `target`, a whole surface's worth.
     void PaintBackground(std::uint32_t* target) const;
@@ -101,6 +110,10 @@ private:
     // Areas drawn on since the last clear, restored from the background at the next one.
     std::vector<Box> touched_;
     bool touchedAll_ = false;
+    // Areas whose pixels changed since the views last took them; all of them past a bound,
+    // so that a surface nobody takes them from stays small.
+    std::vector<PixelBox> damage_;
+    bool damageAll_ = false;
     // Stamps made so far: one per colour, fill, width and radius in use.
     std::vector<std::unique_ptr<Stamp>> stamps_;
     const Stamp* lastStamp_ = nullptr;

@@ -5,19 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "vindeka/drawing/PixelBox.h"
 #include "vindeka/text/ShownTable.h"
 
 namespace vindeka {
-
-// A control's box in pixels of what holds it (its frame, tabs, page or window): left and top
-// edges, width and height.
-struct PixelBox {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const PixelBox&, const PixelBox&) = default;
-};
 
 // A progress bar: how far it has come, of how far it goes.
 struct ProgressShown {
