@@ -49,21 +49,30 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"EmptyOrOutside", {{5, 5, 0, 9}, {-20, 3, 10, 10}, {kW, 0, 4, 4}}, {}},
         MergeCase{"OneBoxAsItIs", {{100, 100, 17, 17}}, {{100, 100, 17, 17}}},
         MergeCase{"ClippedAtTheEdges", {{-5, -5, 17, 17}}, {{0, 0, 12, 12}}},
-        // 17 columns apart: two; 16 apart: one, with the gap.
+        // Joined, they would copy 2100 pixels instead of 200 and one more rectangle's 1024.
         MergeCase{"FarApartStayTwo",
-                  {{0, 0, 10, 10}, {27, 0, 10, 10}},
-                  {{0, 0, 10, 10}, {27, 0, 10, 10}}},
+                  {{0, 0, 10, 10}, {200, 0, 10, 10}},
+                  {{0, 0, 10, 10}, {200, 0, 10, 10}}},
         MergeCase{"CloseJoinWithTheGap", {{0, 0, 10, 10}, {26, 2, 10, 10}}, {{0, 0, 36, 12}}},
-        // A box across three bands, and two beside each other that do not span alike.
+        // A box across two bands goes on into the next; one that spans other columns there
+        // does not.
         MergeCase{"DownThroughTheBands", {{40, 10, 17, 40}}, {{40, 10, 17, 40}}},
         MergeCase{"BandsOfDifferentWidths",
-                  {{40, 10, 17, 20}, {40, 20, 30, 5}},
-                  {{40, 10, 17, 6}, {40, 16, 30, 14}}},
-        MergeCase{"MostOfThePictureIsAllOfIt",
-                  {{0, 0, kW, kH / 2}, {0, kH / 2 + 40, kW, 20}},
-                  {{0, 0, kW, kH}}},
-        MergeCase{"HalfIsNotMost", {{0, 0, kW, 300}}, {{0, 0, kW, 300}}}),
+                  {{40, 10, 17, 30}, {40, 35, 30, 5}},
+                  {{40, 10, 17, 22}, {40, 32, 30, 8}}},
+        // Three quarters of the picture in one rectangle costs less than all of it.
+        MergeCase{"ThreeQuartersInOneStay", {{0, 0, kW, 460}}, {{0, 0, kW, 460}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A few hundred molecules scattered over the picture, each at its old and new place, cost
+// more in rectangles than the whole picture: it is copied whole.
+TEST(MergeDamage, ScatteredOverThePictureIsTheWhole) {
+    std::vector<PixelBox> boxes;
+    for (int i = 0; i < 400; ++i) {
+        boxes.push_back({(i * 97) % (kW - 17), (i * 61) % (kH - 17), 17, 17});
+    }
+    EXPECT_EQ(MergeDamage(boxes, kW, kH), (std::vector<PixelBox>{{0, 0, kW, kH}}));
+}
 
 // Every pixel of every box lies in a merged rectangle, for boxes scattered as molecules are.
 TEST(MergeDamage, CoversEveryBoxItWasGiven) {

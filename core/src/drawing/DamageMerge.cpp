@@ -12,6 +12,10 @@ struct Span {
     int left = 0, right = 0, top = 0, bottom = 0;
 };
 
+long long Area(const Span& s) {
+    return static_cast<long long>(s.right - s.left) * (s.bottom - s.top);
+}
+
 } // namespace
 
 std::vector<PixelBox> MergeDamage(const std::vector<PixelBox>& boxes, int width, int height) {
@@ -45,13 +49,17 @@ std::vector<PixelBox> MergeDamage(const std::vector<PixelBox>& boxes, int width,
         reaching.clear();
         for (std::size_t i = 0; i < spans.size();) {
             Span joined = spans[i];
-            for (++i; i < spans.size() && spans[i].left <= joined.right + kDamageJoinGap; ++i) {
-                joined.right = std::max(joined.right, spans[i].right);
-                joined.top = std::min(joined.top, spans[i].top);
-                joined.bottom = std::max(joined.bottom, spans[i].bottom);
+            for (++i; i < spans.size(); ++i) {
+                const Span& next = spans[i];
+                const Span both{joined.left, std::max(joined.right, next.right),
+                                std::min(joined.top, next.top),
+                                std::max(joined.bottom, next.bottom)};
+                if (Area(both) > Area(joined) + Area(next) + kDamageRectCost) {
+                    break;
+                }
+                joined = both;
             }
-            area +=
-                static_cast<long long>(joined.right - joined.left) * (joined.bottom - joined.top);
+            area += Area(joined);
             const auto above = std::find_if(open.begin(), open.end(), [&](std::size_t k) {
                 return merged[k].left == joined.left &&
                        merged[k].left + merged[k].width == joined.right;
@@ -70,7 +78,9 @@ std::vector<PixelBox> MergeDamage(const std::vector<PixelBox>& boxes, int width,
         }
         open.swap(reaching);
     }
-    if (2 * area > static_cast<long long>(width) * height) {
+    // One rectangle of the whole picture costs its pixels and one rectangle's cost.
+    const auto count = static_cast<long long>(merged.size());
+    if (area + kDamageRectCost * (count - 1) >= static_cast<long long>(width) * height) {
         return {{0, 0, width, height}};
     }
     return merged;
