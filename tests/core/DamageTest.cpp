@@ -68,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
 // more in rectangles than the whole picture: it is copied whole.
 TEST(MergeDamage, ScatteredOverThePictureIsTheWhole) {
     std::vector<PixelBox> boxes;
+    boxes.reserve(400);
     for (int i = 0; i < 400; ++i) {
         boxes.push_back({(i * 97) % (kW - 17), (i * 61) % (kH - 17), 17, 17});
     }
@@ -84,6 +85,7 @@ TEST(MergeDamage, CoversEveryBoxItWasGiven) {
     for (int round = 0; round < 50; ++round) {
         std::vector<PixelBox> boxes;
         const int count = 1 + next(120);
+        boxes.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) {
             boxes.push_back({next(kW + 20) - 10, next(kH + 20) - 10, 1 + next(20), 1 + next(20)});
         }

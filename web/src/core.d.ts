@@ -431,6 +431,7 @@ export interface Page {
   SurfaceHeight(): number;
   Pixels(surface: ControlName): Uint8Array;
   Revision(surface: ControlName): number;
+  Damage(surface: ControlName): PixelBox[];
   Drawing(plot: ControlName, width: number, height: number): PlotDrawing;
   SeriesRunning(): boolean;
   SeriesCancelAsked(): boolean;

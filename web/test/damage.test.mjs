@@ -85,7 +85,9 @@ async function RunPast(page, seconds) {
 
 describe("the surface's canvas, put in changed rectangles", () => {
   test("shows the core's whole picture through a run, a pause, the trajectory, a language, a resize and helium", async () => {
-    const { page, context, complaints } = await Open("sv-SE", "?seed=7", { init: [kWatch] });
+    const { page, context, complaints } = await Open(held.browser, "sv-SE", "?seed=7", {
+      init: [kWatch],
+    });
     await ShowsTheWholePicture(page, "at first");
     await page.click("#cmdRita");
     await RunPast(page, 100);
@@ -139,7 +141,7 @@ describe("the surface's canvas, put in changed rectangles", () => {
   });
 
   test("puts nothing, asks for no frame and writes no output while paused", async () => {
-    const { page, context } = await Open("sv-SE", "?seed=7", { init: [kWatch] });
+    const { page, context } = await Open(held.browser, "sv-SE", "?seed=7", { init: [kWatch] });
     await page.click("#cmdRita");
     await RunPast(page, 100);
     // While it runs, an output is written only with a text other than the one it shows.
