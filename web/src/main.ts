@@ -175,7 +175,8 @@ class App {
     const focused = document.activeElement;
     const nowhere = focused === null || focused === document.body;
     if (core.LanguageCode() !== this.language) this.ChangeLanguage();
-    this.windows = core.Windows();
+    // After an action every window anew; at a wake the controls of the due windows only.
+    this.windows = acted ? core.Windows() : core.WindowsDue(due as ScreenName[]);
     const opening: [WindowView, WindowShown][] = [];
     const closing: WindowView[] = [];
     for (const w of this.windows) {
