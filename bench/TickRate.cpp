@@ -1,9 +1,9 @@
 // Ticks per second of the real main window with its clock running, beside an empty 1 ms
-// precise timer measured in the same run, and again with the diagram open beside it showing
-// six earlier runs. For each it also measures the processor time of this program and of the
-// X server, from /proc, as a share of one core, the longest time between two wakes, how much
-// this program wrote to the X server, and whether other clients were connected to the
-// server. Each window is measured once it is on the screen and painted, after a second to
+// precise timer measured in the same run, then with the run paused ("Paus"), and again with
+// the diagram open beside it showing six earlier runs. For each it also measures the processor time
+// of this program and of the X server, from /proc, as a share of one core, the longest time between
+// two wakes, how much this program wrote to the X server, and whether other clients were connected
+// to the server. Each window is measured once it is on the screen and painted, after a second to
 // settle.
 // Usage: tick_rate [seconds [x_server_pid]]  (under X, e.g. Xvfb; see bench/tick-rate.sh)
 
@@ -224,6 +224,12 @@ int main(int argc, char** argv) {
     window.cmdRita_Click();
     const Measured windowRun = Run(window.Timer1(), ticks, milliseconds, serverPid, painted);
 
+    // A new run, going for a second, then paused.
+    window.cmdRita_Click();
+    RunEventLoop(1000);
+    window.cmdPaus_Click();
+    const Measured pausedRun = Run(window.Timer1(), ticks, milliseconds, serverPid, painted);
+
     // Six finished runs of 4000 census points each, then a new run with the diagram open.
     vindeka::testing::AddSixFinishedRuns(window.History());
     PaintCounter diagramPainted;
@@ -237,6 +243,8 @@ int main(int argc, char** argv) {
     std::printf("main window running:        %.0f ticks/s (ratio %.3f), Bild painted %.0f/s\n",
                 windowRun.ticksPerSecond, windowRun.ticksPerSecond / emptyRun.ticksPerSecond,
                 windowRun.paintsPerSecond);
+    std::printf("paused:                     %.0f ticks/s, Bild painted %.0f/s\n",
+                pausedRun.ticksPerSecond, pausedRun.paintsPerSecond);
     std::printf("with the diagram open:      %.0f ticks/s (ratio %.3f to the window alone), "
                 "Bild painted %.0f/s\n",
                 diagramRun.ticksPerSecond, diagramRun.ticksPerSecond / windowRun.ticksPerSecond,
@@ -252,17 +260,26 @@ int main(int argc, char** argv) {
     };
     printCpu("processor, empty timer:     ", emptyRun);
     printCpu("processor, window running:  ", windowRun);
+    printCpu("processor, paused:          ", pausedRun);
     printCpu("processor, diagram open:    ", diagramRun);
     std::printf("longest time between wakes:  %.1f ms empty timer, %.1f ms window running, "
                 "%.1f ms diagram open\n",
                 emptyRun.longestGapMs, windowRun.longestGapMs, diagramRun.longestGapMs);
-    std::printf("written to the X server:     %.0f KB/s window running, %.0f KB/s diagram open\n",
-                windowRun.kilobytesSent, diagramRun.kilobytesSent);
+    std::printf("written to the X server:     %.0f KB/s window running, %.0f KB/s paused, "
+                "%.0f KB/s diagram open\n",
+                windowRun.kilobytesSent, pausedRun.kilobytesSent, diagramRun.kilobytesSent);
     if (ownSockets >= 0) {
         std::printf("other clients of the X server: %d empty timer, %d window running, "
-                    "%d diagram open\n",
+                    "%d paused, %d diagram open\n",
                     emptyRun.serverSockets - ownSockets, windowRun.serverSockets - ownSockets,
-                    diagramRun.serverSockets - ownSockets);
+                    pausedRun.serverSockets - ownSockets, diagramRun.serverSockets - ownSockets);
     }
+    // One line for bench/tick-rate.sh, which takes the medians of several runs: the shares of a
+    // core, program plus X server, in percent.
+    auto total = [](const Measured& m) {
+        return 100 * (m.programCore + std::max(0.0, m.serverCore));
+    };
+    std::printf("shares: empty %.2f running %.2f paused %.2f diagram %.2f\n", total(emptyRun),
+                total(windowRun), total(pausedRun), total(diagramRun));
     return 0;
 }

@@ -286,6 +286,62 @@ TEST_F(WindowsFixture, OutputsShownWithTheWindowsAreNotDueAgainUntilTicksChangeT
     EXPECT_TRUE(mainDue(4000));
 }
 
+// Asked for the due windows alone, the program gives every window's frame as Windows() does,
+// and the controls of the due windows only, each as Windows() gives it.
+TEST_F(WindowsFixture, WindowsDueGiveEveryFrameAndOnlyTheDueWindowsControls) {
+    Click("frmMain", "cmdRita");
+    program.Tick();
+    Key("frmMain", "F2");
+    Click("Diagram", "KorSerieKnapp");
+    Key("frmMain", "F1");
+    const auto names = [](const WindowShown& w) {
+        std::vector<std::string_view> controls;
+        for (const ControlShown& c : w.controls) {
+            controls.push_back(c.name);
+        }
+        return controls;
+    };
+    const std::vector<Names> dues = {
+        {},
+        {"frmMain"},
+        {"Diagram"},
+        {"KorSerie", "OmVindeka"},
+        {"frmMain", "Indata", "Diagram", "KorSerie", "OmVindeka", "Meddelande"}};
+    for (const Names& due : dues) {
+        const std::vector<WindowShown> every = program.Windows();
+        const std::vector<WindowShown> some = program.WindowsDue(due);
+        ASSERT_EQ(some.size(), every.size());
+        for (std::size_t i = 0; i < every.size(); ++i) {
+            const WindowShown& a = some[i];
+            const WindowShown& b = every[i];
+            const bool isDue = std::find(due.begin(), due.end(), b.name) != due.end();
+            SCOPED_TRACE(std::string(b.name) + (isDue ? ", due" : ", not due"));
+            EXPECT_EQ(a.name, b.name);
+            EXPECT_EQ(a.open, b.open);
+            EXPECT_EQ(a.title, b.title);
+            EXPECT_EQ(a.focus, b.focus);
+            EXPECT_EQ(a.defaultButton, b.defaultButton);
+            EXPECT_EQ(a.over, b.over);
+            EXPECT_EQ(names(a), isDue ? names(b) : Names{});
+        }
+    }
+}
+
+// A window left out of the due ones loses nothing it was still to show: the entries filled
+// anew, and the outputs that ticks changed.
+TEST_F(WindowsFixture, AWindowNotDueKeepsWhatItIsStillToShow) {
+    Click("frmMain", "cmdRita");
+    Click("frmMain", "cmdPaus");
+    program.Tick();
+    program.WindowsDue({"Diagram"});
+    const std::vector<std::string_view> due = program.Wake(2000);
+    EXPECT_NE(std::find(due.begin(), due.end(), "frmMain"), due.end());
+    program.WindowsDue({"frmMain"});
+    const std::optional<ControlShown> volume = ControlIn(Window("Indata"), "Text1");
+    ASSERT_TRUE(volume);
+    EXPECT_EQ(volume->text, "0,5"); // the start-up fill, still due
+}
+
 // The diagram is shown anew every 500 ms while it follows the clock, and not between.
 TEST_F(WindowsFixture, TheDiagramIsDueEveryHalfSecondWhileItFollowsTheClock) {
     Key("frmMain", "F2");

@@ -234,8 +234,11 @@ void WindowPainter::ShowAll() {
 }
 
 void WindowPainter::Show(const std::vector<std::string_view>& due, bool all, QWidget* focusBefore) {
-    const std::vector<WindowShown> shown = program_.Windows();
     const bool language = program_.TextLanguage() != shownLanguage_;
+    // Between actions only the due windows' controls are shown anew, and only they are asked
+    // for: the others' (the diagram's tables, say) are not worked out at every wake.
+    const std::vector<WindowShown> shown =
+        all || language ? program_.Windows() : program_.WindowsDue(due);
     if (language) {
         shownLanguage_ = program_.TextLanguage();
         for (const auto& window : windows_) {

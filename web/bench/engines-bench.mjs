@@ -9,7 +9,13 @@
 //   - the time between animation frames meanwhile (median and 95th percentile, ms);
 //   - the time from navigation to the first drawn window (median of 5 loads, ms);
 //   - a series of runs (Koldioxid and Helium, `--runs` each) on 1 and on 2 workers beside the
-//     running main window (s), as series-bench.mjs runs it, and the speed-up of 2 over 1.
+//     running main window (s), as series-bench.mjs runs it, and the speed-up of 2 over 1;
+//   - the share of one core the browser's processes take over `seconds` s, read from /proc,
+//     for three pages in turn: an empty page that asks for every animation frame, a page that
+//     puts a whole new picture of the program's size (415 x 615 pixels) on a canvas at every
+//     frame, and the program running. The first two are references for the third, measured in
+//     the same browser in the same sitting. An X server the browser draws on (WebKit's Xvfb) is
+//     given apart.
 // For Chromium also the main thread's script and paint time per frame from Chromium's own trace,
 // as page-bench.mjs reads it; the other drivers have no such trace. Each figure is checked
 // before it is printed (the clock went on, enough frames came, the series ended with its table
@@ -18,17 +24,19 @@
 // printed with each engine, since a busy machine slows every figure.
 // Usage: node bench/engines-bench.mjs [path to vindeka.html] [seconds] [engines…] [--runs=N]
 //   engines: chromium, firefox, webkit (all three unless some are named); --runs: runs per gas
-//   in each series (default 6). CHROMIUM and FIREFOX name other browser programs.
+//   in each series (default 6); --no-series leaves the series out. CHROMIUM and FIREFOX name
+//   other browser programs.
 import assert from "node:assert/strict";
-import { existsSync, statSync } from "node:fs";
-import { loadavg } from "node:os";
-import { resolve } from "node:path";
+import { existsSync, mkdtempSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { loadavg, tmpdir } from "node:os";
+import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
 import { Chromium } from "../test/engines/chromium.mjs";
 import { Firefox } from "../test/engines/firefox.mjs";
 import { WebKit } from "../test/engines/webkit.mjs";
 import { WorkPerFrame } from "./frame-work.mjs";
+import { MeasureChildren } from "./process-time.mjs";
 
 // Stopped from outside (a timeout, Ctrl-C), the process still ends its browsers, drivers and X
 // servers: their "exit" handlers run only when the process exits rather than dies.
@@ -37,6 +45,7 @@ for (const signal of ["SIGTERM", "SIGINT", "SIGHUP"]) process.once(signal, () =>
 const kEngineNames = ["chromium", "firefox", "webkit"];
 const args = process.argv.slice(2);
 const runsOption = args.find((a) => a.startsWith("--runs="));
+const withSeries = !args.includes("--no-series");
 const plain = args.filter((a) => !a.startsWith("--"));
 const file = resolve(
   plain.find((a) => !kEngineNames.includes(a) && !/^\d+$/.test(a)) ?? "../build-web/vindeka.html",
@@ -47,7 +56,7 @@ const named = plain.filter((a) => kEngineNames.includes(a));
 const chosen = named.length > 0 ? named : kEngineNames;
 if (!existsSync(file) || !(seconds > 0) || !(runsPerGas >= 1)) {
   console.error(
-    "usage: node bench/engines-bench.mjs [path to vindeka.html] [seconds] [engines…] [--runs=N]",
+    "usage: node bench/engines-bench.mjs [path to vindeka.html] [seconds] [engines…] [--runs=N] [--no-series]",
   );
   process.exit(2);
 }
@@ -58,6 +67,41 @@ const kSettleMs = 1000; // after the clock starts, before a measurement, as seri
 const kLoads = 5; // loads for the first drawn window
 const kGases = [1, 2]; // Koldioxid and Helium, the dialog's defaults for the start-up gas
 const kClockStillMs = 2000; // ms: the time shown must change at least this often
+
+// The reference pages, written for the run into a folder of their own. Each counts its frames,
+// so that the harness sees it running before it measures. The picture page draws a 12 x 12
+// box that moves a pixel at each frame into its picture, then puts the whole picture on the
+// canvas, shown with whole pixels as the program's is.
+const kReferences = mkdtempSync(join(tmpdir(), "vindeka-bench-"));
+process.on("exit", () => rmSync(kReferences, { recursive: true, force: true }));
+const kFrameLoop = `window.vindekaBenchFrames = 0;
+function Frame() { ++window.vindekaBenchFrames; Draw(); requestAnimationFrame(Frame); }
+requestAnimationFrame(Frame);`;
+function ReferencePage(name, body, draw) {
+  const path = join(kReferences, `${name}.html`);
+  writeFileSync(
+    path,
+    `<!doctype html><html><head><meta charset="utf-8"><title>${name}</title></head><body>` +
+      `${body}<script>${draw}\n${kFrameLoop}</script></body></html>`,
+  );
+  return pathToFileURL(path).href;
+}
+const kEmptyPage = ReferencePage("empty", "", "function Draw() {}");
+const kPicturePage = ReferencePage(
+  "picture",
+  '<canvas width="415" height="615" style="image-rendering: pixelated"></canvas>',
+  `const context = document.querySelector("canvas").getContext("2d");
+const picture = new ImageData(415, 615);
+let at = 0;
+function Box(value) {
+  for (let y = 0; y < 12; ++y)
+    for (let x = 0; x < 12; ++x) {
+      const i = 4 * ((300 + y) * 415 + ((at + x) % 403));
+      picture.data.fill(value, i, i + 4);
+    }
+}
+function Draw() { Box(0); at = (at + 1) % 403; Box(255); context.putImageData(picture, 0, 0); }`,
+);
 
 // Chromium with the same switches as page-bench.mjs, in the driver of the engine tests; the
 // launched browser is kept for its trace.
@@ -156,6 +200,9 @@ const InPage = {
     };
   },
   watched: () => window.vindekaBenchWatch ?? null,
+  frames: () => window.vindekaBenchFrames ?? 0,
+  // The time the program shows, in ticks (2 s a tick at the start-up time scale).
+  ticks: () => Number(document.querySelector("#Tidruta").value.replace(",", ".")) / 2,
   about: () => ({ agent: navigator.userAgent, visibility: document.visibilityState }),
   // The smallest step of performance.now() (ms): some engines round it.
   clockStep: () => {
@@ -450,6 +497,7 @@ async function Running(browser, about) {
       return {
         median: Figure(median, `${median.toFixed(1)} ms`),
         p95: Figure(p95, `${p95.toFixed(1)} ms`),
+        rate: Figure(rate, rate.toFixed(1)),
         detail: `${m.intervals.length} intervals, ${rate.toFixed(1)} frames/s, longest ${sorted.at(-1).toFixed(1)} ms; performance.now() steps by ${Number(about.clockStep.toPrecision(2))} ms`,
       };
     });
@@ -476,6 +524,52 @@ async function Trace(browser) {
     `${At(perFrame, 0.5).toFixed(2)} / ${At(perFrame, 0.95).toFixed(2)} ms`,
     `median / 95th percentile over ${perFrame.length} frames of a ${seconds} s trace`,
   );
+}
+
+// The share of one core the browser's processes (and its X server, where it has one of its
+// own) take over `seconds` s with the page `open` gives showing, after a second to settle;
+// `progress` reads how far the page has got (its frames, or the time the program shows),
+// which must advance meanwhile.
+async function Share(open, progress, unit) {
+  const page = await open();
+  try {
+    await Pause(kSettleMs);
+    const from = await page.evaluate(progress);
+    const measuring = MeasureChildren();
+    await Pause(seconds * 1000);
+    const share = measuring.Stop();
+    const to = await page.evaluate(progress);
+    assert.ok(to > from, `the page did not go on: ${from}, then ${to} ${unit}`);
+    const percent = (x) => `${(100 * x).toFixed(1)} %`;
+    const total = share.browser + (share.xserver ?? 0);
+    const text =
+      share.xserver === null
+        ? percent(total)
+        : `${percent(share.browser)} + X ${percent(share.xserver)} = ${percent(total)}`;
+    return Figure(
+      total,
+      text,
+      `${share.browserProcesses} browser processes over ${share.wall.toFixed(1)} s; ` +
+        `${((to - from) / share.wall).toFixed(1)} ${unit}/s`,
+    );
+  } finally {
+    await page.close().catch(() => {});
+  }
+}
+
+// A reference page, once it draws its frames.
+async function OpenReference(browser, url) {
+  const page = await browser.Open(url, Watch);
+  try {
+    await Poll(async (see) => {
+      const frames = see(await page.evaluate(InPage.frames));
+      return frames > 10 ? true : undefined;
+    }, "the reference page drew no frames");
+    return page;
+  } catch (error) {
+    await page.close().catch(() => {});
+    throw error;
+  }
 }
 
 // One series on `workers` workers beside the running main window, with the diagram shown, as a
@@ -580,6 +674,10 @@ const kRows = [
   ["series2", "series on 2 workers"],
   ["speedUp", "speed-up of 2 workers over 1"],
   ["trace", "script+paint per frame (trace)"],
+  ["frameRate", "frames per second, program running"],
+  ["cpuEmpty", "core share, empty page asking frames"],
+  ["cpuPicture", "core share, whole picture each frame"],
+  ["cpuRunning", "core share, program running"],
 ];
 
 // Measures one engine; every figure comes back, measured, failed or not measurable.
@@ -610,22 +708,40 @@ async function Bench(name) {
       figures.first = await Try(() => FirstWindow(browser));
       const running = await Try(() => Running(browser, about));
       if (running.failed) {
-        for (const key of ["ticks", "frameMedian", "frameP95", "trace"]) figures[key] = running;
+        for (const key of ["ticks", "frameMedian", "frameP95", "frameRate", "trace"]) {
+          figures[key] = running;
+        }
       } else {
         figures.ticks = running.ticks;
         figures.frameMedian = running.frames.failed ? running.frames : running.frames.median;
         figures.frameP95 = running.frames.failed ? running.frames : running.frames.p95;
+        figures.frameRate = running.frames.failed ? running.frames : running.frames.rate;
         if (!running.frames.failed) figures.frameMedian.detail = running.frames.detail;
         figures.trace = running.trace ?? Unmeasured("only Chromium's trace gives it");
       }
-      figures.series1 = await Try(() => Series(browser, 1));
-      figures.series2 = await Try(() => Series(browser, 2));
-      const one = figures.series1;
-      const two = figures.series2;
-      figures.speedUp =
-        one.failed || two.failed
-          ? Failed(`no time for the series on ${one.failed ? 1 : 2} worker(s)`)
-          : Figure(one.value / two.value, (one.value / two.value).toFixed(2));
+      figures.cpuEmpty = await Try(() =>
+        Share(() => OpenReference(browser, kEmptyPage), InPage.frames, "frames"),
+      );
+      figures.cpuPicture = await Try(() =>
+        Share(() => OpenReference(browser, kPicturePage), InPage.frames, "frames"),
+      );
+      figures.cpuRunning = await Try(() =>
+        Share(() => OpenRunning(browser, false), InPage.ticks, "ticks"),
+      );
+      if (withSeries) {
+        figures.series1 = await Try(() => Series(browser, 1));
+        figures.series2 = await Try(() => Series(browser, 2));
+        const one = figures.series1;
+        const two = figures.series2;
+        figures.speedUp =
+          one.failed || two.failed
+            ? Failed(`no time for the series on ${one.failed ? 1 : 2} worker(s)`)
+            : Figure(one.value / two.value, (one.value / two.value).toFixed(2));
+      } else {
+        for (const key of ["series1", "series2", "speedUp"]) {
+          figures[key] = Unmeasured("left out (--no-series)");
+        }
+      }
     } catch (error) {
       for (const [key] of kRows) figures[key] ??= Failed(FirstLine(error));
     } finally {

@@ -3,10 +3,13 @@
 // beside a running main window, the speed-up, and the main window's ticks per second of wall
 // time over the whole series against the same page with no series. For reference, measured in
 // the same run: the same series on 1 and 2 workers with the main window paused ("Paus"), which
-// shows what the running main window's own share of the processors costs the series.
+// shows what the running main window's own share of the processors costs the series; and that
+// share itself, the browser's processes' share of a core from /proc while the page runs with no
+// series, which bounds the speed-up beside it to 2 minus that share on two processors.
 // Usage: node bench/series-bench.mjs [path to vindeka.html] [runs per gas]
 import { chromium } from "playwright-core";
 import { pathToFileURL } from "node:url";
+import { MeasureChildren } from "./process-time.mjs";
 
 const file = process.argv[2] ?? "../build-web/vindeka.html";
 const runsPerGas = Number(process.argv[3] ?? 20);
@@ -70,7 +73,9 @@ async function Series(workers, running) {
 
 const alonePage = await Page(1, true);
 const aloneStart = await Reading(alonePage);
-await Pause(5000);
+const measuring = MeasureChildren();
+await Pause(10000);
+const pageShare = measuring.Stop().browser;
 const alone = Rate(aloneStart, await Reading(alonePage));
 await alonePage.close();
 
@@ -80,6 +85,7 @@ const paused = { 1: await Series(1, false), 2: await Series(2, false) };
 const total = 2 * runsPerGas;
 const Line = (label, text) => console.log(`${label}:`.padEnd(48) + text);
 Line("main window alone", `${alone.toFixed(0)} ticks/s`);
+Line("  the browser's share of a core meanwhile", `${(100 * pageShare).toFixed(1)} %`);
 for (const workers of [1, 2]) {
   const { seconds, rate } = beside[workers];
   Line(
@@ -88,7 +94,12 @@ for (const workers of [1, 2]) {
       `${rate.toFixed(0)} ticks/s (${(rate / alone).toFixed(3)} of alone)`,
   );
 }
-Line("speed-up of 2 workers over 1", (beside[1].seconds / beside[2].seconds).toFixed(2));
+const besideUp = beside[1].seconds / beside[2].seconds;
+Line("speed-up of 2 workers over 1", besideUp.toFixed(2));
+Line(
+  "  of the bound 2 minus the page's share",
+  `${(besideUp / (2 - pageShare)).toFixed(2)} (bound ${(2 - pageShare).toFixed(2)})`,
+);
 for (const workers of [1, 2]) {
   Line(
     `  the same, main window paused, ${workers} worker(s)`,

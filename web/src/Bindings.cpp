@@ -215,6 +215,10 @@ public:
         }
         return screens;
     }
+    // Every window's frame, with the controls of the windows named in `due` only.
+    std::vector<WindowShown> WindowsDueOf(const std::vector<ScreenName>& due) {
+        return WindowsDue(std::vector<std::string_view>(due.begin(), due.end()));
+    }
     // A plot's drawing, by the control's name, for a box of `width` x `height` px.
     PlotDrawing DrawingOf(ControlName plot, double width, double height) {
         return Drawing(plot, width, height);
@@ -349,6 +353,7 @@ EMSCRIPTEN_BINDINGS(vindeka) {
                           .Method<&Page::Rules>("Rules")
                           .Method<&Page::Screens>("Screens")
                           .Method<&Program::Windows>("Windows")
+                          .Method<&Page::WindowsDueOf>("WindowsDue", "due")
                           .Method<&Program::Act>("Act", "action", "nowMs")
                           .Method<&Program::Wake>("Wake", "nowMs")
                           .Method<&Program::TakeFocus>("TakeFocus")

@@ -8,6 +8,7 @@ import { kCoreModuleId } from "./coreLoad";
 import { ShowFailures } from "./failure";
 
 ShowFailures();
+performance.mark("vindeka-boot"); // for the benchmark: the page read up to its first script
 
 // The bytes of base64 text, by the browser's own decoder where it has one.
 function Bytes(text: string): Uint8Array<ArrayBuffer> {
@@ -23,4 +24,5 @@ function Bytes(text: string): Uint8Array<ArrayBuffer> {
 
 const embedded = document.getElementById(kCoreModuleId);
 window.vindekaCoreModule = WebAssembly.compile(Bytes(embedded?.textContent?.trim() ?? ""));
+void window.vindekaCoreModule.then(() => performance.mark("vindeka-compiled"));
 embedded?.remove(); // the text is not needed again

@@ -421,6 +421,7 @@ export interface Page {
   Rules(): WindowRules;
   Screens(): PageScreen[];
   Windows(): WindowShown[];
+  WindowsDue(due: ScreenName[]): WindowShown[];
   Act(action: UserAction, nowMs: number): ActionReply;
   Wake(nowMs: number): string[];
   TakeFocus(): FocusRequest | null;

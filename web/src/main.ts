@@ -9,6 +9,7 @@ import type {
   ControlName,
   LanguageCode,
   Page,
+  PageScreen,
   ScreenName,
   WindowRules,
   WindowShown,
@@ -46,8 +47,12 @@ class App {
   private readonly stage: HTMLElement;
   private readonly heading: HTMLElement; // the page's heading (read, not shown)
   private readonly heard: HTMLElement; // the live region that announces what happens
-  // The windows in the order they stand, the lowest first, and by name.
-  private readonly views: WindowView[];
+  // Every window's table, in the order they stand, the lowest first; the windows built so far,
+  // in that order, and by name. The page builds the windows open at the start before their
+  // first picture and the rest once it is on the screen, each after every window below it, so
+  // that they stand and are named as if all were built at once.
+  private screens: PageScreen[];
+  private readonly views: WindowView[] = [];
   private readonly byName = new Map<ScreenName, WindowView>();
   // Each drawing surface as last put on its canvas, by its control's name: the canvas and the
   // revision it shows. A surface not here (never shown, or hidden since) gets the whole
@@ -57,6 +62,7 @@ class App {
     { canvas: HTMLCanvasElement; revision: number }
   >();
   private readonly watchedCanvases = new WeakSet<HTMLCanvasElement>();
+  private readonly surfaceSize: [number, number];
   private readonly pictureText: HTMLElement; // the picture's description, for a screen reader
   private readonly series: SeriesRunner;
   private language: LanguageCode;
@@ -83,24 +89,13 @@ class App {
     this.heard.setAttribute("aria-live", "polite");
     landmark.appendChild(this.heard);
 
-    const size: [number, number] = [core.SurfaceWidth(), core.SurfaceHeight()];
-    this.views = core
-      .Screens()
-      .map((screen) =>
-        BuildWindow(screen, this.stage, size, (control, value) =>
-          this.Act(screen.name, control, "Click", value),
-        ),
-      );
-    for (const view of this.views) {
-      this.byName.set(view.screen.name, view);
-      // A dialog's keyboard goes round within it.
-      if (view.screen.role !== "Window") {
-        view.element.addEventListener("keydown", (e) => KeepTab(view.element, e));
-      }
-    }
+    this.surfaceSize = [core.SurfaceWidth(), core.SurfaceHeight()];
+    this.screens = core.Screens();
+    this.Build(0); // the main window
     const surface = this.stage.querySelector<HTMLElement>(".surface")!; // the main picture
     this.pictureText = document.getElementById(surface.getAttribute("aria-describedby")!)!;
     this.series = new SeriesRunner(core, module, () => this.Kick());
+    performance.mark("vindeka-built"); // for the benchmark: the windows built
     core.SetProcessors(navigator.hardwareConcurrency || 1); // as the browser reports them
 
     document.addEventListener("keydown", (e) => this.Key(e));
@@ -115,8 +110,38 @@ class App {
     const params = [...new URLSearchParams(location.search)];
     core.ApplyLink(params.map(([name, value]) => ({ name, value })));
     this.Show(true, []);
+    performance.mark("vindeka-shown"); // for the benchmark: the windows shown as the core has them
     this.Draw(); // the window's first picture at once, not a frame later
     this.Kick();
+    // The other windows once the first picture is on the screen: after the next frame.
+    requestAnimationFrame(() => setTimeout(() => this.BuildRest()));
+  }
+
+  // Builds the windows up to the one at `last` in the order they stand, hidden.
+  private Build(last: number): void {
+    while (this.views.length <= last) {
+      const screen = this.screens[this.views.length];
+      const view = BuildWindow(screen, this.stage, this.surfaceSize, (control, value) =>
+        this.Act(screen.name, control, "Click", value),
+      );
+      this.views.push(view);
+      this.byName.set(screen.name, view);
+      // A dialog's keyboard goes round within it.
+      if (screen.role !== "Window") {
+        view.element.addEventListener("keydown", (e) => KeepTab(view.element, e));
+      }
+    }
+  }
+
+  // Builds every window not built yet, and shows what the core has for them.
+  private BuildRest(): void {
+    if (!document.body.contains(this.stage)) return; // the program has ended
+    const built = this.views.length;
+    this.Build(this.screens.length - 1);
+    this.Show(
+      false,
+      this.views.slice(built).map((v) => v.screen.name),
+    );
   }
 
   // The window a key goes to: the one with the focus, else the one in front.
@@ -180,11 +205,21 @@ class App {
     const focused = document.activeElement;
     const nowhere = focused === null || focused === document.body;
     if (core.LanguageCode() !== this.language) this.ChangeLanguage();
-    this.windows = core.Windows();
+    // After an action every window built anew; at a wake the controls of the due windows only.
+    const built = () => this.views.map((v) => v.screen.name);
+    this.windows = core.WindowsDue(acted ? built() : (due as ScreenName[]));
+    // A window that opens before it was built is built now, and so are those below it.
+    let last = this.windows.length - 1;
+    while (last >= 0 && !this.windows[last].open) --last;
+    if (last >= this.views.length) {
+      this.Build(last);
+      this.windows = core.WindowsDue(built());
+    }
     const opening: [WindowView, WindowShown][] = [];
     const closing: WindowView[] = [];
     for (const w of this.windows) {
-      const view = this.byName.get(w.name)!;
+      const view = this.byName.get(w.name);
+      if (view === undefined) continue; // not built yet, and not open
       ShowWindow(view, w);
       if (w.open && view.element.hidden) opening.push([view, w]);
       if (!w.open && !view.element.hidden) closing.push(view);
@@ -216,7 +251,7 @@ class App {
     if (request !== null) {
       const from = request.onlyFrom === "" ? null : this.byName.get(request.onlyFrom as ScreenName);
       if (from === null || from === undefined || nowhere || from.element.contains(focused)) {
-        const e = this.byName.get(request.window)!.made.get(request.control);
+        const e = this.byName.get(request.window)?.made.get(request.control);
         e?.focus();
         if (request.select && e instanceof HTMLInputElement) e.select();
       }
@@ -245,8 +280,8 @@ class App {
   private ChangeLanguage(): void {
     this.language = this.core.LanguageCode();
     document.documentElement.lang = this.language;
-    const screens = this.core.Screens();
-    this.views.forEach((view, i) => Describe(view, screens[i]));
+    this.screens = this.core.Screens();
+    this.views.forEach((view, i) => Describe(view, this.screens[i]));
     try {
       localStorage.setItem(kLanguageKey, this.language);
     } catch {
@@ -408,6 +443,7 @@ class App {
   }
 }
 
+performance.mark("vindeka-script"); // for the benchmark: the page's script read and running
 // The page's address may prepare the dialog and the random source: ?seed=N.
 const address = new URLSearchParams(location.search);
 // The language the user chose on an earlier visit, if the browser kept it.
@@ -419,11 +455,13 @@ function StoredLanguage(): string | null {
   }
 }
 // Read while the core's module is still compiling: the browser's store can take a few
-// milliseconds to open.
+// milliseconds to open, and its number formats some more to load.
 const languages = [...(navigator.languages ?? [navigator.language])].join(",");
 const lang = address.get("lang") ?? StoredLanguage() ?? "";
+const separator = DecimalSeparator();
 window.vindekaCoreModule!.then(async (module) => {
   const core = await LoadCore(module);
+  performance.mark("vindeka-core"); // for the benchmark: the core's instance made
   const seed = address.get("seed") ?? ""; // none: from the clock
-  new App(new core.Page(DecimalSeparator(), languages, lang, seed), module);
+  new App(new core.Page(separator, languages, lang, seed), module);
 });

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -59,17 +60,29 @@ KeyCommand CommandOfKey(std::string_view key) {
 std::vector<WindowShown> Program::Windows() {
     std::vector<WindowShown> windows;
     for (const Screen* screen : AllScreens()) {
-        windows.push_back(Shown(*screen));
+        windows.push_back(Shown(*screen, true));
     }
     return windows;
 }
 
-WindowShown Program::Shown(const Screen& screen) {
+std::vector<WindowShown> Program::WindowsDue(const std::vector<std::string_view>& due) {
+    std::vector<WindowShown> windows;
+    for (const Screen* screen : AllScreens()) {
+        windows.push_back(
+            Shown(*screen, std::find(due.begin(), due.end(), screen->name) != due.end()));
+    }
+    return windows;
+}
+
+WindowShown Program::Shown(const Screen& screen, bool withControls) {
     WindowShown shown{.name = screen.name, .title = std::string(Text(screen.title, language_))};
     const bool dialog = commands_.dialogShown;
     if (screen.name == kMain) {
         shown.open = !dialog && !ended_;
         shown.focus = "cmdRita";
+        if (!withControls) {
+            return shown;
+        }
         shown.controls = MainWindowShown();
         outputsTicked_ = false; // the view is told the outputs as they are now
         const PixelSurface& s = surface_;
@@ -84,19 +97,28 @@ WindowShown Program::Shown(const Screen& screen) {
         shown.open = dialog && !ended_;
         shown.focus = "OK";
         shown.defaultButton = "OK";
-        shown.controls = indata_.Shown(language_);
+        if (withControls) {
+            shown.controls = indata_.Shown(language_);
+        }
     } else if (screen.name == kDiagram) {
         shown.open = commands_.diagramShown && !dialog && !ended_;
-        shown.controls = diagram_.Shown();
+        if (withControls) {
+            shown.controls = diagram_.Shown();
+        }
     } else if (screen.name == kSeries) {
         shown.open = seriesDialog_.IsOpen() && !dialog && !ended_;
         shown.focus = series_.Running() ? "Avbryt" : "Kor";
         shown.defaultButton = "Kor";
-        shown.controls = seriesDialog_.Shown();
+        if (withControls) {
+            shown.controls = seriesDialog_.Shown();
+        }
     } else if (screen.name == kAbout) {
         shown.open = aboutOpen_ && !dialog && !ended_;
         shown.focus = "OK";
         shown.defaultButton = "OK";
+        if (!withControls) {
+            return shown;
+        }
         const AboutContent about = vindeka::About(language_);
         shown.controls.push_back({.name = "OmVindekaRubrik", .text = about.heading});
         shown.controls.push_back({.name = "OmVindekaText", .text = AboutText(about)});
@@ -110,7 +132,9 @@ WindowShown Program::Shown(const Screen& screen) {
         if (message_) {
             shown.title = std::string(Text(message_->title, language_));
             shown.over = message_->over;
-            shown.controls.push_back({.name = "MeddelandeText", .text = message_->text});
+            if (withControls) {
+                shown.controls.push_back({.name = "MeddelandeText", .text = message_->text});
+            }
         }
     }
     return shown;

@@ -163,6 +163,12 @@ public:
     // holds comes only when the program has filled the entries anew since the last call (a
     // window opening, a cancel), so that what the user types stays.
     std::vector<WindowShown> Windows();
+    // Every window as Windows() gives it, but with the controls of only the windows named in
+    // `due` (a wake's list): the others come with their frames alone (open or not, title,
+    // focus, default button, what they stand over) and no controls, and the program works out
+    // nothing for their controls. A view that shows only the due windows' controls between
+    // actions asks for these.
+    std::vector<WindowShown> WindowsDue(const std::vector<std::string_view>& due);
     // One user action (Actions.h), at `nowMs` on the view's steady clock. A view shows the
     // windows anew after it, puts the focus where TakeFocus says, and puts a clipboard text
     // on the clipboard, telling the program whether it could.
@@ -206,7 +212,8 @@ private:
                     std::string message);
     void OpenSeriesWindow(double nowMs);
     void CloseSeriesWindow();
-    WindowShown Shown(const Screen& screen);
+    // A window as shown now; its controls only `withControls`.
+    WindowShown Shown(const Screen& screen, bool withControls);
 
     void Do(Command command) {
         commands_ = After(commands_, command);
