@@ -310,7 +310,7 @@ VINDEKA_SHAPE(WindowShown, F(name, ScreenName), F(open), F(title), F(focus), F(d
               F(over), F(controls))
 VINDEKA_SHAPE(FocusRequest, F(window, ScreenName), F(control, ControlName), F(select), F(onlyFrom))
 VINDEKA_SHAPE(UserAction, F(window, ScreenName), F(control), F(kind), F(value), F(held))
-VINDEKA_SHAPE(FileToSave, F(name), F(bytes), F(mediaType))
+VINDEKA_SHAPE(FileToSave, F(name), F(bytes, bridge::FileBytes), F(mediaType))
 VINDEKA_SHAPE(ActionReply, F(fault), F(clipboard), F(file))
 #undef F
 #undef KEPT

@@ -345,7 +345,7 @@ export interface UserAction {
 }
 export interface FileToSave {
   name: string;
-  bytes: string;
+  bytes: Uint8Array;
   mediaType: string;
 }
 export interface ActionReply {

@@ -176,7 +176,9 @@ class App {
   private Download(window: ScreenName, control: ControlName | "", file: FileToSave): void {
     let saved = true;
     try {
-      const address = URL.createObjectURL(new Blob([file.bytes], { type: file.mediaType }));
+      // The bytes are a copy of their own, never a shared buffer.
+      const bytes = file.bytes as Uint8Array<ArrayBuffer>;
+      const address = URL.createObjectURL(new Blob([bytes], { type: file.mediaType }));
       const link = document.createElement("a");
       link.href = address;
       link.download = file.name;
