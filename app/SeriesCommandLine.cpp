@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <ostream>
 
 #include "vindeka/series/SeriesCheck.h"
+#include "vindeka/series/SeriesCsv.h"
 #include "vindeka/series/SeriesSummary.h"
 #include "vindeka/text/NumberText.h"
 #include "vindeka/text/Texts.h"
@@ -71,7 +73,7 @@ ParsedSeriesCommand ParseSeriesCommandLine(const std::vector<std::string>& args,
         }
         const bool known = option == "--serie" || option == "--runs" || option == "--seed" ||
                            option == "--threads" || option == "--d" || option == "--L" ||
-                           option == "--V" || option == "--lang";
+                           option == "--V" || option == "--lang" || option == "--csv";
         if (!known) {
             return fail(Format(Msg::CliUnknownArgument, language, {option}));
         }
@@ -81,6 +83,10 @@ ParsedSeriesCommand ParseSeriesCommandLine(const std::vector<std::string>& args,
         const std::string& value = args[++i];
         if (option == "--lang") {
             continue; // read above, before any message
+        }
+        if (option == "--csv") {
+            command.csvPath = value;
+            continue;
         }
         if (option == "--serie") {
             command.plan.gases.clear();
@@ -176,9 +182,17 @@ int RunSeriesCommandLine(const std::vector<std::string>& args, Language userLang
         out << SeriesHelpText(language);
         return 0;
     }
+    const std::optional<std::string>& csvPath = parsed.command->csvPath;
+    // Opened to append, which changes nothing yet, so that a file that cannot be written is
+    // said before the series takes its time.
+    if (csvPath && !std::ofstream(*csvPath, std::ios::binary | std::ios::app)) {
+        err << "vindeka: " << Format(Msg::CliCsvNotWritten, language, {*csvPath}) << '\n';
+        return 2;
+    }
     SeriesRunner runner(parsed.command->plan, parsed.command->threads);
     runner.Wait();
     const SeriesPlan& plan = runner.Plan();
+    const std::vector<GasSummary> summaries = SummariseSeries(plan, runner.Records());
 
     out << "gas\trun\tseed\thalf_life_s\tticks\n";
     for (const SeriesRunRecord& r : runner.Records()) {
@@ -192,12 +206,21 @@ int RunSeriesCommandLine(const std::vector<std::string>& args, Language userLang
     auto optional = [](const std::optional<double>& v, int decimals) {
         return v ? FixedText(*v, decimals, ".") : std::string();
     };
-    for (const GasSummary& s : SummariseSeries(plan, runner.Records())) {
+    for (const GasSummary& s : summaries) {
         out << GasName(s.gasIndex, language) << '\t' << s.n << '\t'
             << (s.n > 0 ? FixedText(s.mean, 1, ".") : std::string()) << '\t'
             << optional(s.standardError, 1) << '\t' << optional(s.standardDeviation, 1) << '\t'
             << optional(s.ratio, 4) << '\t' << optional(s.ratioError, 4) << '\t'
             << FixedText(s.graham, 4, ".") << '\n';
+    }
+    if (csvPath) {
+        std::ofstream csv(*csvPath, std::ios::binary | std::ios::trunc);
+        csv << SeriesCsv(runner.Records(), summaries, language);
+        csv.close();
+        if (!csv) {
+            err << "vindeka: " << Format(Msg::CliCsvNotWritten, language, {*csvPath}) << '\n';
+            return 1;
+        }
     }
     return 0;
 }

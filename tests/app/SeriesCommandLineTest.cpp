@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -66,6 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"MissingValue", {"--serie", "Helium", "--runs"}, "--runs behöver ett värde"},
         BadCase{"UnknownOption", {"--serie", "Helium", "--fast"}, "Okänt argument \"--fast\""},
         BadCase{"UnknownLanguage", {"--serie", "Helium", "--lang", "de"}, "--lang ska vara sv"},
+        BadCase{"CsvInProc",
+                {"--serie", "Helium", "--csv", "/proc/vindeka-serie.csv"},
+                "Filen \"/proc/vindeka-serie.csv\" till --csv kunde inte skrivas."},
+        BadCase{"CsvInNoFolder",
+                {"--lang", "en", "--serie", "Helium", "--csv", "/no/such/folder/serie.csv"},
+                "The file \"/no/such/folder/serie.csv\" for --csv could not be written."},
+        BadCase{"CsvWithoutFile", {"--serie", "Helium", "--csv"}, "--csv behöver ett värde"},
         BadCase{"EnglishRefusal", {"--lang", "en", "--serie", "Xenon"}, "Unknown gas \"Xenon\""},
         BadCase{"LanguageLast",
                 {"--runs", "0", "--serie", "Helium", "--lang", "en"},
@@ -155,6 +164,61 @@ TEST(SeriesCommandLine, PrintsOneRowPerRunThenOnePerGas) {
     EXPECT_EQ(lines[8].rfind("Helium\t2\t", 0), 0u) << lines[8];
     // Graham's prediction against Koldioxid, the first gas: sqrt(4.003 / 44.01) = 0.3016.
     EXPECT_EQ(lines[8].substr(lines[8].rfind('\t') + 1), "0.3016");
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// --csv writes the series beside the tab-separated text, in the language's separators: each
+// run's half-life the same digits as the text's, and the summary as the diagram's table.
+TEST(SeriesCommandLine, CsvHoldsTheSameSeriesInTheLanguagesSeparators) {
+    struct Case {
+        Language language;
+        char field;
+        char decimal;
+        const char* heading;
+    };
+    for (const Case& c : {Case{Language::Swedish, ';', ',', "Gas;Körning;Frö;Halveringstid (s)"},
+                          Case{Language::English, ',', '.', "Gas,Run,Seed,Half-life (s)"}}) {
+        const std::string path = ::testing::TempDir() + "vindeka-serie-" +
+                                 std::string(LanguageCode(c.language)) + ".csv";
+        std::ofstream(path) << "an older file, replaced whole\n";
+        const Ran ran = RunCommand({"--serie", "Koldioxid,Helium", "--runs", "2", "--seed", "5",
+                                    "--threads", "2", "--csv", path},
+                                   c.language);
+        ASSERT_EQ(ran.status, 0) << ran.err;
+        EXPECT_EQ(ran.err, "");
+        const std::vector<std::string> tsv = Lines(ran.out);
+        const std::string csv = FileText(path);
+        ASSERT_EQ(csv.rfind("\xEF\xBB\xBF", 0), 0u);
+        std::vector<std::string> lines = Lines(csv.substr(3));
+        ASSERT_EQ(lines.size(), 9u) << csv;
+        for (std::string& line : lines) {
+            ASSERT_FALSE(line.empty() || line.back() != '\r') << "lines end with CR LF";
+            line.pop_back();
+        }
+        EXPECT_EQ(lines[0], c.heading);
+        for (std::size_t i = 1; i <= 4; ++i) {
+            // gas, run, seed, half-life, ticks in the text; the first four in the file.
+            std::string expected = tsv.at(i).substr(0, tsv.at(i).rfind('\t'));
+            std::replace(expected.begin(), expected.end(), '.', c.decimal);
+            std::replace(expected.begin(), expected.end(), '\t', c.field);
+            EXPECT_EQ(lines[i], expected);
+        }
+        EXPECT_EQ(lines[5], "");
+        EXPECT_EQ(lines[6].rfind(std::string("Gas") + c.field + "n" + c.field, 0), 0u);
+        EXPECT_EQ(lines[8].substr(lines[8].rfind(c.field) + 1),
+                  std::string("0") + c.decimal + "302");
+    }
+}
+
+// A file that opens but cannot take the text (a full disk) is said, with exit status 1.
+TEST(SeriesCommandLine, CsvThatCannotBeWrittenToItsEndIsSaid) {
+    const Ran ran = RunCommand({"--serie", "Helium", "--runs", "1", "--csv", "/dev/full"});
+    EXPECT_EQ(ran.status, 1);
+    EXPECT_EQ(ran.err, "vindeka: Filen \"/dev/full\" till --csv kunde inte skrivas.\n");
 }
 
 } // namespace

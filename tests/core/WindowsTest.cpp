@@ -218,6 +218,63 @@ TEST_F(WindowsFixture, CopyGivesTheTableAndTheStatusSaysWhetherItWasTaken) {
     }
 }
 
+// "Spara …" hands the view the page in front as a file in the user's language; the status says
+// when it was saved, and a file that could not be written brings the message box over the
+// diagram, with the runs as they were.
+TEST_F(WindowsFixture, SaveGivesThePageAsAFileAndAFailureIsSaid) {
+    Key("frmMain", "F2");
+    program.History().SetApparatus({2, 0.5, 10, 200});
+    program.History().AddCensus({0.5, 1.0, 80, 80});
+    struct Case {
+        Language language;
+        int page;
+        std::string_view name;
+        std::string_view heading; // the file's first line, after the byte-order mark
+    };
+    const Case cases[] = {
+        {Language::Swedish, 0, "vindeka-korningar.csv", "Körning;Gas;"},
+        {Language::English, 0, "vindeka-korningar.csv", "Run,Gas,"},
+        {Language::Swedish, 1, "vindeka-serie.csv", "Gas;Körning;Frö;Halveringstid (s)\r\n"},
+        {Language::English, 1, "vindeka-serie.csv", "Gas,Run,Seed,Half-life (s)\r\n"},
+    };
+    for (const Case& c : cases) {
+        program.SetLanguage(c.language);
+        program.Act({.window = "Diagram",
+                     .control = "Flikar",
+                     .kind = ActionKind::Click,
+                     .value = std::to_string(c.page)},
+                    now);
+        const ActionReply reply = Click("Diagram", "cmdSpara");
+        ASSERT_TRUE(reply.file);
+        EXPECT_EQ(reply.file->name, c.name);
+        EXPECT_EQ(reply.file->mediaType, "text/csv;charset=utf-8");
+        EXPECT_EQ(reply.file->bytes.substr(0, 3 + c.heading.size()),
+                  "\xEF\xBB\xBF" + std::string(c.heading));
+    }
+
+    program.SetLanguage(Language::Swedish);
+    program.Act(
+        {.window = "Diagram", .control = "cmdSpara", .kind = ActionKind::Saved, .value = "1"}, now);
+    std::optional<ControlShown> status = ControlIn(Window("Diagram"), "Status");
+    ASSERT_TRUE(status && status->text);
+    EXPECT_EQ(*status->text, "Filen är sparad.");
+    EXPECT_EQ(Open(), (Names{"frmMain", "Diagram"}));
+
+    const std::string before = program.Diagram().TableText();
+    program.Act(
+        {.window = "Diagram", .control = "cmdSpara", .kind = ActionKind::Saved, .value = "0"}, now);
+    EXPECT_EQ(Open(), (Names{"frmMain", "Diagram", "Meddelande"}));
+    const WindowShown message = Window("Meddelande");
+    EXPECT_EQ(message.over, "Diagram");
+    const std::optional<ControlShown> said = ControlIn(message, "MeddelandeText");
+    ASSERT_TRUE(said && said->text);
+    EXPECT_EQ(*said->text, Text(Msg::SaveFailed, Language::Swedish));
+    EXPECT_EQ(program.Diagram().TableText(), before);
+    Click("Meddelande", "OK");
+    EXPECT_EQ(program.TakeFocus(), (FocusRequest{"Diagram", "cmdSpara", true}));
+    EXPECT_EQ(Open(), (Names{"frmMain", "Diagram"}));
+}
+
 // The series dialog: filled as it opens, its progress follows the runs, "Avbryt" asks the
 // runner to stop, and the dialog steps aside when the series has ended.
 TEST_F(WindowsFixture, TheSeriesDialogFollowsItsSeries) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <string>
@@ -13,6 +16,8 @@
 #include "PlotView.h"
 #include "UiFixture.h"
 #include "vindeka/diagram/RunTable.h"
+#include "vindeka/diagram/RunsCsv.h"
+#include "vindeka/series/SeriesCsv.h"
 #include "vindeka/text/NumberText.h"
 
 namespace vindeka::ui::testing {
@@ -232,6 +237,95 @@ TEST_F(MainWindowFixture, TableAndClipboardWriteTheUsersDecimalSeparator) {
                                         "t½ / t½₁\t√(M / M₁)\n"
                                         "Koldioxid\t44,01\t10\t200\t1000\t160\t1,000\t1,000\n"
                                         "Helium\t4,003\t10\t200\t302\t47\t0,302\t0,302\n"));
+}
+
+// The user at the save dialog, as the painter asks: what it was shown, and the path chosen
+// (empty: cancelled).
+struct ChosenFile {
+    QString path;
+    QString title, suggested, filter;
+    int asked = 0;
+    WindowPainter::FileChooser Chooser() {
+        return [this](QWidget*, const QString& t, const QString& s, const QString& f) {
+            title = t;
+            suggested = s;
+            filter = f;
+            ++asked;
+            return path;
+        };
+    }
+};
+
+// "Spara …" on either page, in either language: the dialog suggests the page's file name
+// under the button's caption, and the file chosen holds the core's file byte for byte;
+// cancelling saves nothing.
+TEST(DiagramSave, WritesThePageInFrontWhereTheUserChooses) {
+    struct Case {
+        Language language;
+        int page;
+        const char* suggested;
+        const char* status;
+    };
+    const Case cases[] = {
+        {Language::Swedish, 0, "vindeka-korningar.csv", "Filen är sparad."},
+        {Language::English, 1, "vindeka-serie.csv", "The file has been saved."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.suggested);
+        frmMain window(std::make_unique<FixedSeedUniform>(4711), c.language);
+        window.show();
+        AddExactRun(window.History(), {2, 0.5, 10, 200}, 1000);
+        AddExactRun(window.History(), {1, 0.5, 10, 200}, 301.6);
+        qobject_cast<QTabWidget*>(window.Control("Diagram", "Flikar"))->setCurrentIndex(c.page);
+        window.Refresh();
+        QTemporaryDir folder;
+        ChosenFile user;
+        window.SetFileChooser(user.Chooser());
+        Press(window, "Diagram", "cmdSpara"); // cancelled
+        EXPECT_EQ(user.asked, 1);
+        EXPECT_EQ(QFileInfo(user.suggested).fileName(), c.suggested);
+        EXPECT_EQ(user.filter, "*.csv");
+        EXPECT_EQ(user.title, ShownText(window.Control("Diagram", "cmdSpara")));
+        EXPECT_EQ(ShownText(window.Control("Diagram", "Status")), "");
+
+        user.path = folder.filePath(QStringLiteral("lektion.csv"));
+        Press(window, "Diagram", "cmdSpara");
+        QFile saved(user.path);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const std::string expected =
+            c.page == 0 ? RunsCsv(window.History(), c.language)
+                        : SeriesCsv(window.Model().Series().Records(),
+                                    window.Model().Series().Summaries(), c.language);
+        EXPECT_EQ(saved.readAll().toStdString(), expected);
+        EXPECT_EQ(ShownText(window.Control("Diagram", "Status")), QString::fromUtf8(c.status));
+        EXPECT_EQ(Message(window), "");
+        // The next save suggests the folder of the last.
+        Press(window, "Diagram", "cmdSpara");
+        EXPECT_EQ(QFileInfo(user.suggested).absolutePath(), QFileInfo(user.path).absolutePath());
+    }
+}
+
+// A file that cannot be written (no one may make a file in /proc) is said in the user's
+// language over the diagram, which stays as it was.
+TEST(DiagramSave, AFileThatCannotBeWrittenIsSaidAndChangesNothing) {
+    for (const Language language : kLanguages) {
+        frmMain window(std::make_unique<FixedSeedUniform>(4711), language);
+        window.show();
+        AddExactRun(window.History(), {2, 0.5, 10, 200}, 1000);
+        window.Refresh();
+        QTableWidget& table = *RunsTable(window);
+        const QString before = table.item(0, 4)->text();
+        ChosenFile user{QStringLiteral("/proc/vindeka-korningar.csv")};
+        window.SetFileChooser(user.Chooser());
+        Press(window, "Diagram", "cmdSpara");
+        EXPECT_EQ(Message(window),
+                  QString::fromUtf8(std::string(vindeka::Text(Msg::SaveFailed, language))));
+        EXPECT_EQ(table.rowCount(), 1);
+        EXPECT_EQ(table.item(0, 4)->text(), before);
+        EXPECT_EQ(ShownText(window.Control("Diagram", "Status")), "");
+        CloseMessage(window);
+        EXPECT_EQ(Message(window), "");
+    }
 }
 
 } // namespace

@@ -1,11 +1,17 @@
 #include "WindowPainter.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -219,9 +225,42 @@ void WindowPainter::Act(std::string_view window, std::string_view control, Actio
         program_.Act({action.window, action.control, ActionKind::Copied, taken ? "1" : "0"},
                      NowMs());
     }
+    if (reply.file) {
+        Save(action, *reply.file);
+    }
     series_.Follow(program_.Series());
     Show({}, true, focusBefore);
     pacer_->PresentNow(); // what the action changed is painted at once
+}
+
+void WindowPainter::Save(const UserAction& action, const FileToSave& file) {
+    if (saveFolder_.isEmpty()) {
+        saveFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QDir(saveFolder_).exists()) {
+            saveFolder_ = QDir::homePath();
+        }
+    }
+    QString title;
+    if (const auto* button =
+            qobject_cast<QAbstractButton*>(Control(action.window, action.control))) {
+        title = button->text();
+    }
+    const QString name = FromUtf8(file.name);
+    const QString suffix = QFileInfo(name).suffix();
+    const QString filter = suffix.isEmpty() ? QString() : QStringLiteral("*.") + suffix;
+    const QString suggested = QDir(saveFolder_).filePath(name);
+    const QString path =
+        chooseFile_ ? chooseFile_(Window(action.window), title, suggested, filter)
+                    : QFileDialog::getSaveFileName(Window(action.window), title, suggested, filter);
+    if (path.isEmpty()) {
+        return;
+    }
+    saveFolder_ = QFileInfo(path).absolutePath();
+    QSaveFile out(path); // the file chosen is replaced whole or not at all
+    const auto size = static_cast<qint64>(file.bytes.size());
+    const bool saved = out.open(QIODevice::WriteOnly) &&
+                       out.write(file.bytes.data(), size) == size && out.commit();
+    program_.Act({action.window, action.control, ActionKind::Saved, saved ? "1" : "0"}, NowMs());
 }
 
 void WindowPainter::Tick() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,7 +25,8 @@ class FramePacer;
 // on them to the program: buttons, tabs, the program's keys, Esc and the frames' close
 // buttons. After each action and each wake of the clock it shows what the program says has
 // changed: which windows are open, their titles and controls, the plots, where the focus goes,
-// what is put on the clipboard, and what a screen reader is told. Holds no rules of its own.
+// what is put on the clipboard, which file is saved where the user chooses, and what a screen
+// reader is told. Holds no rules of its own.
 class WindowPainter {
 public:
     // `main`: the window the program's first table is built in; the others are made here.
@@ -47,6 +50,13 @@ public:
     // what it changed shown.
     void Act(std::string_view window, std::string_view control, ActionKind kind,
              std::string value = {});
+    // Where the user chooses to save a file: a dialog over `parent` with `title`, suggesting
+    // `suggested` (a path), offering `filter`; the path chosen, or empty when cancelled. Qt's
+    // save dialog unless another is set (tests answer for the user).
+    using FileChooser = std::function<QString(QWidget* parent, const QString& title,
+                                              const QString& suggested, const QString& filter)>;
+    void SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+
     // One tick of the clock, shown at once.
     void Tick();
     // Every window shown anew as the program has it.
@@ -61,6 +71,10 @@ private:
     void Show(const std::vector<std::string_view>& due, bool all, QWidget* focusBefore);
     void Open(Painted& window, const WindowShown& shown);
     void Focus(QWidget* focusBefore);
+    // Asks the user where to save `file` (Qt's save dialog, its suggested name in the folder
+    // last chosen) and writes it there; tells the program whether it could. A cancelled dialog
+    // tells it nothing.
+    void Save(const UserAction& action, const FileToSave& file);
     void Narrate();
     // Every drawing surface's next paint brought up to date with its pixels.
     void SyncPictures() const;
@@ -77,6 +91,8 @@ private:
     FramePacer* pacer_ = nullptr;
     SeriesWorker series_;
     Language shownLanguage_;
+    QString saveFolder_; // where the last file was saved; the user's documents at first
+    FileChooser chooseFile_;
     bool ended_ = false;
 };
 

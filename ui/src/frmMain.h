@@ -57,6 +57,10 @@ public:
     void SetLanguage(Language language);
     // Every window shown anew as the program has it now.
     void Refresh() { painter_->ShowAll(); }
+    // Where a file is saved: Qt's save dialog unless a test answers for the user.
+    void SetFileChooser(WindowPainter::FileChooser chooser) {
+        painter_->SetFileChooser(std::move(chooser));
+    }
     // A user action on a window of the program, as the painter passes it on.
     void Act(std::string_view window, std::string_view control, ActionKind kind,
              std::string value = {}) {

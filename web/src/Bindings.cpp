@@ -280,11 +280,13 @@ struct ActionKinds {
     using Value = ActionKind;
     static constexpr const char* kType = "ActionKind";
     static constexpr const char* kWhat = "action kind";
-    static constexpr std::array<ActionKind, 4> kAll = {ActionKind::Click, ActionKind::Key,
-                                                       ActionKind::Close, ActionKind::Copied};
+    static constexpr std::array<ActionKind, 5> kAll = {ActionKind::Click, ActionKind::Key,
+                                                       ActionKind::Close, ActionKind::Copied,
+                                                       ActionKind::Saved};
     static const auto& All() { return kAll; }
     static std::string_view NameOf(ActionKind kind) {
-        constexpr std::array<std::string_view, 4> kNames = {"Click", "Key", "Close", "Copied"};
+        constexpr std::array<std::string_view, 5> kNames = {"Click", "Key", "Close", "Copied",
+                                                            "Saved"};
         const auto i = static_cast<std::size_t>(kind);
         return i < kNames.size() ? kNames[i] : std::string_view("(not a kind)");
     }
@@ -331,7 +333,8 @@ VINDEKA_SHAPE(WindowShown, F(name, ScreenName), F(open), F(title), F(focus), F(d
               F(over), F(controls))
 VINDEKA_SHAPE(FocusRequest, F(window, ScreenName), F(control, ControlName), F(select), F(onlyFrom))
 VINDEKA_SHAPE(UserAction, F(window, ScreenName), F(control), F(kind), F(value), F(held))
-VINDEKA_SHAPE(ActionReply, F(fault), F(clipboard))
+VINDEKA_SHAPE(FileToSave, F(name), F(bytes, bridge::FileBytes), F(mediaType))
+VINDEKA_SHAPE(ActionReply, F(fault), F(clipboard), F(file))
 #undef F
 #undef KEPT
 

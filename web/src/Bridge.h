@@ -314,6 +314,21 @@ template <> struct Wire<Bytes> {
     static std::string Ts() { return "Uint8Array"; }
 };
 
+// A file's bytes, copied out as a Uint8Array: as a text they would lose a leading byte-order
+// mark to the browser's UTF-8 decoder.
+struct FileBytes {
+    const std::string& bytes;
+};
+template <> struct Wire<FileBytes> {
+    using Type = val;
+    static val To(const FileBytes& b) {
+        return val::global("Uint8Array")
+            .new_(emscripten::typed_memory_view(
+                b.bytes.size(), reinterpret_cast<const std::uint8_t*>(b.bytes.data())));
+    }
+    static std::string Ts() { return "Uint8Array"; }
+};
+
 template <class T> using WireType = typename Wire<std::decay_t<T>>::Type;
 
 // The TypeScript parameter list "name: type, ..." of the argument types A.

@@ -86,6 +86,10 @@ export type TextRole =
   | "SeriesTip"
   | "TableCopied"
   | "SeriesTableCopied"
+  | "SaveButton"
+  | "SaveTip"
+  | "FileSaved"
+  | "SaveFailed"
   | "NoValue"
   | "SeriesTitle"
   | "GasesCaption"
@@ -119,6 +123,7 @@ export type TextRole =
   | "CliWeightTooLarge"
   | "CliGasNotComputable"
   | "CliLanguage"
+  | "CliCsvNotWritten"
   | "GasArgon"
   | "GasHelium"
   | "GasCarbonDioxide"
@@ -151,6 +156,9 @@ export type TextRole =
   | "GrahamTooFewRuns"
   | "GrahamWithin"
   | "GrahamBeyond"
+  | "CsvRunColumn"
+  | "CsvCensusColumns"
+  | "CsvSeriesRunColumns"
   | "RunColumns"
   | "SeriesColumns";
 export interface Colour {
@@ -195,6 +203,7 @@ export type ControlName =
   | "Slutsats"
   | "Rensa"
   | "Kopiera"
+  | "cmdSpara"
   | "KorSerieKnapp"
   | "Status"
   | "OK"
@@ -319,7 +328,8 @@ export type ActionKind =
   | "Click"
   | "Key"
   | "Close"
-  | "Copied";
+  | "Copied"
+  | "Saved";
 export interface ControlHeld {
   name: ControlName;
   text: string;
@@ -333,9 +343,15 @@ export interface UserAction {
   value: string;
   held: ControlHeld[];
 }
+export interface FileToSave {
+  name: string;
+  bytes: Uint8Array;
+  mediaType: string;
+}
 export interface ActionReply {
   fault: string | null;
   clipboard: string | null;
+  file: FileToSave | null;
 }
 export interface FocusRequest {
   window: ScreenName;

@@ -7,6 +7,7 @@ import { KeepTab } from "./box";
 import type {
   ActionKind,
   ControlName,
+  FileToSave,
   LanguageCode,
   Page,
   PageScreen,
@@ -29,6 +30,7 @@ import { SeriesRunner } from "./seriesRunner";
 
 const kLanguageKey = "vindeka.lang"; // where the browser keeps the chosen language
 const kHeardKept = 8; // the announcements the live region keeps, the latest last
+const kDownloadKeptMs = 60_000; // how long a downloaded file's address stays valid
 
 // The decimal separator of the browser's language; Swedish's comma, the program's own, when
 // the browser's tag is one its own Intl refuses (WebKitGTK under a C locale reports "C").
@@ -168,8 +170,9 @@ class App {
     }
   }
 
-  // One user action, with what the window's entries hold; the page shows what it changed and
-  // puts a text the core gives on the clipboard. False when the core does nothing with it.
+  // One user action, with what the window's entries hold; the page shows what it changed, puts
+  // a text the core gives on the clipboard and downloads a file it gives. False when the core
+  // does nothing with it.
   private Act(window: ScreenName, control: ControlName | "", kind: ActionKind, value: string) {
     const view = this.byName.get(window)!;
     const action = { window, control, kind, value, held: Held(view.made) };
@@ -180,6 +183,7 @@ class App {
     }
     this.acted = window;
     if (reply.clipboard !== null) void this.Copy(window, control, reply.clipboard);
+    if (reply.file !== null) this.Download(window, control, reply.file);
     this.Show(true, []);
     this.Kick(); // the clock if it runs, and the pixels the action changed
     return true;
@@ -194,6 +198,29 @@ class App {
       taken = false;
     }
     this.Act(window, control, "Copied", taken ? "1" : "0");
+  }
+
+  // Hands `file` to the browser as a download of its suggested name and tells the core whether
+  // the browser took it. The file's address is given up a minute later, long after the
+  // browser has read it.
+  private Download(window: ScreenName, control: ControlName | "", file: FileToSave): void {
+    let saved = true;
+    try {
+      // The bytes are a copy of their own, never a shared buffer.
+      const bytes = file.bytes as Uint8Array<ArrayBuffer>;
+      const address = URL.createObjectURL(new Blob([bytes], { type: file.mediaType }));
+      const link = document.createElement("a");
+      link.href = address;
+      link.download = file.name;
+      link.hidden = true;
+      document.body.append(link);
+      link.click();
+      link.remove();
+      setTimeout(() => URL.revokeObjectURL(address), kDownloadKeptMs);
+    } catch {
+      saved = false;
+    }
+    this.Act(window, control, "Saved", saved ? "1" : "0");
   }
 
   // Shows every window as the core has it now: which are open, their titles and controls,

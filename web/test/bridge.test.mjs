@@ -121,7 +121,7 @@ test("objects cross with their fields by name, in both directions", async () => 
     page.Act({ window, control, kind: "Click", value: "", held }, 0);
   const Window = (name) => page.Windows().find((w) => w.name === name);
   const Shown = (window) => new Map(Window(window).controls.map((s) => [s.name, s]));
-  assert.deepEqual(Act("frmMain", "Ind"), { fault: null, clipboard: null });
+  assert.deepEqual(Act("frmMain", "Ind"), { fault: null, clipboard: null, file: null });
   assert.equal(Window("Indata").open, true);
   page.TakeFocus();
   Act("Indata", "OK", fields("0,5", "x", "200"));
@@ -193,7 +193,11 @@ test("a name the core does not have is refused, saying what it had to be", async
   // opens once the action names only what the program has.
   const indataOpen = () => page.Windows().find((w) => w.name === "Indata").open;
   assert.equal(indataOpen(), false);
-  assert.deepEqual(page.Act(action({ held: held("Text1") }), 0), { fault: null, clipboard: null });
+  assert.deepEqual(page.Act(action({ held: held("Text1") }), 0), {
+    fault: null,
+    clipboard: null,
+    file: null,
+  });
   assert.equal(indataOpen(), true);
   page.delete();
 });

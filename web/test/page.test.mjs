@@ -2,6 +2,7 @@
 // clicked and typed at, its canvas read pixel by pixel. VINDEKA_HTML names the page.
 import { describe, test } from "node:test";
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
 import {
   CountColours,
   Open as OpenPage,
@@ -390,6 +391,66 @@ describe("the browser edition", () => {
     assert.deepEqual(complaints, []);
     await close();
   });
+
+  for (const [locale, runs, series, saved] of [
+    [
+      "sv-SE",
+      /^Körning;Gas;M \/ \(g\/mol\);/,
+      "Gas;Körning;Frö;Halveringstid (s)",
+      "Filen är sparad.",
+    ],
+    [
+      "en-GB",
+      /^Run,Gas,M \/ \(g\/mol\),/,
+      "Gas,Run,Seed,Half-life (s)",
+      "The file has been saved.",
+    ],
+  ]) {
+    test(`Spara … downloads each page's CSV file in the page's language (${locale})`, async () => {
+      const { page, context, complaints } = await Open(locale, "?seed=4");
+      const [field, decimal] = locale === "sv-SE" ? [";", ","] : [",", "."];
+      await page.click("#cmdRita");
+      await WaitFor(async () => {
+        const shown = Number((await page.inputValue("#Tidruta")).replace(",", "."));
+        assert.ok(shown > 200, `Tidruta ${shown}`);
+      }, "no census yet");
+      await page.click("#cmdPaus");
+      await page.keyboard.press("F2");
+      await WaitFor(
+        async () => assert.equal(await page.isVisible("#cmdSpara"), true),
+        "F2 did not show the diagram with Spara …",
+      );
+      // The file's bytes as the browser saved them, and the name it was offered.
+      const download = async () => {
+        const [file] = await Promise.all([page.waitForEvent("download"), page.click("#cmdSpara")]);
+        return { name: file.suggestedFilename(), bytes: readFileSync(await file.path()) };
+      };
+      const runsFile = await download();
+      assert.equal(runsFile.name, "vindeka-korningar.csv");
+      assert.deepEqual([...runsFile.bytes.subarray(0, 3)], [0xef, 0xbb, 0xbf]);
+      const lines = runsFile.bytes.subarray(3).toString("utf8").split("\r\n");
+      assert.match(lines[0], runs);
+      const heading = locale === "sv-SE" ? "Körning;Tid (s);Molbråk" : "Run,Time (s),Mole fraction";
+      const census = lines.indexOf(heading);
+      assert.ok(census > 2, "no censuses' heading");
+      const number = `\\d+(\\${decimal}\\d+)?`;
+      assert.match(lines[census + 1], new RegExp(`^1\\${field}${number}\\${field}${number}$`));
+      await WaitFor(
+        async () => assert.equal(await page.textContent("#Status"), saved),
+        "the status does not say the file was saved",
+      );
+      await page.click("#FlikSerie");
+      const seriesFile = await download();
+      assert.equal(seriesFile.name, "vindeka-serie.csv");
+      // No series has run: the headings of its runs and of its table.
+      assert.ok(
+        seriesFile.bytes.toString("utf8").startsWith(`\ufeff${series}\r\n\r\nGas${field}n${field}`),
+        seriesFile.bytes.toString("utf8"),
+      );
+      assert.deepEqual(complaints, []);
+      await context.close();
+    });
+  }
 
   test("touch starts a run, and the keyboard follows the desktop's Tab order, Space and Enter", async () => {
     const context = await held.browser.newContext({

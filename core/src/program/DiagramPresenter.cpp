@@ -1,9 +1,17 @@
 #include "vindeka/program/DiagramPresenter.h"
 
 #include "vindeka/diagram/HalfLife.h"
+#include "vindeka/diagram/RunsCsv.h"
+#include "vindeka/series/SeriesCsv.h"
 #include "vindeka/text/NumberText.h"
 
 namespace vindeka {
+
+namespace {
+
+constexpr std::string_view kCsvMediaType = "text/csv;charset=utf-8";
+
+} // namespace
 
 std::vector<DiagramCurve> DiagramPresenter::Curves() {
     history_.RefitCurrent();
@@ -84,7 +92,7 @@ std::string DiagramPresenter::FitNote() const {
 void DiagramPresenter::ClearEarlierRuns() {
     history_.ClearEarlier();
     HistoryChanged();
-    copied_.reset();
+    status_.reset();
 }
 
 std::string DiagramPresenter::CopiedTableText() {
@@ -92,16 +100,25 @@ std::string DiagramPresenter::CopiedTableText() {
 }
 
 void DiagramPresenter::TableCopied(bool taken) {
-    copied_ = !taken                  ? Msg::CopyRefused
+    status_ = !taken                  ? Msg::CopyRefused
               : page_ == Page::Series ? Msg::SeriesTableCopied
                                       : Msg::TableCopied;
+}
+
+FileToSave DiagramPresenter::SavedFile() {
+    if (page_ == Page::Series) {
+        return {"vindeka-serie.csv", SeriesCsv(series_.Records(), series_.Summaries(), language_),
+                std::string(kCsvMediaType)};
+    }
+    history_.RefitCurrent();
+    return {"vindeka-korningar.csv", RunsCsv(history_, language_), std::string(kCsvMediaType)};
 }
 
 std::vector<ControlShown> DiagramPresenter::Shown() {
     if (SeriesEndedSinceShown()) {
         seriesEndingsShown_ = series_.Endings();
         page_ = Page::Series;
-        copied_.reset();
+        status_.reset();
     }
     return {{.name = "Flikar", .chosen = static_cast<int>(page_)},
             {.name = "Tabell", .table = TableShown()},
@@ -109,7 +126,7 @@ std::vector<ControlShown> DiagramPresenter::Shown() {
             {.name = "Anmarkning", .text = FitNote()},
             {.name = "SerieRubrik", .text = series_.Heading()},
             {.name = "Slutsats", .text = series_.Sentence()},
-            {.name = "Status", .text = copied_ ? std::string(Text(*copied_, language_)) : ""}};
+            {.name = "Status", .text = status_ ? std::string(Text(*status_, language_)) : ""}};
 }
 
 } // namespace vindeka

@@ -229,6 +229,17 @@ ActionReply Program::ActOn(const Screen& screen, const Control* control, const U
             } else {
                 reply.clipboard = diagram_.CopiedTableText();
             }
+        } else if (name == "cmdSpara") {
+            if (action.kind == ActionKind::Saved) {
+                if (action.value == "1") {
+                    diagram_.FileSaved();
+                } else {
+                    RefuseOver(kDiagram, name, Msg::DiagramTitle,
+                               std::string(Text(Msg::SaveFailed, language_)));
+                }
+            } else {
+                reply.file = diagram_.SavedFile();
+            }
         } else if (name == "KorSerieKnapp") {
             OpenSeriesWindow(nowMs);
         }

@@ -172,12 +172,12 @@ constexpr std::array<Accessible, 4> kIndataAccessible = {{
 
 // The diagram, client area 9300 x 9720 twips (620 x 648 px), in the regular face: the runs'
 // page and the series' page under their tabs, each a plot over its table and the text that
-// reads them, and the buttons with the status of a copy below. Where the window is resized,
-// the tabs, pages and plots take the change; the tables, texts and buttons keep to the foot.
-// Keyboard order: the tabs, the tables, the buttons.
+// reads them, and the buttons with the status of a copy or a save below. Where the window is
+// resized, the tabs, pages and plots take the change; the tables, texts and buttons keep to the
+// foot. Keyboard order: the tabs, the tables, the buttons.
 constexpr int kFills = kFollowsWidth | kFollowsHeight;
 constexpr int kFoot = kFollowsWidth | kFollowsBottom;
-constexpr std::array<Control, 14> kDiagramControls = {{
+constexpr std::array<Control, 15> kDiagramControls = {{
     {.name = "Flikar",
      .kind = K::Tabs,
      .box = {90, 90, 9120, 9060},
@@ -244,7 +244,7 @@ constexpr std::array<Control, 14> kDiagramControls = {{
     {.name = "Rensa",
      .kind = K::Button,
      .caption = Msg::ClearButton,
-     .box = {90, 9240, 1350, 390},
+     .box = {90, 9240, 1080, 390},
      .bold = false,
      .alignment = A::Centre,
      .tabIndex = 4,
@@ -253,24 +253,33 @@ constexpr std::array<Control, 14> kDiagramControls = {{
     {.name = "Kopiera",
      .kind = K::Button,
      .caption = Msg::CopyButton,
-     .box = {1530, 9240, 1350, 390},
+     .box = {1230, 9240, 1080, 390},
      .bold = false,
      .alignment = A::Centre,
      .tabIndex = 5,
      .follows = kFollowsBottom,
      .tip = Msg::CopyTip},
-    {.name = "KorSerieKnapp",
+    {.name = "cmdSpara",
      .kind = K::Button,
-     .caption = Msg::SeriesButton,
-     .box = {2970, 9240, 1800, 390},
+     .caption = Msg::SaveButton,
+     .box = {2370, 9240, 1080, 390},
      .bold = false,
      .alignment = A::Centre,
      .tabIndex = 6,
      .follows = kFollowsBottom,
+     .tip = Msg::SaveTip},
+    {.name = "KorSerieKnapp",
+     .kind = K::Button,
+     .caption = Msg::SeriesButton,
+     .box = {3510, 9240, 1650, 390},
+     .bold = false,
+     .alignment = A::Centre,
+     .tabIndex = 7,
+     .follows = kFollowsBottom,
      .tip = Msg::SeriesTip},
     {.name = "Status",
      .kind = K::Label,
-     .box = {4860, 9285, 4350, 300},
+     .box = {5250, 9285, 3960, 300},
      .bold = false,
      .follows = kFoot,
      .live = true},

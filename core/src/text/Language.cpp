@@ -41,6 +41,10 @@ std::string_view LanguageCode(Language language) {
     return language == Language::English ? "en" : "sv";
 }
 
+std::string_view DecimalSeparator(Language language) {
+    return language == Language::English ? "." : ",";
+}
+
 Language FirstLanguage(std::string_view tags) {
     const std::size_t end = tags.find_first_of(":,");
     const std::string_view first = tags.substr(0, end);

@@ -15,6 +15,8 @@ enum class ActionKind {
     Key,    // a key pressed in the window, named in `value` as on the keyboard ("F1", "Esc")
     Close,  // the window closed through its frame, or Esc in it
     Copied, // the view put the text it was given on the clipboard ("1") or could not ("0")
+    Saved,  // the view wrote the file it was given ("1") or could not ("0"); the user may also
+            // have cancelled its dialog, which is no action at all
 };
 
 // One user action: the window by the name of its table, the control by its name there (empty
@@ -27,12 +29,21 @@ struct UserAction {
     std::vector<ControlHeld> held = {};
 };
 
+// A file for the view to save where the user chooses (a save dialog) or to download: the name
+// to suggest, its bytes and its media type.
+struct FileToSave {
+    std::string name;
+    std::string bytes;
+    std::string mediaType;
+};
+
 // The program's answer: a fault when the action names no window, control or key the program
-// has (a view's mistake, said in words; nothing changed), and a text for the clipboard when
-// the action copies one.
+// has (a view's mistake, said in words; nothing changed), a text for the clipboard when the
+// action copies one, and a file when it saves one.
 struct ActionReply {
     std::optional<std::string> fault = std::nullopt;
     std::optional<std::string> clipboard = std::nullopt;
+    std::optional<FileToSave> file = std::nullopt;
 };
 
 } // namespace vindeka

@@ -10,6 +10,7 @@
 #include "vindeka/diagram/PlotDrawing.h"
 #include "vindeka/diagram/RunHistory.h"
 #include "vindeka/diagram/RunTable.h"
+#include "vindeka/program/Actions.h"
 #include "vindeka/program/Shown.h"
 #include "vindeka/series/SeriesSession.h"
 #include "vindeka/text/ShownTable.h"
@@ -46,7 +47,7 @@ public:
 
     void SetLanguage(Language language) {
         language_ = language;
-        copied_.reset(); // it said what was copied in the language before
+        status_.reset(); // it said what was copied or saved in the language before
     }
 
     // The runs behind the diagram; tests and benchmarks fill it with runs of their own.
@@ -90,10 +91,15 @@ public:
     std::string CopiedTableText();
     void TableCopied(bool taken);
 
+    // "Spara …": the page in front as a file for a spreadsheet, in the user's language (see
+    // RunsCsv.h and SeriesCsv.h); it has been saved, which the status says.
+    FileToSave SavedFile();
+    void FileSaved() { status_ = Msg::FileSaved; }
+
     // What the window's controls show now: the page in front, both pages' tables, the note
     // under the runs' plot, the series' heading and its sentences on Graham's law, and the
-    // status of a copy. A series that has ended since the last call brings its page to the
-    // front.
+    // status of a copy or a save. A series that has ended since the last call brings its page to
+    // the front.
     std::vector<ControlShown> Shown();
 
 private:
@@ -104,7 +110,7 @@ private:
     TimeAxis timeAxis_;
     Page page_ = Page::Runs;
     int seriesEndingsShown_ = 0;
-    std::optional<Msg> copied_;
+    std::optional<Msg> status_; // what a copy or a save did
 };
 
 } // namespace vindeka

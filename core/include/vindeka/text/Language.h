@@ -30,6 +30,9 @@ std::optional<Language> LanguageFromCode(std::string_view code);
 // The code of a language, as LanguageFromCode reads it: "sv" or "en".
 std::string_view LanguageCode(Language language);
 
+// The decimal separator of a language's numbers: "," in Swedish, "." in English.
+std::string_view DecimalSeparator(Language language);
+
 // The language a page speaks: `code` (?lang=) when it is sv or en, else the first of the
 // browser's language tags (comma-separated) decides.
 Language PageLanguage(std::string_view code, std::string_view browserTags);

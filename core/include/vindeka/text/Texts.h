@@ -84,6 +84,10 @@ enum class Msg {
     SeriesTip,
     TableCopied,
     SeriesTableCopied,
+    SaveButton,
+    SaveTip,
+    FileSaved,
+    SaveFailed, // the file chosen could not be written
     NoValue,
     // The series of runs.
     SeriesTitle,
@@ -122,6 +126,7 @@ enum class Msg {
     CliWeightTooLarge,
     CliGasNotComputable, // {1} the gas
     CliLanguage,         // {1} the text given to --lang
+    CliCsvNotWritten,    // {1} the file given to --csv
     // The gases, by gas index.
     GasArgon,
     GasHelium,
@@ -159,7 +164,11 @@ enum class Msg {
     GrahamTooFewRuns, // {1} the gas
     GrahamWithin,     // {1} the gas, {2} the first gas, {3} the ratio, {4} Graham's ratio
     GrahamBeyond,     // as GrahamWithin, and {5} how many standard errors away
-    // Column headings of the tables, separated by tabs.
+    // Column headings of the tables, separated by tabs; and those a saved file adds: the
+    // run's number before the runs' table, a run's censuses, a series' runs.
+    CsvRunColumn,
+    CsvCensusColumns,
+    CsvSeriesRunColumns,
     RunColumns,
     SeriesColumns,
 };

@@ -1,0 +1,42 @@
+#include "vindeka/series/SeriesCsv.h"
+
+#include "vindeka/text/CsvText.h"
+#include "vindeka/text/NumberText.h"
+#include "vindeka/text/TabText.h"
+#include "vindeka/text/Texts.h"
+
+namespace vindeka {
+
+namespace {
+
+constexpr int kHalfLifeDecimals = 1;
+
+} // namespace
+
+std::string SeriesCsv(const std::vector<SeriesRunRecord>& records,
+                      const std::vector<GasSummary>& summaries, Language language) {
+    const std::string_view decimal = DecimalSeparator(language);
+    const std::string_view separator = CsvFieldSeparator(language);
+    std::string text(kUtf8ByteOrderMark);
+    AppendCsvLine(text, SplitTabLine<4>(Text(Msg::CsvSeriesRunColumns, language)), separator);
+    for (const SeriesRunRecord& r : records) {
+        if (!r.finished) {
+            continue;
+        }
+        AppendCsvLine(text,
+                      std::array<std::string, 4>{
+                          std::string(GasName(r.gasIndex, language)), WholeText(r.run + 1),
+                          std::to_string(r.seed),
+                          r.fit ? FixedText(r.fit->halfLifeSeconds, kHalfLifeDecimals, decimal)
+                                : std::string()},
+                      separator);
+    }
+    text += kCsvLineEnd;
+    AppendCsvLine(text, SeriesTableHeading(language), separator);
+    for (const GasSummary& s : summaries) {
+        AppendCsvLine(text, SeriesRowCells(s, decimal, language), separator);
+    }
+    return text;
+}
+
+} // namespace vindeka
