@@ -7,6 +7,8 @@ namespace vindeka {
 
 namespace {
 
+constexpr double kHalfFraction = 0.5; // the mole fraction a half-life is read at
+
 RaceFlask FlaskOf(ApparatusInput apparatus, int gas, std::uint32_t seed) {
     apparatus.gasIndex = gas;
     RaceFlask flask;
@@ -38,7 +40,7 @@ double GasRace::TickFlask(RaceFlask& flask, DrawingSurface& surface) {
     }
     flask.originalInFlask = out.census->originalGas;
     flask.fraction = out.census->moleFraction;
-    if (!flask.halfSeconds && out.census->inside > 0 && flask.fraction <= 0.5) {
+    if (!flask.halfSeconds && out.census->inside > 0 && flask.fraction <= kHalfFraction) {
         flask.halfSeconds = out.shownSeconds;
     }
     return out.shownSeconds;

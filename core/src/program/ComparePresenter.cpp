@@ -13,7 +13,6 @@ namespace vindeka {
 namespace {
 
 constexpr int kRatioDecimals = 3;
-constexpr double kHalf = 0.5;
 
 // The flask of a gas in the apparatus: upside down for a gas lighter than air.
 const GreyRaster& FlaskFor(int gas) {
