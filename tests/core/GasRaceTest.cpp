@@ -75,7 +75,7 @@ TEST(GasRace, BothFlasksShowTheSameTimeAndTheFasterTicksOnce) {
         race.Tick(a, b);
         const RaceFlask& slow = race.Flask(1);
         // The slow flask has ticked up to the shown time and not one tick beyond.
-        const double lastShown = (slow.ticks - 1) * slow.secondsPerTick;
+        const double lastShown = static_cast<double>(slow.ticks - 1) * slow.secondsPerTick;
         EXPECT_LE(lastShown, race.ShownSeconds() + 1e-9);
         EXPECT_GT(lastShown + slow.secondsPerTick, race.ShownSeconds() - 1e-9);
     }
