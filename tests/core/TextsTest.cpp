@@ -58,12 +58,13 @@ TEST(Catalogue, FormatFillsThePlacesInEitherLanguage) {
     // The heading and the keys of "Om Vindeka" follow the language; the keys' names do not.
     const AboutContent about = About(Language::English);
     EXPECT_EQ(about.heading.rfind("Vindeka ", 0), 0u);
-    ASSERT_EQ(about.keys.size(), 4u); // F1, F2, Esc and Tab
+    ASSERT_EQ(about.keys.size(), 5u); // F1, F2, F3, Esc and Tab
     EXPECT_EQ(about.keys[0].key, "F1");
     EXPECT_EQ(about.keys[0].does, "shows this box.");
     EXPECT_EQ(about.keys[0].command, KeyCommand::About);
     EXPECT_EQ(about.keys[1].command, KeyCommand::Diagram);
-    EXPECT_EQ(about.keys[2].command, KeyCommand::None); // Esc: each box's own
+    EXPECT_EQ(about.keys[2].command, KeyCommand::Compare);
+    EXPECT_EQ(about.keys[3].command, KeyCommand::None); // Esc: each box's own
     // Each language is named in itself whatever the language shown; the caption is not.
     ASSERT_EQ(about.languages.size(), 2u);
     EXPECT_EQ(about.languages[0].caption, "Svenska");

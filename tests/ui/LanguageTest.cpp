@@ -94,6 +94,9 @@ TEST_P(BothLanguages, EveryWindowShowsTheCataloguesTexts) {
               RunTableHeading(GetParam())[0]);
     EXPECT_EQ(window->Window("KorSerie")->windowTitle(), T(Msg::SeriesTitle));
     EXPECT_EQ(window->Window("OmVindeka")->windowTitle(), T(Msg::AboutTitle));
+    EXPECT_EQ(window->Window("frmJamfor")->windowTitle(), T(Msg::CompareTitle));
+    EXPECT_EQ(qobject_cast<QCheckBox*>(window->Control("frmJamfor", "OlikaSlump"))->text(),
+              T(Msg::CompareSeedsTick));
 }
 
 // A refusal speaks the window's language too.
@@ -127,12 +130,13 @@ CaptionLayout LayOut(const Screen& screen, const Control& c, const QString& capt
             (used.height() + metrics.leading()) / metrics.lineSpacing()};
 }
 
-// Every caption of both windows fits its box in either language, and English wraps only where
-// Swedish does.
+// Every caption of the main window, the dialog and "Jämför gaser", and of the diagram's buttons,
+// fits its box in either language, and English wraps only where Swedish does.
 TEST(Captions, FitTheirBoxesInEitherLanguageWithTheRealFonts) {
-    for (const Screen* screen : {&MainWindowScreen(), &IndataScreen()}) {
+    for (const Screen* screen :
+         {&MainWindowScreen(), &IndataScreen(), &CompareScreen(), &DiagramScreen()}) {
         for (const Control& c : screen->controls) {
-            if (!c.caption) {
+            if (!c.caption || c.kind == ControlKind::TabPage) {
                 continue;
             }
             const CaptionLayout swedish = LayOut(*screen, c, Tr(*c.caption, Language::Swedish));

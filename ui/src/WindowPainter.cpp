@@ -317,7 +317,7 @@ void WindowPainter::Show(const std::vector<std::string_view>& due, bool all, QWi
             Open(window, s);
         }
     }
-    if (program_.Commands().clockRunning) {
+    if (program_.ClocksRunning()) {
         if (!clock_.isActive()) {
             clock_.start();
         }
@@ -411,7 +411,7 @@ void WindowPainter::ClockWake() {
 
 void WindowPainter::IdleWake() {
     series_.Follow(program_.Series());
-    if (program_.Commands().clockRunning) {
+    if (program_.ClocksRunning()) {
         return; // the clock's own wakes show what is due
     }
     const std::vector<std::string_view> due = program_.Wake(NowMs());

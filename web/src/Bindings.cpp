@@ -351,6 +351,7 @@ EMSCRIPTEN_BINDINGS(vindeka) {
                           .Method<&Program::TextLanguage>("LanguageCode")
                           .Method<&Program::Ended>("Ended")
                           .Method<&Program::Commands>("Commands")
+                          .Method<&Program::ClocksRunning>("ClocksRunning")
                           .Method<&Program::HoldClock>("HoldClock", "nowMs")
                           .Method<&Program::SetProcessors>("SetProcessors", "processors")
                           .Method<&Page::Rules>("Rules")

@@ -192,11 +192,12 @@ struct KeyCommands {
     using Value = vindeka::KeyCommand;
     static constexpr const char* kType = "KeyCommand";
     static constexpr const char* kWhat = "key command";
-    static constexpr std::array<vindeka::KeyCommand, 3> kAll = {
-        vindeka::KeyCommand::None, vindeka::KeyCommand::About, vindeka::KeyCommand::Diagram};
+    static constexpr std::array<vindeka::KeyCommand, 4> kAll = {
+        vindeka::KeyCommand::None, vindeka::KeyCommand::About, vindeka::KeyCommand::Diagram,
+        vindeka::KeyCommand::Compare};
     static const auto& All() { return kAll; }
     static std::string_view NameOf(vindeka::KeyCommand command) {
-        constexpr std::array<std::string_view, 3> kNames = {"None", "About", "Diagram"};
+        constexpr std::array<std::string_view, 4> kNames = {"None", "About", "Diagram", "Compare"};
         const auto i = static_cast<std::size_t>(command);
         return i < kNames.size() ? kNames[i] : std::string_view("(not a command)");
     }

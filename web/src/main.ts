@@ -421,7 +421,7 @@ class App {
     if (due.length > 0) this.Show(false, due);
     else this.Said();
     this.Draw();
-    if (this.core.Commands().clockRunning) this.Kick();
+    if (this.core.ClocksRunning()) this.Kick();
   }
 
   // Shows each surface's pixels that changed on its canvas, which the page scales up with

@@ -101,6 +101,18 @@ const kScreens = [
     },
   ],
   [
+    "Jämför gaser, running",
+    async (page) => {
+      await page.click("#JamforKnapp");
+      await Shown(page, "#frmJamfor", "Jämför gaser did not open");
+      await page.click("#Starta");
+      await WaitFor(
+        async () => assert.ok(Number((await page.inputValue("#TidJamfor")).replace(",", ".")) > 0),
+        "the comparison did not start",
+      );
+    },
+  ],
+  [
     "Om Vindeka",
     async (page) => {
       await page.keyboard.press("F1");

@@ -22,14 +22,14 @@ double PlottedSeconds(double shownSeconds) {
 Program::Program(std::unique_ptr<UniformSource> source, std::string separator,
                  PixelSurface::Layout layout)
     : state_(std::make_unique<SimulationState>()), source_(std::move(source)), surface_(layout),
-      separator_(std::move(separator)) {
+      separator_(std::move(separator)), compare_(separator_, layout) {
     surface_.SetPicture(FlaskPictureFor(false));
     SetStartupQuantities(*state_);
     diagram_.History().SetApparatus(kStartupTimeApparatus);
 }
 
 PixelSurface* Program::Picture(std::string_view control) {
-    return control == "Bild" ? &surface_ : nullptr;
+    return control == "Bild" ? &surface_ : compare_.Picture(control);
 }
 
 void Program::Start() {
@@ -72,6 +72,7 @@ void Program::ShowTrajectory() {
 }
 
 void Program::OpenDialog() {
+    compare_.Pause(); // its window goes with the main window while the dialog is open
     Do(Command::OpenDialog);
 }
 
@@ -155,6 +156,9 @@ PictureFacts Program::Facts() const {
 }
 
 std::vector<std::string> Program::TakeAnnouncements() {
+    for (std::string& sentence : compare_.TakeAnnouncements()) {
+        narration_.Say(std::move(sentence));
+    }
     if (series_.Endings() > seriesEndingsSaid_) {
         seriesEndingsSaid_ = series_.Endings();
         narration_.Say(series_.Status());

@@ -21,6 +21,7 @@ constexpr std::string_view kDiagram = "Diagram";
 constexpr std::string_view kSeries = "KorSerie";
 constexpr std::string_view kAbout = "OmVindeka";
 constexpr std::string_view kMessage = "Meddelande";
+constexpr std::string_view kCompare = "frmJamfor";
 
 // A seed the user has not seen before, from the view's clock and how many were given: the
 // bits mixed so that close times give unrelated seeds (splitmix64's finaliser).
@@ -105,6 +106,13 @@ WindowShown Program::Shown(const Screen& screen, bool withControls) {
         if (withControls) {
             shown.controls = diagram_.Shown();
         }
+    } else if (screen.name == kCompare) {
+        shown.open = compare_.IsOpen() && !dialog && !ended_;
+        shown.focus = "Starta";
+        shown.defaultButton = "Starta";
+        if (withControls) {
+            shown.controls = compare_.Shown();
+        }
     } else if (screen.name == kSeries) {
         shown.open = seriesDialog_.IsOpen() && !dialog && !ended_;
         shown.focus = series_.Running() ? "Avbryt" : "Kor";
@@ -170,6 +178,11 @@ ActionReply Program::Act(const UserAction& action, double nowMs) {
             return {};
         case KeyCommand::Diagram:
             ToggleDiagram();
+            return {};
+        case KeyCommand::Compare:
+            if (!commands_.dialogShown) {
+                OpenCompareWindow();
+            }
             return {};
         case KeyCommand::None:
             return {.fault = "The program does nothing with the key \"" + action.value + "\"."};
@@ -242,6 +255,19 @@ ActionReply Program::ActOn(const Screen& screen, const Control* control, const U
             }
         } else if (name == "KorSerieKnapp") {
             OpenSeriesWindow(nowMs);
+        } else if (name == "JamforKnapp") {
+            OpenCompareWindow();
+        }
+    } else if (screen.name == kCompare) {
+        if (close || name == "Stang") {
+            compare_.Close();
+        } else if (name == "Starta") {
+            const std::uint32_t seed = FreshSeed(nowMs, seedsGiven_++);
+            compare_.Start(action.held, indata_.Input(), seed, FreshSeed(nowMs, seedsGiven_++));
+        } else if (name == "Paus") {
+            compare_.Pause();
+        } else if (name == "Fortsatt") {
+            compare_.Continue();
         }
     } else if (screen.name == kSeries) {
         if (close) {
@@ -303,6 +329,13 @@ void Program::OpenSeriesWindow(double nowMs) {
     focus_ = FocusRequest{kSeries, series_.Running() ? "Avbryt" : "Kor"};
 }
 
+void Program::OpenCompareWindow() {
+    if (!compare_.IsOpen()) {
+        compare_.Open();
+    }
+    focus_ = FocusRequest{kCompare, "Starta"};
+}
+
 void Program::CloseSeriesWindow() {
     seriesDialog_.Close();
     focus_ = FocusRequest{kDiagram, "KorSerieKnapp", false, kSeries};
@@ -311,8 +344,12 @@ void Program::CloseSeriesWindow() {
 std::vector<std::string_view> Program::Wake(double nowMs) {
     Advance(nowMs);
     std::vector<std::string_view> due;
+    ticksDone_ += compare_.Advance(nowMs);
     if (OutputsDue(nowMs)) {
         due.push_back(kMain);
+    }
+    if (compare_.Due(nowMs)) {
+        due.push_back(kCompare);
     }
     if (commands_.diagramShown &&
         (diagram_.SeriesEndedSinceShown() ||

@@ -172,38 +172,39 @@ constexpr std::array<Accessible, 4> kIndataAccessible = {{
 
 // The diagram, client area 9300 x 9720 twips (620 x 648 px), in the regular face: the runs'
 // page and the series' page under their tabs, each a plot over its table and the text that
-// reads them, and the buttons with the status of a copy or a save below. Where the window is
-// resized, the tabs, pages and plots take the change; the tables, texts and buttons keep to the
-// foot. Keyboard order: the tabs, the tables, the buttons.
+// reads them, and below them two rows: the buttons, then "Jämför gaser …" with the status of
+// a copy or a save. Where the window is resized, the tabs, pages and plots take the change; the
+// tables, texts and buttons keep to the foot.
+// Keyboard order: the tabs, the tables, the buttons.
 constexpr int kFills = kFollowsWidth | kFollowsHeight;
 constexpr int kFoot = kFollowsWidth | kFollowsBottom;
-constexpr std::array<Control, 15> kDiagramControls = {{
+constexpr std::array<Control, 16> kDiagramControls = {{
     {.name = "Flikar",
      .kind = K::Tabs,
-     .box = {90, 90, 9120, 9060},
+     .box = {90, 90, 9120, 8610},
      .bold = false,
      .tabIndex = 1,
      .follows = kFills},
     {.name = "Korningar",
      .kind = K::TabPage,
      .caption = Msg::RunsTab,
-     .box = {90, 450, 9120, 8700},
+     .box = {90, 450, 9120, 8250},
      .within = "Flikar",
      .follows = kFills},
     {.name = "Serie",
      .kind = K::TabPage,
      .caption = Msg::SeriesTab,
-     .box = {90, 450, 9120, 8700},
+     .box = {90, 450, 9120, 8250},
      .within = "Flikar",
      .follows = kFills},
     {.name = "KorningarBild",
      .kind = K::Plot,
-     .box = {180, 540, 8940, 5310},
+     .box = {180, 540, 8940, 5040},
      .within = "Korningar",
      .follows = kFills},
     {.name = "Tabell",
      .kind = K::Table,
-     .box = {180, 5910, 8940, 2250},
+     .box = {180, 5640, 8940, 2250},
      .fontPixels = k825pt,
      .bold = false,
      .tabIndex = 2,
@@ -211,7 +212,7 @@ constexpr std::array<Control, 15> kDiagramControls = {{
      .follows = kFoot},
     {.name = "Anmarkning",
      .kind = K::Label,
-     .box = {180, 8220, 8940, 750},
+     .box = {180, 7950, 8940, 720},
      .fontPixels = k825pt,
      .bold = false,
      .within = "Korningar",
@@ -224,12 +225,12 @@ constexpr std::array<Control, 15> kDiagramControls = {{
      .follows = kFollowsWidth},
     {.name = "SerieView",
      .kind = K::Plot,
-     .box = {180, 1050, 8940, 3000},
+     .box = {180, 1050, 8940, 2820},
      .within = "Serie",
      .follows = kFills},
     {.name = "SerieTabell",
      .kind = K::Table,
-     .box = {180, 4110, 8940, 2250},
+     .box = {180, 3930, 8940, 2250},
      .fontPixels = k825pt,
      .bold = false,
      .tabIndex = 3,
@@ -237,14 +238,14 @@ constexpr std::array<Control, 15> kDiagramControls = {{
      .follows = kFoot},
     {.name = "Slutsats",
      .kind = K::Label,
-     .box = {180, 6420, 8940, 2550},
+     .box = {180, 6240, 8940, 2370},
      .bold = false,
      .within = "Serie",
      .follows = kFoot},
     {.name = "Rensa",
      .kind = K::Button,
      .caption = Msg::ClearButton,
-     .box = {90, 9240, 1080, 390},
+     .box = {90, 8790, 1350, 390},
      .bold = false,
      .alignment = A::Centre,
      .tabIndex = 4,
@@ -253,7 +254,7 @@ constexpr std::array<Control, 15> kDiagramControls = {{
     {.name = "Kopiera",
      .kind = K::Button,
      .caption = Msg::CopyButton,
-     .box = {1230, 9240, 1080, 390},
+     .box = {1530, 8790, 1350, 390},
      .bold = false,
      .alignment = A::Centre,
      .tabIndex = 5,
@@ -262,7 +263,7 @@ constexpr std::array<Control, 15> kDiagramControls = {{
     {.name = "cmdSpara",
      .kind = K::Button,
      .caption = Msg::SaveButton,
-     .box = {2370, 9240, 1080, 390},
+     .box = {2970, 8790, 1350, 390},
      .bold = false,
      .alignment = A::Centre,
      .tabIndex = 6,
@@ -271,15 +272,24 @@ constexpr std::array<Control, 15> kDiagramControls = {{
     {.name = "KorSerieKnapp",
      .kind = K::Button,
      .caption = Msg::SeriesButton,
-     .box = {3510, 9240, 1650, 390},
+     .box = {4410, 8790, 1800, 390},
      .bold = false,
      .alignment = A::Centre,
      .tabIndex = 7,
      .follows = kFollowsBottom,
      .tip = Msg::SeriesTip},
+    {.name = "JamforKnapp",
+     .kind = K::Button,
+     .caption = Msg::CompareButton,
+     .box = {90, 9240, 1800, 390},
+     .bold = false,
+     .alignment = A::Centre,
+     .tabIndex = 8,
+     .follows = kFollowsBottom,
+     .tip = Msg::CompareTip},
     {.name = "Status",
      .kind = K::Label,
-     .box = {5250, 9285, 3960, 300},
+     .box = {1980, 9285, 7230, 300},
      .bold = false,
      .follows = kFoot,
      .live = true},
@@ -290,6 +300,136 @@ constexpr std::array<Control, 15> kDiagramControls = {{
 constexpr std::array<Accessible, 2> kDiagramAccessible = {{
     {"KorningarBild", {}, Msg::RunsChartTitle, std::nullopt},
     {"SerieView", {}, Msg::SeriesChartTitle, std::nullopt},
+}};
+
+// "Jämför gaser", client area 15600 x 11520 twips (1040 x 768 px), in the regular face: the
+// two gases' choosers over their pictures, each as large as the main window's, each picture's
+// mole fraction and half-life under it, and what to look for across both; the time, the
+// choice of separate walks, the commands and the window's state in words in a column at the
+// right. Keyboard order: the choosers, the tick box, the commands, the outputs.
+constexpr int kCompareRight = 6495; // twips from flask A's controls to flask B's
+constexpr int kCompareColumn = 13230;
+constexpr Control ComparePicture(std::string_view name, int left) {
+    return {.name = name,
+            .kind = K::Surface,
+            .box = {left, 540, 6255, 9255},
+            .fontPixels = k825pt,
+            .bold = false,
+            .foreground = kBlack,
+            .borderPixels = 1};
+}
+constexpr std::array<Control, 22> kCompareControls = {{
+    {"LabelA", K::Label, Msg::CompareGasA, {240, 135, 900, 300}, k975pt, false, A::Left, 0},
+    {"ComboA", K::Chooser, std::nullopt, {1200, 90, 2400, 360}, k975pt, false, A::Left, 1},
+    {"LabelB",
+     K::Label,
+     Msg::CompareGasB,
+     {240 + kCompareRight, 135, 900, 300},
+     k975pt,
+     false,
+     A::Left,
+     0},
+    {"ComboB",
+     K::Chooser,
+     std::nullopt,
+     {1200 + kCompareRight, 90, 2400, 360},
+     k975pt,
+     false,
+     A::Left,
+     2},
+    ComparePicture("BildA", 240),
+    ComparePicture("BildB", 240 + kCompareRight),
+    {"LabelNBA", K::Label, Msg::CompareFractionA, {240, 9900, 2100, 300}, k975pt, false},
+    {"NBA", K::TextBox, std::nullopt, {2400, 9855, 1200, 375}, k975pt, false, A::Left, 9},
+    {"HalvA", K::Label, std::nullopt, {3720, 9900, 2775, 300}, k975pt, false},
+    {"LabelNBB",
+     K::Label,
+     Msg::CompareFractionB,
+     {240 + kCompareRight, 9900, 2100, 300},
+     k975pt,
+     false},
+    {"NBB",
+     K::TextBox,
+     std::nullopt,
+     {2400 + kCompareRight, 9855, 1200, 375},
+     k975pt,
+     false,
+     A::Left,
+     10},
+    {"HalvB", K::Label, std::nullopt, {3720 + kCompareRight, 9900, 2775, 300}, k975pt, false},
+    {"Forklaring", K::Label, std::nullopt, {240, 10320, 12750, 1080}, k975pt, false},
+    {"LabelTid",
+     K::Label,
+     Msg::CompareTimeCaption,
+     {kCompareColumn, 540, 2130, 300},
+     k975pt,
+     false},
+    {"TidJamfor",
+     K::TextBox,
+     std::nullopt,
+     {kCompareColumn, 870, 2130, 375},
+     k975pt,
+     false,
+     A::Left,
+     8},
+    {"OlikaSlump",
+     K::CheckBox,
+     Msg::CompareSeedsTick,
+     {kCompareColumn, 1440, 2130, 330},
+     k975pt,
+     false,
+     A::Left,
+     3},
+    {"Starta",
+     K::Button,
+     Msg::StartButton,
+     {kCompareColumn, 2040, 2130, 450},
+     k975pt,
+     false,
+     A::Centre,
+     4},
+    {"Paus",
+     K::Button,
+     Msg::PauseButton,
+     {kCompareColumn, 2610, 2130, 450},
+     k975pt,
+     false,
+     A::Centre,
+     5},
+    {"Fortsatt",
+     K::Button,
+     Msg::ContinueButton,
+     {kCompareColumn, 3180, 2130, 450},
+     k975pt,
+     false,
+     A::Centre,
+     6},
+    {"Lage", K::Label, std::nullopt, {kCompareColumn, 3840, 2130, 5400}, k825pt, false},
+    {"Stang",
+     K::Button,
+     Msg::CloseButton,
+     {kCompareColumn, 10320, 2130, 450},
+     k975pt,
+     false,
+     A::Centre,
+     7},
+    // The frame between the pictures and the column.
+    {.name = "LinjeJamfor",
+     .kind = K::Line,
+     .box = {kCompareColumn - 120, 540, 0, 10860},
+     .foreground = kBlack},
+}};
+
+// The choosers and the outputs named by the captions beside them; the pictures by their
+// flasks.
+constexpr std::array<Accessible, 7> kCompareAccessible = {{
+    {"ComboA", "LabelA", std::nullopt, std::nullopt},
+    {"ComboB", "LabelB", std::nullopt, std::nullopt},
+    {"NBA", "LabelNBA", std::nullopt, std::nullopt},
+    {"NBB", "LabelNBB", std::nullopt, std::nullopt},
+    {"TidJamfor", "LabelTid", std::nullopt, std::nullopt},
+    {"BildA", {}, Msg::ComparePictureA, std::nullopt},
+    {"BildB", {}, Msg::ComparePictureB, std::nullopt},
 }};
 
 // "Om Vindeka", client area 6300 x 4800 twips (420 x 320 px): its heading, the text with the
@@ -371,9 +511,9 @@ const Screen& MessageScreen() {
 }
 
 std::span<const Screen* const> AllScreens() {
-    static const std::array<const Screen*, 6> screens = {&MainWindowScreen(), &DiagramScreen(),
-                                                         &IndataScreen(),     &SeriesDialogScreen(),
-                                                         &AboutScreen(),      &MessageScreen()};
+    static const std::array<const Screen*, 7> screens = {
+        &MainWindowScreen(),   &DiagramScreen(), &CompareScreen(), &IndataScreen(),
+        &SeriesDialogScreen(), &AboutScreen(),   &MessageScreen()};
     return screens;
 }
 
@@ -401,6 +541,13 @@ const Screen& MainWindowScreen() {
 const Screen& DiagramScreen() {
     static const Screen screen{"Diagram", Msg::DiagramTitle, {0, 0, 9300, 9720}, 0xF0F0F0, k975pt,
                                false,     kDiagramControls,  kDiagramAccessible};
+    return screen;
+}
+
+const Screen& CompareScreen() {
+    static const Screen screen{
+        "frmJamfor", Msg::CompareTitle, {1200, 600, 15600, 11520}, 0xF0F0F0,          k975pt,
+        false,       kCompareControls,  kCompareAccessible,        WindowRole::Window};
     return screen;
 }
 

@@ -123,6 +123,7 @@ AboutContent About(Language language) {
             Text(Msg::AboutText, language),
             {{"F1", Text(Msg::AboutKeyF1, language), KeyCommand::About},
              {"F2", Text(Msg::AboutKeyF2, language), KeyCommand::Diagram},
+             {"F3", Text(Msg::AboutKeyF3, language), KeyCommand::Compare},
              {"Esc", Text(Msg::AboutKeyEsc, language)},
              {"Tab", Text(Msg::AboutKeyTab, language)}},
             Text(Msg::LanguageCaption, language),

@@ -286,6 +286,28 @@ const kDiagram = {
   },
 };
 
+// A number as the page writes it, with either separator.
+const NumberIn = async (page, selector) => Number((await Value(page, selector)).replace(",", "."));
+
+const kCompare = {
+  name: "F3 opens Jämför gaser, and after Starta Helium (NBB) empties before Koldioxid (NBA)",
+  run: async (page) => {
+    await page.press("F3");
+    await WaitForShown(page, "#frmJamfor", true, "F3 did not show Jämför gaser");
+    await page.click("#Starta");
+    await WaitFor(async () => {
+      const [time, a, b] = [
+        await NumberIn(page, "#TidJamfor"),
+        await NumberIn(page, "#NBA"),
+        await NumberIn(page, "#NBB"),
+      ];
+      assert.ok(time >= 10 && b < a, `TidJamfor ${time} s, NBA ${a}, NBB ${b}`);
+    }, "Helium's flask did not empty first");
+    await page.click("#Stang");
+    await WaitForShown(page, "#frmJamfor", false, "Stäng did not close Jämför gaser");
+  },
+};
+
 const kQuit = {
   name: "Avsluta programmet ends the program",
   run: async (page) => {
@@ -511,6 +533,7 @@ const kSessions = [
           kPausFortsatt,
           kTrajectory,
           kDiagram,
+          kCompare,
           Screenshot("sv-SE"),
           kQuit,
         ],

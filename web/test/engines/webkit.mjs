@@ -16,7 +16,7 @@ const kHolder = new URL("./webkit-driver.sh", import.meta.url).pathname;
 const kCallLimit = 60000; // ms for one call to the driver, which waits for a page's load
 const kElement = "element-6066-11e4-a52e-4f735466cecf";
 // The WebDriver codes of the keys the scenario presses.
-const kKeys = { F2: "\uE032", Escape: "\uE00C" };
+const kKeys = { F2: "\uE032", F3: "\uE033", Escape: "\uE00C" };
 
 // Drivers still running, ended however the process ends (their script also ends them when its
 // input closes, should this process be killed outright), and a folder for the locales and the

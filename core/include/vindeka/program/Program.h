@@ -21,6 +21,7 @@
 #include "vindeka/program/Actions.h"
 #include "vindeka/program/ClockPacer.h"
 #include "vindeka/program/Commands.h"
+#include "vindeka/program/ComparePresenter.h"
 #include "vindeka/program/DiagramPresenter.h"
 #include "vindeka/program/IndataForm.h"
 #include "vindeka/program/Narration.h"
@@ -105,8 +106,15 @@ public:
     // after a command it writes them anyway.
     bool OutputsDue(double nowMs);
     // The time until `nowMs` owes no ticks: the view was not seen (a hidden page).
-    void HoldClock(double nowMs) { pacer_.Hold(nowMs); }
-    // Ticks since the program began, for measuring the tick rate.
+    void HoldClock(double nowMs) {
+        pacer_.Hold(nowMs);
+        compare_.Hold(nowMs);
+    }
+    // Whether a clock runs, the main window's or that of "Jämför gaser": a view wakes once a
+    // display frame while one does.
+    bool ClocksRunning() const { return commands_.clockRunning || compare_.Running(); }
+    // Ticks since the program began, for measuring the tick rate: the main window's, and the
+    // faster flask's of "Jämför gaser".
     long long TicksDone() const { return ticksDone_; }
 
     const CommandState& Commands() const { return commands_; }
@@ -132,6 +140,7 @@ public:
         series_.SetLanguage(language);
         narration_.SetLanguage(language);
         diagram_.SetLanguage(language);
+        compare_.SetLanguage(language);
     }
 
     // The diagram window's contents: the runs behind it, its pages, plots and tables.
@@ -186,12 +195,15 @@ public:
     SeriesSession& Series() { return series_; }
     // The series dialog as a window.
     SeriesPresenter& SeriesDialog() { return seriesDialog_; }
+    // "Jämför gaser" as a window.
+    ComparePresenter& Compare() { return compare_; }
 
     // The drawing surface: the flask picture of the present orientation with the molecules,
     // or the trajectory, over it.
     PixelSurface& Surface() { return surface_; }
     // The pixels a window's drawing surface (a control of kind Surface) shows, by the
-    // control's name ("Bild"); nothing for a name that is no surface.
+    // control's name ("Bild", and "BildA" and "BildB" of "Jämför gaser"); nothing for a name
+    // that is no surface.
     PixelSurface* Picture(std::string_view control);
     SimulationState& State() { return *state_; }
     // The runs behind the diagram; tests and benchmarks fill it with runs of their own.
@@ -212,6 +224,7 @@ private:
                     std::string message);
     void OpenSeriesWindow(double nowMs);
     void CloseSeriesWindow();
+    void OpenCompareWindow();
     // A window as shown now; its controls only `withControls`.
     WindowShown Shown(const Screen& screen, bool withControls);
 
@@ -235,6 +248,7 @@ private:
     SeriesPresenter seriesDialog_{series_};
     Narration narration_;
     IndataForm indata_{separator_};
+    ComparePresenter compare_;
     bool inverted_ = false;
     std::string timeText_ = "0";
     std::string fractionText_ = "1";

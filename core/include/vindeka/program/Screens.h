@@ -142,6 +142,9 @@ inline constexpr int kDiagramRefreshMs = 500;
 inline constexpr int kDiagramLeastWidth = 360;
 inline constexpr int kDiagramLeastHeight = 480;
 
+// The window "Jämför gaser" (frmJamfor): two gases side by side on one clock.
+const Screen& CompareScreen();
+
 // The dialog "KorSerie" ("Kör serie"): the gases, the runs of each, the seed, the tube, the
 // progress and the status of a series.
 const Screen& SeriesDialogScreen();

@@ -43,6 +43,7 @@ enum class Msg {
     AboutText,
     AboutKeyF1,
     AboutKeyF2,
+    AboutKeyF3,
     AboutKeyEsc,
     AboutKeyTab,
     LanguageCaption, // before the choice of language
@@ -164,6 +165,29 @@ enum class Msg {
     GrahamTooFewRuns, // {1} the gas
     GrahamWithin,     // {1} the gas, {2} the first gas, {3} the ratio, {4} Graham's ratio
     GrahamBeyond,     // as GrahamWithin, and {5} how many standard errors away
+    // "Jämför gaser": two gases side by side on one clock.
+    CompareTitle,
+    CompareButton,
+    CompareTip,
+    CompareGasA,
+    CompareGasB,
+    ComparePictureA,
+    ComparePictureB,
+    CompareFractionA,
+    CompareFractionB,
+    CompareTimeCaption,
+    CompareSeedsTick,
+    CompareHalfLife,     // {1} the time
+    CompareHint,         // {1} gas A, {2} gas B, {3} M_A, {4} M_B, {5} the square root
+    CompareResultShared, // {1} the ratio of the half-lives, {2} the square root
+    CompareResultOwn,    // as CompareResultShared
+    CompareNoRun,        // {1} gas A, {2} gas B
+    CompareDescription,  // {1} gas A, {2} its molecules in its flask, {3} all of them,
+                         // {4}..{6} the same of gas B, {7} the time, {8} which is emptier
+    CompareEmptier,      // {1} the gas
+    CompareEven,
+    CompareSaidHalf, // {1} the gas, {2} the time
+    CompareSaidBoth, // {1} the ratio of the times, {2} the square root
     // Column headings of the tables, separated by tabs; and those a saved file adds: the
     // run's number before the runs' table, a run's censuses, a series' runs.
     CsvRunColumn,
@@ -174,8 +198,9 @@ enum class Msg {
 };
 
 // What a key does in every window of the program, beyond what a window does with it itself
-// (Esc closes a dialog or box, Tab moves on): nothing more, "Om Vindeka", the diagram.
-enum class KeyCommand { None, About, Diagram };
+// (Esc closes a dialog or box, Tab moves on): nothing more, "Om Vindeka", the diagram,
+// "Jämför gaser".
+enum class KeyCommand { None, About, Diagram, Compare };
 
 // "Om Vindeka": its heading with the version, what the program shows, its keys, each with
 // what it does, and the languages to choose from, each on a control of its own and named in

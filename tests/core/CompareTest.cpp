@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vindeka/program/ComparePresenter.h"
+#include "vindeka/program/Program.h"
+#include "vindeka/program/Screens.h"
+#include "vindeka/text/NumberText.h"
+
+// "Jämför gaser": the window as the program shows it and as a view drives it, and the race
+// behind it.
+
+namespace vindeka {
+namespace {
+
+constexpr int kHelium = 1;
+constexpr int kCarbonDioxide = 2;
+constexpr int kHydrogen = 5;
+constexpr ApparatusInput kTube{kDefaultGasIndex, 0.5, 10, 200};
+
+std::optional<ControlShown> ControlIn(const std::vector<ControlShown>& controls,
+                                      std::string_view name) {
+    for (const ControlShown& c : controls) {
+        if (c.name == name) {
+            return c;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string TextOf(const std::vector<ControlShown>& controls, std::string_view name) {
+    const std::optional<ControlShown> c = ControlIn(controls, name);
+    return c && c->text ? *c->text : "(none)";
+}
+
+std::vector<ControlHeld> Chosen(int gasA, int gasB, bool ownSeeds = false) {
+    return {{.name = "ComboA", .chosen = gasA},
+            {.name = "ComboB", .chosen = gasB},
+            {.name = "OlikaSlump", .checked = ownSeeds}};
+}
+
+struct CompareFixture : ::testing::Test {
+    Program program{std::make_unique<FixedSeedUniform>(7), ",", PixelSurface::Layout::Argb};
+    double now = 1000; // ms on the view's clock
+
+    ActionReply Act(std::string control, ActionKind kind = ActionKind::Click,
+                    std::vector<ControlHeld> held = {}, std::string value = {}) {
+        return program.Act({.window = "frmJamfor",
+                            .control = std::move(control),
+                            .kind = kind,
+                            .value = std::move(value),
+                            .held = std::move(held)},
+                           now);
+    }
+    WindowShown Window() {
+        for (WindowShown& w : program.Windows()) {
+            if (w.name == "frmJamfor") {
+                return w;
+            }
+        }
+        ADD_FAILURE() << "no window frmJamfor";
+        return {};
+    }
+    // Wakes once a 16 ms frame for `ms` of the view's clock.
+    void Run(double ms) {
+        for (const double end = now + ms; now < end;) {
+            now += 16;
+            program.Wake(now);
+        }
+    }
+};
+
+TEST_F(CompareFixture, F3OpensItWithKoldioxidBesideHeliumAndOneSharedWalk) {
+    EXPECT_FALSE(Window().open);
+    ASSERT_FALSE(
+        program.Act({.window = "frmMain", .kind = ActionKind::Key, .value = "F3"}, now).fault);
+    const WindowShown w = Window();
+    EXPECT_TRUE(w.open);
+    EXPECT_EQ(w.title, "Jämför gaser");
+    EXPECT_EQ(program.TakeFocus(), (FocusRequest{"frmJamfor", "Starta"}));
+    EXPECT_EQ(ControlIn(w.controls, "ComboA")->chosen, kCarbonDioxide);
+    EXPECT_EQ(ControlIn(w.controls, "ComboB")->chosen, kHelium);
+    EXPECT_EQ(ControlIn(w.controls, "OlikaSlump")->checked, false);
+    EXPECT_EQ(ControlIn(w.controls, "ComboA")->items->at(kHelium), "Helium");
+    // The sentence works the root out for the gases chosen: √(44,01 / 4,003) = 3,316.
+    EXPECT_NE(TextOf(w.controls, "Forklaring").find("√(44,01 / 4,003) = 3,316"), std::string::npos)
+        << TextOf(w.controls, "Forklaring");
+    // Shown again, the choices are left as the user has made them.
+    EXPECT_FALSE(ControlIn(Window().controls, "ComboA")->chosen);
+}
+
+TEST_F(CompareFixture, TheDiagramsButtonOpensItToo) {
+    program.Act({.window = "frmMain", .kind = ActionKind::Key, .value = "F2"}, now);
+    ASSERT_FALSE(program.Act({.window = "Diagram", .control = "JamforKnapp"}, now).fault);
+    EXPECT_TRUE(Window().open);
+}
+
+TEST_F(CompareFixture, StartedItRunsOnOneClockAndHeliumEmptiesFirst) {
+    Act("", ActionKind::Key, {}, "F3");
+    ASSERT_FALSE(Act("Starta", ActionKind::Click, Chosen(kCarbonDioxide, kHelium)).fault);
+    EXPECT_TRUE(program.ClocksRunning());
+    EXPECT_FALSE(program.Commands().clockRunning); // the main window's clock stays still
+    Run(10000);
+    const GasRace& race = *program.Compare().Race();
+    // One tick a millisecond for the faster flask (Helium), none lost at 16 ms a frame.
+    EXPECT_NEAR(static_cast<double>(race.Flask(1).ticks), 10000, 20);
+    EXPECT_EQ(race.Faster(), 1);
+    const std::vector<ControlShown> shown = Window().controls;
+    EXPECT_LT(race.Flask(1).fraction, race.Flask(0).fraction);
+    EXPECT_NE(TextOf(shown, "Lage").find("Kolven med Helium är tommare."), std::string::npos)
+        << TextOf(shown, "Lage");
+    EXPECT_EQ(TextOf(shown, "TidJamfor"),
+              RoundedToSingleText(race.ShownSeconds(), program.Separator()));
+    // Paused, nothing moves; continued, it goes on from there.
+    Act("Paus");
+    EXPECT_FALSE(program.ClocksRunning());
+    const long long ticks = race.Flask(1).ticks;
+    Run(500);
+    EXPECT_EQ(race.Flask(1).ticks, ticks);
+    Act("Fortsatt");
+    Run(500);
+    EXPECT_GT(race.Flask(1).ticks, ticks);
+    // Closed, its clock stops.
+    Act("Stang");
+    EXPECT_FALSE(Window().open);
+    EXPECT_FALSE(program.ClocksRunning());
+}
+
+TEST_F(CompareFixture, EachPictureHasItsFlaskTurnedForItsGas) {
+    PixelSurface* a = program.Picture("BildA");
+    PixelSurface* b = program.Picture("BildB");
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(program.Picture("BildC"), nullptr);
+    // Koldioxid upright as in the main window; Helium upside down.
+    EXPECT_EQ(std::memcmp(a->Pixels(), program.Picture("Bild")->Pixels(),
+                          sizeof(std::uint32_t) * PixelSurface::kWidth * PixelSurface::kHeight),
+              0);
+    EXPECT_NE(std::memcmp(a->Pixels(), b->Pixels(),
+                          sizeof(std::uint32_t) * PixelSurface::kWidth * PixelSurface::kHeight),
+              0);
+}
+
+TEST_F(CompareFixture, EveryCommandInAnyOrderIsTakenWithoutFault) {
+    for (const char* control : {"Paus", "Fortsatt", "Stang", "Starta", "Starta", "Paus", "Paus",
+                                "Fortsatt", "Stang", "Fortsatt"}) {
+        EXPECT_FALSE(Act(control, ActionKind::Click, Chosen(-1, -1)).fault) << control;
+        Run(50);
+    }
+    EXPECT_FALSE(Act("", ActionKind::Close).fault);
+    EXPECT_FALSE(Window().open);
+    // A chooser with no gas kept the defaults.
+    EXPECT_EQ(program.Compare().Race()->Flask(0).gas, kCarbonDioxide);
+    EXPECT_EQ(program.Compare().Race()->Flask(1).gas, kHelium);
+}
+
+TEST_F(CompareFixture, TheInputDialogHidesItAndStopsItsClock) {
+    Act("", ActionKind::Key, {}, "F3");
+    Act("Starta", ActionKind::Click, Chosen(kCarbonDioxide, kHelium));
+    program.Act({.window = "frmMain", .control = "Ind"}, now);
+    EXPECT_FALSE(Window().open);
+    EXPECT_FALSE(program.ClocksRunning());
+    // F3 does nothing while the dialog is open.
+    program.Act({.window = "Indata", .kind = ActionKind::Key, .value = "F3"}, now);
+    EXPECT_FALSE(Window().open);
+    program.Act({.window = "Indata", .kind = ActionKind::Close}, now);
+    EXPECT_TRUE(Window().open);
+}
+
+// The presenter alone, with seeds of its own choosing.
+TEST(ComparePresenter, OneSeedByDefaultAndOwnSeedsWhenTicked) {
+    const std::string separator = ",";
+    ComparePresenter shared(separator, PixelSurface::Layout::Argb);
+    shared.Start(Chosen(kHelium, kHydrogen), kTube, 1, 2);
+    EXPECT_EQ(shared.Race()->Flask(0).state->PosX, shared.Race()->Flask(1).state->PosX);
+    ComparePresenter own(separator, PixelSurface::Layout::Argb);
+    own.Start(Chosen(kHelium, kHydrogen, true), kTube, 1, 2);
+    EXPECT_NE(own.Race()->Flask(0).state->PosX, own.Race()->Flask(1).state->PosX);
+}
+
+TEST(ComparePresenter, EachHalfLifeAppearsOnceItsFractionHasCrossedHalf) {
+    const std::string separator = ",";
+    ComparePresenter compare(separator, PixelSurface::Layout::Argb);
+    compare.Open();
+    compare.Start(Chosen(kHelium, kHydrogen), kTube, 3, 3);
+    double now = 0;
+    std::vector<std::string> said;
+    const GasRace& race = *compare.Race();
+    bool checkedBetween = false;
+    while (!race.Flask(0).halfSeconds && now < 200000) {
+        now += 100;
+        compare.Advance(now);
+        for (std::string& s : compare.TakeAnnouncements()) {
+            said.push_back(std::move(s));
+        }
+        const std::vector<ControlShown> shown = compare.Shown();
+        // Hydrogen (B) is lighter: it passes half first, and only then shows its half-life.
+        EXPECT_EQ(TextOf(shown, "HalvB").empty(), !race.Flask(1).halfSeconds);
+        EXPECT_EQ(TextOf(shown, "HalvA").empty(), !race.Flask(0).halfSeconds);
+        if (race.Flask(1).halfSeconds && !race.Flask(0).halfSeconds && !checkedBetween) {
+            checkedBetween = true;
+            EXPECT_GT(race.Flask(1).fraction, 0.0);
+            EXPECT_EQ(TextOf(shown, "Forklaring").find("Halveringstiderna"), std::string::npos);
+        }
+    }
+    ASSERT_TRUE(checkedBetween);
+    ASSERT_TRUE(race.Flask(0).halfSeconds);
+    const std::vector<ControlShown> shown = compare.Shown();
+    EXPECT_NE(TextOf(shown, "HalvA").find("Halveringstid: "), std::string::npos);
+    // With one shared walk the ratio of the half-lives is √(M_A / M_B) = 1,409.
+    EXPECT_NE(TextOf(shown, "Forklaring").find("t½A / t½B = 1,409, och √(M_A / M_B) = 1,409"),
+              std::string::npos)
+        << TextOf(shown, "Forklaring");
+    ASSERT_EQ(said.size(), 3U);
+    EXPECT_EQ(said[0].rfind("Hälften av Vätgas har lämnat sin kolv", 0), 0U) << said[0];
+    EXPECT_EQ(said[1].rfind("Hälften av Helium har lämnat sin kolv", 0), 0U) << said[1];
+    EXPECT_EQ(said[2], "Båda kolvarna har passerat hälften. Kvoten mellan tiderna är 1,409; "
+                       "√(M_A / M_B) = 1,409.");
+}
+
+} // namespace
+} // namespace vindeka
