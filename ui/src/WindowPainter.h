@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,11 +52,14 @@ public:
     void Tick();
     // Every window shown anew as the program has it.
     void ShowAll();
+    // Called with the language each time the user changes it (the program keeps it).
+    void OnLanguageChanged(std::function<void(Language)> kept) { languageKept_ = std::move(kept); }
 
 private:
     struct Painted;
 
     void Build(Painted& window, QWidget* top);
+    static void ShowDirection(Language language);
     // Shows the windows: open or not, titles, focus; the controls and plots of the windows
     // named in `due`, or of every window.
     void Show(const std::vector<std::string_view>& due, bool all, QWidget* focusBefore);
@@ -75,6 +79,7 @@ private:
     FramePacer* pacer_ = nullptr;
     SeriesWorker series_;
     Language shownLanguage_;
+    std::function<void(Language)> languageKept_;
     bool ended_ = false;
 };
 

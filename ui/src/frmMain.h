@@ -57,6 +57,10 @@ public:
     void SetLanguage(Language language);
     // Every window shown anew as the program has it now.
     void Refresh() { painter_->ShowAll(); }
+    // Called with the language each time the user chooses one in "Om Vindeka".
+    void OnLanguageChanged(std::function<void(Language)> kept) {
+        painter_->OnLanguageChanged(std::move(kept));
+    }
     // A user action on a window of the program, as the painter passes it on.
     void Act(std::string_view window, std::string_view control, ActionKind kind,
              std::string value = {}) {
