@@ -66,6 +66,8 @@ class App {
     this.core = core;
     this.rules = core.Rules();
     this.language = core.LanguageCode();
+    document.documentElement.lang = this.language;
+    document.documentElement.dir = core.Screens()[0]!.rightToLeft ? "rtl" : "ltr";
     document.body.style.fontFamily = FontFaces(this.rules.fontFaces); // every window's face
     // The page's one main region: its heading, the windows, and the live region.
     const landmark = document.createElement("main");
@@ -241,6 +243,7 @@ class App {
     this.language = this.core.LanguageCode();
     document.documentElement.lang = this.language;
     const screens = this.core.Screens();
+    document.documentElement.dir = screens[0]!.rightToLeft ? "rtl" : "ltr";
     this.views.forEach((view, i) => Describe(view, screens[i]));
     try {
       localStorage.setItem(kLanguageKey, this.language);
