@@ -217,6 +217,8 @@ export type ControlName =
   | "SprakRubrik"
   | "Sprak-sv"
   | "Sprak-en"
+  | "Sprak-ar"
+  | "Sprak-fi"
   | "MeddelandeText";
 export type ControlKind =
   | "Button"
