@@ -76,7 +76,7 @@ function Watch() {
 // Functions run in the page.
 const InPage = {
   // The document's direction and language, the main window's, and whether the window's layout
-  // is mirrored (its buttons right of the picture).
+  // is mirrored (its buttons left of the picture, which stands left of them in the tables).
   direction: () => {
     const box = (id) => document.getElementById(id).getBoundingClientRect();
     return [
@@ -84,7 +84,7 @@ const InPage = {
       document.documentElement.lang,
       document.getElementById("frmMain").dir,
       document.getElementById("frmMain").lang,
-      box("cmdRita").left > box("Bild").left,
+      box("cmdRita").left < box("Bild").left,
     ].join(" ");
   },
   value: (selector) => document.querySelector(selector).value,
