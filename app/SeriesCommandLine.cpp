@@ -28,6 +28,14 @@ std::string GasList(Language language) {
 
 } // namespace
 
+std::string LanguageCodeList() {
+    std::string list;
+    for (const Language language : kLanguages) {
+        list += (list.empty() ? "" : "|") + std::string(LanguageCode(language));
+    }
+    return list;
+}
+
 LanguageChoice ChosenLanguage(const std::vector<std::string>& args, Language fallback) {
     LanguageChoice choice{fallback, std::nullopt};
     for (std::size_t i = 0; i + 1 < args.size(); ++i) {
@@ -62,7 +70,7 @@ ParsedSeriesCommand ParseSeriesCommandLine(const std::vector<std::string>& args,
         return ParsedSeriesCommand{std::nullopt, std::move(message), language};
     };
     if (choice.refused) {
-        return fail(Format(Msg::CliLanguage, language, {*choice.refused}));
+        return fail(Format(Msg::CliLanguage, language, {*choice.refused, LanguageCodeList()}));
     }
 
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -166,8 +174,9 @@ ParsedSeriesCommand ParseSeriesCommandLine(const std::vector<std::string>& args,
 }
 
 std::string SeriesHelpText(Language language) {
-    return Format(Msg::CliHelp, language,
-                  {WholeText(static_cast<int>(kSeriesMaxTicks)), GasList(language)});
+    return Format(
+        Msg::CliHelp, language,
+        {WholeText(static_cast<int>(kSeriesMaxTicks)), GasList(language), LanguageCodeList()});
 }
 
 int RunSeriesCommandLine(const std::vector<std::string>& args, Language userLanguage,

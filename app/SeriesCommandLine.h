@@ -18,8 +18,11 @@ namespace vindeka {
 // are named in either language, in any case; texts and gas names are written in the user's language
 // unless --lang chooses; the columns' names stay the same in both, for scripts.
 
+// The codes of every language the program speaks, as --lang takes them: "sv|en|...".
+std::string LanguageCodeList();
+
 // The language --lang chooses, the last one given, or `fallback` (the user's) when none is;
-// a value that is neither sv nor en is refused.
+// a code of no language the program speaks is refused.
 struct LanguageChoice {
     Language language;
     std::optional<std::string> refused;

@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <QSettings>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,12 @@
 #include "frmMain.h"
 #include "vindeka/program/Version.h"
 #include "vindeka/text/Texts.h"
+
+namespace {
+
+const QString kLanguageKey = QStringLiteral("language"); // the language last chosen, by code
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     // "--serie" (or "--help") runs a series without a window; anything else opens the program.
@@ -18,12 +26,17 @@ int main(int argc, char* argv[]) {
     if (vindeka::WantsSeriesCommandLine(args)) {
         return vindeka::RunSeriesCommandLine(args, user, std::cout, std::cerr);
     }
-    // The window's language: --lang sv|en, else the user's.
-    const vindeka::LanguageChoice language = vindeka::ChosenLanguage(args, user);
+    // The window's language: --lang, else the one chosen in "Om Vindeka" last time, else the
+    // user's interface language.
+    QSettings kept(QStringLiteral("Vindeka"), QStringLiteral("Vindeka"));
+    const std::optional<vindeka::Language> chosenBefore =
+        vindeka::LanguageFromCode(kept.value(kLanguageKey).toString().toStdString());
+    const vindeka::LanguageChoice language =
+        vindeka::ChosenLanguage(args, chosenBefore.value_or(user));
     if (language.refused) {
         std::cerr << "vindeka: "
                   << vindeka::Format(vindeka::Msg::CliLanguage, language.language,
-                                     {*language.refused})
+                                     {*language.refused, vindeka::LanguageCodeList()})
                   << '\n';
         return 2;
     }
@@ -32,6 +45,11 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QString::fromLatin1(
         vindeka::kVersion.data(), static_cast<qsizetype>(vindeka::kVersion.size())));
     vindeka::ui::frmMain window(std::make_unique<vindeka::ClockSeededUniform>(), language.language);
+    window.OnLanguageChanged([&kept](vindeka::Language chosen) {
+        const std::string_view code = vindeka::LanguageCode(chosen);
+        kept.setValue(kLanguageKey,
+                      QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())));
+    });
     window.show();
     return QApplication::exec();
 }

@@ -25,62 +25,82 @@ LIMIT_S = 30  # the longest any one wait may take, s
 # Swedish name, English name. The picture's children (two hidden picture stores and the "start"
 # label) follow it; the four frame lines are blank fillers, which screen readers pass over; the
 # notification is where announcements appear.
-MAIN_TITLE = ("Diffusion av en gas från en E-kolv", "Diffusion of a gas from an Erlenmeyer flask")
+# The main window's names in Finnish and Arabic follow in the rows' fourth and fifth places.
+LANGUAGES = ["sv", "en", "fi", "ar"]
+MAIN_TITLE = (
+    "Diffusion av en gas från en E-kolv",
+    "Diffusion of a gas from an Erlenmeyer flask",
+    "Kaasun diffuusio E-pullosta",
+    "انتشار غاز من دورق مخروطي",
+)
+FRACTION = (
+    "De ursprunliga gas- molekylernas molbråk i E-kolven",
+    "Mole fraction of the original gas molecules in the flask",
+    "Alkuperäisen kaasun moliosuus pullossa",
+    "الكسر المولي لجزيئات الغاز الأصلي في الدورق",
+)
+WEIGHT = (
+    "Viktförändringen på kolv med innehåll till följd av gasinnehållet",
+    "Change in weight of the flask and contents caused by the gas",
+    "Pullon painon muutos kaasun vuoksi",
+    "تغيّر وزن الدورق ومحتواه بسبب الغاز",
+)
 MAIN_CONTROLS = [
-    ("image", "Försöket", "The experiment"),
-    ("push button", "Indata", "Input"),
-    ("push button", "Starta", "Start"),
-    ("push button", "Paus", "Pause"),
-    ("push button", "Fortsätt", "Continue"),
-    ("push button", "Färdväg för molekyl nr 1", "Path of molecule 1"),
-    ("label", "Utdata", "Output"),
-    ("label", "Tid", "Time"),
-    ("text", "Tid", "Time"),
-    ("label", "s", "s"),
-    (
-        "label",
-        "De ursprunliga gas- molekylernas molbråk i E-kolven",
-        "Mole fraction of the original gas molecules in the flask",
-    ),
-    (
-        "text",
-        "De ursprunliga gas- molekylernas molbråk i E-kolven",
-        "Mole fraction of the original gas molecules in the flask",
-    ),
-    (
-        "label",
-        "Viktförändringen på kolv med innehåll till följd av gasinnehållet",
-        "Change in weight of the flask and contents caused by the gas",
-    ),
-    (
-        "text",
-        "Viktförändringen på kolv med innehåll till följd av gasinnehållet",
-        "Change in weight of the flask and contents caused by the gas",
-    ),
-    ("label", "g", "g"),
-    ("push button", "Avsluta programmet", "Exit the program"),
-    ("filler", "", ""),
-    ("filler", "", ""),
-    ("filler", "", ""),
-    ("filler", "", ""),
-    ("notification", None, None),  # named by the last announcement
+    ("image", "Försöket", "The experiment", "Koe", "التجربة"),
+    ("push button", "Indata", "Input", "Syöte", "المدخلات"),
+    ("push button", "Starta", "Start", "Aloita", "ابدأ"),
+    ("push button", "Paus", "Pause", "Tauko", "توقّف"),
+    ("push button", "Fortsätt", "Continue", "Jatka", "تابع"),
+    ("push button", "Färdväg för molekyl nr 1", "Path of molecule 1", "Molekyylin 1 reitti",
+     "مسار الجزيء 1"),
+    ("label", "Utdata", "Output", "Tulokset", "النتائج"),
+    ("label", "Tid", "Time", "Aika", "الزمن"),
+    ("text", "Tid", "Time", "Aika", "الزمن"),
+    ("label", "s", "s", "s", "ث"),
+    ("label", *FRACTION),
+    ("text", *FRACTION),
+    ("label", *WEIGHT),
+    ("text", *WEIGHT),
+    ("label", "g", "g", "g", "غ"),
+    ("push button", "Avsluta programmet", "Exit the program", "Lopeta ohjelma", "إنهاء البرنامج"),
+    ("filler", "", "", "", ""),
+    ("filler", "", "", "", ""),
+    ("filler", "", "", "", ""),
+    ("filler", "", "", "", ""),
+    ("notification", None, None, None, None),  # named by the last announcement
 ]
-PICTURE_CHILDREN = [("filler", "", ""), ("filler", "", ""), ("label", "start", "start")]
+PICTURE_CHILDREN = [
+    ("filler", "", "", "", ""),
+    ("filler", "", "", "", ""),
+    ("label", "start", "start", "alku", "البداية"),
+]
 
-# The outputs: the index of the text box and of the label that names it, and its description.
+# The outputs: the index of the text box and of the label that names it, and its description
+# in each language.
 OUTPUTS = [
-    (8, 7, "Tiden som gått i försöket, i sekunder.", "Time elapsed in the run, in seconds."),
+    (
+        8,
+        7,
+        "Tiden som gått i försöket, i sekunder.",
+        "Time elapsed in the run, in seconds.",
+        "Ajon kulunut aika sekunteina.",
+        "الزمن المنقضي في التشغيل، بالثواني.",
+    ),
     (
         11,
         10,
         "Andelen av molekylerna i E-kolven som är den ursprungliga gasen, från 1 ned mot 0.",
         "The share of the molecules in the flask that are the original gas, from 1 down towards 0.",
+        "Alkuperäisen kaasun osuus pullon molekyyleistä, 1:stä kohti 0:aa.",
+        "نسبة جزيئات الغاز الأصلي بين الجزيئات في الدورق، من 1 نزولًا نحو 0.",
     ),
     (
         13,
         12,
         "I gram, jämfört med kolven fylld med luft.",
         "In grams, compared with the flask full of air.",
+        "Grammoina, verrattuna ilmalla täytettyyn pulloon.",
+        "بالغرامات، مقارنةً بالدورق المملوء بالهواء.",
     ),
 ]
 
@@ -102,7 +122,7 @@ INDATA_CONTROLS = [
 # Each field and the label that names it, by index.
 INDATA_FIELDS = [(1, 2), (6, 3), (7, 4), (8, 5)]
 
-ABOUT_TITLE = ("Om Vindeka", "About Vindeka")
+ABOUT_TITLE = ("Om Vindeka", "About Vindeka", "Tietoja Vindekasta", "عن Vindeka")
 
 # What the program says, in order, in each language: each sentence as it begins (the time
 # in the news of the gas is the run's own).
@@ -256,7 +276,7 @@ def labelled_by(acc):
 def check_controls(window, table, language, extra=()):
     """Every control of `window` has the role and name of its row in `table`, in order."""
     got = [(role(c), c.name) for c in children(window)]
-    column = 1 if language == "sv" else 2
+    column = 1 + LANGUAGES.index(language)
     wanted = [(row[0], row[column]) for row in table]
     problems = []
     if len(got) != len(wanted):
@@ -272,7 +292,7 @@ def check_controls(window, table, language, extra=()):
 def check_main(main, language):
     problems = []
     picture = children(main)[0]
-    column = 1 if language == "sv" else 2
+    column = 1 + LANGUAGES.index(language)
     got = [(role(c), c.name) for c in children(picture)]
     wanted = [(row[0], row[column]) for row in PICTURE_CHILDREN]
     if got != wanted:
@@ -280,8 +300,8 @@ def check_main(main, language):
     if not picture.getState().contains(pyatspi.STATE_FOCUSABLE):
         problems.append("the picture cannot take the focus")
     controls = children(main)
-    for box, label, sv, en in OUTPUTS:
-        wanted_description = sv if language == "sv" else en
+    for box, label, *descriptions in OUTPUTS:
+        wanted_description = descriptions[LANGUAGES.index(language)]
         if controls[box].description != wanted_description:
             problems.append(f"'{controls[box].name}' described as '{controls[box].description}'")
         if labelled_by(controls[box]) != [controls[label]]:
@@ -300,7 +320,7 @@ def check_indata(dialog, language):
 
 
 def control(window, table, name_sv, language="sv"):
-    column = 1 if language == "sv" else 2
+    column = 1 + LANGUAGES.index(language)
     for row, acc in zip(table, children(window)):
         if row[1] == name_sv:
             if acc.name != row[column]:
@@ -452,8 +472,27 @@ def run():
         raise Failure(f"announced {announcements}, expected {expected}")
     if message in announcements:
         raise Failure("the refusal was announced as well as shown in its box")
+    main_language = "en"
 
-    press(control(main, MAIN_CONTROLS, "Avsluta programmet", "en"))
+    # Finnish and Arabic, chosen in the box: the main window's names follow.
+    for language, own_name in (("fi", "Suomi"), ("ar", "العربية")):
+        shown = LANGUAGES.index(main_language)
+        key_to(MAIN_TITLE[shown], "F1")
+        about = poll(f"the box {ABOUT_TITLE[shown]}", lambda: top_level(app, ABOUT_TITLE[shown]))
+        press(next(b for b in buttons(about) if b.name == own_name))
+        column = LANGUAGES.index(language)
+        poll(f"the main window in {own_name}", lambda: main.name == MAIN_TITLE[column])
+        say()
+        say(f"Main window in {own_name}:")
+        for line in describe_tree(main):
+            say("  " + line)
+        check_main(main, language)
+        about = poll(f"the box {ABOUT_TITLE[column]}", lambda: top_level(app, ABOUT_TITLE[column]))
+        key_to(ABOUT_TITLE[column], "Escape")
+        poll(f"Esc to close {ABOUT_TITLE[column]}", lambda: not showing(about))
+        main_language = language
+
+    press(control(main, MAIN_CONTROLS, "Avsluta programmet", "ar"))
 
 
 def main():

@@ -27,18 +27,53 @@ std::vector<std::string> Shape(std::string_view text) {
     return shape;
 }
 
-TEST(Catalogue, EveryMessageHasAnEnglishTranslationWithTheSamePlaces) {
-    for (int i = 0; i < kMessageCount; ++i) {
-        const Msg msg = MsgAt(i);
-        const std::optional<std::string_view> english = Translation(msg, Language::English);
-        if (!english) {
-            ADD_FAILURE() << MsgName(msg) << " has no English translation";
+// Every language the build found translates every message, each plural form with the
+// Swedish's places and columns. A message a language lacks shows in Swedish; this test names
+// each such language and message, so that a translator knows what is left.
+TEST(Catalogue, EveryLanguageTranslatesEveryMessageWithTheSamePlaces) {
+    std::string missing;
+    for (const Language language : kLanguages) {
+        if (language == Language::Swedish) {
             continue;
         }
-        const std::string_view swedish = Text(msg, Language::Swedish);
-        EXPECT_EQ(Shape(*english), Shape(swedish)) << MsgName(msg);
-        EXPECT_FALSE(english->empty()) << MsgName(msg);
+        for (int i = 0; i < kMessageCount; ++i) {
+            const Msg msg = MsgAt(i);
+            const int forms = HasPlural(msg) ? PluralFormCount(language) : 1;
+            for (int form = 0; form < forms; ++form) {
+                const std::optional<std::string_view> text = TranslationForm(msg, language, form);
+                if (!text) {
+                    missing += "\n  " + std::string(LanguageCode(language)) + ": " +
+                               std::string(MsgName(msg)) + " (\"" +
+                               std::string(Text(msg, Language::Swedish)) + "\")";
+                    break;
+                }
+                EXPECT_EQ(Shape(*text), Shape(Text(msg, Language::Swedish)))
+                    << LanguageCode(language) << ": " << MsgName(msg) << ", form " << form;
+            }
+        }
     }
+    EXPECT_TRUE(missing.empty()) << "messages shown in Swedish for want of a translation:"
+                                 << missing;
+}
+
+// Each language's header gives its name in itself, its direction, its decimal separator and
+// plural forms whose expression reads and gives one of its forms for every count.
+TEST(Catalogue, EveryLanguageHeaderIsComplete) {
+    for (const Language language : kLanguages) {
+        SCOPED_TRACE(std::string(LanguageCode(language)));
+        EXPECT_FALSE(LanguageName(language).empty());
+        EXPECT_FALSE(DecimalSeparator(language).empty());
+        EXPECT_EQ(LanguageFromCode(LanguageCode(language)), language);
+        for (unsigned long n = 0; n <= 1000; ++n) {
+            ASSERT_LT(PluralFormOf(language, n),
+                      static_cast<std::size_t>(PluralFormCount(language)))
+                << n;
+        }
+    }
+    EXPECT_EQ(LanguageName(Language::Swedish), "Svenska");
+    EXPECT_EQ(DecimalSeparator(Language::Swedish), ",");
+    EXPECT_EQ(DecimalSeparator(Language::English), ".");
+    EXPECT_FALSE(RightToLeft(Language::English));
 }
 
 TEST(Catalogue, NamesAreTheRolesAndUnique) {
@@ -51,8 +86,9 @@ TEST(Catalogue, NamesAreTheRolesAndUnique) {
 }
 
 TEST(Catalogue, FormatFillsThePlacesInEitherLanguage) {
-    EXPECT_EQ(Format(Msg::SeriesDone, Language::Swedish, {"40"}), "Klar: 40 körningar.");
-    EXPECT_EQ(Format(Msg::SeriesDone, Language::English, {"40"}), "Done: 40 runs.");
+    EXPECT_EQ(FormatCount(Msg::SeriesDone, Language::Swedish, 40, {"40"}), "Klar: 40 körningar.");
+    EXPECT_EQ(FormatCount(Msg::SeriesDone, Language::English, 40, {"40"}), "Done: 40 runs.");
+    EXPECT_EQ(FormatCount(Msg::SeriesDone, Language::English, 1, {"1"}), "Done: 1 run.");
     EXPECT_EQ(GasName(2, Language::Swedish), "Koldioxid");
     EXPECT_EQ(GasName(2, Language::English), "Carbon dioxide");
     // The heading and the keys of "Om Vindeka" follow the language; the keys' names do not.
@@ -66,7 +102,12 @@ TEST(Catalogue, FormatFillsThePlacesInEitherLanguage) {
     EXPECT_EQ(about.keys[2].command, KeyCommand::Compare);
     EXPECT_EQ(about.keys[3].command, KeyCommand::None); // Esc: each box's own
     // Each language is named in itself whatever the language shown; the caption is not.
-    ASSERT_EQ(about.languages.size(), 2u);
+    ASSERT_EQ(about.languages.size(), kLanguages.size());
+    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+        EXPECT_EQ(about.languages[i].language, kLanguages[i]);
+        EXPECT_EQ(about.languages[i].caption, LanguageName(kLanguages[i]));
+        EXPECT_EQ(about.languages[i].control, "Sprak-" + std::string(LanguageCode(kLanguages[i])));
+    }
     EXPECT_EQ(about.languages[0].caption, "Svenska");
     EXPECT_EQ(about.languages[1].caption, "English");
     EXPECT_EQ(about.languageCaption, "Language:");
@@ -79,7 +120,7 @@ struct TagCase {
 
 class FirstLanguageOf : public ::testing::TestWithParam<TagCase> {};
 
-TEST_P(FirstLanguageOf, EnglishOnlyWhenTheFirstTagIsEnglish) {
+TEST_P(FirstLanguageOf, TheFirstTagWhenTheProgramSpeaksItElseSwedish) {
     EXPECT_EQ(FirstLanguage(GetParam().tags), GetParam().language) << GetParam().tags;
 }
 
@@ -90,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TagCase{"en_GB.UTF-8", Language::English},
                       TagCase{"en@quot", Language::English}, TagCase{"en:sv", Language::English},
                       TagCase{"en-US,sv", Language::English}, TagCase{"sv-SE", Language::Swedish},
-                      TagCase{"sv:en", Language::Swedish}, TagCase{"de-DE,en", Language::Swedish},
+                      TagCase{"sv:en", Language::Swedish}, TagCase{"qq-QQ,en", Language::Swedish},
                       TagCase{"C", Language::Swedish}, TagCase{"C.UTF-8", Language::Swedish},
                       TagCase{"POSIX", Language::Swedish}, TagCase{"", Language::Swedish},
                       TagCase{"engelska", Language::Swedish},
@@ -118,15 +159,16 @@ TEST(UserLanguage, TheFirstSetVariableDecides) {
     EXPECT_EQ(FromEnvironment({{"LANGUAGE", ""}, {"LANG", "en_GB.UTF-8"}}), Language::English);
 }
 
-TEST(UserLanguage, CodesAreSvAndEnOnly) {
+TEST(UserLanguage, CodesAreTheLanguagesFilesCodesExactly) {
     EXPECT_EQ(LanguageFromCode("sv"), Language::Swedish);
     EXPECT_EQ(LanguageFromCode("en"), Language::English);
-    for (const char* code : {"", "EN", "en-GB", "de", "svenska"}) {
+    for (const char* code : {"", "EN", "en-GB", "qq", "svenska"}) {
         EXPECT_FALSE(LanguageFromCode(code).has_value()) << code;
     }
     // A chosen language is remembered by its code and read back as itself.
-    for (const Language language : {Language::Swedish, Language::English}) {
+    for (const Language language : kLanguages) {
         EXPECT_EQ(LanguageFromCode(LanguageCode(language)), language);
+        EXPECT_EQ(LanguageOfTag(std::string(LanguageCode(language)) + "_XX.UTF-8"), language);
     }
 }
 

@@ -32,3 +32,7 @@ expect_program_ended() {
     app=""
     [ "$status" -eq 0 ] || fail "exit status $status"
 }
+
+# The program keeps the language last chosen in its settings; each script starts with none.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME

@@ -7,10 +7,13 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextLayout>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -52,7 +55,7 @@ std::vector<std::string> ShownTexts(frmMain& window) {
     return lines;
 }
 
-class BothLanguages : public ::testing::TestWithParam<Language> {
+class EveryLanguage : public ::testing::TestWithParam<Language> {
 protected:
     void SetUp() override {
         window = std::make_unique<frmMain>(std::make_unique<FixedSeedUniform>(4711), GetParam());
@@ -64,11 +67,10 @@ protected:
     std::unique_ptr<frmMain> window;
 };
 
-INSTANTIATE_TEST_SUITE_P(Language, BothLanguages,
-                         ::testing::Values(Language::Swedish, Language::English),
+INSTANTIATE_TEST_SUITE_P(Language, EveryLanguage, ::testing::ValuesIn(kLanguages),
                          [](const auto& info) { return std::string(LanguageCode(info.param)); });
 
-TEST_P(BothLanguages, EveryWindowShowsTheCataloguesTexts) {
+TEST_P(EveryLanguage, EveryWindowShowsTheCataloguesTexts) {
     for (const Screen* screen : {&MainWindowScreen(), &IndataScreen()}) {
         QWidget* top = screen == &IndataScreen() ? window->Window("Indata") : window.get();
         EXPECT_EQ(top->windowTitle(), T(screen->title));
@@ -99,8 +101,29 @@ TEST_P(BothLanguages, EveryWindowShowsTheCataloguesTexts) {
               T(Msg::CompareSeedsTick));
 }
 
+// A language written right to left turns every window's layout over, each control at the
+// window's width less its left edge and width, with the application's direction; the others
+// keep the tables' layout.
+TEST_P(EveryLanguage, RightToLeftMirrorsEveryWindowsLayout) {
+    const bool mirrored = RightToLeft(GetParam());
+    EXPECT_EQ(QGuiApplication::layoutDirection(), mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+    for (const Screen* screen : {&MainWindowScreen(), &IndataScreen()}) {
+        QWidget* top = screen == &IndataScreen() ? window->Window("Indata") : window.get();
+        const int width = Pixels(screen->box.width);
+        for (const Control& c : screen->controls) {
+            const auto* w = top->findChild<QWidget*>(Name(c));
+            if (w == nullptr || HolderOf(*screen, c) != nullptr) {
+                continue;
+            }
+            const PixelBox box = PlacedPixels(*screen, c, screen->box.width, screen->box.height);
+            const int expected = mirrored ? width - box.left - box.width : box.left;
+            EXPECT_NEAR(w->x(), expected, 1) << c.name;
+        }
+    }
+}
+
 // A refusal speaks the window's language too.
-TEST_P(BothLanguages, ARefusalSpeaksTheWindowsLanguage) {
+TEST_P(EveryLanguage, ARefusalSpeaksTheWindowsLanguage) {
     window->Ind_Click();
     window->Window("Indata")->findChild<QLineEdit*>("Text1")->setText("abc");
     Press(*window, "Indata", "OK");
@@ -130,25 +153,51 @@ CaptionLayout LayOut(const Screen& screen, const Control& c, const QString& capt
             (used.height() + metrics.leading()) / metrics.lineSpacing()};
 }
 
-// Every caption of the main window, the dialog and "Jämför gaser", and of the diagram's buttons,
-// fits its box in either language, and English wraps only where Swedish does.
-TEST(Captions, FitTheirBoxesInEitherLanguageWithTheRealFonts) {
-    for (const Screen* screen :
-         {&MainWindowScreen(), &IndataScreen(), &CompareScreen(), &DiagramScreen()}) {
+// The glyphs the real fonts, with Qt's fallbacks, draw a caption with: none may be missing
+// (glyph 0, drawn as a box).
+int MissingGlyphs(const QFont& font, const QString& caption) {
+    QTextLayout layout(caption, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    int missing = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        missing += static_cast<int>(std::count(glyphs.begin(), glyphs.end(), 0u));
+    }
+    return missing;
+}
+
+// Every caption of every window (the diagram's tabs and buttons, the series dialog and "Om
+// Vindeka" among them) fits its box in every language the build found, wraps only where the
+// Swedish does, and has a glyph for every letter in the real fonts.
+TEST(Captions, FitTheirBoxesInEveryLanguageWithTheRealFonts) {
+    for (const Screen* screen : AllScreens()) {
         for (const Control& c : screen->controls) {
-            if (!c.caption || c.kind == ControlKind::TabPage) {
-                continue;
+            if (!c.caption || c.kind == ControlKind::TabPage || c.kind == ControlKind::Frame) {
+                continue; // a tab's caption stands on its tab, a frame's on its edge
             }
             const CaptionLayout swedish = LayOut(*screen, c, Tr(*c.caption, Language::Swedish));
-            const CaptionLayout english = LayOut(*screen, c, Tr(*c.caption, Language::English));
-            EXPECT_TRUE(swedish.fits) << c.name << " in Swedish";
-            EXPECT_TRUE(english.fits)
-                << c.name << " in English: " << Text(*c.caption, Language::English);
-            if (swedish.lines == 1) {
-                EXPECT_EQ(english.lines, 1)
-                    << c.name << " wraps in English: " << Text(*c.caption, Language::English);
+            EXPECT_TRUE(swedish.fits) << screen->name << "." << c.name << " in Swedish";
+            for (const Language language : kLanguages) {
+                const QString caption = Tr(*c.caption, language);
+                const CaptionLayout shown = LayOut(*screen, c, caption);
+                const std::string where = std::string(screen->name) + "." + std::string(c.name) +
+                                          " in " + std::string(LanguageCode(language)) + ": " +
+                                          caption.toStdString();
+                EXPECT_TRUE(shown.fits) << where;
+                if (swedish.lines == 1) {
+                    EXPECT_EQ(shown.lines, 1) << "wraps: " << where;
+                }
+                EXPECT_EQ(MissingGlyphs(SansFont(c.fontPixels, c.bold), caption), 0) << where;
             }
         }
+    }
+    // The languages' own names on their buttons in "Om Vindeka".
+    for (const Language language : kLanguages) {
+        const QString name = QString::fromStdString(std::string(LanguageName(language)));
+        EXPECT_EQ(MissingGlyphs(SansFont(13, false), name), 0) << LanguageCode(language);
     }
 }
 

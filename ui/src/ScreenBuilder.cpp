@@ -77,9 +77,10 @@ private:
 };
 
 // A control's box in pixels within what holds it, once the window is `width` x `height`
-// twips: inside the border of a holder that has one.
-QRect PlaceOf(const Screen& screen, const Control& c, int width, int height) {
-    const PixelBox box = PlacedPixels(screen, c, width, height);
+// twips: inside the border of a holder that has one; turned over left to right when the
+// window is laid out right to left.
+QRect PlaceOf(const Screen& screen, const Control& c, int width, int height, bool mirrored) {
+    const PixelBox box = PlacedPixels(screen, c, width, height, mirrored);
     const Control* holder = HolderOf(screen, c);
     const int border = holder ? holder->borderPixels : 0;
     return {box.left + border, box.top + border, box.width, box.height};
@@ -93,7 +94,7 @@ QColor Rgb(std::uint32_t rgb) {
 class SizeFollower final : public QObject {
 public:
     SizeFollower(QWidget* window, const Screen& screen, MadeControls made)
-        : QObject(window), screen_(screen), made_(std::move(made)) {
+        : QObject(window), window_(window), screen_(screen), made_(std::move(made)) {
         window->installEventFilter(this);
     }
 
@@ -108,12 +109,14 @@ protected:
             if (c.follows == kKeepsSize || c.kind == ControlKind::TabPage || made == made_.end()) {
                 continue; // a tab page is its tabs' to place
             }
-            made->second->setGeometry(PlaceOf(screen_, c, size.width(), size.height()));
+            made->second->setGeometry(
+                PlaceOf(screen_, c, size.width(), size.height(), window_->isRightToLeft()));
         }
         return false;
     }
 
 private:
+    QWidget* window_;
     const Screen& screen_;
     MadeControls made_;
 };
@@ -122,7 +125,8 @@ private:
 void MakeLine(QWidget* parent, const Screen& screen, const Control& line) {
     auto* edge = new QWidget(parent);
     edge->setObjectName(Name(line));
-    edge->setGeometry(PlaceOf(screen, line, screen.box.width, screen.box.height));
+    edge->setGeometry(
+        PlaceOf(screen, line, screen.box.width, screen.box.height, parent->isRightToLeft()));
     edge->setAutoFillBackground(true);
     QPalette palette = edge->palette();
     palette.setColor(QPalette::Window, Rgb(line.foreground.value_or(0)));
@@ -260,7 +264,8 @@ MadeControls BuildScreen(QWidget* window, const Screen& screen, Captions& captio
         if (widget == nullptr) {
             continue;
         }
-        Place(widget, c, PlaceOf(screen, c, screen.box.width, screen.box.height));
+        Place(widget, c,
+              PlaceOf(screen, c, screen.box.width, screen.box.height, window->isRightToLeft()));
         if (c.kind == ControlKind::Surface) {
             surface = widget;
         } else if (c.kind == ControlKind::Picture) {
@@ -299,6 +304,23 @@ MadeControls BuildScreen(QWidget* window, const Screen& screen, Captions& captio
         new SizeFollower(window, screen, made);
     }
     return made;
+}
+
+void PlaceScreen(QWidget* window, const Screen& screen, const MadeControls& made) {
+    const QSize size = window->size() * kTwipsPerPixel;
+    const bool follows = std::any_of(screen.controls.begin(), screen.controls.end(),
+                                     [](const Control& c) { return c.follows != kKeepsSize; });
+    const int width = follows ? size.width() : screen.box.width;
+    const int height = follows ? size.height() : screen.box.height;
+    for (const Control& c : screen.controls) {
+        const auto found = made.find(c.name);
+        QWidget* widget =
+            found != made.end() ? found->second : window->findChild<QWidget*>(Name(c));
+        if (widget == nullptr || c.kind == ControlKind::TabPage) {
+            continue; // a tab page is its tabs' to place
+        }
+        widget->setGeometry(PlaceOf(screen, c, width, height, window->isRightToLeft()));
+    }
 }
 
 std::vector<ControlHeld> Held(const MadeControls& made) {

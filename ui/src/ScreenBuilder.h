@@ -24,6 +24,10 @@ using MadeControls = std::map<std::string_view, QWidget*>;
 MadeControls BuildScreen(QWidget* window, const Screen& screen, Captions& captions,
                          Program& program);
 
+// Places every control of `screen` in `window` anew, as the window's size and its layout
+// direction now have them: after the language changes between left to right and right to left.
+void PlaceScreen(QWidget* window, const Screen& screen, const MadeControls& made);
+
 // What a window's entries hold now: the text boxes' texts, the ticks and the choosers'
 // choices, by the controls' names.
 std::vector<ControlHeld> Held(const MadeControls& made);

@@ -68,6 +68,7 @@ void PlaceBeside(QWidget& window, const QWidget& main, int width) {
 WindowPainter::WindowPainter(QWidget& main, Program& program)
     : program_(program), shownLanguage_(program.TextLanguage()) {
     InstallAccessibleRoles(); // before any widget is asked for its role
+    ShowDirection(shownLanguage_);
     program_.SetProcessors(DefaultSeriesThreads());
     for (const Screen* screen : AllScreens()) {
         auto window = std::make_unique<Painted>();
@@ -103,6 +104,12 @@ WindowPainter::WindowPainter(QWidget& main, Program& program)
 }
 
 WindowPainter::~WindowPainter() = default;
+
+void WindowPainter::ShowDirection(Language language) {
+    // Every window follows the application's direction: text, tabs, tables and frames run
+    // right to left, and the core's tables place the controls mirrored.
+    QGuiApplication::setLayoutDirection(RightToLeft(language) ? Qt::RightToLeft : Qt::LeftToRight);
+}
 
 void WindowPainter::Build(Painted& window, QWidget* top) {
     const Screen& screen = *window.screen;
@@ -279,9 +286,17 @@ void WindowPainter::Show(const std::vector<std::string_view>& due, bool all, QWi
     const std::vector<WindowShown> shown =
         all || language ? program_.Windows() : program_.WindowsDue(due);
     if (language) {
+        const bool turned = RightToLeft(program_.TextLanguage()) != RightToLeft(shownLanguage_);
         shownLanguage_ = program_.TextLanguage();
+        ShowDirection(shownLanguage_);
         for (const auto& window : windows_) {
             window->captions.ShowAll(shownLanguage_);
+            if (turned) {
+                PlaceScreen(window->top, *window->screen, window->made);
+            }
+        }
+        if (languageKept_) {
+            languageKept_(shownLanguage_);
         }
     }
     // The windows that close go first, so that one that opens in their place has the focus.

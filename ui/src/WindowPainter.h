@@ -61,11 +61,14 @@ public:
     void Tick();
     // Every window shown anew as the program has it.
     void ShowAll();
+    // Called with the language each time the user changes it (the program keeps it).
+    void OnLanguageChanged(std::function<void(Language)> kept) { languageKept_ = std::move(kept); }
 
 private:
     struct Painted;
 
     void Build(Painted& window, QWidget* top);
+    static void ShowDirection(Language language);
     // Shows the windows: open or not, titles, focus; the controls and plots of the windows
     // named in `due`, or of every window.
     void Show(const std::vector<std::string_view>& due, bool all, QWidget* focusBefore);
@@ -93,6 +96,7 @@ private:
     Language shownLanguage_;
     QString saveFolder_; // where the last file was saved; the user's documents at first
     FileChooser chooseFile_;
+    std::function<void(Language)> languageKept_;
     bool ended_ = false;
 };
 

@@ -7,7 +7,7 @@
 namespace vindeka::ui {
 
 frmMain::frmMain(std::unique_ptr<UniformSource> source, Language language)
-    : program_(std::make_unique<Program>(std::move(source), UserDecimalSeparator(),
+    : program_(std::make_unique<Program>(std::move(source), UserDecimalSeparator(language),
                                          PixelSurface::Layout::Argb)) {
     program_->SetLanguage(language);
     Form_Load();

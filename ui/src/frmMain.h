@@ -61,6 +61,10 @@ public:
     void SetFileChooser(WindowPainter::FileChooser chooser) {
         painter_->SetFileChooser(std::move(chooser));
     }
+    // Called with the language each time the user chooses one in "Om Vindeka".
+    void OnLanguageChanged(std::function<void(Language)> kept) {
+        painter_->OnLanguageChanged(std::move(kept));
+    }
     // A user action on a window of the program, as the painter passes it on.
     void Act(std::string_view window, std::string_view control, ActionKind kind,
              std::string value = {}) {

@@ -73,6 +73,8 @@ struct PageScreen {
     // px: where a dialog or a box stands over the window it belongs to (its client area's
     // top-left corner from that window's).
     int left = 0, top = 0;
+    Language language = Language::Swedish; // of the window's texts
+    bool rightToLeft = false; // its texts run right to left and its controls are placed mirrored
 };
 
 // The windows' place and faces: pixels between windows side by side, and the faces in the
@@ -106,13 +108,15 @@ PageScreen ScreenFor(const Screen& s, Language language) {
                       .role = s.role,
                       .modal = s.modal,
                       .left = Pixels(s.box.left),
-                      .top = Pixels(s.box.top)};
+                      .top = Pixels(s.box.top),
+                      .language = language,
+                      .rightToLeft = RightToLeft(language)};
     const auto text = [language](std::optional<Msg> msg) {
         return msg ? std::string(Text(*msg, language)) : std::string();
     };
     for (const Control& c : s.controls) {
         const AccessibleText accessible = AccessibleFor(s, c);
-        const PixelBox at = PlacedPixels(s, c, s.box.width, s.box.height);
+        const PixelBox at = PlacedPixels(s, c, s.box.width, s.box.height, RightToLeft(language));
         screen.controls.push_back(
             {ControlName{c.name},
              c.kind,
@@ -170,12 +174,15 @@ std::unique_ptr<UniformSource> Source(std::string_view seed) {
 // are where they suit the page (see the list at the end), and what the page needs beyond them.
 class Page : public Program {
 public:
-    // Numbers written with `separator`; texts in the language of `lang` (?lang=, sv or en) or
-    // else of the first of the browser's `languages` (comma-separated tags). Runs from the seed
-    // in `seed` (?seed=) on, each start moving on to the next seed of a fixed series; from the
-    // clock where it gives none.
+    // Texts in the language of `lang` (?lang=, any language the program speaks) or else of the
+    // first of the browser's `languages` (comma-separated tags); numbers written with the
+    // browser's `separator` when it is the comma or the point, else with the language's own. Runs
+    // from the seed in `seed` (?seed=) on, each start moving on to the next seed of a fixed series;
+    // from the clock where it gives none.
     Page(std::string separator, std::string languages, std::string lang, std::string seed)
-        : Program(Source(seed), std::move(separator), PixelSurface::Layout::RgbaBytes) {
+        : Program(Source(seed),
+                  std::string(StartSeparator(PageLanguage(lang, languages), separator)),
+                  PixelSurface::Layout::RgbaBytes) {
         SetLanguage(PageLanguage(lang, languages));
     }
 
@@ -327,7 +334,7 @@ VINDEKA_SHAPE(PageControl, F(name), F(kind), F(caption), F(captionRole), F(acces
               F(fontPixels), F(bold), F(centred), F(tabIndex), F(gas), F(within), F(foreground),
               F(background), F(borderPixels), F(live), F(language))
 VINDEKA_SHAPE(PageScreen, F(name), F(title), F(titleRole), F(width), F(height), F(background),
-              F(controls), F(role), F(modal), F(left), F(top))
+              F(controls), F(role), F(modal), F(left), F(top), F(language), F(rightToLeft))
 VINDEKA_SHAPE(WindowRules, F(diagramGapPixels), F(diagramRefreshMs), F(fontFaces))
 VINDEKA_SHAPE(WindowShown, F(name, ScreenName), F(open), F(title), F(focus), F(defaultButton),
               F(over), F(controls))

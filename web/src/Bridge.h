@@ -293,6 +293,16 @@ template <class Names> std::string Union(const char* name, const Names& names) {
     return name;
 }
 
+// A TypeScript type of names checked only as they cross, declared by its first use as any
+// string: `export type name = string;`.
+inline std::string OpenType(const char* name) {
+    Declarations& d = Declared();
+    if (kDeclare && d.declared.insert(name).second) {
+        d.text += "export type " + std::string(name) + " = string;\n";
+    }
+    return name;
+}
+
 // A name that is not among those that may cross: a JavaScript RangeError that says the name
 // and what it had to be, thrown as the name crosses, before the core does anything with it.
 [[noreturn]] inline void Refuse(std::string_view what, std::string_view name,

@@ -60,6 +60,9 @@ template <class Names> struct NamedWire {
     }
     static Value Read(const val& v) { return From(v.as<std::string>()); }
     static std::string Ts() {
+        if constexpr (requires { Names::kOpen; }) {
+            return OpenType(Names::kType);
+        }
         std::vector<std::string_view> names;
         for (const Value& known : Names::All()) {
             names.push_back(Names::NameOf(known));
@@ -149,8 +152,11 @@ struct TextRoles {
 template <> struct Wire<vindeka::Msg> : NamedWire<TextRoles> {};
 
 // A language, by its code ("sv").
+// Declared as any string: the languages are the catalogues the build finds, and a new one must
+// not change the page's declarations. A code the core lacks is still refused as it crosses.
 struct LanguageCodes {
     using Value = vindeka::Language;
+    static constexpr bool kOpen = true;
     static constexpr const char* kType = "LanguageCode";
     static constexpr const char* kWhat = "language code";
     static const auto& All() { return vindeka::kLanguages; }

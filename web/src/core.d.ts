@@ -1,9 +1,7 @@
 // The core's interface to the page's script, as the core declares it. Made by the core's
 // build (web/test/bridge.test.mjs writes it anew); not edited by hand.
 
-export type LanguageCode =
-  | "sv"
-  | "en";
+export type LanguageCode = string;
 export interface CommandState {
   clockRunning: boolean;
   runStarted: boolean;
@@ -54,8 +52,6 @@ export type TextRole =
   | "AboutKeyEsc"
   | "AboutKeyTab"
   | "LanguageCaption"
-  | "SwedishLanguage"
-  | "EnglishLanguage"
   | "PictureName"
   | "PictureNoRun"
   | "PictureRun"
@@ -276,6 +272,8 @@ export type ControlName =
   | "SprakRubrik"
   | "Sprak-sv"
   | "Sprak-en"
+  | "Sprak-ar"
+  | "Sprak-fi"
   | "MeddelandeText";
 export type ControlKind =
   | "Button"
@@ -333,6 +331,8 @@ export interface PageScreen {
   modal: boolean;
   left: number;
   top: number;
+  language: LanguageCode;
+  rightToLeft: boolean;
 }
 export interface ShownTable {
   heading: string[];

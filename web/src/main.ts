@@ -80,6 +80,7 @@ class App {
     this.core = core;
     this.rules = core.Rules();
     this.language = core.LanguageCode();
+    document.documentElement.lang = this.language;
     document.body.style.fontFamily = FontFaces(this.rules.fontFaces); // every window's face
     // The page's one main region: its heading, the windows, and the live region.
     const landmark = document.createElement("main");
@@ -93,6 +94,7 @@ class App {
 
     this.surfaceSize = [core.SurfaceWidth(), core.SurfaceHeight()];
     this.screens = core.Screens();
+    document.documentElement.dir = this.screens[0]!.rightToLeft ? "rtl" : "ltr";
     this.Build(0); // the main window
     const surface = this.stage.querySelector<HTMLElement>(".surface")!; // the main picture
     this.pictureText = document.getElementById(surface.getAttribute("aria-describedby")!)!;
@@ -308,6 +310,7 @@ class App {
     this.language = this.core.LanguageCode();
     document.documentElement.lang = this.language;
     this.screens = this.core.Screens();
+    document.documentElement.dir = this.screens[0]!.rightToLeft ? "rtl" : "ltr";
     this.views.forEach((view, i) => Describe(view, this.screens[i]));
     try {
       localStorage.setItem(kLanguageKey, this.language);

@@ -40,6 +40,9 @@ export class PlotCanvas {
     c.width = Math.round(drawing.width * ratio);
     c.height = Math.round(drawing.height * ratio);
     const g = c.getContext("2d")!;
+    // A plot is drawn as it is in every language: its texts stand where the drawing puts them,
+    // not turned over by a right-to-left page.
+    g.direction = "ltr";
     g.setTransform(c.width / drawing.width, 0, 0, c.height / drawing.height, 0, 0);
     g.fillStyle = Css(drawing.background);
     g.fillRect(0, 0, drawing.width, drawing.height);

@@ -263,9 +263,19 @@ export function BuildWindow(
 export function Describe(view: WindowView, screen: PageScreen): void {
   view.screen = screen;
   view.shown.clear();
+  // The window's language and direction: a right-to-left language's layout comes mirrored
+  // from the core, and its texts run right to left.
+  view.element.lang = screen.language;
+  view.element.dir = screen.rightToLeft ? "rtl" : "ltr";
   for (const c of screen.controls) {
     const e = view.made.get(c.name);
     if (e === undefined) continue;
+    const holder = c.within === null ? undefined : screen.controls.find((h) => h.name === c.within);
+    const inset = holder?.borderPixels ?? 0;
+    const at = view.placed.get(c.name);
+    if (at !== undefined && c.kind !== "TabPage") {
+      Place(at, [c.left - inset, c.top - inset, c.width, c.height]);
+    }
     if (c.captionRole !== null || c.gas >= 0) {
       if (c.kind === "CheckBox") e.nextElementSibling!.textContent = c.caption;
       else if (c.kind === "Frame") e.firstElementChild!.textContent = c.caption;

@@ -134,7 +134,7 @@ const kScreens = [
 ];
 
 describe("axe-core", () => {
-  for (const lang of ["sv", "en"]) {
+  for (const lang of ["sv", "en", "fi", "ar"]) {
     test(`finds no fault on any screen (${lang})`, async (t) => {
       const { page, context, complaints } = await Open(
         held.browser,

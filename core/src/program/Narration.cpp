@@ -36,8 +36,8 @@ std::string Narration::PictureDescription(const PictureFacts& facts) const {
     const Msg clock = facts.trajectoryShown ? Msg::TrajectoryShown
                       : facts.clockRunning  ? Msg::ClockGoing
                                             : Msg::ClockPaused;
-    return Format(
-        Msg::PictureRun, language_,
+    return FormatCount(
+        Msg::PictureRun, language_, static_cast<unsigned long>(originalInFlask_),
         {facts.gas, WholeText(originalInFlask_), WholeText(originalCount_),
          std::string(Text(facts.inverted ? Msg::FlaskInverted : Msg::FlaskUpright, language_)),
          facts.time, std::string(Text(clock, language_))});

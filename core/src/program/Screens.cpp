@@ -432,9 +432,19 @@ constexpr std::array<Accessible, 7> kCompareAccessible = {{
     {"BildB", {}, Msg::ComparePictureB, std::nullopt},
 }};
 
-// "Om Vindeka", client area 6300 x 4800 twips (420 x 320 px): its heading, the text with the
-// keys, the languages by their own names, and "OK", which has the focus. Keyboard order: the
-// languages, "OK".
+// The languages' buttons in "Om Vindeka" stand three to a row; each row after the first makes
+// the box this much taller (twips).
+constexpr int kLanguagesPerRow = 3;
+constexpr int kLanguageRowTwips = 540;
+int AboutExtraTwips() {
+    const int rows =
+        (static_cast<int>(kLanguages.size()) + kLanguagesPerRow - 1) / kLanguagesPerRow;
+    return (rows - 1) * kLanguageRowTwips;
+}
+
+// "Om Vindeka", client area 6300 x 4800 twips (420 x 320 px) with one row of languages: its
+// heading, the text with the keys, the languages by their own names, and "OK", which has the
+// focus. Keyboard order: the languages, "OK".
 std::vector<Control> AboutControls() {
     std::vector<Control> controls = {
         {.name = "OmVindekaRubrik",
@@ -447,22 +457,23 @@ std::vector<Control> AboutControls() {
          .caption = Msg::LanguageCaption,
          .box = {240, 3630, 1140, 390}},
     };
-    int left = 1440;
     int tab = 1;
     for (const AboutContent::Choice& choice : About(Language::Swedish).languages) {
-        controls.push_back({.name = choice.control,
-                            .kind = K::Button,
-                            .box = {left, 3570, 1350, 450},
-                            .bold = false,
-                            .alignment = A::Centre,
-                            .tabIndex = tab++,
-                            .language = LanguageCode(choice.language)});
-        left += 1440;
+        const int place = tab - 1;
+        controls.push_back(
+            {.name = choice.control,
+             .kind = K::Button,
+             .box = {1440 + (place % kLanguagesPerRow) * 1440,
+                     3570 + (place / kLanguagesPerRow) * kLanguageRowTwips, 1350, 450},
+             .bold = false,
+             .alignment = A::Centre,
+             .tabIndex = tab++,
+             .language = LanguageCode(choice.language)});
     }
     controls.push_back({.name = "OK",
                         .kind = K::Button,
                         .caption = Msg::OkButton,
-                        .box = {4560, 4200, 1500, 450},
+                        .box = {4560, 4200 + AboutExtraTwips(), 1500, 450},
                         .bold = false,
                         .alignment = A::Centre,
                         .tabIndex = tab});
@@ -492,7 +503,7 @@ const Screen& AboutScreen() {
     static const std::vector<Control> controls = AboutControls();
     static const Screen screen{"OmVindeka",
                                Msg::AboutTitle,
-                               {1500, 2250, 6300, 4800},
+                               {1500, 2250, 6300, 4800 + AboutExtraTwips()},
                                0xF0F0F0,
                                k975pt,
                                false,
@@ -526,8 +537,9 @@ const Screen* FindScreen(std::string_view name) {
     return nullptr;
 }
 
-PixelBox PlacedPixels(const Screen& screen, const Control& control, int width, int height) {
-    const TwipsBox box = PlacedBox(screen, control, width, height);
+PixelBox PlacedPixels(const Screen& screen, const Control& control, int width, int height,
+                      bool mirrored) {
+    const TwipsBox box = PlacedBox(screen, control, width, height, mirrored);
     const int line = control.kind == ControlKind::Line ? 1 : 0;
     return {Pixels(box.left), Pixels(box.top), Pixels(box.width) + line, Pixels(box.height) + line};
 }
@@ -579,7 +591,8 @@ const Control* HolderOf(const Screen& screen, const Control& control) {
     return control.within.empty() ? nullptr : FindControl(screen, control.within);
 }
 
-TwipsBox FollowedBox(const Screen& screen, const Control& control, int width, int height) {
+TwipsBox FollowedBox(const Screen& screen, const Control& control, int width, int height,
+                     bool mirrored) {
     const int wider = width - screen.box.width;
     const int taller = height - screen.box.height;
     TwipsBox box = control.box;
@@ -592,13 +605,17 @@ TwipsBox FollowedBox(const Screen& screen, const Control& control, int width, in
     if ((control.follows & kFollowsBottom) != 0) {
         box.top += taller;
     }
+    if (mirrored) {
+        box.left = width - box.left - box.width;
+    }
     return box;
 }
 
-TwipsBox PlacedBox(const Screen& screen, const Control& control, int width, int height) {
-    TwipsBox box = FollowedBox(screen, control, width, height);
+TwipsBox PlacedBox(const Screen& screen, const Control& control, int width, int height,
+                   bool mirrored) {
+    TwipsBox box = FollowedBox(screen, control, width, height, mirrored);
     if (const Control* holder = HolderOf(screen, control)) {
-        const TwipsBox within = FollowedBox(screen, *holder, width, height);
+        const TwipsBox within = FollowedBox(screen, *holder, width, height, mirrored);
         box.left -= within.left;
         box.top -= within.top;
     }

@@ -65,15 +65,16 @@ std::string SeriesTubeText(const ApparatusInput& apparatus, std::string_view sep
 }
 
 std::string SeriesRunningText(int total, int workers, Language language) {
-    return Format(Msg::SeriesRunning, language,
-                  {WholeText(total), WholeText(std::min(workers, total))});
+    return FormatCount(Msg::SeriesRunning, language, static_cast<unsigned long>(total),
+                       {WholeText(total), WholeText(std::min(workers, total))});
 }
 
 std::string SeriesEndedText(int done, int total, bool cancelled, Language language) {
     if (cancelled) {
         return Format(Msg::SeriesCancelled, language, {WholeText(done), WholeText(total)});
     }
-    return Format(Msg::SeriesDone, language, {WholeText(total)});
+    return FormatCount(Msg::SeriesDone, language, static_cast<unsigned long>(total),
+                       {WholeText(total)});
 }
 
 std::string SeriesResultHeading(const SeriesPlan& plan, int done, bool cancelled,

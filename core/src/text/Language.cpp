@@ -1,10 +1,14 @@
 #include "vindeka/text/Language.h"
 
+#include <cstddef>
+
+#include "LanguageTable.h"
+
 namespace vindeka {
 
 namespace {
 
-// The tag's primary language in lower case ASCII: the letters before "-", "_", "." or "@".
+// The tag's primary language: the letters before "-", "_", "." or "@".
 std::string_view PrimarySubtag(std::string_view tag) {
     const std::size_t end = tag.find_first_of("-_.@");
     return tag.substr(0, end);
@@ -26,29 +30,39 @@ bool EqualsFolded(std::string_view text, std::string_view lower) {
 
 } // namespace
 
+std::string_view LanguageCode(Language language) {
+    return LanguageOf(language).code;
+}
+
+std::string_view LanguageName(Language language) {
+    return LanguageOf(language).name;
+}
+
+bool RightToLeft(Language language) {
+    return LanguageOf(language).rightToLeft;
+}
+
+std::string_view DecimalSeparator(Language language) {
+    return LanguageOf(language).separator;
+}
+
+std::string_view LanguageControl(Language language) {
+    return LanguageOf(language).control;
+}
+
 std::optional<Language> LanguageOfTag(std::string_view tag) {
     const std::string_view primary = PrimarySubtag(tag);
-    if (EqualsFolded(primary, "en")) {
-        return Language::English;
-    }
-    if (EqualsFolded(primary, "sv")) {
-        return Language::Swedish;
+    for (const Language language : kLanguages) {
+        if (!primary.empty() && EqualsFolded(primary, LanguageCode(language))) {
+            return language;
+        }
     }
     return std::nullopt;
 }
 
-std::string_view LanguageCode(Language language) {
-    return language == Language::English ? "en" : "sv";
-}
-
-std::string_view DecimalSeparator(Language language) {
-    return language == Language::English ? "." : ",";
-}
-
 Language FirstLanguage(std::string_view tags) {
     const std::size_t end = tags.find_first_of(":,");
-    const std::string_view first = tags.substr(0, end);
-    return LanguageOfTag(first) == Language::English ? Language::English : Language::Swedish;
+    return LanguageOfTag(tags.substr(0, end)).value_or(Language::Swedish);
 }
 
 Language LanguageFromEnvironment(const std::function<const char*(const char*)>& variable) {
@@ -62,17 +76,21 @@ Language LanguageFromEnvironment(const std::function<const char*(const char*)>& 
 }
 
 std::optional<Language> LanguageFromCode(std::string_view code) {
-    if (code == "sv") {
-        return Language::Swedish;
-    }
-    if (code == "en") {
-        return Language::English;
+    for (const Language language : kLanguages) {
+        if (code == LanguageCode(language)) {
+            return language;
+        }
     }
     return std::nullopt;
 }
 
 Language PageLanguage(std::string_view code, std::string_view browserTags) {
     return LanguageFromCode(code).value_or(FirstLanguage(browserTags));
+}
+
+std::string_view StartSeparator(Language language, std::string_view regionalSeparator) {
+    const bool readable = regionalSeparator == "," || regionalSeparator == ".";
+    return readable ? regionalSeparator : DecimalSeparator(language);
 }
 
 } // namespace vindeka

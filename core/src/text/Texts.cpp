@@ -3,88 +3,155 @@
 #include <array>
 #include <cstddef>
 
+#include "LanguageTable.h"
 #include "vindeka/model/GasTable.h"
 #include "vindeka/program/Version.h"
+#include "vindeka/text/PluralRule.h"
 
 namespace vindeka {
 
 namespace {
 
-// The Swedish texts, the program's own, named by role; made from po/vindeka.pot.
+// The Swedish texts, the program's own, named by role, with the plural of a message with a
+// count; made from po/vindeka.pot.
 struct SourceRow {
     Msg msg;
     std::string_view name;
     std::string_view text;
+    std::string_view plural;
 };
 constexpr SourceRow kSwedish[] = {
-#include "SwedishTexts.inc"
+#include "SourceTexts.inc"
 };
 
-// The English texts with the Swedish they translate; made from po/en.po.
+// The translations with the Swedish they translate, each with its plural forms (one for a
+// message without a count); made from po/*.po.
+constexpr std::size_t kMostForms = 6;
+using Forms = std::array<std::string_view, kMostForms>;
 struct TranslationRow {
+    int language;
     Msg msg;
     std::string_view source;
-    std::string_view text;
+    std::string_view sourcePlural;
+    Forms forms;
 };
-constexpr TranslationRow kEnglish[] = {
-#include "EnglishTexts.inc"
+constexpr TranslationRow kTranslated[] = {
+#include "TranslatedTexts.inc"
 };
 
 constexpr auto kMessages = static_cast<std::size_t>(kMessageCount);
-using Table = std::array<std::string_view, kMessages>;
+using Table = std::array<Forms, kMessages>;
 
-// The Swedish texts and the names by message number; every message has both (checked when
-// the tables are made, at compile time, so a message missing from the template stops the
-// build).
-constexpr std::array<Table, 2> MakeSourceTables() {
-    std::array<Table, 2> tables{};
+// Every language's texts by message number, Swedish's first; each message's forms, the
+// Swedish singular and plural. Every message has its Swedish and its name (checked at compile
+// time, so a message missing from the template stops the build). A translation of a Swedish
+// text that has changed since is left out, as gettext leaves out a translation whose source
+// it no longer finds.
+struct Catalogue {
+    std::array<Table, kLanguages.size()> texts{};
+    std::array<std::string_view, kMessages> names{};
+};
+constexpr Catalogue MakeCatalogue() {
+    Catalogue c;
     for (const SourceRow& row : kSwedish) {
-        tables[0][static_cast<std::size_t>(row.msg)] = row.text;
-        tables[1][static_cast<std::size_t>(row.msg)] = row.name;
+        const auto i = static_cast<std::size_t>(row.msg);
+        c.texts[0][i] = {row.text, row.plural};
+        c.names[i] = row.name;
     }
-    for (const std::string_view name : tables[1]) {
+    for (const std::string_view name : c.names) {
         if (name.empty()) {
             throw "a message has no Swedish text";
         }
     }
-    return tables;
-}
-constexpr std::array<Table, 2> kSource = MakeSourceTables();
-
-// The English texts by message number. A translation of a Swedish text that has changed
-// since is left out, as gettext leaves out a translation whose source it no longer finds.
-constexpr Table MakeEnglishTable() {
-    Table table{};
-    for (const TranslationRow& row : kEnglish) {
+    for (const TranslationRow& row : kTranslated) {
         const auto i = static_cast<std::size_t>(row.msg);
-        if (row.source == kSource[0][i]) {
-            table[i] = row.text;
+        if (row.source == c.texts[0][i][0] && row.sourcePlural == c.texts[0][i][1]) {
+            c.texts.at(static_cast<std::size_t>(row.language))[i] = row.forms;
         }
     }
-    return table;
+    return c;
 }
-constexpr Table kEnglishTexts = MakeEnglishTable();
+constexpr Catalogue kCatalogue = MakeCatalogue();
 
 constexpr std::array<Msg, kGasCount> kGasMessages = {Msg::GasArgon,         Msg::GasHelium,
                                                      Msg::GasCarbonDioxide, Msg::GasNitrogen,
                                                      Msg::GasOxygen,        Msg::GasHydrogen};
 
+const Forms& FormsOf(Msg msg, Language language) {
+    return kCatalogue.texts.at(static_cast<std::size_t>(language))
+        .at(static_cast<std::size_t>(msg));
+}
+
+// The form of a message for a count by the language's plural rule; the first when the rule
+// gives none of the language's forms.
+std::size_t FormFor(Language language, unsigned long count) {
+    const LanguageRow& row = LanguageOf(language);
+    const std::optional<unsigned long> form = PluralForm(row.plural, count);
+    return form && *form < static_cast<unsigned long>(row.pluralForms) ? *form : 0;
+}
+
+std::string Filled(std::string_view text, std::initializer_list<std::string_view> values) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // "{n}" with n from 1 to 9 is a place; anything else is copied as it stands.
+        if (text[i] == '{' && i + 2 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9' &&
+            text[i + 2] == '}') {
+            const auto n = static_cast<std::size_t>(text[i + 1] - '1');
+            if (n < values.size()) {
+                out += *(values.begin() + static_cast<std::ptrdiff_t>(n));
+                i += 2;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
 } // namespace
 
 std::optional<std::string_view> Translation(Msg msg, Language language) {
-    const std::size_t i = static_cast<std::size_t>(msg);
-    const std::string_view text =
-        language == Language::English ? kEnglishTexts.at(i) : kSource[0].at(i);
+    return TranslationForm(msg, language, 0);
+}
+
+std::optional<std::string_view> TranslationForm(Msg msg, Language language, int form) {
+    if (form < 0 || form >= PluralFormCount(language)) {
+        return std::nullopt;
+    }
+    const std::string_view text = FormsOf(msg, language).at(static_cast<std::size_t>(form));
     return text.empty() ? std::nullopt : std::optional<std::string_view>(text);
+}
+
+bool HasPlural(Msg msg) {
+    return !FormsOf(msg, Language::Swedish)[1].empty();
+}
+
+int PluralFormCount(Language language) {
+    return LanguageOf(language).pluralForms;
+}
+
+std::size_t PluralFormOf(Language language, unsigned long count) {
+    return FormFor(language, count);
 }
 
 std::string_view Text(Msg msg, Language language) {
     // A message not (or no longer) translated shows in Swedish, as gettext does.
-    return Translation(msg, language).value_or(kSource[0].at(static_cast<std::size_t>(msg)));
+    return Translation(msg, language).value_or(FormsOf(msg, Language::Swedish)[0]);
+}
+
+std::string_view CountText(Msg msg, Language language, unsigned long count) {
+    if (!HasPlural(msg)) {
+        return Text(msg, language);
+    }
+    if (Translation(msg, language)) {
+        return FormsOf(msg, language).at(FormFor(language, count));
+    }
+    return FormsOf(msg, Language::Swedish).at(FormFor(Language::Swedish, count));
 }
 
 std::string_view MsgName(Msg msg) {
-    return kSource[1].at(static_cast<std::size_t>(msg));
+    return kCatalogue.names.at(static_cast<std::size_t>(msg));
 }
 
 std::string_view GasName(int gas, Language language) {
@@ -109,7 +176,7 @@ std::string Folded(std::string_view text) {
 std::optional<int> GasByName(std::string_view name) {
     const std::string wanted = Folded(name);
     for (int gas = 0; gas < kGasCount; ++gas) {
-        for (const Language language : {Language::Swedish, Language::English}) {
+        for (const Language language : kLanguages) {
             if (Folded(GasName(gas, language)) == wanted) {
                 return gas;
             }
@@ -117,6 +184,19 @@ std::optional<int> GasByName(std::string_view name) {
     }
     return std::nullopt;
 }
+
+namespace {
+
+// Every language the program speaks, each by its own name.
+std::vector<AboutContent::Choice> Choices() {
+    std::vector<AboutContent::Choice> choices;
+    for (const Language language : kLanguages) {
+        choices.push_back({LanguageControl(language), language, LanguageName(language)});
+    }
+    return choices;
+}
+
+} // namespace
 
 AboutContent About(Language language) {
     return {Format(Msg::AboutHeading, language, {kVersion}),
@@ -127,28 +207,16 @@ AboutContent About(Language language) {
              {"Esc", Text(Msg::AboutKeyEsc, language)},
              {"Tab", Text(Msg::AboutKeyTab, language)}},
             Text(Msg::LanguageCaption, language),
-            {{"Sprak-sv", Language::Swedish, Text(Msg::SwedishLanguage, language)},
-             {"Sprak-en", Language::English, Text(Msg::EnglishLanguage, language)}}};
+            Choices()};
 }
 
 std::string Format(Msg msg, Language language, std::initializer_list<std::string_view> values) {
-    const std::string_view text = Text(msg, language);
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        // "{n}" with n from 1 to 9 is a place; anything else is copied as it stands.
-        if (text[i] == '{' && i + 2 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9' &&
-            text[i + 2] == '}') {
-            const auto n = static_cast<std::size_t>(text[i + 1] - '1');
-            if (n < values.size()) {
-                out += *(values.begin() + static_cast<std::ptrdiff_t>(n));
-                i += 2;
-                continue;
-            }
-        }
-        out += text[i];
-    }
-    return out;
+    return Filled(Text(msg, language), values);
+}
+
+std::string FormatCount(Msg msg, Language language, unsigned long count,
+                        std::initializer_list<std::string_view> values) {
+    return Filled(CountText(msg, language, count), values);
 }
 
 } // namespace vindeka

@@ -75,6 +75,18 @@ function Watch() {
 
 // Functions run in the page.
 const InPage = {
+  // The document's direction and language, the main window's, and whether the window's layout
+  // is mirrored (its buttons left of the picture, which stands left of them in the tables).
+  direction: () => {
+    const box = (id) => document.getElementById(id).getBoundingClientRect();
+    return [
+      document.documentElement.dir,
+      document.documentElement.lang,
+      document.getElementById("frmMain").dir,
+      document.getElementById("frmMain").lang,
+      box("cmdRita").left < box("Bild").left,
+    ].join(" ");
+  },
   value: (selector) => document.querySelector(selector).value,
   text: (selector) => document.querySelector(selector).textContent,
   attribute: ([selector, name]) => document.querySelector(selector).getAttribute(name),
@@ -342,7 +354,7 @@ const Helium = (weight) => ({
   },
 });
 
-const kRefusal = {
+const Refusal = (message) => ({
   name: "a bad number in Indata is refused in the message box and nothing changes",
   run: async (page) => {
     const nt = await Value(page, "#NT");
@@ -351,11 +363,7 @@ const kRefusal = {
     await page.fill("#Text1", "abc");
     await page.click("#OK");
     await WaitFor(
-      async () =>
-        assert.equal(
-          await Text(page, "#MeddelandeText"),
-          "”abc” i fältet för E-kolvens volym kan inte läsas som ett tal.\nSkriv ett tal med decimalkomma, till exempel 0,5.",
-        ),
+      async () => assert.equal(await Text(page, "#MeddelandeText"), message),
       "no refusal",
     );
     await page.click("#Meddelande button");
@@ -370,6 +378,20 @@ const kRefusal = {
       assert.equal(await Value(page, "#NT"), nt);
     }, "Esc did not bring back the main window as it was");
   },
+});
+const kRefusal = Refusal(
+  "”abc” i fältet för E-kolvens volym kan inte läsas som ett tal.\nSkriv ett tal med decimalkomma, till exempel 0,5.",
+);
+
+// Arabic runs right to left: the document and each window say so, and the window's layout is
+// mirrored (the picture itself is not).
+const kRightToLeft = {
+  name: "Arabic: dir and lang on the document and the window, and the layout mirrored",
+  run: async (page) =>
+    WaitFor(
+      async () => assert.equal(await page.evaluate(InPage.direction), "rtl ar rtl ar true"),
+      "the page is not laid out right to left",
+    ),
 };
 
 // Opens "Kör serie …" from the diagram.
@@ -539,6 +561,19 @@ const kSessions = [
         ],
       },
       { query: "?seed=3", checks: [Helium("-0,4971798"), kRefusal] },
+      {
+        query: "?seed=3&lang=ar",
+        checks: [
+          Opened("انتشار غاز من دورق مخروطي", " ابدأ"),
+          kRightToLeft,
+          kStarta,
+          Helium("-0,4971798"),
+          Refusal(
+            "لا يمكن قراءة «abc» في حقل حجم الدورق عددًا.\nاكتب عددًا بـفاصلة عشرية، مثلًا 0,5.",
+          ),
+          Screenshot("ar"),
+        ],
+      },
     ],
   },
   {

@@ -171,11 +171,15 @@ std::string_view ControlOf(SeriesField field);
 const Control* HolderOf(const Screen& screen, const Control& control);
 
 // A control's box in its window's client area once the window is `width` x `height` twips,
-// as the control follows the window's size.
-TwipsBox FollowedBox(const Screen& screen, const Control& control, int width, int height);
+// as the control follows the window's size. `mirrored`: for a language written right to
+// left, the window's layout turned over left to right (left becomes width - left - the box's
+// width); what a control draws inside its box stays as it is.
+TwipsBox FollowedBox(const Screen& screen, const Control& control, int width, int height,
+                     bool mirrored = false);
 // The same box as it is placed within its holder: from the corner of the frame, tabs or page
 // that holds it, or of the window.
-TwipsBox PlacedBox(const Screen& screen, const Control& control, int width, int height);
+TwipsBox PlacedBox(const Screen& screen, const Control& control, int width, int height,
+                   bool mirrored = false);
 
 // "Om Vindeka": its heading, what the program shows and its keys, the languages to choose
 // from, and "OK". The message box that says why an entry was refused, over the window of the
@@ -195,7 +199,8 @@ constexpr int Pixels(int twips) {
 // A control's box in pixels as it is placed within its holder, once the window is `width` x
 // `height` twips. A line's box holds both its end points, so it is a pixel wider and taller
 // than the distance between them.
-PixelBox PlacedPixels(const Screen& screen, const Control& control, int width, int height);
+PixelBox PlacedPixels(const Screen& screen, const Control& control, int width, int height,
+                      bool mirrored = false);
 
 // A control of a screen by its name; none when the screen has no such control.
 const Control* FindControl(const Screen& screen, std::string_view name);

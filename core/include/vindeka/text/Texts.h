@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -47,8 +48,6 @@ enum class Msg {
     AboutKeyEsc,
     AboutKeyTab,
     LanguageCaption, // before the choice of language
-    SwedishLanguage, // each language by its own name
-    EnglishLanguage,
     // What a screen reader is told: the picture's name and description, the outputs'
     // descriptions, and what is announced as it happens.
     PictureName,
@@ -225,14 +224,30 @@ struct AboutContent {
 AboutContent About(Language language);
 
 // A message's text in a language, or nothing when the language's catalogue lacks it (or
-// translates a Swedish text that has since changed).
+// translates a Swedish text that has since changed). Of a message with a count, its first
+// plural form.
 std::optional<std::string_view> Translation(Msg msg, Language language);
+// One plural form of a message in a language (0 .. PluralFormCount - 1), or nothing as above.
+std::optional<std::string_view> TranslationForm(Msg msg, Language language, int form);
+// Whether a message has a count, and so a text for each plural form.
+bool HasPlural(Msg msg);
+// How many plural forms a language has (its catalogue's nplurals).
+int PluralFormCount(Language language);
+// The plural form a count takes in a language, by its catalogue's plural expression.
+std::size_t PluralFormOf(Language language, unsigned long count);
 
 // The text of a message in a language; in Swedish when the language lacks it.
 std::string_view Text(Msg msg, Language language);
 
+// The text of a message with a count in the plural form the count takes; in Swedish when
+// the language lacks it. A message without a count gives its one text.
+std::string_view CountText(Msg msg, Language language, unsigned long count);
+
 // The text with its places {1}, {2}, ... filled in by the given texts, in order.
 std::string Format(Msg msg, Language language, std::initializer_list<std::string_view> values);
+// As Format, in the plural form `count` takes.
+std::string FormatCount(Msg msg, Language language, unsigned long count,
+                        std::initializer_list<std::string_view> values);
 
 // A gas's name as the windows show it, by gas index (0 .. 5).
 std::string_view GasName(int gas, Language language);
