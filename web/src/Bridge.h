@@ -281,12 +281,18 @@ template <class S> struct Wire<S, std::void_t<decltype(Shape<S>::kName)>> {
 
 // A TypeScript type of a fixed set of names, one string literal each, declared by its first
 // use: `export type name = "first" | ...;`.
-template <class Names> std::string Union(const char* name, const Names& names) {
+// `pattern`, when given, is one more member: a template literal type such as `Sprak-${string}`,
+// for names the build makes one of for each file it finds.
+template <class Names>
+std::string Union(const char* name, const Names& names, std::string_view pattern = {}) {
     Declarations& d = Declared();
     if (kDeclare && d.declared.insert(name).second) {
         std::string text = "export type " + std::string(name) + " =";
         for (const auto& each : names) {
             text += "\n  | \"" + std::string(each) + "\"";
+        }
+        if (!pattern.empty()) {
+            text += "\n  | " + std::string(pattern);
         }
         d.text += text + ";\n";
     }

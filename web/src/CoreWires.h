@@ -112,7 +112,22 @@ struct ControlNames {
     }
     static std::string_view NameOf(ControlName name) { return name.text; }
 };
-template <> struct Wire<ControlName> : NamedWire<ControlNames> {};
+// The About box has a button for each language the build found ("Sprak-fi"): they are declared
+// as one pattern, so that a new language's file changes no declaration of the page's; each name
+// is still checked against the tables as it crosses.
+template <> struct Wire<ControlName> : NamedWire<ControlNames> {
+    static constexpr std::string_view kLanguageButtons = "Sprak-";
+    static std::string Ts() {
+        std::vector<std::string_view> names;
+        for (const ControlName& known : ControlNames::All()) {
+            if (!known.text.starts_with(kLanguageButtons)) {
+                names.push_back(known.text);
+            }
+        }
+        return Union(ControlNames::kType, names,
+                     "`" + std::string(kLanguageButtons) + "${string}`");
+    }
+};
 
 struct ScreenNames {
     using Value = ScreenName;

@@ -172,9 +172,9 @@ constexpr std::array<Accessible, 4> kIndataAccessible = {{
 
 // The diagram, client area 9300 x 9720 twips (620 x 648 px), in the regular face: the runs'
 // page and the series' page under their tabs, each a plot over its table and the text that
-// reads them, and below them two rows: the buttons, then "Jämför gaser …" with the status of
-// a copy or a save. Where the window is resized, the tabs, pages and plots take the change; the
-// tables, texts and buttons keep to the foot.
+// reads them, and below them two rows of buttons: those of the table, then the series' and the
+// comparison's with the status of a copy or a save. Where the window is resized, the tabs,
+// pages and plots take the change; the tables, texts and buttons keep to the foot.
 // Keyboard order: the tabs, the tables, the buttons.
 constexpr int kFills = kFollowsWidth | kFollowsHeight;
 constexpr int kFoot = kFollowsWidth | kFollowsBottom;
@@ -272,7 +272,7 @@ constexpr std::array<Control, 16> kDiagramControls = {{
     {.name = "KorSerieKnapp",
      .kind = K::Button,
      .caption = Msg::SeriesButton,
-     .box = {4410, 8790, 1800, 390},
+     .box = {90, 9240, 1800, 390},
      .bold = false,
      .alignment = A::Centre,
      .tabIndex = 7,
@@ -281,7 +281,7 @@ constexpr std::array<Control, 16> kDiagramControls = {{
     {.name = "JamforKnapp",
      .kind = K::Button,
      .caption = Msg::CompareButton,
-     .box = {90, 9240, 1800, 390},
+     .box = {1980, 9240, 1800, 390},
      .bold = false,
      .alignment = A::Centre,
      .tabIndex = 8,
@@ -289,7 +289,7 @@ constexpr std::array<Control, 16> kDiagramControls = {{
      .tip = Msg::CompareTip},
     {.name = "Status",
      .kind = K::Label,
-     .box = {1980, 9285, 7230, 300},
+     .box = {3870, 9285, 5340, 300},
      .bold = false,
      .follows = kFoot,
      .live = true},
