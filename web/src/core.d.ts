@@ -270,11 +270,8 @@ export type ControlName =
   | "OmVindekaRubrik"
   | "OmVindekaText"
   | "SprakRubrik"
-  | "Sprak-sv"
-  | "Sprak-en"
-  | "Sprak-ar"
-  | "Sprak-fi"
-  | "MeddelandeText";
+  | "MeddelandeText"
+  | `Sprak-${string}`;
 export type ControlKind =
   | "Button"
   | "Label"
