@@ -190,6 +190,7 @@ namespace {
 // Every language the program speaks, each by its own name.
 std::vector<AboutContent::Choice> Choices() {
     std::vector<AboutContent::Choice> choices;
+    choices.reserve(kLanguages.size());
     for (const Language language : kLanguages) {
         choices.push_back({LanguageControl(language), language, LanguageName(language)});
     }
