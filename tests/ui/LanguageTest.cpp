@@ -153,6 +153,16 @@ CaptionLayout LayOut(const Screen& screen, const Control& c, const QString& capt
             (used.height() + metrics.leading()) / metrics.lineSpacing()};
 }
 
+// The text of "Om Vindeka" (what the program shows and its keys, one a line) fits its box in
+// every language with the real fonts: a longer translation or a new key must not cut off the
+// last lines.
+TEST_P(EveryLanguage, TheAboutBoxsTextFitsItsBox) {
+    const auto* text = qobject_cast<QLabel*>(window->Control("OmVindeka", "OmVindekaText"));
+    ASSERT_NE(text, nullptr);
+    const Control& c = *FindControl(AboutScreen(), "OmVindekaText");
+    EXPECT_TRUE(LayOut(AboutScreen(), c, text->text()).fits) << text->text().toStdString();
+}
+
 // The glyphs the real fonts, with Qt's fallbacks, draw a caption with: none may be missing
 // (glyph 0, drawn as a box).
 int MissingGlyphs(const QFont& font, const QString& caption) {

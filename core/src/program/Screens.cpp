@@ -442,20 +442,20 @@ int AboutExtraTwips() {
     return (rows - 1) * kLanguageRowTwips;
 }
 
-// "Om Vindeka", client area 6300 x 4800 twips (420 x 320 px) with one row of languages: its
-// heading, the text with the keys, the languages by their own names, and "OK", which has the
-// focus. Keyboard order: the languages, "OK".
+// "Om Vindeka", client area 6300 x 5550 twips (420 x 370 px) with one row of languages: its
+// heading, the text with the keys (room for 15 lines, as Finnish needs), the languages by their
+// own names, and "OK", which has the focus. Keyboard order: the languages, "OK".
 std::vector<Control> AboutControls() {
     std::vector<Control> controls = {
         {.name = "OmVindekaRubrik",
          .kind = K::Label,
          .box = {240, 180, 5820, 390},
          .fontPixels = k12pt},
-        {.name = "OmVindekaText", .kind = K::Label, .box = {240, 630, 5820, 2880}, .bold = false},
+        {.name = "OmVindekaText", .kind = K::Label, .box = {240, 630, 5820, 3630}, .bold = false},
         {.name = "SprakRubrik",
          .kind = K::Label,
          .caption = Msg::LanguageCaption,
-         .box = {240, 3630, 1140, 390}},
+         .box = {240, 4380, 1140, 390}},
     };
     int tab = 1;
     for (const AboutContent::Choice& choice : About(Language::Swedish).languages) {
@@ -464,7 +464,7 @@ std::vector<Control> AboutControls() {
             {.name = choice.control,
              .kind = K::Button,
              .box = {1440 + (place % kLanguagesPerRow) * 1440,
-                     3570 + (place / kLanguagesPerRow) * kLanguageRowTwips, 1350, 450},
+                     4320 + (place / kLanguagesPerRow) * kLanguageRowTwips, 1350, 450},
              .bold = false,
              .alignment = A::Centre,
              .tabIndex = tab++,
@@ -473,7 +473,7 @@ std::vector<Control> AboutControls() {
     controls.push_back({.name = "OK",
                         .kind = K::Button,
                         .caption = Msg::OkButton,
-                        .box = {4560, 4200 + AboutExtraTwips(), 1500, 450},
+                        .box = {4560, 4950 + AboutExtraTwips(), 1500, 450},
                         .bold = false,
                         .alignment = A::Centre,
                         .tabIndex = tab});
@@ -503,7 +503,7 @@ const Screen& AboutScreen() {
     static const std::vector<Control> controls = AboutControls();
     static const Screen screen{"OmVindeka",
                                Msg::AboutTitle,
-                               {1500, 2250, 6300, 4800 + AboutExtraTwips()},
+                               {1500, 2250, 6300, 5550 + AboutExtraTwips()},
                                0xF0F0F0,
                                k975pt,
                                false,
