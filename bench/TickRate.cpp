@@ -1,5 +1,6 @@
 // Ticks per second of the real main window with its clock running, beside an empty 1 ms
-// precise timer measured in the same run, then with the run paused ("Paus"), and again with
+// precise timer measured in the same run, then running with its picture no longer painted
+// (the floor under the running window's share), with the run paused ("Paus"), and again with
 // the diagram open beside it showing six earlier runs. For each it also measures the processor time
 // of this program and of the X server, from /proc, as a share of one core, the longest time between
 // two wakes, how much this program wrote to the X server, and whether other clients were connected
@@ -224,6 +225,14 @@ int main(int argc, char** argv) {
     window.cmdRita_Click();
     const Measured windowRun = Run(window.Timer1(), ticks, milliseconds, serverPid, painted);
 
+    // The same with the picture no longer painted: the ticks, the texts and the picture's
+    // pixels as before, but nothing of it handed to the toolkit or the X server. This is the
+    // floor under the running window's share that no way of painting the picture goes below.
+    window.cmdRita_Click();
+    window.Surface()->setUpdatesEnabled(false);
+    const Measured unpaintedRun = Run(window.Timer1(), ticks, milliseconds, serverPid, painted);
+    window.Surface()->setUpdatesEnabled(true);
+
     // A new run, going for a second, then paused.
     window.cmdRita_Click();
     RunEventLoop(1000);
@@ -243,6 +252,8 @@ int main(int argc, char** argv) {
     std::printf("main window running:        %.0f ticks/s (ratio %.3f), Bild painted %.0f/s\n",
                 windowRun.ticksPerSecond, windowRun.ticksPerSecond / emptyRun.ticksPerSecond,
                 windowRun.paintsPerSecond);
+    std::printf("running, picture unpainted: %.0f ticks/s, Bild painted %.0f/s\n",
+                unpaintedRun.ticksPerSecond, unpaintedRun.paintsPerSecond);
     std::printf("paused:                     %.0f ticks/s, Bild painted %.0f/s\n",
                 pausedRun.ticksPerSecond, pausedRun.paintsPerSecond);
     std::printf("with the diagram open:      %.0f ticks/s (ratio %.3f to the window alone), "
@@ -260,6 +271,7 @@ int main(int argc, char** argv) {
     };
     printCpu("processor, empty timer:     ", emptyRun);
     printCpu("processor, window running:  ", windowRun);
+    printCpu("processor, unpainted:        ", unpaintedRun);
     printCpu("processor, paused:          ", pausedRun);
     printCpu("processor, diagram open:    ", diagramRun);
     std::printf("longest time between wakes:  %.1f ms empty timer, %.1f ms window running, "
@@ -279,7 +291,8 @@ int main(int argc, char** argv) {
     auto total = [](const Measured& m) {
         return 100 * (m.programCore + std::max(0.0, m.serverCore));
     };
-    std::printf("shares: empty %.2f running %.2f paused %.2f diagram %.2f\n", total(emptyRun),
-                total(windowRun), total(pausedRun), total(diagramRun));
+    std::printf("shares: empty %.2f running %.2f unpainted %.2f paused %.2f diagram %.2f\n",
+                total(emptyRun), total(windowRun), total(unpaintedRun), total(pausedRun),
+                total(diagramRun));
     return 0;
 }

@@ -2,7 +2,8 @@
 # Measures the real window's tick rate and processor use under a private Xvfb display, in RUNS
 # runs one after another (each with an X server of its own), and ends with the medians of the
 # runs' shares of a core for the program plus the X server: the empty timer for reference, the
-# window running, paused, and with the diagram open.
+# window running, running with its picture not painted (the floor for reference), paused, and
+# with the diagram open.
 # Usage: bench/tick-rate.sh BUILD_DIR [seconds per phase, default 5] [runs, default 3]
 set -euo pipefail
 build=$1
@@ -22,11 +23,11 @@ for run in $(seq "$runs"); do
 done
 # The median of each share over the runs (the middle one, or the mean of the two middle ones).
 echo "== medians of $runs runs, program + X server, % of a core"
-for phase in empty running paused diagram; do
+for phase in empty running unpainted paused diagram; do
     awk -v phase="$phase" '$1 == "shares:" {
             for (i = 2; i < NF; i += 2) if ($i == phase) print $(i + 1)
         }' "$shares" | sort -g |
         awk -v phase="$phase" '{ v[NR] = $1 }
             END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-                  printf "%-8s %.1f %% (runs: %d)\n", phase, m, NR }'
+                  printf "%-10s %.1f %% (runs: %d)\n", phase, m, NR }'
 done

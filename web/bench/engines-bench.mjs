@@ -11,11 +11,13 @@
 //   - a series of runs (Koldioxid and Helium, `--runs` each) on 1 and on 2 workers beside the
 //     running main window (s), as series-bench.mjs runs it, and the speed-up of 2 over 1;
 //   - the share of one core the browser's processes take over `seconds` s, read from /proc,
-//     for three pages in turn: an empty page that asks for every animation frame, a page that
+//     for four pages in turn: an empty page that asks for every animation frame, a page that
 //     puts a whole new picture of the program's size (415 x 615 pixels) on a canvas at every
-//     frame, and the program running. The first two are references for the third, measured in
-//     the same browser in the same sitting. An X server the browser draws on (WebKit's Xvfb) is
-//     given apart.
+//     frame, and the program running; then the program running with its pictures no longer put
+//     on their canvases (putImageData made to do nothing), the floor under the running page's
+//     share that no way of handing over the pictures can go below. The first two and the last
+//     are references for the third, measured in the same browser in the same sitting. An X
+//     server the browser draws on (WebKit's Xvfb) is given apart.
 // For Chromium also the main thread's script and paint time per frame from Chromium's own trace,
 // as page-bench.mjs reads it; the other drivers have no such trace. Each figure is checked
 // before it is printed (the clock went on, enough frames came, the series ended with its table
@@ -204,6 +206,12 @@ const InPage = {
   // The time the program shows, in ticks (2 s a tick at the start-up time scale).
   ticks: () => Number(document.querySelector("#Tidruta").value.replace(",", ".")) / 2,
   about: () => ({ agent: navigator.userAgent, visibility: document.visibilityState }),
+  // Canvases from now on take no pixels: the running page then costs what it would without
+  // handing its pictures to the browser, the floor under the program's own share.
+  unput: () => {
+    CanvasRenderingContext2D.prototype.putImageData = () => {};
+    return true;
+  },
   // The smallest step of performance.now() (ms): some engines round it.
   clockStep: () => {
     let step = Infinity;
@@ -678,6 +686,7 @@ const kRows = [
   ["cpuEmpty", "core share, empty page asking frames"],
   ["cpuPicture", "core share, whole picture each frame"],
   ["cpuRunning", "core share, program running"],
+  ["cpuUnput", "core share, running, pictures not put"],
 ];
 
 // Measures one engine; every figure comes back, measured, failed or not measurable.
@@ -727,6 +736,17 @@ async function Bench(name) {
       );
       figures.cpuRunning = await Try(() =>
         Share(() => OpenRunning(browser, false), InPage.ticks, "ticks"),
+      );
+      figures.cpuUnput = await Try(() =>
+        Share(
+          async () => {
+            const page = await OpenRunning(browser, false);
+            await page.evaluate(InPage.unput);
+            return page;
+          },
+          InPage.ticks,
+          "ticks",
+        ),
       );
       if (withSeries) {
         figures.series1 = await Try(() => Series(browser, 1));
