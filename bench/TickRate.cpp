@@ -271,7 +271,7 @@ int main(int argc, char** argv) {
     };
     printCpu("processor, empty timer:     ", emptyRun);
     printCpu("processor, window running:  ", windowRun);
-    printCpu("processor, unpainted:        ", unpaintedRun);
+    printCpu("processor, unpainted:       ", unpaintedRun);
     printCpu("processor, paused:          ", pausedRun);
     printCpu("processor, diagram open:    ", diagramRun);
     std::printf("longest time between wakes:  %.1f ms empty timer, %.1f ms window running, "

@@ -686,7 +686,7 @@ const kRows = [
   ["cpuEmpty", "core share, empty page asking frames"],
   ["cpuPicture", "core share, whole picture each frame"],
   ["cpuRunning", "core share, program running"],
-  ["cpuUnput", "core share, running, pictures not put"],
+  ["cpuUnput", "core share, running, no picture put"],
 ];
 
 // Measures one engine; every figure comes back, measured, failed or not measurable.

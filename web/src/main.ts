@@ -178,6 +178,9 @@ class App {
   private Act(window: ScreenName, control: ControlName | "", kind: ActionKind, value: string) {
     const view = this.byName.get(window)!;
     const action = { window, control, kind, value, held: Held(view.made) };
+    // The processors as the browser reports them when the user acts: a series started now
+    // takes one worker each.
+    this.core.SetProcessors(navigator.hardwareConcurrency || 1);
     const reply = this.core.Act(action, performance.now());
     if (reply.fault !== null) {
       if (kind === "Key") return false;
