@@ -177,6 +177,35 @@ describe("the series of runs", () => {
     }
   });
 
+  test("takes as many workers as the browser reports when Kör is clicked, not as the page opened", async () => {
+    const { page, close, complaints } = await OpenServed(held.browser, "sv-SE", "?seed=5", {
+      init: [
+        `Object.defineProperty(navigator, "hardwareConcurrency",
+        { configurable: true, get: () => 2 });`,
+      ],
+    });
+    await page.click("#cmdRita");
+    await OpenDialog(page);
+    await page.setChecked("#Gas0", false);
+    await page.fill("#Antal", "2");
+    await page.evaluate(() =>
+      Object.defineProperty(navigator, "hardwareConcurrency", { get: () => 1 }),
+    );
+    await page.click("#Kor");
+    await WaitFor(
+      async () =>
+        assert.equal(await page.textContent("#SerieStatus"), "Kör 4 körningar på 1 trådar …"),
+      "the series did not take the one processor reported at the click",
+    );
+    await WaitForWorkers(page, 1, "not one worker running");
+    await WaitFor(
+      async () => assert.equal(await page.isVisible("#KorSerie"), false),
+      "the series did not end",
+    );
+    assert.deepEqual(complaints, []);
+    await close();
+  });
+
   // A browser that lets no worker start: refused outright, or (as where Blob URLs are not
   // allowed) a worker that fails before it runs anything.
   const kNoWorkers = {
