@@ -107,6 +107,8 @@ TEST(Catalogue, FormatFillsThePlacesInEitherLanguage) {
         EXPECT_EQ(about.languages[i].language, kLanguages[i]);
         EXPECT_EQ(about.languages[i].caption, LanguageName(kLanguages[i]));
         EXPECT_EQ(about.languages[i].control, "Sprak-" + std::string(LanguageCode(kLanguages[i])));
+        // The page declares the buttons by this prefix alone.
+        EXPECT_TRUE(about.languages[i].control.starts_with(kLanguageControlPrefix));
     }
     EXPECT_EQ(about.languages[0].caption, "Svenska");
     EXPECT_EQ(about.languages[1].caption, "English");

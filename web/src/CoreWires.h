@@ -116,16 +116,16 @@ struct ControlNames {
 // as one pattern, so that a new language's file changes no declaration of the page's; each name
 // is still checked against the tables as it crosses.
 template <> struct Wire<ControlName> : NamedWire<ControlNames> {
-    static constexpr std::string_view kLanguageButtons = "Sprak-";
     static std::string Ts() {
+        using vindeka::kLanguageControlPrefix;
         std::vector<std::string_view> names;
         for (const ControlName& known : ControlNames::All()) {
-            if (!known.text.starts_with(kLanguageButtons)) {
+            if (!known.text.starts_with(kLanguageControlPrefix)) {
                 names.push_back(known.text);
             }
         }
         return Union(ControlNames::kType, names,
-                     "`" + std::string(kLanguageButtons) + "${string}`");
+                     "`" + std::string(kLanguageControlPrefix) + "${string}`");
     }
 };
 

@@ -100,7 +100,6 @@ class App {
     this.pictureText = document.getElementById(surface.getAttribute("aria-describedby")!)!;
     this.series = new SeriesRunner(core, module, () => this.Kick());
     performance.mark("vindeka-built"); // for the benchmark: the windows built
-    core.SetProcessors(navigator.hardwareConcurrency || 1); // as the browser reports them
 
     document.addEventListener("keydown", (e) => this.Key(e));
     window.addEventListener("resize", () => this.Fit());

@@ -33,7 +33,9 @@ std::string_view LanguageName(Language language);
 bool RightToLeft(Language language);
 // The language's own decimal separator, as its file's header gives it (UTF-8).
 std::string_view DecimalSeparator(Language language);
-// The name of the About box's button that chooses the language ("Sprak-fi").
+// The name of the About box's button that chooses the language: the prefix and the language's
+// code ("Sprak-fi").
+inline constexpr std::string_view kLanguageControlPrefix = "Sprak-";
 std::string_view LanguageControl(Language language);
 
 // The language a tag names by its primary subtag: "en", "en-GB", "en_GB.UTF-8" are English,
