@@ -87,7 +87,6 @@ void BM_DiagramRefreshAndRepaint(benchmark::State& bench) {
     window->ToggleDiagram();
     window->cmdRita_Click();
     window->Timer1().stop();
-    QWidget& diagram = *window->Window("Diagram");
     constexpr int kTicksPerRefresh = 450;
     for (int tick = 0; tick < 15000; ++tick) {
         Tick(*window);

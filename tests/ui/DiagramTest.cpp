@@ -315,7 +315,8 @@ TEST(DiagramSave, AFileThatCannotBeWrittenIsSaidAndChangesNothing) {
         window.Refresh();
         QTableWidget& table = *RunsTable(window);
         const QString before = table.item(0, 4)->text();
-        ChosenFile user{QStringLiteral("/proc/vindeka-korningar.csv")};
+        ChosenFile user;
+        user.path = QStringLiteral("/proc/vindeka-korningar.csv");
         window.SetFileChooser(user.Chooser());
         Press(window, "Diagram", "cmdSpara");
         EXPECT_EQ(Message(window),
