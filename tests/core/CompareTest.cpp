@@ -172,6 +172,45 @@ TEST_F(CompareFixture, TheInputDialogHidesItAndStopsItsClock) {
     EXPECT_TRUE(Window().open);
 }
 
+// Tubes a link or the dialog gives on purpose, with which the race's clock stands still or runs
+// backwards: the race starts, every wake comes back, both walks go on, and the sentence says
+// what the clock does and leaves the ratio of the half-lives out where it cannot be formed.
+struct EdgeLink {
+    const char* name;
+    const char* value;
+    const char* shownTime;   // TidJamfor after two seconds; empty: any negative time
+    const char* sentencePart; // what the sentence says of the clock
+};
+class CompareEdgeTubes : public CompareFixture, public ::testing::WithParamInterface<EdgeLink> {};
+
+TEST_P(CompareEdgeTubes, TheRaceAnswersEveryWakeAndSaysWhatItsClockDoes) {
+    const EdgeLink& edge = GetParam();
+    ASSERT_FALSE(program.ConfirmLink({{edge.name, edge.value}})) << edge.name << "=" << edge.value;
+    Act("", ActionKind::Key, {}, "F3");
+    ASSERT_FALSE(Act("Starta", ActionKind::Click, Chosen(kCarbonDioxide, kHelium)).fault);
+    Run(2000);
+    const GasRace& race = *program.Compare().Race();
+    EXPECT_NEAR(static_cast<double>(race.Flask(1).ticks), 2000, 20);
+    EXPECT_GT(race.Flask(0).ticks, 500);
+    const std::vector<ControlShown> shown = Window().controls;
+    const std::string time = TextOf(shown, "TidJamfor");
+    if (*edge.shownTime != '\0') {
+        EXPECT_EQ(time, edge.shownTime);
+    } else {
+        EXPECT_EQ(time.rfind('-', 0), 0U) << time;
+    }
+    EXPECT_NE(TextOf(shown, "Forklaring").find(edge.sentencePart), std::string::npos)
+        << TextOf(shown, "Forklaring");
+    EXPECT_EQ(TextOf(shown, "Forklaring").find("nan"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, CompareEdgeTubes,
+    ::testing::Values(EdgeLink{"L", "0", "0", "står klockan still på 0 s"},
+                      EdgeLink{"L", "-200", "", "går klockan baklänges"},
+                      EdgeLink{"d", "1e300", "0", "står klockan still på 0 s"}),
+    [](const auto& info) { return std::string(info.param.name) + "_" + std::to_string(info.index); });
+
 // The presenter alone, with seeds of its own choosing.
 TEST(ComparePresenter, OneSeedByDefaultAndOwnSeedsWhenTicked) {
     const std::string separator = ",";

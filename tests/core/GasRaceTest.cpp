@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "vindeka/drawing/NullSurface.h"
 #include "vindeka/model/GasRace.h"
@@ -93,6 +95,57 @@ TEST(GasRace, TheSameGasTwiceWithOneSeedStaysInStep) {
     EXPECT_EQ(race.Flask(0).originalInFlask, race.Flask(1).originalInFlask);
     EXPECT_EQ(race.Flask(0).state->PosX, race.Flask(1).state->PosX);
 }
+
+// Tubes the input dialog accepts on purpose whose time scale is 0 (a length of 0, a tube so
+// wide that the scale underflows), negative (a negative length) or so large that the shown
+// time leaves the range of numbers: every tick of the race is bounded work, both walks go on,
+// and the clock stands at 0, runs backwards, or runs on as the main window's would.
+struct EdgeTube {
+    const char* what;
+    ApparatusInput tube;
+    int shownSign; // the sign of the shown time after some ticks: 0, -1 or +1
+};
+class GasRaceEdgeTubes : public ::testing::TestWithParam<EdgeTube> {};
+
+TEST_P(GasRaceEdgeTubes, EachTickIsBoundedAndBothWalksGoOn) {
+    const EdgeTube& edge = GetParam();
+    GasRace race(edge.tube, kCarbonDioxide, kHelium, 5, 5);
+    NullSurface a;
+    NullSurface b;
+    long long slowTicks = 0;
+    for (int i = 0; i < 3000; ++i) {
+        race.Tick(a, b);
+        const long long now = race.Flask(0).ticks;
+        ASSERT_LE(now - slowTicks, 2) << "tick " << i; // the slower flask: at most two a tick
+        slowTicks = now;
+    }
+    EXPECT_EQ(race.Faster(), 1); // Helium, the lighter gas, whatever the tube
+    EXPECT_EQ(race.Flask(1).ticks, 3000);
+    // The heavier walk has come as far as √(M_He / M_CO2) of the lighter's.
+    const double expected = 3000 * std::sqrt(kGasMolarMass[kHelium] / kGasMolarMass[kCarbonDioxide]);
+    EXPECT_NEAR(static_cast<double>(race.Flask(0).ticks), expected, 2);
+    const double shown = race.ShownSeconds();
+    if (edge.shownSign == 0) {
+        EXPECT_EQ(shown, 0);
+    } else {
+        EXPECT_EQ(shown > 0 ? 1 : -1, edge.shownSign) << shown;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tubes, GasRaceEdgeTubes,
+    ::testing::Values(EdgeTube{"length 0", {kDefaultGasIndex, 0.5, 10, 0}, 0},
+                      EdgeTube{"length -200", {kDefaultGasIndex, 0.5, 10, -200}, -1},
+                      EdgeTube{"diameter 1e300", {kDefaultGasIndex, 0.5, 1e300, 200}, 0},
+                      EdgeTube{"shown time beyond range", {kDefaultGasIndex, 0.5, 8e-150, 1e8},
+                               1}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& c : name) {
+            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        }
+        return name;
+    });
 
 TEST(GasRace, OwnSeedsMakeOwnWalks) {
     GasRace race(kTube, kArgon, kArgon, 9, 10);

@@ -1,5 +1,7 @@
 #include "vindeka/model/GasRace.h"
 
+#include <cmath>
+
 #include "vindeka/model/Clock.h"
 #include "vindeka/model/Placement.h"
 
@@ -8,6 +10,11 @@ namespace vindeka {
 namespace {
 
 constexpr double kHalfFraction = 0.5; // the mole fraction a half-life is read at
+// The slower flask's ticks at one tick of the faster: one, now and then two as the model
+// times' rounding falls; never more, whatever the apparatus.
+constexpr int kMostSlowTicks = 2;
+
+double MolarMassOf(int gas) { return kGasMolarMass.at(static_cast<std::size_t>(gas)); }
 
 RaceFlask FlaskOf(ApparatusInput apparatus, int gas, std::uint32_t seed) {
     apparatus.gasIndex = gas;
@@ -30,7 +37,9 @@ RaceFlask FlaskOf(ApparatusInput apparatus, int gas, std::uint32_t seed) {
 GasRace::GasRace(const ApparatusInput& apparatus, int gasA, int gasB, std::uint32_t seedA,
                  std::uint32_t seedB)
     : flasks_{FlaskOf(apparatus, gasA, seedA), FlaskOf(apparatus, gasB, seedB)},
-      faster_(flasks_[1].secondsPerTick < flasks_[0].secondsPerTick ? 1 : 0) {}
+      faster_(MolarMassOf(gasB) < MolarMassOf(gasA) ? 1 : 0),
+      slowModelPerFast_(std::sqrt(MolarMassOf(faster_ == 0 ? gasA : gasB) /
+                                  MolarMassOf(faster_ == 0 ? gasB : gasA))) {}
 
 double GasRace::TickFlask(RaceFlask& flask, DrawingSurface& surface) {
     const TickOutputs out = ClockTick(*flask.state, *flask.source, surface);
@@ -49,11 +58,16 @@ double GasRace::TickFlask(RaceFlask& flask, DrawingSurface& surface) {
 void GasRace::Tick(DrawingSurface& surfaceA, DrawingSurface& surfaceB) {
     std::array<DrawingSurface*, 2> surfaces = {&surfaceA, &surfaceB};
     const auto fast = static_cast<std::size_t>(faster_);
+    const double fastModelTime = flasks_[fast].state->ModelTime; // what this tick shows
     shownSeconds_ = TickFlask(flasks_[fast], *surfaces[fast]);
-    // The other flask's next tick shows ModelTime x TimeScale: it ticks while that has not
-    // gone beyond the time the faster one shows.
+    // A gas changes only the time scale, as √M, so at one shown time the slower flask's model
+    // time is √(M_fast / M_slow) times the faster's, whatever the tube. Comparing model times,
+    // not shown seconds, keeps this bounded where the shown time stands still (a length of
+    // 0, or a tube so wide that the time scale is 0), runs backwards (a negative length) or
+    // leaves the range of numbers.
     RaceFlask& slow = flasks_[1 - fast];
-    while (slow.state->ModelTime * slow.state->TimeScale <= shownSeconds_) {
+    const double reached = fastModelTime * slowModelPerFast_;
+    for (int i = 0; i < kMostSlowTicks && slow.state->ModelTime <= reached; ++i) {
         TickFlask(slow, *surfaces[1 - fast]);
     }
 }

@@ -112,7 +112,7 @@ void ComparePresenter::Heard() {
     }
     const RaceFlask& a = race_->Flask(0);
     const RaceFlask& b = race_->Flask(1);
-    if (!bothSaid_ && a.halfSeconds && b.halfSeconds) {
+    if (!bothSaid_ && a.halfSeconds && b.halfSeconds && !ClockStill()) {
         bothSaid_ = true;
         said_.push_back(
             Format(Msg::CompareSaidBoth, language_,
@@ -134,18 +134,31 @@ std::string ComparePresenter::Time(double seconds) const {
     return RoundedToSingleText(seconds, separator_);
 }
 
+bool ComparePresenter::ClockStill() const {
+    return race_ && race_->Flask(0).state->TimeScale == 0;
+}
+
 std::string ComparePresenter::Hint() const {
     const int a = race_ ? race_->Flask(0).gas : gasA_;
     const int b = race_ ? race_->Flask(1).gas : gasB_;
-    return Format(Msg::CompareHint, language_,
-                  {GasName(a, language_), GasName(b, language_),
-                   DoubleText(kGasMolarMass.at(static_cast<std::size_t>(a)), separator_),
-                   DoubleText(kGasMolarMass.at(static_cast<std::size_t>(b)), separator_),
-                   FixedText(MassRatioRoot(a, b), kRatioDecimals, separator_)});
+    std::string hint = Format(Msg::CompareHint, language_,
+                              {GasName(a, language_), GasName(b, language_),
+                               DoubleText(kGasMolarMass.at(static_cast<std::size_t>(a)), separator_),
+                               DoubleText(kGasMolarMass.at(static_cast<std::size_t>(b)), separator_),
+                               FixedText(MassRatioRoot(a, b), kRatioDecimals, separator_)});
+    // A tube that stops the clock or runs it backwards, said beside what to look for.
+    if (ClockStill()) {
+        hint += " ";
+        hint += Text(Msg::CompareClockStill, language_);
+    } else if (race_ && race_->Flask(0).state->TimeScale < 0) {
+        hint += " ";
+        hint += Text(Msg::CompareClockBackwards, language_);
+    }
+    return hint;
 }
 
 std::string ComparePresenter::Result() const {
-    if (!race_ || !race_->Flask(0).halfSeconds || !race_->Flask(1).halfSeconds) {
+    if (!race_ || !race_->Flask(0).halfSeconds || !race_->Flask(1).halfSeconds || ClockStill()) {
         return {};
     }
     const RaceFlask& a = race_->Flask(0);

@@ -29,9 +29,10 @@ struct RaceFlask {
 
 // Two gases leaving two flasks of the same apparatus on one clock. A gas changes only the
 // time scale, so with the same seed both flasks make the same walk, the lighter gas faster.
-// The flask whose tick shows the shorter time (the lighter gas) takes one tick at each of
-// the race's ticks; the other takes the ticks its own time step needs to reach the time the
-// first has reached, so both always show the same time.
+// The flask of the lighter gas takes one tick at each of the race's ticks; the other takes
+// the ticks it needs to reach the time the first has reached, so both always show the same
+// time. Where the tube makes the time scale 0 both times stand still at 0 while the walks go
+// on, and where it is negative both run backwards, as the main window's clock does.
 class GasRace {
 public:
     // Gases `gasA` and `gasB` in `apparatus` (its own gas is not used), each source seeded
@@ -46,7 +47,7 @@ public:
     double ShownSeconds() const { return shownSeconds_; }
     // Flask 0 (A) or 1 (B).
     const RaceFlask& Flask(int side) const { return flasks_.at(static_cast<std::size_t>(side)); }
-    // The faster flask, 0 or 1 (0 when both are as fast).
+    // The flask of the lighter gas, 0 or 1 (0 when both are as heavy).
     int Faster() const { return faster_; }
 
 private:
@@ -55,6 +56,7 @@ private:
 
     std::array<RaceFlask, 2> flasks_;
     int faster_ = 0;
+    double slowModelPerFast_ = 1; // the slower flask's model time per the faster's, ≤ 1
     double shownSeconds_ = 0;
 };
 

@@ -77,6 +77,8 @@ public:
     const GasRace* Race() const { return race_.get(); }
 
 private:
+    // Whether the race's tube makes the time scale 0, so that its clock stands at 0 s.
+    bool ClockStill() const;
     std::string Hint() const;
     std::string Result() const;
     std::string Time(double seconds) const;

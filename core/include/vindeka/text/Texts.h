@@ -187,6 +187,8 @@ enum class Msg {
     CompareEven,
     CompareSaidHalf, // {1} the gas, {2} the time
     CompareSaidBoth, // {1} the ratio of the times, {2} the square root
+    CompareClockStill,     // the tube makes the time scale 0
+    CompareClockBackwards, // the tube makes the time scale negative
     // Column headings of the tables, separated by tabs; and those a saved file adds: the
     // run's number before the runs' table, a run's censuses, a series' runs.
     CsvRunColumn,
