@@ -178,7 +178,7 @@ TEST_F(CompareFixture, TheInputDialogHidesItAndStopsItsClock) {
 struct EdgeLink {
     const char* name;
     const char* value;
-    const char* shownTime;   // TidJamfor after two seconds; empty: any negative time
+    const char* shownTime;    // TidJamfor after two seconds; empty: any negative time
     const char* sentencePart; // what the sentence says of the clock
 };
 class CompareEdgeTubes : public CompareFixture, public ::testing::WithParamInterface<EdgeLink> {};
@@ -204,12 +204,14 @@ TEST_P(CompareEdgeTubes, TheRaceAnswersEveryWakeAndSaysWhatItsClockDoes) {
     EXPECT_EQ(TextOf(shown, "Forklaring").find("nan"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Links, CompareEdgeTubes,
-    ::testing::Values(EdgeLink{"L", "0", "0", "står klockan still på 0 s"},
-                      EdgeLink{"L", "-200", "", "går klockan baklänges"},
-                      EdgeLink{"d", "1e300", "0", "står klockan still på 0 s"}),
-    [](const auto& info) { return std::string(info.param.name) + "_" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Links, CompareEdgeTubes,
+                         ::testing::Values(EdgeLink{"L", "0", "0", "står klockan still på 0 s"},
+                                           EdgeLink{"L", "-200", "", "går klockan baklänges"},
+                                           EdgeLink{"d", "1e300", "0",
+                                                    "står klockan still på 0 s"}),
+                         [](const auto& info) {
+                             return std::string(info.param.name) + "_" + std::to_string(info.index);
+                         });
 
 // The presenter alone, with seeds of its own choosing.
 TEST(ComparePresenter, OneSeedByDefaultAndOwnSeedsWhenTicked) {

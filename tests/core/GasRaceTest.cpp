@@ -122,7 +122,8 @@ TEST_P(GasRaceEdgeTubes, EachTickIsBoundedAndBothWalksGoOn) {
     EXPECT_EQ(race.Faster(), 1); // Helium, the lighter gas, whatever the tube
     EXPECT_EQ(race.Flask(1).ticks, 3000);
     // The heavier walk has come as far as √(M_He / M_CO2) of the lighter's.
-    const double expected = 3000 * std::sqrt(kGasMolarMass[kHelium] / kGasMolarMass[kCarbonDioxide]);
+    const double expected =
+        3000 * std::sqrt(kGasMolarMass[kHelium] / kGasMolarMass[kCarbonDioxide]);
     EXPECT_NEAR(static_cast<double>(race.Flask(0).ticks), expected, 2);
     const double shown = race.ShownSeconds();
     if (edge.shownSign == 0) {
@@ -137,8 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EdgeTube{"length 0", {kDefaultGasIndex, 0.5, 10, 0}, 0},
                       EdgeTube{"length -200", {kDefaultGasIndex, 0.5, 10, -200}, -1},
                       EdgeTube{"diameter 1e300", {kDefaultGasIndex, 0.5, 1e300, 200}, 0},
-                      EdgeTube{"shown time beyond range", {kDefaultGasIndex, 0.5, 8e-150, 1e8},
-                               1}),
+                      EdgeTube{"shown time beyond range", {kDefaultGasIndex, 0.5, 8e-150, 1e8}, 1}),
     [](const auto& info) {
         std::string name = info.param.what;
         for (char& c : name) {

@@ -14,7 +14,9 @@ constexpr double kHalfFraction = 0.5; // the mole fraction a half-life is read a
 // times' rounding falls; never more, whatever the apparatus.
 constexpr int kMostSlowTicks = 2;
 
-double MolarMassOf(int gas) { return kGasMolarMass.at(static_cast<std::size_t>(gas)); }
+double MolarMassOf(int gas) {
+    return kGasMolarMass.at(static_cast<std::size_t>(gas));
+}
 
 RaceFlask FlaskOf(ApparatusInput apparatus, int gas, std::uint32_t seed) {
     apparatus.gasIndex = gas;

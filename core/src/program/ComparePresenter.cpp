@@ -141,11 +141,12 @@ bool ComparePresenter::ClockStill() const {
 std::string ComparePresenter::Hint() const {
     const int a = race_ ? race_->Flask(0).gas : gasA_;
     const int b = race_ ? race_->Flask(1).gas : gasB_;
-    std::string hint = Format(Msg::CompareHint, language_,
-                              {GasName(a, language_), GasName(b, language_),
-                               DoubleText(kGasMolarMass.at(static_cast<std::size_t>(a)), separator_),
-                               DoubleText(kGasMolarMass.at(static_cast<std::size_t>(b)), separator_),
-                               FixedText(MassRatioRoot(a, b), kRatioDecimals, separator_)});
+    std::string hint =
+        Format(Msg::CompareHint, language_,
+               {GasName(a, language_), GasName(b, language_),
+                DoubleText(kGasMolarMass.at(static_cast<std::size_t>(a)), separator_),
+                DoubleText(kGasMolarMass.at(static_cast<std::size_t>(b)), separator_),
+                FixedText(MassRatioRoot(a, b), kRatioDecimals, separator_)});
     // A tube that stops the clock or runs it backwards, said beside what to look for.
     if (ClockStill()) {
         hint += " ";

@@ -185,8 +185,8 @@ enum class Msg {
                          // {4}..{6} the same of gas B, {7} the time, {8} which is emptier
     CompareEmptier,      // {1} the gas
     CompareEven,
-    CompareSaidHalf, // {1} the gas, {2} the time
-    CompareSaidBoth, // {1} the ratio of the times, {2} the square root
+    CompareSaidHalf,       // {1} the gas, {2} the time
+    CompareSaidBoth,       // {1} the ratio of the times, {2} the square root
     CompareClockStill,     // the tube makes the time scale 0
     CompareClockBackwards, // the tube makes the time scale negative
     // Column headings of the tables, separated by tabs; and those a saved file adds: the
