@@ -235,7 +235,7 @@ TEST(SeriesCommandLine, PrintsOneRowPerRunThenOnePerGas) {
 // the same series.
 TEST(SeriesCommandLine, EitherSeparatorAndBlanksGiveTheSameSeries) {
     for (const char* language : {"sv", "en"}) {
-        auto run = [language](std::string gases, std::string d, std::string v) {
+        auto run = [language](const char* gases, const char* d, const char* v) {
             return RunCommand({"--serie", gases, "--d", d, "--V", v, "--runs", "1", "--seed", "9",
                                "--threads", "1", "--lang", language});
         };

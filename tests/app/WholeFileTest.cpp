@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 // A folder of its own for each test, so that a temporary file left behind shows.
 std::string FreshFolder(const std::string& name) {
-    const std::string folder = ::testing::TempDir() + "vindeka-whole-file-" + name + "/";
+    std::string folder = ::testing::TempDir() + "vindeka-whole-file-" + name + "/";
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;
