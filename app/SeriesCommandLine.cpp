@@ -128,6 +128,7 @@ Read<ApparatusInput> ReadApparatus(const GivenOptions& given, const std::vector<
     const std::array<std::string, 3> fields = {field(Option::Volume, defaults.volumeLitres),
                                                field(Option::Diameter, defaults.diameterMm),
                                                field(Option::Length, defaults.lengthMm)};
+    // The option that holds each field, in the order of InputField.
     constexpr std::array<Option, 4> kOptionOfField = {Option::Serie, Option::Volume,
                                                       Option::Diameter, Option::Length};
     Read<ApparatusInput> apparatus;
@@ -153,11 +154,13 @@ Read<SeriesPlan> ReadPlan(const GivenOptions& given, Language language) {
         return plan;
     }
     const Read<std::vector<int>> gases = ReadGases(*given[Option::Serie], language);
-    const Read<ApparatusInput> apparatus = gases.refusal.empty()
-                                               ? ReadApparatus(given, gases.value, language)
-                                               : Read<ApparatusInput>{};
-    plan.refusal = gases.refusal.empty() ? apparatus.refusal : gases.refusal;
-    if (!plan.refusal.empty()) {
+    if (!gases.refusal.empty()) {
+        plan.refusal = gases.refusal;
+        return plan;
+    }
+    const Read<ApparatusInput> apparatus = ReadApparatus(given, gases.value, language);
+    if (!apparatus.refusal.empty()) {
+        plan.refusal = apparatus.refusal;
         return plan;
     }
     std::array<bool, kGasCount> ticked{};
