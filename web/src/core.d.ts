@@ -171,6 +171,8 @@ export type TextRole =
   | "CompareEven"
   | "CompareSaidHalf"
   | "CompareSaidBoth"
+  | "CompareClockStill"
+  | "CompareClockBackwards"
   | "CsvRunColumn"
   | "CsvCensusColumns"
   | "CsvSeriesRunColumns"
