@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
@@ -72,6 +73,18 @@ void SyncFolderOf(const std::string& path) {
     }
 }
 
+// A symbolic link is followed, so that the file it names is replaced and the link kept.
+std::string Followed(std::string target) {
+    struct stat link {};
+    if (::lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        if (char* named = ::realpath(target.c_str(), nullptr)) {
+            target = named;
+            std::free(named);
+        }
+    }
+    return target;
+}
+
 bool WriteAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
@@ -88,7 +101,7 @@ bool WriteAll(int descriptor, std::string_view bytes) {
 
 } // namespace
 
-WholeFile::WholeFile(std::string target) : target_(std::move(target)) {
+WholeFile::WholeFile(std::string target) : target_(Followed(std::move(target))) {
     const std::size_t slash = target_.rfind('/');
     const std::size_t nameAt = slash == std::string::npos ? 0 : slash + 1;
     temporary_ = target_.substr(0, nameAt) + "." + target_.substr(nameAt) + ".XXXXXX";

@@ -10,7 +10,8 @@ namespace vindeka {
 // file system), which replaces the target only once every byte is written, flushed to the disk
 // and closed. Until then the old file stays as it was; a failure, or SIGTERM, SIGINT, SIGHUP or
 // SIGPIPE while the temporary file exists, removes the temporary file, so no half file is left.
-// One at a time in a process: the signal handlers know one temporary file.
+// A symbolic link is followed: the file it names is replaced. One at a time in a process: the
+// signal handlers know one temporary file.
 class WholeFile {
 public:
     // Makes the temporary file at once, so that a folder that cannot be written is known

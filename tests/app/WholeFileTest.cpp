@@ -49,6 +49,16 @@ TEST(WholeFile, ReplacesTheOldFileOnlyAtCommitKeepingItsPermissions) {
     EXPECT_EQ(EntriesIn(folder), 1);
 }
 
+TEST(WholeFile, ReplacesTheFileALinkNamesAndKeepsTheLink) {
+    const std::string folder = FreshFolder("link");
+    std::ofstream(folder + "serie.csv") << "old";
+    fs::create_symlink("serie.csv", folder + "link.csv");
+    EXPECT_TRUE(WholeFile(folder + "link.csv").Commit("new"));
+    EXPECT_TRUE(fs::is_symlink(folder + "link.csv"));
+    EXPECT_EQ(FileText(folder + "serie.csv"), "new");
+    EXPECT_EQ(EntriesIn(folder), 2);
+}
+
 TEST(WholeFile, LeftWithoutCommitLeavesTheOldFileAndNothingElse) {
     const std::string folder = FreshFolder("left");
     const std::string path = folder + "serie.csv";
