@@ -1,15 +1,16 @@
 #include "SeriesCommandLine.h"
 
 #include <algorithm>
-#include <cmath>
-#include <fstream>
-#include <limits>
+#include <array>
 #include <ostream>
 
+#include "WholeFile.h"
+#include "vindeka/input/InputCheck.h"
 #include "vindeka/series/SeriesCheck.h"
 #include "vindeka/series/SeriesCsv.h"
 #include "vindeka/series/SeriesSummary.h"
 #include "vindeka/text/NumberText.h"
+#include "vindeka/text/TabText.h"
 #include "vindeka/text/Texts.h"
 
 namespace vindeka {
@@ -17,6 +18,30 @@ namespace vindeka {
 namespace {
 
 constexpr int kMaxThreads = 256;
+constexpr std::string_view kPoint = "."; // the table's decimal separator, for scripts
+
+// Every option, each followed by its value. --lang also chooses the window's language; the
+// others belong to a series.
+enum class Option { Serie, Runs, Seed, Threads, Diameter, Length, Volume, Lang, Csv };
+constexpr std::array<std::string_view, 9> kOptionNames = {
+    "--serie", "--runs", "--seed", "--threads", "--d", "--L", "--V", "--lang", "--csv"};
+constexpr std::array<std::string_view, 2> kHelpNames = {"--help", "-h"};
+
+std::string_view NameOf(Option option) {
+    return kOptionNames[static_cast<std::size_t>(option)];
+}
+
+std::optional<Option> OptionNamed(std::string_view name) {
+    const auto* found = std::find(kOptionNames.begin(), kOptionNames.end(), name);
+    if (found == kOptionNames.end()) {
+        return std::nullopt;
+    }
+    return static_cast<Option>(found - kOptionNames.begin());
+}
+
+bool IsHelp(std::string_view argument) {
+    return std::find(kHelpNames.begin(), kHelpNames.end(), argument) != kHelpNames.end();
+}
 
 std::string GasList(Language language) {
     std::string list;
@@ -24,6 +49,165 @@ std::string GasList(Language language) {
         list += (i == 0 ? "" : ", ") + std::string(GasName(i, language));
     }
     return list;
+}
+
+// A dialog's refusal, headed by the option that holds what it refuses.
+std::string Refusal(Option option, const std::string& message) {
+    return std::string(NameOf(option)) + ": " + message;
+}
+
+// What an argument gives, or why it is refused, in the user's language.
+template <typename T> struct Read {
+    T value{};
+    std::string refusal;
+};
+
+// The value given to each option, the last where one is given twice, or --help.
+struct GivenOptions {
+    std::array<std::optional<std::string>, kOptionNames.size()> values;
+    bool help = false;
+    const std::optional<std::string>& operator[](Option option) const {
+        return values[static_cast<std::size_t>(option)];
+    }
+};
+
+Read<GivenOptions> ReadOptions(const std::vector<std::string>& args, Language language) {
+    Read<GivenOptions> given;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (IsHelp(args[i])) {
+            given.value.help = true;
+            return given;
+        }
+        const std::optional<Option> option = OptionNamed(args[i]);
+        if (!option) {
+            given.refusal = Format(Msg::CliUnknownArgument, language, {args[i]});
+            return given;
+        }
+        if (i + 1 == args.size()) {
+            given.refusal = Format(Msg::CliMissingValue, language, {args[i]});
+            return given;
+        }
+        given.value.values[static_cast<std::size_t>(*option)] = args[++i];
+    }
+    return given;
+}
+
+// The gases of --serie in the order given, each named in any language, blanks around it allowed.
+Read<std::vector<int>> ReadGases(std::string_view list, Language language) {
+    Read<std::vector<int>> gases;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = list.find(',', start);
+        const std::string_view name = TrimmedText(list.substr(start, comma - start));
+        const std::optional<int> gas = GasByName(name);
+        if (!gas) {
+            gases.refusal = Format(Msg::CliUnknownGas, language, {name, GasList(language)});
+        } else if (std::find(gases.value.begin(), gases.value.end(), *gas) != gases.value.end()) {
+            gases.refusal = Format(Msg::CliGasTwice, language, {name});
+        }
+        if (!gases.refusal.empty()) {
+            return gases;
+        }
+        gases.value.push_back(*gas);
+        if (comma == std::string_view::npos) {
+            return gases;
+        }
+        start = comma + 1;
+    }
+}
+
+// The flask and tube, of the first gas, as the dialog Indata takes them for every gas of the
+// series, the numbers read with either decimal separator, as a link's are.
+Read<ApparatusInput> ReadApparatus(const GivenOptions& given, const std::vector<int>& gases,
+                                   Language language) {
+    const std::string_view separator = DecimalSeparator(language);
+    const SeriesPlan defaults;
+    auto field = [&](Option option, double fallback) {
+        const std::optional<std::string>& value = given[option];
+        return value ? LinkNumberText(*value, separator) : DoubleText(fallback, separator);
+    };
+    const std::array<std::string, 3> fields = {field(Option::Volume, defaults.volumeLitres),
+                                               field(Option::Diameter, defaults.diameterMm),
+                                               field(Option::Length, defaults.lengthMm)};
+    // The option that holds each field, in the order of InputField.
+    constexpr std::array<Option, 4> kOptionOfField = {Option::Serie, Option::Volume,
+                                                      Option::Diameter, Option::Length};
+    Read<ApparatusInput> apparatus;
+    for (const int gas : gases) {
+        const CheckedInput checked = CheckInput(gas, fields, separator, language);
+        if (checked.refusal) {
+            const Option option = kOptionOfField[static_cast<std::size_t>(checked.refusal->field)];
+            apparatus.refusal = Refusal(option, checked.refusal->message);
+            return apparatus;
+        }
+        if (gas == gases.front()) {
+            apparatus.value = checked.input;
+        }
+    }
+    return apparatus;
+}
+
+// The whole plan: the gases, the apparatus, and the runs and seed as the series dialog takes them.
+Read<SeriesPlan> ReadPlan(const GivenOptions& given, Language language) {
+    Read<SeriesPlan> plan;
+    if (!given[Option::Serie]) {
+        plan.refusal = Text(Msg::CliNoGases, language);
+        return plan;
+    }
+    const Read<std::vector<int>> gases = ReadGases(*given[Option::Serie], language);
+    if (!gases.refusal.empty()) {
+        plan.refusal = gases.refusal;
+        return plan;
+    }
+    const Read<ApparatusInput> apparatus = ReadApparatus(given, gases.value, language);
+    if (!apparatus.refusal.empty()) {
+        plan.refusal = apparatus.refusal;
+        return plan;
+    }
+    std::array<bool, kGasCount> ticked{};
+    for (const int gas : gases.value) {
+        ticked[static_cast<std::size_t>(gas)] = true;
+    }
+    const SeriesPlan defaults;
+    const CheckedSeries checked = CheckSeries(
+        ticked, given[Option::Runs].value_or(WholeText(defaults.runsPerGas)),
+        given[Option::Seed].value_or(std::to_string(defaults.seed)), apparatus.value, language);
+    if (checked.refusal) {
+        const Option option =
+            checked.refusal->field == SeriesField::Runs ? Option::Runs : Option::Seed;
+        plan.refusal = Refusal(option, checked.refusal->message);
+        return plan;
+    }
+    plan.value = checked.plan;
+    plan.value.gases = gases.value; // in the order given: the first is the ratios' reference
+    return plan;
+}
+
+// The series as tab-separated text: a row per run, a blank line, a row per gas.
+std::string SeriesTabText(const std::vector<SeriesRunRecord>& records,
+                          const std::vector<GasSummary>& summaries, Language language) {
+    std::string text = "gas\trun\tseed\thalf_life_s\tticks\n";
+    for (const SeriesRunRecord& r : records) {
+        const SeriesRunCells cells = SeriesRunRow(r, kPoint, language);
+        AppendTabLine(text, std::array<std::string, 5>{cells[0], cells[1], cells[2], cells[3],
+                                                       std::to_string(r.ticks)});
+    }
+    text += "\ngas\tn\tmean_s\tstandard_error_s\tstandard_deviation_s\tratio\t"
+            "ratio_standard_error\tgraham\n";
+    for (const GasSummary& s : summaries) {
+        AppendTabLine(text, SeriesRowCells(s, kPoint, language));
+    }
+    return text;
+}
+
+// The text written in full and flushed, or the message and kExitNotWritten.
+int Written(std::ostream& out, std::string_view text, std::ostream& err, Language language) {
+    out << text;
+    out.flush();
+    if (!out) {
+        err << "vindeka: " << Text(Msg::CliOutputNotWritten, language) << '\n';
+        return kExitNotWritten;
+    }
+    return 0;
 }
 
 } // namespace
@@ -38,137 +222,64 @@ std::string LanguageCodeList() {
 
 LanguageChoice ChosenLanguage(const std::vector<std::string>& args, Language fallback) {
     LanguageChoice choice{fallback, std::nullopt};
-    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
-        if (args[i] == "--lang") {
-            const std::optional<Language> given = LanguageFromCode(args[i + 1]);
-            if (given) {
-                choice.language = *given;
-            } else if (!choice.refused) {
-                choice.refused = args[i + 1];
-            }
-            ++i;
+    std::optional<std::string> refused;
+    bool missing = false;
+    const std::string_view lang = NameOf(Option::Lang);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != lang) {
+            continue;
         }
+        if (++i == args.size()) {
+            missing = true;
+        } else if (const std::optional<Language> given = LanguageFromCode(args[i])) {
+            choice.language = *given;
+        } else if (!refused) {
+            refused = args[i];
+        }
+    }
+    if (refused) {
+        choice.refusal = Format(Msg::CliLanguage, choice.language, {*refused, LanguageCodeList()});
+    } else if (missing) {
+        choice.refusal = Format(Msg::CliMissingValue, choice.language, {lang});
     }
     return choice;
 }
 
 bool WantsSeriesCommandLine(const std::vector<std::string>& args) {
     return std::any_of(args.begin(), args.end(), [](const std::string& a) {
-        return a == "--serie" || a == "--help" || a == "-h";
+        const std::optional<Option> option = OptionNamed(a);
+        return IsHelp(a) || (option && *option != Option::Lang);
     });
 }
 
 ParsedSeriesCommand ParseSeriesCommandLine(const std::vector<std::string>& args,
                                            Language userLanguage) {
-    SeriesCommand command;
-    command.threads = DefaultSeriesThreads();
-    bool gasesGiven = false;
     const LanguageChoice choice = ChosenLanguage(args, userLanguage);
     const Language language = choice.language;
-    command.language = language;
-    auto fail = [language](std::string message) {
+    auto refused = [language](std::string message) {
         return ParsedSeriesCommand{std::nullopt, std::move(message), language};
     };
-    if (choice.refused) {
-        return fail(Format(Msg::CliLanguage, language, {*choice.refused, LanguageCodeList()}));
+    const Read<GivenOptions> given = ReadOptions(args, language);
+    if (choice.refusal || !given.refusal.empty()) {
+        return refused(choice.refusal.value_or(given.refusal));
     }
-
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        if (option == "--help" || option == "-h") {
-            command.help = true;
-            return {command, {}, language};
-        }
-        const bool known = option == "--serie" || option == "--runs" || option == "--seed" ||
-                           option == "--threads" || option == "--d" || option == "--L" ||
-                           option == "--V" || option == "--lang" || option == "--csv";
-        if (!known) {
-            return fail(Format(Msg::CliUnknownArgument, language, {option}));
-        }
-        if (i + 1 >= args.size()) {
-            return fail(Format(Msg::CliMissingValue, language, {option}));
-        }
-        const std::string& value = args[++i];
-        if (option == "--lang") {
-            continue; // read above, before any message
-        }
-        if (option == "--csv") {
-            command.csvPath = value;
-            continue;
-        }
-        if (option == "--serie") {
-            command.plan.gases.clear();
-            std::size_t start = 0;
-            for (;;) {
-                const std::size_t comma = value.find(',', start);
-                const std::string name = value.substr(start, comma - start);
-                const std::optional<int> gas = GasByName(name);
-                if (!gas) {
-                    return fail(Format(Msg::CliUnknownGas, language, {name, GasList(language)}));
-                }
-                if (std::find(command.plan.gases.begin(), command.plan.gases.end(), *gas) !=
-                    command.plan.gases.end()) {
-                    return fail(Format(Msg::CliGasTwice, language, {name}));
-                }
-                command.plan.gases.push_back(*gas);
-                if (comma == std::string::npos) {
-                    break;
-                }
-                start = comma + 1;
-            }
-            gasesGiven = true;
-        } else if (option == "--runs") {
-            const auto n = ParseWholeNumber(value, 1, kMostSeriesRuns);
-            if (!n) {
-                return fail(
-                    Format(Msg::CliRunsNotWhole, language, {WholeText(kMostSeriesRuns), value}));
-            }
-            command.plan.runsPerGas = static_cast<int>(*n);
-        } else if (option == "--seed") {
-            const auto n = ParseWholeNumber(value, 0, std::numeric_limits<std::uint32_t>::max());
-            if (!n) {
-                return fail(Format(Msg::CliSeedNotWhole, language, {value}));
-            }
-            command.plan.seed = static_cast<std::uint32_t>(*n);
-        } else if (option == "--threads") {
-            const auto n = ParseWholeNumber(value, 1, kMaxThreads);
-            if (!n) {
-                return fail(
-                    Format(Msg::CliThreadsNotWhole, language, {WholeText(kMaxThreads), value}));
-            }
-            command.threads = static_cast<int>(*n);
-        } else {
-            const ParsedNumber number = ParseNumber(value, ".");
-            if (!number.ok()) {
-                return fail(Format(Msg::CliNotANumber, language,
-                                   {option, option == "--V" ? "0.5" : "7.5", value}));
-            }
-            (option == "--d"   ? command.plan.diameterMm
-             : option == "--L" ? command.plan.lengthMm
-                               : command.plan.volumeLitres) = number.value;
-        }
+    SeriesCommand command{
+        {}, DefaultSeriesThreads(), given.value.help, language, given.value[Option::Csv]};
+    if (command.help) {
+        return {command, {}, language};
     }
-    if (!gasesGiven) {
-        return fail(std::string(Text(Msg::CliNoGases, language)));
+    const Read<SeriesPlan> plan = ReadPlan(given.value, language);
+    if (!plan.refusal.empty()) {
+        return refused(plan.refusal);
     }
-    // The apparatus must give usable quantities, as in the dialog.
-    const DerivedQuantities derived = ComputeDerived(command.plan.Apparatus(kDefaultGasIndex));
-    switch (derived.problem) {
-    case DerivedProblem::None:
-    case DerivedProblem::UnknownGas:
-        break;
-    case DerivedProblem::ZeroDiameter:
-        return fail(std::string(Text(Msg::CliZeroDiameter, language)));
-    case DerivedProblem::TimeScaleNotFinite:
-        return fail(std::string(Text(Msg::CliTimeScaleTooLarge, language)));
-    case DerivedProblem::WeightNotFinite:
-    case DerivedProblem::WeightBeyondSingle:
-        return fail(std::string(Text(Msg::CliWeightTooLarge, language)));
-    }
-    for (const int gas : command.plan.gases) {
-        if (ComputeDerived(command.plan.Apparatus(gas)).problem != DerivedProblem::None) {
-            return fail(Format(Msg::CliGasNotComputable, language, {GasName(gas, language)}));
+    command.plan = plan.value;
+    if (const std::optional<std::string>& threads = given.value[Option::Threads]) {
+        const std::optional<long long> count = ParseWholeNumber(*threads, 1, kMaxThreads);
+        if (!count) {
+            return refused(
+                Format(Msg::CliThreadsNotWhole, language, {WholeText(kMaxThreads), *threads}));
         }
+        command.threads = static_cast<int>(*count);
     }
     return {command, {}, language};
 }
@@ -184,54 +295,38 @@ int RunSeriesCommandLine(const std::vector<std::string>& args, Language userLang
     const ParsedSeriesCommand parsed = ParseSeriesCommandLine(args, userLanguage);
     if (!parsed.command) {
         err << "vindeka: " << parsed.error << '\n';
-        return 2;
+        return kExitBadArgument;
     }
-    const Language language = parsed.command->language;
-    if (parsed.command->help) {
-        out << SeriesHelpText(language);
-        return 0;
+    const SeriesCommand& command = *parsed.command;
+    const Language language = command.language;
+    if (command.help) {
+        return Written(out, SeriesHelpText(language), err, language);
     }
-    const std::optional<std::string>& csvPath = parsed.command->csvPath;
-    // Opened to append, which changes nothing yet, so that a file that cannot be written is
-    // said before the series takes its time.
-    if (csvPath && !std::ofstream(*csvPath, std::ios::binary | std::ios::app)) {
-        err << "vindeka: " << Format(Msg::CliCsvNotWritten, language, {*csvPath}) << '\n';
-        return 2;
+    // The temporary file is made first, so that a folder that cannot take the file is said
+    // before the series takes its time.
+    std::optional<WholeFile> csv;
+    if (command.csvPath && !csv.emplace(*command.csvPath).Ready()) {
+        err << "vindeka: " << Format(Msg::CliCsvNotWritten, language, {*command.csvPath}) << '\n';
+        return kExitBadArgument;
     }
-    SeriesRunner runner(parsed.command->plan, parsed.command->threads);
+    SeriesRunner runner(command.plan, command.threads);
     runner.Wait();
-    const SeriesPlan& plan = runner.Plan();
-    const std::vector<GasSummary> summaries = SummariseSeries(plan, runner.Records());
-
-    out << "gas\trun\tseed\thalf_life_s\tticks\n";
-    for (const SeriesRunRecord& r : runner.Records()) {
-        out << GasName(r.gasIndex, language) << '\t' << WholeText(r.run + 1) << '\t' << r.seed
-            << '\t' << (r.fit ? FixedText(r.fit->halfLifeSeconds, 1, ".") : std::string()) << '\t'
-            << r.ticks << '\n';
+    const std::vector<GasSummary> summaries = SummariseSeries(command.plan, runner.Records());
+    if (Written(out, SeriesTabText(runner.Records(), summaries, language), err, language) != 0) {
+        return kExitNotWritten; // the temporary file goes with `csv`, the old file stays
     }
-    out << '\n';
-    out << "gas\tn\tmean_s\tstandard_error_s\tstandard_deviation_s\tratio\tratio_standard_error"
-           "\tgraham\n";
-    auto optional = [](const std::optional<double>& v, int decimals) {
-        return v ? FixedText(*v, decimals, ".") : std::string();
-    };
+    if (csv && !csv->Commit(SeriesCsv(runner.Records(), summaries, language))) {
+        err << "vindeka: " << Format(Msg::CliCsvNotWritten, language, {*command.csvPath}) << '\n';
+        return kExitNotWritten;
+    }
+    int status = 0;
     for (const GasSummary& s : summaries) {
-        out << GasName(s.gasIndex, language) << '\t' << s.n << '\t'
-            << (s.n > 0 ? FixedText(s.mean, 1, ".") : std::string()) << '\t'
-            << optional(s.standardError, 1) << '\t' << optional(s.standardDeviation, 1) << '\t'
-            << optional(s.ratio, 4) << '\t' << optional(s.ratioError, 4) << '\t'
-            << FixedText(s.graham, 4, ".") << '\n';
-    }
-    if (csvPath) {
-        std::ofstream csv(*csvPath, std::ios::binary | std::ios::trunc);
-        csv << SeriesCsv(runner.Records(), summaries, language);
-        csv.close();
-        if (!csv) {
-            err << "vindeka: " << Format(Msg::CliCsvNotWritten, language, {*csvPath}) << '\n';
-            return 1;
+        if (s.noHalfLife != NoHalfLife::None) {
+            err << "vindeka: " << NoHalfLifeSentence(s.gasIndex, s.noHalfLife, language) << '\n';
+            status = kExitNoHalfLife;
         }
     }
-    return 0;
+    return status;
 }
 
 } // namespace vindeka

@@ -10,7 +10,7 @@
 #include "SeriesCommandLine.h"
 #include "frmMain.h"
 #include "vindeka/program/Version.h"
-#include "vindeka/text/Texts.h"
+#include "vindeka/text/Language.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ const QString kLanguageKey = QStringLiteral("language"); // the language last ch
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // "--serie" (or "--help") runs a series without a window; anything else opens the program.
+    // "--serie", an option of a series or "--help" runs a series without a window (and a series
+    // option without "--serie" is refused there); anything else opens the program.
     const std::vector<std::string> args(argv + 1, argv + argc);
     const vindeka::Language user =
         vindeka::LanguageFromEnvironment([](const char* name) { return std::getenv(name); });
@@ -33,12 +34,9 @@ int main(int argc, char* argv[]) {
         vindeka::LanguageFromCode(kept.value(kLanguageKey).toString().toStdString());
     const vindeka::LanguageChoice language =
         vindeka::ChosenLanguage(args, chosenBefore.value_or(user));
-    if (language.refused) {
-        std::cerr << "vindeka: "
-                  << vindeka::Format(vindeka::Msg::CliLanguage, language.language,
-                                     {*language.refused, vindeka::LanguageCodeList()})
-                  << '\n';
-        return 2;
+    if (language.refusal) {
+        std::cerr << "vindeka: " << *language.refusal << '\n';
+        return vindeka::kExitBadArgument;
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vindeka"));

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,15 @@ Ran RunCommand(const std::vector<std::string>& args, Language user = Language::S
     std::ostringstream out, err;
     const int status = RunSeriesCommandLine(args, user, out, err);
     return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> Cells(const std::string& line) {
+    std::vector<std::string> cells;
+    std::istringstream in(line);
+    for (std::string cell; std::getline(in, cell, '\t');) {
+        cells.push_back(cell);
+    }
+    return cells;
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -48,24 +59,44 @@ TEST_P(BadArguments, ExitWithTwoAndAMessageAndWriteNothingElse) {
     EXPECT_EQ(ran.err.rfind("vindeka: ", 0), 0u) << ran.err;
 }
 
+// The series dialog's and Indata's own messages, headed by the option; the command line's own
+// for what only it has.
 INSTANTIATE_TEST_SUITE_P(
     Table, BadArguments,
     ::testing::Values(
         BadCase{"UnknownGas", {"--serie", "Helium,Xenon"}, "Okänd gas \"Xenon\""},
         BadCase{"EmptyGas", {"--serie", "Helium,"}, "Okänd gas \"\""},
-        BadCase{"GasTwice", {"--serie", "Helium,helium"}, "två gånger"},
+        BadCase{"BlankGas", {"--serie", "Helium, "}, "Okänd gas \"\""},
+        BadCase{"GasTwice", {"--serie", "Helium, helium"}, "två gånger"},
         BadCase{"NoGases", {"--runs", "5"}, "Ange gaserna med --serie"},
-        BadCase{"RunsZero", {"--serie", "Helium", "--runs", "0"}, "--runs ska vara ett heltal"},
+        BadCase{"CsvWithoutSerie", {"--csv", "serie.csv"}, "Ange gaserna med --serie"},
+        BadCase{"RunsZero",
+                {"--serie", "Helium", "--runs", "0"},
+                "--runs: ”0” kan inte användas som antal körningar.\n"
+                "Skriv ett heltal från 1 till 1000, till exempel 20."},
+        BadCase{"RunsLetters", {"--serie", "Helium", "--runs", "abc"}, "--runs: ”abc” kan inte"},
         BadCase{"RunsTooMany", {"--serie", "Helium", "--runs", "1001"}, "från 1 till 1000"},
-        BadCase{"RunsNotWhole", {"--serie", "Helium", "--runs", "2.5"}, "--runs ska vara"},
-        BadCase{"SeedNegative", {"--serie", "Helium", "--seed", "-1"}, "--seed ska vara"},
-        BadCase{"SeedTooLarge", {"--serie", "Helium", "--seed", "4294967296"}, "--seed ska vara"},
+        BadCase{"RunsNotWhole", {"--serie", "Helium", "--runs", "2.5"}, "--runs: ”2.5”"},
+        BadCase{
+            "SeedNegative",
+            {"--serie", "Helium", "--seed", "-1"},
+            "--seed: ”-1” kan inte användas som frö.\nSkriv ett heltal från 0 till 4294967295."},
+        BadCase{
+            "SeedTooLarge", {"--serie", "Helium", "--seed", "4294967296"}, "--seed: ”4294967296”"},
         BadCase{"ThreadsZero", {"--serie", "Helium", "--threads", "0"}, "--threads ska vara"},
-        BadCase{"CommaInNumber", {"--serie", "Helium", "--d", "7,5"}, "decimalpunkt"},
-        BadCase{"LettersInNumber", {"--serie", "Helium", "--L", "abc"}, "--L ska vara ett tal"},
-        BadCase{"ZeroDiameter", {"--serie", "Helium", "--d", "0"}, "får inte vara 0 mm"},
-        BadCase{"HugeVolume", {"--serie", "Helium", "--V", "1e40"}, "för stor"},
+        BadCase{"LettersInNumber",
+                {"--serie", "Helium", "--L", "abc"},
+                "--L: ”abc” i fältet för Evakueringsrörets längd kan inte läsas som ett tal.\n"
+                "Skriv ett tal med decimalkomma, till exempel 150,5."},
+        BadCase{"TwoSeparators", {"--serie", "Helium", "--d", "7,5.1"}, "--d: ”7,5.1” i fältet"},
+        BadCase{"ZeroDiameter",
+                {"--serie", "Helium", "--d", "0,0"},
+                "--d: Evakueringsrörets innerdiameter får inte vara 0 mm.\n"
+                "Skriv ett tal som till exempel 7,5."},
+        BadCase{"HugeVolume", {"--serie", "Helium", "--V", "1e40"}, "--V: Med denna volym"},
+        BadCase{"TimeScaleBeyond", {"--serie", "Helium", "--d", "1e-200"}, "--d: Med denna"},
         BadCase{"MissingValue", {"--serie", "Helium", "--runs"}, "--runs behöver ett värde"},
+        BadCase{"LangWithoutValue", {"--serie", "Helium", "--lang"}, "--lang behöver ett värde"},
         BadCase{"UnknownOption", {"--serie", "Helium", "--fast"}, "Okänt argument \"--fast\""},
         BadCase{"UnknownLanguage",
                 {"--serie", "Helium", "--lang", "qq"},
@@ -76,18 +107,41 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"CsvInNoFolder",
                 {"--lang", "en", "--serie", "Helium", "--csv", "/no/such/folder/serie.csv"},
                 "The file \"/no/such/folder/serie.csv\" for --csv could not be written."},
+        // A device is not replaced by a file.
+        BadCase{"CsvOnDevice", {"--serie", "Helium", "--csv", "/dev/full"}, "Filen \"/dev/full\""},
         BadCase{"CsvWithoutFile", {"--serie", "Helium", "--csv"}, "--csv behöver ett värde"},
         BadCase{"EnglishRefusal", {"--lang", "en", "--serie", "Xenon"}, "Unknown gas \"Xenon\""},
+        BadCase{
+            "EnglishSeed",
+            {"--lang", "en", "--serie", "Helium", "--seed", "-1"},
+            "--seed: “-1” cannot be used as a seed.\nType a whole number from 0 to 4294967295."},
+        BadCase{"EnglishDiameter",
+                {"--lang", "en", "--serie", "Helium", "--d", "0"},
+                "--d: The inner diameter of the outlet tube must not be 0 mm.\n"
+                "Type a number such as 7.5."},
         BadCase{"LanguageLast",
                 {"--runs", "0", "--serie", "Helium", "--lang", "en"},
-                "--runs must be a whole number"}),
+                "--runs: “0” cannot be used as a number of runs."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SeriesCommandLine, OnlySerieAndHelpLeaveTheWindowOut) {
+TEST(SeriesCommandLine, AnyOptionOfASeriesLeavesTheWindowOut) {
     EXPECT_TRUE(WantsSeriesCommandLine({"--serie", "Helium"}));
     EXPECT_TRUE(WantsSeriesCommandLine({"--help"}));
+    EXPECT_TRUE(WantsSeriesCommandLine({"--runs", "2"}));
+    EXPECT_TRUE(WantsSeriesCommandLine({"--lang", "en", "--csv", "x.csv"}));
     EXPECT_FALSE(WantsSeriesCommandLine({}));
+    EXPECT_FALSE(WantsSeriesCommandLine({"--lang", "en"}));
     EXPECT_FALSE(WantsSeriesCommandLine({"-platform", "xcb"}));
+}
+
+// The window's --lang: a dangling one is refused, not ignored.
+TEST(SeriesCommandLine, ChosenLanguageRefusesLangWithoutACode) {
+    EXPECT_EQ(ChosenLanguage({"--lang", "en"}, Language::Swedish).language, Language::English);
+    EXPECT_FALSE(ChosenLanguage({"--lang", "en"}, Language::Swedish).refusal);
+    EXPECT_EQ(ChosenLanguage({"--lang", "en", "--lang"}, Language::Swedish).refusal,
+              "--lang needs a value. See vindeka --help.");
+    EXPECT_EQ(ChosenLanguage({"--lang"}, Language::Swedish).refusal,
+              "--lang behöver ett värde. Se vindeka --help.");
 }
 
 TEST(SeriesCommandLine, HelpIsSwedish) {
@@ -164,8 +218,33 @@ TEST(SeriesCommandLine, PrintsOneRowPerRunThenOnePerGas) {
                         "ratio_standard_error\tgraham");
     EXPECT_EQ(lines[7].rfind("Koldioxid\t2\t", 0), 0u) << lines[7];
     EXPECT_EQ(lines[8].rfind("Helium\t2\t", 0), 0u) << lines[8];
-    // Graham's prediction against Koldioxid, the first gas: sqrt(4.003 / 44.01) = 0.3016.
-    EXPECT_EQ(lines[8].substr(lines[8].rfind('\t') + 1), "0.3016");
+    // The decimals of the diagram's series table: seconds whole, ratios to three; Graham's
+    // prediction against Koldioxid, the first gas: sqrt(4.003 / 44.01) = 0.302.
+    const std::vector<std::string> cells = Cells(lines[8]);
+    ASSERT_EQ(cells.size(), 8u) << lines[8];
+    for (const std::size_t seconds : {2, 3, 4}) {
+        EXPECT_EQ(cells[seconds].find('.'), std::string::npos) << lines[8];
+    }
+    for (const std::size_t ratio : {5, 6, 7}) {
+        EXPECT_EQ(cells[ratio].size() - cells[ratio].find('.'), 4u) << lines[8];
+    }
+    EXPECT_EQ(cells[7], "0.302");
+}
+
+// The numbers read with either separator in every language, and blanks around the gases, give
+// the same series.
+TEST(SeriesCommandLine, EitherSeparatorAndBlanksGiveTheSameSeries) {
+    for (const char* language : {"sv", "en"}) {
+        auto run = [language](const char* gases, const char* d, const char* v) {
+            return RunCommand({"--serie", gases, "--d", d, "--V", v, "--runs", "1", "--seed", "9",
+                               "--threads", "1", "--lang", language});
+        };
+        const Ran point = run("Helium,Argon", "7.5", "0.25");
+        const Ran comma = run(" Helium , argon ", "7,5", "0,25");
+        EXPECT_EQ(point.status, 0) << point.err;
+        EXPECT_EQ(comma.status, 0) << comma.err;
+        EXPECT_EQ(comma.out, point.out) << language;
+    }
 }
 
 std::string FileText(const std::string& path) {
@@ -216,11 +295,81 @@ TEST(SeriesCommandLine, CsvHoldsTheSameSeriesInTheLanguagesSeparators) {
     }
 }
 
-// A file that opens but cannot take the text (a full disk) is said, with exit status 1.
-TEST(SeriesCommandLine, CsvThatCannotBeWrittenToItsEndIsSaid) {
-    const Ran ran = RunCommand({"--serie", "Helium", "--runs", "1", "--csv", "/dev/full"});
-    EXPECT_EQ(ran.status, 1);
-    EXPECT_EQ(ran.err, "vindeka: Filen \"/dev/full\" till --csv kunde inte skrivas.\n");
+// A tube that gives no half-life: the table as it came, and on the error stream each gas with
+// the reason; exit status 3.
+struct NoHalfLifeCase {
+    const char* name;
+    std::vector<std::string> tube;
+    Language user;
+    const char* reason;
+};
+
+class NoHalfLifeTubes : public ::testing::TestWithParam<NoHalfLifeCase> {};
+
+TEST_P(NoHalfLifeTubes, NameEveryGasAndWhyAndEndWithThree) {
+    std::vector<std::string> args = {"--serie", "Helium,Koldioxid", "--runs", "1"};
+    args.insert(args.end(), GetParam().tube.begin(), GetParam().tube.end());
+    const Ran ran = RunCommand(args, GetParam().user);
+    EXPECT_EQ(ran.status, kExitNoHalfLife);
+    const std::vector<std::string> lines = Lines(ran.out);
+    ASSERT_EQ(lines.size(), 7u) << ran.out;
+    EXPECT_EQ(Cells(lines[5]).at(1), "0") << lines[5];
+    EXPECT_EQ(Cells(lines[6]).at(1), "0") << lines[6];
+    const std::vector<std::string> said = Lines(ran.err);
+    ASSERT_EQ(said.size(), 2u) << ran.err;
+    const bool english = GetParam().user == Language::English;
+    EXPECT_EQ(said[0], std::string("vindeka: Helium: ") + GetParam().reason);
+    EXPECT_EQ(said[1], std::string("vindeka: ") + (english ? "Carbon dioxide: " : "Koldioxid: ") +
+                           GetParam().reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NoHalfLifeTubes,
+    ::testing::Values(
+        NoHalfLifeCase{"LengthZero",
+                       {"--L", "0"},
+                       Language::Swedish,
+                       "ingen halveringstid, eftersom klockan står still med det här röret "
+                       "(längden 0, eller ett så vitt rör att tidsskalan blir 0)."},
+        NoHalfLifeCase{"DiameterHuge",
+                       {"--d", "1e300"},
+                       Language::English,
+                       "no half-life, because the clock stands still with this tube (a length of "
+                       "0, or a tube so wide that the time scale is 0)."},
+        NoHalfLifeCase{"LengthNegative",
+                       {"--L", "-200"},
+                       Language::Swedish,
+                       "ingen halveringstid, eftersom klockan går baklänges när röret har en "
+                       "negativ längd."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A stream that takes nothing, as standard output on a full disk or closed.
+class RefusingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+// Output that cannot be written is said, and the file of --csv stays as it was, with no
+// temporary file beside it.
+TEST(SeriesCommandLine, OutputThatCannotBeWrittenIsSaidAndKeepsTheOldFile) {
+    const std::string folder = ::testing::TempDir() + "vindeka-output-refused/";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "serie.csv";
+    std::ofstream(path) << "an older file\n";
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--serie", "Helium", "--runs", "1", "--csv", path}, {"--help"}}) {
+        RefusingBuffer refusing;
+        std::ostream out(&refusing);
+        std::ostringstream err;
+        EXPECT_EQ(RunSeriesCommandLine(args, Language::English, out, err), kExitNotWritten);
+        EXPECT_EQ(err.str(), "vindeka: The output could not be written to standard output.\n");
+    }
+    EXPECT_EQ(FileText(path), "an older file\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 } // namespace

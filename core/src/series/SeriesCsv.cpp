@@ -13,6 +13,14 @@ constexpr int kHalfLifeDecimals = 1;
 
 } // namespace
 
+SeriesRunCells SeriesRunRow(const SeriesRunRecord& record, std::string_view separator,
+                            Language language) {
+    return {std::string(GasName(record.gasIndex, language)), WholeText(record.run + 1),
+            std::to_string(record.seed),
+            record.fit ? FixedText(record.fit->halfLifeSeconds, kHalfLifeDecimals, separator)
+                       : std::string()};
+}
+
 std::string SeriesCsv(const std::vector<SeriesRunRecord>& records,
                       const std::vector<GasSummary>& summaries, Language language) {
     const std::string_view decimal = DecimalSeparator(language);
@@ -23,13 +31,7 @@ std::string SeriesCsv(const std::vector<SeriesRunRecord>& records,
         if (!r.finished) {
             continue;
         }
-        AppendCsvLine(text,
-                      std::array<std::string, 4>{
-                          std::string(GasName(r.gasIndex, language)), WholeText(r.run + 1),
-                          std::to_string(r.seed),
-                          r.fit ? FixedText(r.fit->halfLifeSeconds, kHalfLifeDecimals, decimal)
-                                : std::string()},
-                      separator);
+        AppendCsvLine(text, SeriesRunRow(r, decimal, language), separator);
     }
     text += kCsvLineEnd;
     AppendCsvLine(text, SeriesTableHeading(language), separator);

@@ -25,6 +25,7 @@ std::vector<GasSummary> SummariseSeries(const SeriesPlan& plan,
     for (const int gas : plan.gases) {
         GasSummary s;
         s.gasIndex = gas;
+        s.noHalfLife = NoHalfLifeOf(plan.Apparatus(gas));
         for (const SeriesRunRecord& r : records) {
             if (r.gasIndex == gas && r.finished && r.fit) {
                 s.halfLives.push_back(r.fit->halfLifeSeconds);
@@ -76,12 +77,21 @@ bool GrahamWithinTwoErrors(const GasSummary& summary) {
 std::string GrahamSentences(const std::vector<GasSummary>& summaries, std::string_view separator,
                             Language language) {
     std::string text;
+    for (const GasSummary& s : summaries) {
+        if (s.noHalfLife != NoHalfLife::None) {
+            text +=
+                (text.empty() ? "" : " ") + NoHalfLifeSentence(s.gasIndex, s.noHalfLife, language);
+        }
+    }
     if (summaries.size() < 2) {
-        return std::string(Text(Msg::GrahamNeedsTwoGases, language));
+        return text.empty() ? std::string(Text(Msg::GrahamNeedsTwoGases, language)) : text;
     }
     const std::string_view firstName = GasName(summaries.front().gasIndex, language);
     for (std::size_t i = 1; i < summaries.size(); ++i) {
         const GasSummary& s = summaries[i];
+        if (summaries.front().noHalfLife != NoHalfLife::None || s.noHalfLife != NoHalfLife::None) {
+            continue;
+        }
         const std::string_view name = GasName(s.gasIndex, language);
         const std::string graham = FixedText(s.graham, kRatioDecimals, separator);
         if (!text.empty()) {

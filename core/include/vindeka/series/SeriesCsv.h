@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "vindeka/series/SeriesPlan.h"
@@ -9,9 +11,14 @@
 
 namespace vindeka {
 
+// A finished run as a row: its gas, its number within the gas, its seed and its half-life in
+// s to a tenth with the given decimal separator, empty where the run gave none.
+using SeriesRunCells = std::array<std::string, 4>;
+SeriesRunCells SeriesRunRow(const SeriesRunRecord& record, std::string_view separator,
+                            Language language);
+
 // A series as a file for a spreadsheet (see CsvText.h), in `language` with its separators:
-// one line per finished run (its gas, its number within the gas, its seed and its half-life
-// in s to a tenth, empty where the run gave none), an empty line, then the series table as
+// one line per finished run (SeriesRunRow), an empty line, then the series table as
 // the diagram shows it.
 std::string SeriesCsv(const std::vector<SeriesRunRecord>& records,
                       const std::vector<GasSummary>& summaries, Language language);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "vindeka/series/SeriesNoHalfLife.h"
 #include "vindeka/series/SeriesPlan.h"
 #include "vindeka/text/Language.h"
 
@@ -24,6 +25,8 @@ struct GasSummary {
     std::optional<double> ratioError;
     // Graham's law: sqrt(M / M first gas), the same tube for every gas of a series.
     double graham = 1;
+    // Why the tube gives this gas no half-life at all, whatever its runs did.
+    NoHalfLife noHalfLife = NoHalfLife::None;
 };
 
 // One summary per gas of the series, in the series' order; gases without a half-life have
@@ -35,7 +38,8 @@ std::vector<GasSummary> SummariseSeries(const SeriesPlan& plan,
 bool GrahamWithinTwoErrors(const GasSummary& summary);
 
 // A plain sentence per gas after the first, in `language`, on what the series says of
-// Graham's law; with one gas or none, a sentence that asks for two.
+// Graham's law; with one gas or none, a sentence that asks for two. Each gas the tube gives no
+// half-life is named first, with the reason, and left out of the comparison.
 std::string GrahamSentences(const std::vector<GasSummary>& summaries, std::string_view separator,
                             Language language);
 

@@ -116,17 +116,11 @@ enum class Msg {
     CliMissingValue,    // {1} the option
     CliUnknownGas,      // {1} the name, {2} the gases
     CliGasTwice,        // {1} the gas
-    CliRunsNotWhole,    // {1} the most runs, {2} the text
-    CliSeedNotWhole,    // {1} the text
     CliThreadsNotWhole, // {1} the most threads, {2} the text
-    CliNotANumber,      // {1} the option, {2} an example, {3} the text
     CliNoGases,
-    CliZeroDiameter,
-    CliTimeScaleTooLarge,
-    CliWeightTooLarge,
-    CliGasNotComputable, // {1} the gas
     CliLanguage,         // {1} the text given to --lang
     CliCsvNotWritten,    // {1} the file given to --csv
+    CliOutputNotWritten, // standard output could not take what was written
     // The gases, by gas index.
     GasArgon,
     GasHelium,
@@ -164,6 +158,9 @@ enum class Msg {
     GrahamTooFewRuns, // {1} the gas
     GrahamWithin,     // {1} the gas, {2} the first gas, {3} the ratio, {4} Graham's ratio
     GrahamBeyond,     // as GrahamWithin, and {5} how many standard errors away
+    // A gas of a series that the tube gives no half-life ({1} the gas), and why.
+    SeriesClockStill,
+    SeriesClockBackwards,
     // "Jämför gaser": two gases side by side on one clock.
     CompareTitle,
     CompareButton,
