@@ -49,8 +49,8 @@ QRect PixelRect(const TwipsBox& box) {
 // Puts a window of its own to the right of the main window, at its height, as far as the
 // screen allows: on a narrow screen (1024 px, say) it narrows so that both stay in full view,
 // and only below its least width does it overlap the main window.
-void PlaceBeside(QWidget& window, const QWidget& main, int width) {
-    QPoint topLeft(main.frameGeometry().right() + 1 + kDiagramGapPixels, main.geometry().top());
+void PlaceBeside(QWidget& window, const QWidget& main, int width, int gap) {
+    QPoint topLeft(main.frameGeometry().right() + 1 + gap, main.geometry().top());
     if (const QScreen* screen = main.screen()) {
         const QRect available = screen->availableGeometry();
         const int room = available.right() + 1 - topLeft.x();
@@ -132,10 +132,8 @@ void WindowPainter::Build(Painted& window, QWidget* top) {
         top->setGeometry(box); // where the table puts it; else the window system's choice
         window.placed = true;
     }
-    const bool resizable = std::any_of(screen.controls.begin(), screen.controls.end(),
-                                       [](const auto& c) { return c.follows != kKeepsSize; });
-    if (resizable) {
-        top->setMinimumSize(kDiagramLeastWidth, kDiagramLeastHeight);
+    if (screen.leastWidthPixels > 0) {
+        top->setMinimumSize(screen.leastWidthPixels, screen.leastHeightPixels);
     }
 
     window.made = BuildScreen(top, screen, window.captions, program_);
@@ -359,7 +357,8 @@ void WindowPainter::Open(Painted& window, const WindowShown& shown) {
         frame.moveCenter(over->top->frameGeometry().center());
         top.move(frame.topLeft());
     } else if (!window.placed && window.screen->role == WindowRole::Window) {
-        PlaceBeside(top, *windows_.front()->top, PixelRect(window.screen->box).width());
+        PlaceBeside(top, *windows_.front()->top, PixelRect(window.screen->box).width(),
+                    window.screen->gapPixels);
     }
     window.placed = true;
     top.show(); // shown anew, it stands over the others
