@@ -28,13 +28,12 @@
 namespace vindeka::ui {
 
 // A window as it is shown: its table, its widget (made here unless it is the main window),
-// its controls, its texts in the program's language, its voice, and whether it is open.
+// its controls, its voice, and whether it is open.
 struct WindowPainter::Painted {
     const Screen* screen = nullptr;
     QWidget* top = nullptr;
     std::unique_ptr<QWidget> owned;
     MadeControls made;
-    Captions captions;
     Announcer* voice = nullptr;
     bool open = false;
     bool placed = false;
@@ -97,9 +96,6 @@ WindowPainter::WindowPainter(QWidget& main, Program& program)
     QObject::connect(&idle_, &QTimer::timeout, [this] { IdleWake(); });
     wallClock_.start();
     idle_.start();
-    for (const auto& window : windows_) {
-        window->captions.ShowAll(shownLanguage_);
-    }
     Show({}, true, nullptr);
 }
 
@@ -136,7 +132,7 @@ void WindowPainter::Build(Painted& window, QWidget* top) {
         top->setMinimumSize(screen.leastWidthPixels, screen.leastHeightPixels);
     }
 
-    window.made = BuildScreen(top, screen, window.captions, program_);
+    window.made = BuildScreen(top, screen, program_);
     const std::string_view name = screen.name;
     for (const vindeka::Control& c : screen.controls) {
         QWidget* widget = window.made.count(c.name) ? window.made.at(c.name) : nullptr;
@@ -284,14 +280,10 @@ void WindowPainter::Show(const std::vector<std::string_view>& due, bool all, QWi
     const std::vector<WindowShown> shown =
         all || language ? program_.Windows() : program_.WindowsDue(due);
     if (language) {
-        const bool turned = RightToLeft(program_.TextLanguage()) != RightToLeft(shownLanguage_);
         shownLanguage_ = program_.TextLanguage();
         ShowDirection(shownLanguage_);
         for (const auto& window : windows_) {
-            window->captions.ShowAll(shownLanguage_);
-            if (turned) {
-                PlaceScreen(window->top, *window->screen, window->made);
-            }
+            ShowPlaced(PlacedNow(*window->top, *window->screen, shownLanguage_), window->made);
         }
         if (languageKept_) {
             languageKept_(shownLanguage_);
