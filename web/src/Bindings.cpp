@@ -187,6 +187,19 @@ struct Alignments {
 };
 template <> struct Wire<Alignment> : NamedWire<Alignments> {};
 
+// A control's name that a table may leave empty (the label that names a control, the holder
+// it stands in), as the name or null.
+struct MaybeControlName {
+    std::string_view text;
+};
+template <> struct Wire<MaybeControlName> {
+    using Type = val;
+    static val To(MaybeControlName name) {
+        return name.text.empty() ? val::null() : val(Wire<ControlName>::To(ControlName{name.text}));
+    }
+    static std::string Ts() { return Wire<ControlName>::Ts() + " | null"; }
+};
+
 // What the user did, by its name in ActionKind.
 struct ActionKinds {
     using Value = ActionKind;
@@ -235,9 +248,9 @@ VINDEKA_SHAPE(HalfLifeFit, F(halfLifeSeconds), F(standardErrorSeconds), F(points
 // cancelled midway: what finishes a run is its fit, ticks and end.
 VINDEKA_SHAPE(SeriesRunOutcome, KEPT(points), F(fit), F(ticks), F(reachedEnd), KEPT(cancelled))
 VINDEKA_SHAPE(PlacedControl, F(name, ControlName), F(kind), F(caption), F(accessibleName),
-              F(labelledBy), F(description), F(tip), F(box), F(fontPixels), F(bold), F(alignment),
-              F(tabIndex), F(within), KEPT(followsSize), F(foreground), F(background),
-              F(borderPixels), F(live), F(language))
+              F(labelledBy, MaybeControlName), F(description), F(tip), F(box), F(fontPixels),
+              F(bold), F(alignment), F(tabIndex), F(within, MaybeControlName), KEPT(followsSize),
+              F(foreground), F(background), F(borderPixels), F(live), F(language))
 // The page keeps every window at its table's size.
 VINDEKA_SHAPE(PlacedWindow, F(name, ScreenName), F(title), F(box), F(background), F(fontPixels),
               F(bold), F(role), F(modal), KEPT(leastWidth), KEPT(leastHeight), F(gapPixels),

@@ -142,7 +142,7 @@ export interface PlacedControl {
   kind: ControlKind;
   caption: string | null;
   accessibleName: string;
-  labelledBy: string;
+  labelledBy: ControlName | null;
   description: string;
   tip: string;
   box: PixelBox;
@@ -150,7 +150,7 @@ export interface PlacedControl {
   bold: boolean;
   alignment: Alignment;
   tabIndex: number;
-  within: string;
+  within: ControlName | null;
   foreground: Colour | null;
   background: Colour | null;
   borderPixels: number;

@@ -42,7 +42,7 @@ export type Clicked = (control: ControlName, value: string) => void;
 // Tab order is its elements' order, and a screen reader reads a field's label before it.
 function InTabOrder(controls: PlacedControl[]): PlacedControl[] {
   const visited = controls.filter((c) => c.tabIndex > 0).sort((a, b) => a.tabIndex - b.tabIndex);
-  const labels = new Set(visited.map((c) => c.labelledBy).filter((l) => l !== ""));
+  const labels = new Set(visited.map((c) => c.labelledBy));
   const ordered = visited.flatMap((c) => [
     ...controls.filter((l) => l.name === c.labelledBy && l.tabIndex <= 0),
     c,
@@ -143,7 +143,7 @@ export function BuildWindow(
   for (const c of sequence) {
     const font = <E extends HTMLElement>(x: E) => Sized(x, c.fontPixels, c.bold);
     const id = document.getElementById(c.name) === null ? c.name : `${name}-${c.name}`;
-    const within = c.within === "" ? area : placed.get(c.within as ControlName)!;
+    const within = c.within === null ? area : placed.get(c.within)!;
     const box = Within(screen, c, c.box);
     let e: HTMLElement;
     let at: HTMLElement | null = null; // where the control is placed, when not e itself
@@ -190,7 +190,7 @@ export function BuildWindow(
         const row = within.firstElementChild as HTMLElement;
         row.style.height = `${c.box.top}px`;
         const page = row.childElementCount;
-        tab.addEventListener("click", () => clicked(c.within as ControlName, String(page)));
+        tab.addEventListener("click", () => clicked(c.within!, String(page)));
         row.appendChild(tab);
         break;
       }
@@ -244,7 +244,7 @@ export function BuildWindow(
     }
   }
   for (const c of screen.controls) {
-    const label = made.get(c.labelledBy as ControlName);
+    const label = made.get(c.labelledBy!);
     if (label !== undefined) made.get(c.name)?.setAttribute("aria-labelledby", label.id);
   }
   for (const { name: plot, plot: canvas } of view.plots) {
@@ -283,7 +283,7 @@ export function Describe(view: WindowView, screen: PlacedWindow): void {
       else if (c.kind === "Button" || c.kind === "Label") e.textContent = c.caption;
     }
     const unnamed = ["Surface", "TextBox", "Chooser", "Progress", "Plot"].includes(c.kind);
-    if (c.labelledBy === "" && unnamed) e.setAttribute("aria-label", c.accessibleName);
+    if (c.labelledBy === null && unnamed) e.setAttribute("aria-label", c.accessibleName);
     if (c.tip !== "") e.title = c.tip;
     if (c.description !== "") {
       document.getElementById(`${e.id}Beskrivning`)!.textContent = c.description;
