@@ -18,12 +18,12 @@ export class PlotCanvas {
   readonly canvas = document.createElement("canvas");
   // What a screen reader is told the plot shows (the names in its key, which the canvas
   // shows), not shown; its owner puts it on the page.
-  readonly key: HTMLElement;
+  readonly description: HTMLElement;
   private shown: PlotDrawing | null = null;
 
   constructor(box: HTMLElement) {
     box.replaceChildren(this.canvas);
-    this.key = Make("div", `${box.id}Nyckel`, "", "unseen");
+    this.description = Make("div", `${box.id}Beskrivning`, "", "unseen");
     plots.add(this);
   }
 
@@ -31,7 +31,7 @@ export class PlotCanvas {
   // screen reader the core's `description` of it.
   Paint(drawing: PlotDrawing, description: string): void {
     this.shown = drawing;
-    if (this.key.textContent !== description) this.key.textContent = description;
+    if (this.description.textContent !== description) this.description.textContent = description;
     const ratio = window.devicePixelRatio * stageScale; // screen px per CSS px
     const c = this.canvas;
     c.style.width = `${drawing.width}px`;
@@ -83,7 +83,7 @@ export class PlotCanvas {
 
   // Paints again at the screen's pixels as they are now.
   Repaint(): void {
-    if (this.shown !== null) this.Paint(this.shown, this.key.textContent ?? "");
+    if (this.shown !== null) this.Paint(this.shown, this.description.textContent ?? "");
   }
 }
 

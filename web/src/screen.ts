@@ -1,4 +1,4 @@
-// The page's windows built from the core's tables of their controls, and shown as the core
+// The page's windows built as the core places them, and shown as the core
 // says: one builder and one painter for every window the program has.
 
 import type {
@@ -87,7 +87,7 @@ function Within(screen: PlacedWindow, c: PlacedControl, box: PixelBox): Box {
   return [box.left - inset, box.top - inset, box.width, box.height];
 }
 
-// Builds a window, hidden, in `parent`, from the core's table of its controls: a window of
+// Builds a window, hidden, in `parent`, as the core placed it and its controls: a window of
 // its own is its client area; a dialog or a box has a title bar above it. Each control is an
 // element with the control's name as its id (or the window's name before it, where an
 // element of the page has that id already), its caption, box, font, colours and tip, in the
@@ -152,7 +152,6 @@ export function BuildWindow(
       case "Label":
         e = font(El(c.kind === "Button" ? "button" : "div", id, within, box, c.caption ?? ""));
         if (c.kind === "Label") e.className = "label";
-        e.style.textAlign = kTextAlign[c.alignment];
         if (c.kind === "Button") e.addEventListener("click", () => clicked(c.name, ""));
         break;
       case "TextBox":
@@ -199,7 +198,7 @@ export function BuildWindow(
         e = El("div", id, within, box);
         e.setAttribute("role", "img");
         const plot = new PlotCanvas(e);
-        area.appendChild(plot.key);
+        area.appendChild(plot.description);
         view.plots.push({ name: c.name, plot, size: [c.box.width, c.box.height] });
         break;
       }
@@ -248,7 +247,7 @@ export function BuildWindow(
     if (label !== undefined) made.get(c.name)?.setAttribute("aria-labelledby", label.id);
   }
   for (const { name: plot, plot: canvas } of view.plots) {
-    made.get(plot)!.setAttribute("aria-describedby", canvas.key.id);
+    made.get(plot)!.setAttribute("aria-describedby", canvas.description.id);
   }
   if (role === "Alert") {
     // A box that alerts says its message as it opens.
@@ -259,8 +258,8 @@ export function BuildWindow(
   return view;
 }
 
-// The texts of a window's controls in the language of `screen` (the core's table as it gives
-// it now): captions, the name of a control without a label (its accessible name), tips and
+// A window's controls as the core places them in the language of `screen`: places, alignment,
+// captions, the name of a control without a label (its accessible name), tips and
 // descriptions. What the program wrote into its controls is written again at the next Show.
 export function Describe(view: WindowView, screen: PlacedWindow): void {
   view.screen = screen;
