@@ -102,24 +102,32 @@ TEST_P(EveryLanguage, EveryWindowShowsTheCataloguesTexts) {
               T(Msg::CompareSeedsTick));
 }
 
-// Every window's widgets stand where the core placed them in the language (a language written
-// right to left mirrors them there: PlacedScreenTest), captioned and named as it says, with the
-// application's direction.
-TEST_P(EveryLanguage, EveryWindowShowsWhatTheCorePlaced) {
-    const bool mirrored = RightToLeft(GetParam());
-    EXPECT_EQ(QGuiApplication::layoutDirection(), mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+// Every window's widgets stand where the core placed them in `language` (a language written
+// right to left mirrors them there: PlacedScreenTest), aligned, captioned and named as it says,
+// with the application's direction.
+void ExpectShownAsTheCorePlaced(const frmMain& window, Language language) {
+    EXPECT_EQ(QGuiApplication::layoutDirection(),
+              RightToLeft(language) ? Qt::RightToLeft : Qt::LeftToRight);
     for (const Screen* screen : AllScreens()) {
-        const QWidget* top = window->Window(screen->name);
+        const QWidget* top = window.Window(screen->name);
         ASSERT_NE(top, nullptr) << screen->name;
-        for (const PlacedControl& c : PlacedNow(*top, *screen, GetParam()).controls) {
-            const QWidget* w = window->Control(screen->name, c.name);
+        for (const PlacedControl& c : PlacedNow(*top, *screen, language).controls) {
+            const QWidget* w = window.Control(screen->name, c.name);
             ASSERT_NE(w, nullptr) << screen->name << " " << c.name;
-            const std::string at = std::string(screen->name) + " " + std::string(c.name);
+            const std::string at = std::string(screen->name) + " " + std::string(c.name) + " in " +
+                                   std::string(LanguageCode(language));
             if (c.kind != ControlKind::TabPage) {
                 EXPECT_EQ(w->geometry(), QRect(c.box.left, c.box.top, c.box.width, c.box.height))
                     << at;
             }
             EXPECT_EQ(w->accessibleName().toStdString(), c.accessibleName) << at;
+            if (const auto* label = qobject_cast<const QLabel*>(w)) {
+                const Qt::Alignment wanted = c.alignment == Alignment::Centre  ? Qt::AlignHCenter
+                                             : c.alignment == Alignment::Right ? Qt::AlignRight
+                                                                               : Qt::AlignLeft;
+                const Qt::Alignment sides = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter;
+                EXPECT_EQ(label->alignment() & sides, wanted) << at;
+            }
             const bool text = c.kind == ControlKind::Label || c.kind == ControlKind::Button ||
                               c.kind == ControlKind::CheckBox;
             if (c.caption && text) {
@@ -127,6 +135,19 @@ TEST_P(EveryLanguage, EveryWindowShowsWhatTheCorePlaced) {
             }
         }
     }
+}
+
+TEST_P(EveryLanguage, EveryWindowShowsWhatTheCorePlaced) {
+    ExpectShownAsTheCorePlaced(*window, GetParam());
+}
+
+// The same once the language is chosen in "Om Vindeka" while the program runs in Swedish.
+TEST_P(EveryLanguage, EveryWindowShowsWhatTheCorePlacedOnceTheLanguageIsChosen) {
+    frmMain swedish(std::make_unique<FixedSeedUniform>(4711), Language::Swedish);
+    swedish.show();
+    swedish.ShowAbout();
+    Press(swedish, "OmVindeka", std::string(LanguageControl(GetParam())).c_str());
+    ExpectShownAsTheCorePlaced(swedish, GetParam());
 }
 
 // A refusal speaks the window's language too.

@@ -151,7 +151,6 @@ QWidget* Make(QWidget* parent, const PlacedControl& c, Program& program) {
     }
     case ControlKind::Label: {
         auto* label = new QLabel(parent);
-        label->setAlignment(Aligned(c));
         label->setWordWrap(true);
         new PaintOnlyNearText(label);
         return label;
@@ -302,6 +301,9 @@ void ShowPlaced(const PlacedWindow& placed, const MadeControls& made) {
             widget->setGeometry(PlaceOf(c));
         }
         ShowCaption(widget, c.within.empty() ? nullptr : made.at(c.within), c);
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            label->setAlignment(Aligned(c));
+        }
         widget->setToolTip(FromUtf8(c.tip));
     }
     NameControls(placed, made);
