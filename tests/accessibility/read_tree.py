@@ -105,6 +105,7 @@ OUTPUTS = [
 ]
 
 INDATA_TITLE = ("Indata", "Input")
+RUNS_PLOT_SV = "Den ursprungliga gasen kvar i E-kolven"  # the runs' plot, by its title
 INDATA_CONTROLS = [
     ("push button", "OK", "OK"),
     # Qt on Linux names a combo box by its choice, as GTK does, and leaves it to the label's
@@ -389,6 +390,23 @@ def run():
     wait_said(SAID_SV[3], 0)  # some 10 s into the run, at a census of a clock wake
     press(control(main, MAIN_CONTROLS, "Färdväg för molekyl nr 1"))
     wait_said(SAID_SV[4], 0)
+
+    # The diagram's plot of the runs: named by its title, described by the names in its key
+    # (the run of Koldioxid now), as the page describes it too.
+    key_to(MAIN_TITLE[0], "F2")
+    diagram = poll("the diagram", lambda: top_level(app, "Diagram", "frame"))
+    plot = poll(
+        "the plot of the runs",
+        lambda: next((a for a in descendants(diagram) if a.name == RUNS_PLOT_SV), None),
+    )
+    described = poll(
+        "the plot described by its key",
+        lambda: plot.description.startswith("Koldioxid") and plot.description,
+    )
+    say()
+    say(f"The plot '{plot.name}', described: '{described}'")
+    key_to("Diagram", "F2")
+    poll("the diagram to close", lambda: not showing(diagram))
 
     # Indata takes the main window's place; the fields are named by their labels.
     ind = control(main, MAIN_CONTROLS, "Indata")

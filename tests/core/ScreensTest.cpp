@@ -80,8 +80,8 @@ TEST(Screens, TheDiagramsControlsFollowItsSizeAndStayInside) {
     struct Size {
         int width, height; // px
     };
-    for (const Size size :
-         {Size{kDiagramLeastWidth, kDiagramLeastHeight}, Size{620, 648}, Size{1200, 1000}}) {
+    for (const Size size : {Size{screen.leastWidthPixels, screen.leastHeightPixels}, Size{620, 648},
+                            Size{1200, 1000}}) {
         const int w = size.width * kTwipsPerPixel;
         const int h = size.height * kTwipsPerPixel;
         const auto followed = [&](std::string_view name) {

@@ -20,6 +20,7 @@
 
 #include "Fonts.h"
 #include "PlotView.h"
+#include "ScreenBuilder.h"
 #include "Texts.h"
 #include "UiFixture.h"
 #include "vindeka/diagram/RunTable.h"
@@ -101,25 +102,52 @@ TEST_P(EveryLanguage, EveryWindowShowsTheCataloguesTexts) {
               T(Msg::CompareSeedsTick));
 }
 
-// A language written right to left turns every window's layout over, each control at the
-// window's width less its left edge and width, with the application's direction; the others
-// keep the tables' layout.
-TEST_P(EveryLanguage, RightToLeftMirrorsEveryWindowsLayout) {
-    const bool mirrored = RightToLeft(GetParam());
-    EXPECT_EQ(QGuiApplication::layoutDirection(), mirrored ? Qt::RightToLeft : Qt::LeftToRight);
-    for (const Screen* screen : {&MainWindowScreen(), &IndataScreen()}) {
-        QWidget* top = screen == &IndataScreen() ? window->Window("Indata") : window.get();
-        const int width = Pixels(screen->box.width);
-        for (const Control& c : screen->controls) {
-            const auto* w = top->findChild<QWidget*>(Name(c));
-            if (w == nullptr || HolderOf(*screen, c) != nullptr) {
-                continue;
+// Every window's widgets stand where the core placed them in `language` (a language written
+// right to left mirrors them there: PlacedScreenTest), aligned, captioned and named as it says,
+// with the application's direction.
+void ExpectShownAsTheCorePlaced(const frmMain& window, Language language) {
+    EXPECT_EQ(QGuiApplication::layoutDirection(),
+              RightToLeft(language) ? Qt::RightToLeft : Qt::LeftToRight);
+    for (const Screen* screen : AllScreens()) {
+        const QWidget* top = window.Window(screen->name);
+        ASSERT_NE(top, nullptr) << screen->name;
+        for (const PlacedControl& c : PlacedNow(*top, *screen, language).controls) {
+            const QWidget* w = window.Control(screen->name, c.name);
+            ASSERT_NE(w, nullptr) << screen->name << " " << c.name;
+            const std::string at = std::string(screen->name) + " " + std::string(c.name) + " in " +
+                                   std::string(LanguageCode(language));
+            if (c.kind != ControlKind::TabPage) {
+                EXPECT_EQ(w->geometry(), QRect(c.box.left, c.box.top, c.box.width, c.box.height))
+                    << at;
             }
-            const PixelBox box = PlacedPixels(*screen, c, screen->box.width, screen->box.height);
-            const int expected = mirrored ? width - box.left - box.width : box.left;
-            EXPECT_NEAR(w->x(), expected, 1) << c.name;
+            EXPECT_EQ(w->accessibleName().toStdString(), c.accessibleName) << at;
+            if (const auto* label = qobject_cast<const QLabel*>(w)) {
+                const Qt::Alignment wanted = c.alignment == Alignment::Centre  ? Qt::AlignHCenter
+                                             : c.alignment == Alignment::Right ? Qt::AlignRight
+                                                                               : Qt::AlignLeft;
+                const Qt::Alignment sides = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter;
+                EXPECT_EQ(label->alignment() & sides, wanted) << at;
+            }
+            const bool text = c.kind == ControlKind::Label || c.kind == ControlKind::Button ||
+                              c.kind == ControlKind::CheckBox;
+            if (c.caption && text) {
+                EXPECT_EQ(w->property("text").toString().toStdString(), *c.caption) << at;
+            }
         }
     }
+}
+
+TEST_P(EveryLanguage, EveryWindowShowsWhatTheCorePlaced) {
+    ExpectShownAsTheCorePlaced(*window, GetParam());
+}
+
+// The same once the language is chosen in "Om Vindeka" while the program runs in Swedish.
+TEST_P(EveryLanguage, EveryWindowShowsWhatTheCorePlacedOnceTheLanguageIsChosen) {
+    frmMain swedish(std::make_unique<FixedSeedUniform>(4711), Language::Swedish);
+    swedish.show();
+    swedish.ShowAbout();
+    Press(swedish, "OmVindeka", std::string(LanguageControl(GetParam())).c_str());
+    ExpectShownAsTheCorePlaced(swedish, GetParam());
 }
 
 // A refusal speaks the window's language too.

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"NT", 464, 528, 81, 25, "0.305", 11, false, 7},
         ControlCase{"Label7", 560, 536, 17, 25, "g", 13, true, -1},
         ControlCase{"Command2", 448, 584, 137, 49, "    Avsluta programmet", 13, true, 6},
-        ControlCase{"Label4", 233, 545, 33, 17, "start", 11, false, -1}),
+        ControlCase{"Label4", 232, 544, 33, 17, "start", 11, false, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowFixture, WindowFrameLinesAndHiddenParts) {

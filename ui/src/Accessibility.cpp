@@ -75,20 +75,21 @@ void InstallAccessibleRoles() {
     (void)installed;
 }
 
-void NameControls(const Screen& screen, const std::map<std::string_view, QWidget*>& made,
-                  Captions& captions) {
+void NameControls(const PlacedWindow& placed, const std::map<std::string_view, QWidget*>& made) {
     auto widgetOf = [&made](std::string_view name) -> QWidget* {
         const auto found = made.find(name);
         return found == made.end() ? nullptr : found->second;
     };
-    for (const Control& c : screen.controls) {
+    for (const PlacedControl& c : placed.controls) {
         QWidget* widget = widgetOf(c.name);
         if (widget == nullptr) {
             continue;
         }
-        const AccessibleText text = AccessibleFor(screen, c);
-        captions.Accessible(widget, text);
-        if (auto* label = qobject_cast<QLabel*>(widgetOf(text.labelledBy))) {
+        widget->setAccessibleName(FromUtf8(c.accessibleName));
+        if (c.kind != ControlKind::Plot) {
+            widget->setAccessibleDescription(FromUtf8(c.description));
+        }
+        if (auto* label = qobject_cast<QLabel*>(widgetOf(c.labelledBy))) {
             label->setBuddy(widget);
         }
     }

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Captions.h"
+#include "vindeka/program/PlacedScreen.h"
 
 namespace vindeka::ui {
 
@@ -21,11 +21,11 @@ namespace vindeka::ui {
 // is made; later calls do nothing.
 void InstallAccessibleRoles();
 
-// Names every control of a window made from `screen` (by control name; lines and the like may
-// be missing or null) for a screen reader in the program's language, with the description the
-// core gives, and ties each field to the label that names it (AT-SPI's "labelled by").
-void NameControls(const Screen& screen, const std::map<std::string_view, QWidget*>& made,
-                  Captions& captions);
+// Names every control of a window for a screen reader as the core placed it (by control name;
+// the hidden pictures may be missing), with the description the core gives, and ties each
+// field to the label that names it (AT-SPI's "labelled by"). A plot's description is its own
+// to give (PlotView).
+void NameControls(const PlacedWindow& placed, const std::map<std::string_view, QWidget*>& made);
 
 // Says sentences through a screen reader. Qt 6.4 has no announcement event, and its AT-SPI
 // bridge drops QAccessible::Alert. What AT-SPI clients get and a screen reader acts on is an

@@ -6,6 +6,7 @@
 
 #include "Fonts.h"
 #include "LocaleText.h"
+#include "vindeka/program/PlacedScreen.h"
 
 namespace vindeka::ui {
 
@@ -34,12 +35,7 @@ PlotView::PlotView(QWidget* parent, Draw draw) : QWidget(parent), draw_(std::mov
 
 void PlotView::Refresh() {
     shown_ = draw_(width(), height());
-    // The key's names, which a screen reader cannot read off the picture.
-    QStringList key;
-    for (const std::string& name : shown_.key) {
-        key << FromUtf8(name);
-    }
-    const QString description = key.join(QLatin1Char('\n'));
+    const QString description = FromUtf8(PlotDescription(shown_));
     if (accessibleDescription() != description) {
         setAccessibleDescription(description);
     }

@@ -76,25 +76,19 @@ private:
     QRect rows_;
 };
 
-// A control's box in pixels within what holds it, once the window is `width` x `height`
-// twips: inside the border of a holder that has one; turned over left to right when the
-// window is laid out right to left.
-QRect PlaceOf(const Screen& screen, const Control& c, int width, int height, bool mirrored) {
-    const PixelBox box = PlacedPixels(screen, c, width, height, mirrored);
-    const Control* holder = HolderOf(screen, c);
-    const int border = holder ? holder->borderPixels : 0;
-    return {box.left + border, box.top + border, box.width, box.height};
+QRect PlaceOf(const PlacedControl& c) {
+    return {c.box.left, c.box.top, c.box.width, c.box.height};
 }
 
-QColor Rgb(std::uint32_t rgb) {
-    return QColor::fromRgb(static_cast<QRgb>(rgb));
+QColor ToQColor(Colour c) {
+    return QColor(c.r, c.g, c.b, c.alpha);
 }
 
-// Places a window's controls anew as the window's size changes, as each follows it.
+// Places a window's controls anew as the window's size changes, as the core places them.
 class SizeFollower final : public QObject {
 public:
-    SizeFollower(QWidget* window, const Screen& screen, MadeControls made)
-        : QObject(window), window_(window), screen_(screen), made_(std::move(made)) {
+    SizeFollower(QWidget* window, const Screen& screen, Program& program, MadeControls made)
+        : QObject(window), screen_(screen), program_(program), made_(std::move(made)) {
         window->installEventFilter(this);
     }
 
@@ -103,44 +97,50 @@ protected:
         if (event->type() != QEvent::Resize) {
             return false;
         }
-        const QSize size = static_cast<QResizeEvent*>(event)->size() * kTwipsPerPixel;
-        for (const Control& c : screen_.controls) {
+        const QSize size = static_cast<QResizeEvent*>(event)->size();
+        const PlacedWindow placed =
+            Place(screen_, program_.TextLanguage(), size.width(), size.height());
+        for (const PlacedControl& c : placed.controls) {
             const auto made = made_.find(c.name);
-            if (c.follows == kKeepsSize || c.kind == ControlKind::TabPage || made == made_.end()) {
+            if (!c.followsSize || c.kind == ControlKind::TabPage || made == made_.end()) {
                 continue; // a tab page is its tabs' to place
             }
-            made->second->setGeometry(
-                PlaceOf(screen_, c, size.width(), size.height(), window_->isRightToLeft()));
+            made->second->setGeometry(PlaceOf(c));
         }
         return false;
     }
 
 private:
-    QWidget* window_;
     const Screen& screen_;
+    Program& program_;
     MadeControls made_;
 };
 
 // A straight line 1 pixel wide in its colour, from (left, top) over its box's width or height.
-void MakeLine(QWidget* parent, const Screen& screen, const Control& line) {
+QWidget* MakeLine(QWidget* parent, const PlacedControl& line) {
     auto* edge = new QWidget(parent);
-    edge->setObjectName(Name(line));
-    edge->setGeometry(
-        PlaceOf(screen, line, screen.box.width, screen.box.height, parent->isRightToLeft()));
     edge->setAutoFillBackground(true);
     QPalette palette = edge->palette();
-    palette.setColor(QPalette::Window, Rgb(line.foreground.value_or(0)));
+    palette.setColor(QPalette::Window, ToQColor(line.foreground.value_or(kBlackColour)));
     edge->setPalette(palette);
+    return edge;
 }
 
-Qt::Alignment Aligned(const Control& control) {
-    return (control.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
-           Qt::AlignTop;
+// How a text stands in its box, as the core aligns it (already turned for right to left).
+Qt::Alignment Aligned(const PlacedControl& control) {
+    switch (control.alignment) {
+    case Alignment::Centre:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    case Alignment::Right:
+        return Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop;
+    case Alignment::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop;
 }
 
 // A control the builder makes, in `parent`; Place names, places, fonts and colours it.
-QWidget* Make(QWidget* parent, const Screen& screen, const Control& c, Captions& captions,
-              Program& program) {
+QWidget* Make(QWidget* parent, const PlacedControl& c, Program& program) {
     switch (c.kind) {
     case ControlKind::Button: {
         // A caption that wraps onto centred lines when it must; Enter presses only the
@@ -151,7 +151,6 @@ QWidget* Make(QWidget* parent, const Screen& screen, const Control& c, Captions&
     }
     case ControlKind::Label: {
         auto* label = new QLabel(parent);
-        label->setAlignment(Aligned(c));
         label->setWordWrap(true);
         new PaintOnlyNearText(label);
         return label;
@@ -163,15 +162,8 @@ QWidget* Make(QWidget* parent, const Screen& screen, const Control& c, Captions&
         combo->setEditable(false); // always a selection; a letter still jumps to an item
         return combo;
     }
-    case ControlKind::CheckBox: {
-        auto* box = new QCheckBox(parent);
-        if (c.gas >= 0) {
-            captions.Add([box, gas = c.gas](Language l) {
-                box->setText(FromUtf8(std::string(GasName(gas, l))));
-            });
-        }
-        return box;
-    }
+    case ControlKind::CheckBox:
+        return new QCheckBox(parent);
     case ControlKind::Frame:
         return new QGroupBox(parent);
     case ControlKind::Progress: {
@@ -205,30 +197,43 @@ QWidget* Make(QWidget* parent, const Screen& screen, const Control& c, Captions&
         return picture;
     }
     case ControlKind::Line:
-        MakeLine(parent, screen, c);
-        return nullptr;
+        return MakeLine(parent, c);
     }
     return nullptr;
 }
 
-// Gives a control its name, place, font and colours.
-void Place(QWidget* widget, const Control& c, const QRect& place) {
-    widget->setObjectName(Name(c));
-    widget->setGeometry(place);
+// Gives a control its name, font and colours.
+void Dress(QWidget* widget, const PlacedControl& c) {
+    widget->setObjectName(Name(c.name));
     widget->setFont(SansFont(c.fontPixels, c.bold));
-    if (c.foreground || c.background) {
+    if (c.kind != ControlKind::Line && (c.foreground || c.background)) {
         QPalette palette = widget->palette();
         if (c.foreground) {
-            palette.setColor(QPalette::WindowText, Rgb(*c.foreground));
+            palette.setColor(QPalette::WindowText, ToQColor(*c.foreground));
         }
         if (c.background) {
-            palette.setColor(QPalette::Window, Rgb(*c.background));
+            palette.setColor(QPalette::Window, ToQColor(*c.background));
             widget->setAutoFillBackground(true);
         }
         widget->setPalette(palette);
     }
     if (c.tabIndex > 0 && widget->focusPolicy() == Qt::NoFocus) {
         widget->setFocusPolicy(Qt::TabFocus);
+    }
+}
+
+// A control's caption where it has one: a frame's title, a tab page's tab, else its text.
+void ShowCaption(QWidget* widget, QWidget* holder, const PlacedControl& c) {
+    if (!c.caption) {
+        return;
+    }
+    const QString caption = FromUtf8(*c.caption);
+    if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+        frame->setTitle(caption);
+    } else if (auto* tabs = qobject_cast<QTabWidget*>(holder)) {
+        tabs->setTabText(tabs->indexOf(widget), caption);
+    } else {
+        widget->setProperty("text", caption);
     }
 }
 
@@ -249,78 +254,65 @@ void ShowItems(QComboBox* chooser, const std::vector<std::string>& items) {
 
 } // namespace
 
-MadeControls BuildScreen(QWidget* window, const Screen& screen, Captions& captions,
-                         Program& program) {
+MadeControls BuildScreen(QWidget* window, const Screen& screen, Program& program) {
+    const PlacedWindow placed = Place(screen, program.TextLanguage());
     MadeControls made;
     QWidget* surface = nullptr;
-    std::vector<const Control*> focusable;
-    for (const Control& c : screen.controls) {
-        const Control* holder = HolderOf(screen, c);
-        QWidget* parent = holder ? made.at(holder->name) : window;
+    std::vector<const PlacedControl*> focusable;
+    bool follows = false;
+    for (const PlacedControl& c : placed.controls) {
+        QWidget* parent = c.within.empty() ? window : made.at(c.within);
         if (c.kind == ControlKind::Picture && surface != nullptr) {
             parent = surface;
         }
-        QWidget* widget = Make(parent, screen, c, captions, program);
-        if (widget == nullptr) {
-            continue;
-        }
-        Place(widget, c,
-              PlaceOf(screen, c, screen.box.width, screen.box.height, window->isRightToLeft()));
+        QWidget* widget = Make(parent, c, program);
+        Dress(widget, c);
         if (c.kind == ControlKind::Surface) {
             surface = widget;
         } else if (c.kind == ControlKind::Picture) {
             widget->lower();
         }
-        if (c.caption) {
-            captions.Add([widget, parent, msg = *c.caption](Language l) {
-                if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
-                    frame->setTitle(Tr(msg, l));
-                } else if (auto* tabs = qobject_cast<QTabWidget*>(parent)) {
-                    tabs->setTabText(tabs->indexOf(widget), Tr(msg, l));
-                } else {
-                    widget->setProperty("text", Tr(msg, l));
-                }
-            });
-        }
-        if (c.tip) {
-            captions.Tip(widget, *c.tip);
-        }
         made[c.name] = widget;
         if (c.tabIndex > 0) {
             focusable.push_back(&c);
         }
+        follows = follows || c.followsSize;
     }
-    NameControls(screen, made, captions);
-    std::sort(focusable.begin(), focusable.end(),
-              [](const Control* a, const Control* b) { return a->tabIndex < b->tabIndex; });
+    ShowPlaced(placed, made);
+    std::sort(
+        focusable.begin(), focusable.end(),
+        [](const PlacedControl* a, const PlacedControl* b) { return a->tabIndex < b->tabIndex; });
     for (std::size_t i = 0; i + 1 < focusable.size(); ++i) {
         QWidget::setTabOrder(made[focusable[i]->name], made[focusable[i + 1]->name]);
     }
     if (!focusable.empty()) {
         made[focusable.front()->name]->setFocus();
     }
-    if (std::any_of(screen.controls.begin(), screen.controls.end(),
-                    [](const Control& c) { return c.follows != kKeepsSize; })) {
-        new SizeFollower(window, screen, made);
+    if (follows) {
+        new SizeFollower(window, screen, program, made);
     }
     return made;
 }
 
-void PlaceScreen(QWidget* window, const Screen& screen, const MadeControls& made) {
-    const QSize size = window->size() * kTwipsPerPixel;
-    const bool follows = std::any_of(screen.controls.begin(), screen.controls.end(),
-                                     [](const Control& c) { return c.follows != kKeepsSize; });
-    const int width = follows ? size.width() : screen.box.width;
-    const int height = follows ? size.height() : screen.box.height;
-    for (const Control& c : screen.controls) {
-        const auto found = made.find(c.name);
-        QWidget* widget =
-            found != made.end() ? found->second : window->findChild<QWidget*>(Name(c));
-        if (widget == nullptr || c.kind == ControlKind::TabPage) {
-            continue; // a tab page is its tabs' to place
+void ShowPlaced(const PlacedWindow& placed, const MadeControls& made) {
+    for (const PlacedControl& c : placed.controls) {
+        QWidget* widget = made.at(c.name);
+        if (c.kind != ControlKind::TabPage) { // a tab page is its tabs' to place
+            widget->setGeometry(PlaceOf(c));
         }
-        widget->setGeometry(PlaceOf(screen, c, width, height, window->isRightToLeft()));
+        ShowCaption(widget, c.within.empty() ? nullptr : made.at(c.within), c);
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            label->setAlignment(Aligned(c));
+        }
+        widget->setToolTip(FromUtf8(c.tip));
     }
+    NameControls(placed, made);
+}
+
+PlacedWindow PlacedNow(const QWidget& window, const Screen& screen, Language language) {
+    const bool resized = screen.leastWidthPixels > 0;
+    return resized ? Place(screen, language, window.width(), window.height())
+                   : Place(screen, language);
 }
 
 std::vector<ControlHeld> Held(const MadeControls& made) {

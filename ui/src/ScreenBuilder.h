@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Captions.h"
+#include "vindeka/program/PlacedScreen.h"
 #include "vindeka/program/Program.h"
 
 namespace vindeka::ui {
@@ -13,20 +13,21 @@ namespace vindeka::ui {
 // A window's widgets by the names of their controls in the core's table.
 using MadeControls = std::map<std::string_view, QWidget*>;
 
-// Builds the controls of `screen` in `window` by going through its table: each named, placed
-// in pixels, in its font and colours, captioned in the program's language through `captions`,
-// named for a screen reader, with its tip, and in the table's keyboard order, the first of
-// which gets the focus. A control within a frame, tabs, tab page or surface is theirs (inside
-// a surface's border); a hidden picture lies in the window's surface, under what it shows.
-// The surface shows the program's pixels and a plot what the program draws for it. Lines are
-// drawn, not returned. Where controls follow the window's size, they are placed anew as it
-// changes.
-MadeControls BuildScreen(QWidget* window, const Screen& screen, Captions& captions,
-                         Program& program);
+// Builds the controls of `screen` in `window` as the core places them in the program's
+// language: each named, placed in pixels, in its font and colours, captioned, named for a
+// screen reader, with its tip, and in the table's keyboard order, the first of which gets the
+// focus. A control within a frame, tabs, tab page or surface is theirs; a hidden picture lies
+// in the window's surface, under what it shows. The surface shows the program's pixels and a
+// plot what the program draws for it. Where controls follow the window's size, they are placed
+// anew as it changes.
+MadeControls BuildScreen(QWidget* window, const Screen& screen, Program& program);
 
-// Places every control of `screen` in `window` anew, as the window's size and its layout
-// direction now have them: after the language changes between left to right and right to left.
-void PlaceScreen(QWidget* window, const Screen& screen, const MadeControls& made);
+// Shows a window's controls as the core placed them: places, captions, tips and what a screen
+// reader is told (after a change of language, say).
+void ShowPlaced(const PlacedWindow& placed, const MadeControls& made);
+// How the core places `screen` in `language` at the size `window` has now (the table's own
+// for a window the user cannot resize).
+PlacedWindow PlacedNow(const QWidget& window, const Screen& screen, Language language);
 
 // What a window's entries hold now: the text boxes' texts, the ticks and the choosers'
 // choices, by the controls' names.

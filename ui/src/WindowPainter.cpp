@@ -28,13 +28,12 @@
 namespace vindeka::ui {
 
 // A window as it is shown: its table, its widget (made here unless it is the main window),
-// its controls, its texts in the program's language, its voice, and whether it is open.
+// its controls, its voice, and whether it is open.
 struct WindowPainter::Painted {
     const Screen* screen = nullptr;
     QWidget* top = nullptr;
     std::unique_ptr<QWidget> owned;
     MadeControls made;
-    Captions captions;
     Announcer* voice = nullptr;
     bool open = false;
     bool placed = false;
@@ -49,8 +48,8 @@ QRect PixelRect(const TwipsBox& box) {
 // Puts a window of its own to the right of the main window, at its height, as far as the
 // screen allows: on a narrow screen (1024 px, say) it narrows so that both stay in full view,
 // and only below its least width does it overlap the main window.
-void PlaceBeside(QWidget& window, const QWidget& main, int width) {
-    QPoint topLeft(main.frameGeometry().right() + 1 + kDiagramGapPixels, main.geometry().top());
+void PlaceBeside(QWidget& window, const QWidget& main, int width, int gap) {
+    QPoint topLeft(main.frameGeometry().right() + 1 + gap, main.geometry().top());
     if (const QScreen* screen = main.screen()) {
         const QRect available = screen->availableGeometry();
         const int room = available.right() + 1 - topLeft.x();
@@ -97,9 +96,6 @@ WindowPainter::WindowPainter(QWidget& main, Program& program)
     QObject::connect(&idle_, &QTimer::timeout, [this] { IdleWake(); });
     wallClock_.start();
     idle_.start();
-    for (const auto& window : windows_) {
-        window->captions.ShowAll(shownLanguage_);
-    }
     Show({}, true, nullptr);
 }
 
@@ -132,13 +128,11 @@ void WindowPainter::Build(Painted& window, QWidget* top) {
         top->setGeometry(box); // where the table puts it; else the window system's choice
         window.placed = true;
     }
-    const bool resizable = std::any_of(screen.controls.begin(), screen.controls.end(),
-                                       [](const auto& c) { return c.follows != kKeepsSize; });
-    if (resizable) {
-        top->setMinimumSize(kDiagramLeastWidth, kDiagramLeastHeight);
+    if (screen.leastWidthPixels > 0) {
+        top->setMinimumSize(screen.leastWidthPixels, screen.leastHeightPixels);
     }
 
-    window.made = BuildScreen(top, screen, window.captions, program_);
+    window.made = BuildScreen(top, screen, program_);
     const std::string_view name = screen.name;
     for (const vindeka::Control& c : screen.controls) {
         QWidget* widget = window.made.count(c.name) ? window.made.at(c.name) : nullptr;
@@ -286,14 +280,10 @@ void WindowPainter::Show(const std::vector<std::string_view>& due, bool all, QWi
     const std::vector<WindowShown> shown =
         all || language ? program_.Windows() : program_.WindowsDue(due);
     if (language) {
-        const bool turned = RightToLeft(program_.TextLanguage()) != RightToLeft(shownLanguage_);
         shownLanguage_ = program_.TextLanguage();
         ShowDirection(shownLanguage_);
         for (const auto& window : windows_) {
-            window->captions.ShowAll(shownLanguage_);
-            if (turned) {
-                PlaceScreen(window->top, *window->screen, window->made);
-            }
+            ShowPlaced(PlacedNow(*window->top, *window->screen, shownLanguage_), window->made);
         }
         if (languageKept_) {
             languageKept_(shownLanguage_);
@@ -359,7 +349,8 @@ void WindowPainter::Open(Painted& window, const WindowShown& shown) {
         frame.moveCenter(over->top->frameGeometry().center());
         top.move(frame.topLeft());
     } else if (!window.placed && window.screen->role == WindowRole::Window) {
-        PlaceBeside(top, *windows_.front()->top, PixelRect(window.screen->box).width());
+        PlaceBeside(top, *windows_.front()->top, PixelRect(window.screen->box).width(),
+                    window.screen->gapPixels);
     }
     window.placed = true;
     top.show(); // shown anew, it stands over the others

@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "Captions.h"
 #include "ScreenBuilder.h"
 #include "SeriesWorker.h"
 #include "vindeka/program/Program.h"

@@ -18,6 +18,7 @@
 #include "vindeka/drawing/PixelSurface.h"
 #include "vindeka/model/GasTable.h"
 #include "vindeka/model/UniformSource.h"
+#include "vindeka/program/PlacedScreen.h"
 #include "vindeka/program/Program.h"
 #include "vindeka/program/Screens.h"
 #include "vindeka/series/SeriesRun.h"
@@ -32,118 +33,11 @@ using bridge::ControlName;
 using bridge::ScreenName;
 using bridge::Shape;
 
-// A control and a window as the page lays them out, in pixels of what holds them.
-struct PageControl {
-    ControlName name;
-    ControlKind kind = ControlKind::Label;
-    std::string caption;            // a gas's tick box: the gas's name
-    std::optional<Msg> captionRole; // the caption's role among the texts; none: no caption
-    // For a screen reader: the control's name (its caption, its label's or its own), the label
-    // that names it (for aria-labelledby; none when none does), and a description.
-    std::string accessibleName;
-    std::optional<ControlName> labelledBy;
+// A plot's drawing for a box of the page, with what a screen reader is told it shows.
+struct DescribedPlot {
+    PlotDrawing drawing;
     std::string description;
-    std::string tip;                              // shown where the pointer rests; empty: none
-    int left = 0, top = 0, width = 0, height = 0; // px, within its holder
-    int fontPixels = 13;
-    bool bold = true;
-    bool centred = false;
-    int tabIndex = 0; // 0: takes no focus
-    int gas = -1;     // a gas's tick box: the gas (index in the gas table)
-    // The frame, tabs, page or surface that holds it, its box then within theirs; none: the
-    // window.
-    std::optional<ControlName> within;
-    // Its text's (and a line's) colour and its background; none: the window's. A border of
-    // this many pixels inside its box, in the text's colour.
-    std::optional<Colour> foreground;
-    std::optional<Colour> background;
-    int borderPixels = 0;
-    bool live = false;    // a status line, read out when it changes
-    std::string language; // the caption's language by its code, where not the window's; or empty
 };
-struct PageScreen {
-    ScreenName name;
-    std::string title;
-    Msg titleRole = Msg::MainTitle;
-    int width = 0, height = 0; // px, the client area
-    Colour background;
-    std::vector<PageControl> controls;
-    WindowRole role = WindowRole::Window;
-    bool modal = false; // holds the other windows still while it is open
-    // px: where a dialog or a box stands over the window it belongs to (its client area's
-    // top-left corner from that window's).
-    int left = 0, top = 0;
-    Language language = Language::Swedish; // of the window's texts
-    bool rightToLeft = false; // its texts run right to left and its controls are placed mirrored
-};
-
-// The windows' place and faces: pixels between windows side by side, and the faces in the
-// order they are tried.
-struct WindowRules {
-    int diagramGapPixels = 0;
-    int diagramRefreshMs = 0;
-    std::vector<std::string> fontFaces;
-};
-
-// A control's name in a table, as the page has it; none for an empty one.
-std::optional<ControlName> Named(std::string_view name) {
-    return name.empty() ? std::nullopt : std::optional<ControlName>(ControlName{name});
-}
-
-Colour ColourOf(std::uint32_t rgb) {
-    return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
-            static_cast<std::uint8_t>(rgb), 255};
-}
-std::optional<Colour> ColourOf(std::optional<std::uint32_t> rgb) {
-    return rgb ? std::optional<Colour>(ColourOf(*rgb)) : std::nullopt;
-}
-
-PageScreen ScreenFor(const Screen& s, Language language) {
-    PageScreen screen{.name = ScreenName{s.name},
-                      .title = std::string(Text(s.title, language)),
-                      .titleRole = s.title,
-                      .width = Pixels(s.box.width),
-                      .height = Pixels(s.box.height),
-                      .background = ColourOf(s.background),
-                      .role = s.role,
-                      .modal = s.modal,
-                      .left = Pixels(s.box.left),
-                      .top = Pixels(s.box.top),
-                      .language = language,
-                      .rightToLeft = RightToLeft(language)};
-    const auto text = [language](std::optional<Msg> msg) {
-        return msg ? std::string(Text(*msg, language)) : std::string();
-    };
-    for (const Control& c : s.controls) {
-        const AccessibleText accessible = AccessibleFor(s, c);
-        const PixelBox at = PlacedPixels(s, c, s.box.width, s.box.height, RightToLeft(language));
-        screen.controls.push_back(
-            {ControlName{c.name},
-             c.kind,
-             c.gas >= 0 ? std::string(GasName(c.gas, language)) : text(c.caption),
-             c.caption,
-             text(accessible.name),
-             Named(accessible.labelledBy),
-             text(accessible.description),
-             text(c.tip),
-             at.left,
-             at.top,
-             at.width,
-             at.height,
-             c.fontPixels,
-             c.bold,
-             c.alignment == Alignment::Centre,
-             c.tabIndex,
-             c.gas,
-             Named(c.within),
-             ColourOf(c.foreground),
-             ColourOf(c.background),
-             c.borderPixels,
-             c.live,
-             std::string(c.language)});
-    }
-    return screen;
-}
 
 // One run of a series in a worker, without drawing.
 SeriesRunOutcome RunSeriesJob(SeriesJob job) {
@@ -186,11 +80,8 @@ public:
         SetLanguage(PageLanguage(lang, languages));
     }
 
-    // Where the diagram stands, how often it reads the runs, and the windows' faces.
-    WindowRules Rules() const {
-        return {kDiagramGapPixels, kDiagramRefreshMs,
-                std::vector<std::string>(kFontFaces.begin(), kFontFaces.end())};
-    }
+    // The windows' faces, in the order they are tried.
+    std::vector<std::string> FontFaces() const { return {kFontFaces.begin(), kFontFaces.end()}; }
     // For a screen reader: the description of the picture when it is to be shown anew at
     // `nowMs` (the page's steady clock), empty otherwise.
     std::string DescriptionNow(double nowMs) {
@@ -214,21 +105,19 @@ public:
     // were then.
     std::vector<PixelBox> Damage(ControlName surface) { return PictureOf(surface).TakeDamage(); }
 
-    // Every window as data, in pixels, in the order they stand, the lowest first.
-    std::vector<PageScreen> Screens() const {
-        std::vector<PageScreen> screens;
-        for (const Screen* screen : AllScreens()) {
-            screens.push_back(ScreenFor(*screen, TextLanguage()));
-        }
-        return screens;
-    }
+    // Every window as the core places it in the program's language, in the order they stand,
+    // the lowest first.
+    std::vector<PlacedWindow> Screens() const { return PlaceAll(TextLanguage()); }
     // Every window's frame, with the controls of the windows named in `due` only.
     std::vector<WindowShown> WindowsDueOf(const std::vector<ScreenName>& due) {
         return WindowsDue(std::vector<std::string_view>(due.begin(), due.end()));
     }
-    // A plot's drawing, by the control's name, for a box of `width` x `height` px.
-    PlotDrawing DrawingOf(ControlName plot, double width, double height) {
-        return Drawing(plot, width, height);
+    // A plot's drawing, by the control's name, for a box of `width` x `height` px, and its
+    // description.
+    DescribedPlot DrawingOf(ControlName plot, double width, double height) {
+        PlotDrawing drawing = Drawing(plot, width, height);
+        std::string description = PlotDescription(drawing);
+        return {std::move(drawing), std::move(description)};
     }
 
     // The series of runs, whose runs the page hands to its workers by index and gives back by
@@ -282,6 +171,35 @@ struct WindowRoles {
 };
 template <> struct Wire<WindowRole> : NamedWire<WindowRoles> {};
 
+// How a text stands in its box, by its name in Alignment.
+struct Alignments {
+    using Value = Alignment;
+    static constexpr const char* kType = "Alignment";
+    static constexpr const char* kWhat = "alignment";
+    static constexpr std::array<Alignment, 3> kAll = {Alignment::Left, Alignment::Centre,
+                                                      Alignment::Right};
+    static const auto& All() { return kAll; }
+    static std::string_view NameOf(Alignment alignment) {
+        constexpr std::array<std::string_view, 3> kNames = {"Left", "Centre", "Right"};
+        const auto i = static_cast<std::size_t>(alignment);
+        return i < kNames.size() ? kNames[i] : std::string_view("(not an alignment)");
+    }
+};
+template <> struct Wire<Alignment> : NamedWire<Alignments> {};
+
+// A control's name that a table may leave empty (the label that names a control, the holder
+// it stands in), as the name or null.
+struct MaybeControlName {
+    std::string_view text;
+};
+template <> struct Wire<MaybeControlName> {
+    using Type = val;
+    static val To(MaybeControlName name) {
+        return name.text.empty() ? val::null() : val(Wire<ControlName>::To(ControlName{name.text}));
+    }
+    static std::string Ts() { return Wire<ControlName>::Ts() + " | null"; }
+};
+
 // What the user did, by its name in ActionKind.
 struct ActionKinds {
     using Value = ActionKind;
@@ -329,13 +247,15 @@ VINDEKA_SHAPE(HalfLifeFit, F(halfLifeSeconds), F(standardErrorSeconds), F(points
 // A run's census points stay in the worker, and a run on the page or in a worker is never
 // cancelled midway: what finishes a run is its fit, ticks and end.
 VINDEKA_SHAPE(SeriesRunOutcome, KEPT(points), F(fit), F(ticks), F(reachedEnd), KEPT(cancelled))
-VINDEKA_SHAPE(PageControl, F(name), F(kind), F(caption), F(captionRole), F(accessibleName),
-              F(labelledBy), F(description), F(tip), F(left), F(top), F(width), F(height),
-              F(fontPixels), F(bold), F(centred), F(tabIndex), F(gas), F(within), F(foreground),
-              F(background), F(borderPixels), F(live), F(language))
-VINDEKA_SHAPE(PageScreen, F(name), F(title), F(titleRole), F(width), F(height), F(background),
-              F(controls), F(role), F(modal), F(left), F(top), F(language), F(rightToLeft))
-VINDEKA_SHAPE(WindowRules, F(diagramGapPixels), F(diagramRefreshMs), F(fontFaces))
+VINDEKA_SHAPE(PlacedControl, F(name, ControlName), F(kind), F(caption), F(accessibleName),
+              F(labelledBy, MaybeControlName), F(description), F(tip), F(box), F(fontPixels),
+              F(bold), F(alignment), F(tabIndex), F(within, MaybeControlName), KEPT(followsSize),
+              F(foreground), F(background), F(borderPixels), F(live), F(language))
+// The page keeps every window at its table's size.
+VINDEKA_SHAPE(PlacedWindow, F(name, ScreenName), F(title), F(box), F(background), F(fontPixels),
+              F(bold), F(role), F(modal), KEPT(leastWidth), KEPT(leastHeight), F(gapPixels),
+              F(language), F(rightToLeft), F(controls))
+VINDEKA_SHAPE(DescribedPlot, F(drawing), F(description))
 VINDEKA_SHAPE(WindowShown, F(name, ScreenName), F(open), F(title), F(focus), F(defaultButton),
               F(over), F(controls))
 VINDEKA_SHAPE(FocusRequest, F(window, ScreenName), F(control, ControlName), F(select), F(onlyFrom))
@@ -361,7 +281,7 @@ EMSCRIPTEN_BINDINGS(vindeka) {
                           .Method<&Program::ClocksRunning>("ClocksRunning")
                           .Method<&Program::HoldClock>("HoldClock", "nowMs")
                           .Method<&Program::SetProcessors>("SetProcessors", "processors")
-                          .Method<&Page::Rules>("Rules")
+                          .Method<&Page::FontFaces>("FontFaces")
                           .Method<&Page::Screens>("Screens")
                           .Method<&Program::Windows>("Windows")
                           .Method<&Page::WindowsDueOf>("WindowsDue", "due")

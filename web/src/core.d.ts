@@ -8,11 +8,6 @@ export interface CommandState {
   dialogShown: boolean;
   diagramShown: boolean;
 }
-export interface WindowRules {
-  diagramGapPixels: number;
-  diagramRefreshMs: number;
-  fontFaces: string[];
-}
 export type ScreenName =
   | "frmMain"
   | "Diagram"
@@ -21,6 +16,299 @@ export type ScreenName =
   | "KorSerie"
   | "OmVindeka"
   | "Meddelande";
+export interface PixelBox {
+  left: number;
+  top: number;
+  width: number;
+  height: number;
+}
+export interface Colour {
+  r: number;
+  g: number;
+  b: number;
+  alpha: number;
+}
+export type WindowRole =
+  | "Window"
+  | "Dialog"
+  | "Alert";
+export type ControlName =
+  | "Bild"
+  | "Ind"
+  | "cmdRita"
+  | "cmdPaus"
+  | "Command1"
+  | "Command3"
+  | "Label5"
+  | "Label1"
+  | "Tidruta"
+  | "Label6"
+  | "Label2"
+  | "NB"
+  | "Label3"
+  | "NT"
+  | "Label7"
+  | "Command2"
+  | "Line1"
+  | "Line2"
+  | "Line3"
+  | "Line4"
+  | "Label4"
+  | "Bild2"
+  | "Bild3"
+  | "Flikar"
+  | "Korningar"
+  | "Serie"
+  | "KorningarBild"
+  | "Tabell"
+  | "Anmarkning"
+  | "SerieRubrik"
+  | "SerieView"
+  | "SerieTabell"
+  | "Slutsats"
+  | "Rensa"
+  | "Kopiera"
+  | "cmdSpara"
+  | "KorSerieKnapp"
+  | "JamforKnapp"
+  | "Status"
+  | "LabelA"
+  | "ComboA"
+  | "LabelB"
+  | "ComboB"
+  | "BildA"
+  | "BildB"
+  | "LabelNBA"
+  | "NBA"
+  | "HalvA"
+  | "LabelNBB"
+  | "NBB"
+  | "HalvB"
+  | "Forklaring"
+  | "LabelTid"
+  | "TidJamfor"
+  | "OlikaSlump"
+  | "Starta"
+  | "Paus"
+  | "Fortsatt"
+  | "Lage"
+  | "Stang"
+  | "LinjeJamfor"
+  | "OK"
+  | "Combo1"
+  | "Text1"
+  | "Text2"
+  | "Text3"
+  | "Gaser"
+  | "Gas0"
+  | "Gas1"
+  | "Gas2"
+  | "Gas3"
+  | "Gas4"
+  | "Gas5"
+  | "Antal"
+  | "Fro"
+  | "Ror"
+  | "Forlopp"
+  | "SerieStatus"
+  | "Kor"
+  | "Avbryt"
+  | "OmVindekaRubrik"
+  | "OmVindekaText"
+  | "SprakRubrik"
+  | "MeddelandeText"
+  | `Sprak-${string}`;
+export type ControlKind =
+  | "Button"
+  | "Label"
+  | "TextBox"
+  | "Surface"
+  | "Line"
+  | "Chooser"
+  | "Picture"
+  | "CheckBox"
+  | "Frame"
+  | "Progress"
+  | "Tabs"
+  | "TabPage"
+  | "Plot"
+  | "Table";
+export type Alignment =
+  | "Left"
+  | "Centre"
+  | "Right";
+export interface PlacedControl {
+  name: ControlName;
+  kind: ControlKind;
+  caption: string | null;
+  accessibleName: string;
+  labelledBy: ControlName | null;
+  description: string;
+  tip: string;
+  box: PixelBox;
+  fontPixels: number;
+  bold: boolean;
+  alignment: Alignment;
+  tabIndex: number;
+  within: ControlName | null;
+  foreground: Colour | null;
+  background: Colour | null;
+  borderPixels: number;
+  live: boolean;
+  language: string;
+}
+export interface PlacedWindow {
+  name: ScreenName;
+  title: string;
+  box: PixelBox;
+  background: Colour;
+  fontPixels: number;
+  bold: boolean;
+  role: WindowRole;
+  modal: boolean;
+  gapPixels: number;
+  language: LanguageCode;
+  rightToLeft: boolean;
+  controls: PlacedControl[];
+}
+export interface ShownTable {
+  heading: string[];
+  rows: string[][];
+  namingColumns: number;
+}
+export interface ProgressShown {
+  value: number;
+  maximum: number;
+}
+export interface ControlShown {
+  name: ControlName;
+  text: string | null;
+  enabled: boolean;
+  visible: boolean;
+  checked: boolean | null;
+  chosen: number | null;
+  table: ShownTable | null;
+  progress: ProgressShown | null;
+  items: string[] | null;
+  place: PixelBox | null;
+}
+export interface WindowShown {
+  name: ScreenName;
+  open: boolean;
+  title: string;
+  focus: string;
+  defaultButton: string;
+  over: string;
+  controls: ControlShown[];
+}
+export type ActionKind =
+  | "Click"
+  | "Key"
+  | "Close"
+  | "Copied"
+  | "Saved";
+export interface ControlHeld {
+  name: ControlName;
+  text: string;
+  checked: boolean;
+  chosen: number;
+}
+export interface UserAction {
+  window: ScreenName;
+  control: string;
+  kind: ActionKind;
+  value: string;
+  held: ControlHeld[];
+}
+export interface FileToSave {
+  name: string;
+  bytes: Uint8Array;
+  mediaType: string;
+}
+export interface ActionReply {
+  fault: string | null;
+  clipboard: string | null;
+  file: FileToSave | null;
+}
+export interface FocusRequest {
+  window: ScreenName;
+  control: ControlName;
+  select: boolean;
+  onlyFrom: string;
+}
+export interface LinkParameter {
+  name: string;
+  value: string;
+}
+export interface PlotBox {
+  left: number;
+  top: number;
+  right: number;
+  bottom: number;
+}
+export interface PlotPoint {
+  x: number;
+  y: number;
+}
+export interface PlotLine {
+  points: PlotPoint[];
+  colour: Colour;
+  width: number;
+}
+export interface PlotDot {
+  centre: PlotPoint;
+  diameter: number;
+  colour: Colour;
+}
+export interface PlotText {
+  at: PlotPoint;
+  text: string;
+  align: number;
+  turnDegrees: number;
+  bold: boolean;
+}
+export interface PlotDrawing {
+  width: number;
+  height: number;
+  fontPixels: number;
+  background: Colour;
+  ink: Colour;
+  clip: PlotBox;
+  left: number;
+  top: number;
+  right: number;
+  bottom: number;
+  lines: PlotLine[];
+  curves: PlotLine[];
+  dots: PlotDot[];
+  texts: PlotText[];
+  key: string[];
+}
+export interface DescribedPlot {
+  drawing: PlotDrawing;
+  description: string;
+}
+export interface ApparatusInput {
+  gasIndex: number;
+  volumeLitres: number;
+  diameterMm: number;
+  lengthMm: number;
+}
+export interface SeriesJob {
+  apparatus: ApparatusInput;
+  seed: number;
+  maxTicks: number;
+}
+export interface HalfLifeFit {
+  halfLifeSeconds: number;
+  standardErrorSeconds: number;
+  pointsUsed: number;
+}
+export interface SeriesRunOutcome {
+  fit: HalfLifeFit | null;
+  ticks: number;
+  reachedEnd: boolean;
+}
 export type TextRole =
   | "MainTitle"
   | "IndataButton"
@@ -178,297 +466,6 @@ export type TextRole =
   | "CsvSeriesRunColumns"
   | "RunColumns"
   | "SeriesColumns";
-export interface Colour {
-  r: number;
-  g: number;
-  b: number;
-  alpha: number;
-}
-export type ControlName =
-  | "Bild"
-  | "Ind"
-  | "cmdRita"
-  | "cmdPaus"
-  | "Command1"
-  | "Command3"
-  | "Label5"
-  | "Label1"
-  | "Tidruta"
-  | "Label6"
-  | "Label2"
-  | "NB"
-  | "Label3"
-  | "NT"
-  | "Label7"
-  | "Command2"
-  | "Line1"
-  | "Line2"
-  | "Line3"
-  | "Line4"
-  | "Label4"
-  | "Bild2"
-  | "Bild3"
-  | "Flikar"
-  | "Korningar"
-  | "Serie"
-  | "KorningarBild"
-  | "Tabell"
-  | "Anmarkning"
-  | "SerieRubrik"
-  | "SerieView"
-  | "SerieTabell"
-  | "Slutsats"
-  | "Rensa"
-  | "Kopiera"
-  | "cmdSpara"
-  | "KorSerieKnapp"
-  | "JamforKnapp"
-  | "Status"
-  | "LabelA"
-  | "ComboA"
-  | "LabelB"
-  | "ComboB"
-  | "BildA"
-  | "BildB"
-  | "LabelNBA"
-  | "NBA"
-  | "HalvA"
-  | "LabelNBB"
-  | "NBB"
-  | "HalvB"
-  | "Forklaring"
-  | "LabelTid"
-  | "TidJamfor"
-  | "OlikaSlump"
-  | "Starta"
-  | "Paus"
-  | "Fortsatt"
-  | "Lage"
-  | "Stang"
-  | "LinjeJamfor"
-  | "OK"
-  | "Combo1"
-  | "Text1"
-  | "Text2"
-  | "Text3"
-  | "Gaser"
-  | "Gas0"
-  | "Gas1"
-  | "Gas2"
-  | "Gas3"
-  | "Gas4"
-  | "Gas5"
-  | "Antal"
-  | "Fro"
-  | "Ror"
-  | "Forlopp"
-  | "SerieStatus"
-  | "Kor"
-  | "Avbryt"
-  | "OmVindekaRubrik"
-  | "OmVindekaText"
-  | "SprakRubrik"
-  | "MeddelandeText"
-  | `Sprak-${string}`;
-export type ControlKind =
-  | "Button"
-  | "Label"
-  | "TextBox"
-  | "Surface"
-  | "Line"
-  | "Chooser"
-  | "Picture"
-  | "CheckBox"
-  | "Frame"
-  | "Progress"
-  | "Tabs"
-  | "TabPage"
-  | "Plot"
-  | "Table";
-export interface PageControl {
-  name: ControlName;
-  kind: ControlKind;
-  caption: string;
-  captionRole: TextRole | null;
-  accessibleName: string;
-  labelledBy: ControlName | null;
-  description: string;
-  tip: string;
-  left: number;
-  top: number;
-  width: number;
-  height: number;
-  fontPixels: number;
-  bold: boolean;
-  centred: boolean;
-  tabIndex: number;
-  gas: number;
-  within: ControlName | null;
-  foreground: Colour | null;
-  background: Colour | null;
-  borderPixels: number;
-  live: boolean;
-  language: string;
-}
-export type WindowRole =
-  | "Window"
-  | "Dialog"
-  | "Alert";
-export interface PageScreen {
-  name: ScreenName;
-  title: string;
-  titleRole: TextRole;
-  width: number;
-  height: number;
-  background: Colour;
-  controls: PageControl[];
-  role: WindowRole;
-  modal: boolean;
-  left: number;
-  top: number;
-  language: LanguageCode;
-  rightToLeft: boolean;
-}
-export interface ShownTable {
-  heading: string[];
-  rows: string[][];
-  namingColumns: number;
-}
-export interface ProgressShown {
-  value: number;
-  maximum: number;
-}
-export interface PixelBox {
-  left: number;
-  top: number;
-  width: number;
-  height: number;
-}
-export interface ControlShown {
-  name: ControlName;
-  text: string | null;
-  enabled: boolean;
-  visible: boolean;
-  checked: boolean | null;
-  chosen: number | null;
-  table: ShownTable | null;
-  progress: ProgressShown | null;
-  items: string[] | null;
-  place: PixelBox | null;
-}
-export interface WindowShown {
-  name: ScreenName;
-  open: boolean;
-  title: string;
-  focus: string;
-  defaultButton: string;
-  over: string;
-  controls: ControlShown[];
-}
-export type ActionKind =
-  | "Click"
-  | "Key"
-  | "Close"
-  | "Copied"
-  | "Saved";
-export interface ControlHeld {
-  name: ControlName;
-  text: string;
-  checked: boolean;
-  chosen: number;
-}
-export interface UserAction {
-  window: ScreenName;
-  control: string;
-  kind: ActionKind;
-  value: string;
-  held: ControlHeld[];
-}
-export interface FileToSave {
-  name: string;
-  bytes: Uint8Array;
-  mediaType: string;
-}
-export interface ActionReply {
-  fault: string | null;
-  clipboard: string | null;
-  file: FileToSave | null;
-}
-export interface FocusRequest {
-  window: ScreenName;
-  control: ControlName;
-  select: boolean;
-  onlyFrom: string;
-}
-export interface LinkParameter {
-  name: string;
-  value: string;
-}
-export interface PlotBox {
-  left: number;
-  top: number;
-  right: number;
-  bottom: number;
-}
-export interface PlotPoint {
-  x: number;
-  y: number;
-}
-export interface PlotLine {
-  points: PlotPoint[];
-  colour: Colour;
-  width: number;
-}
-export interface PlotDot {
-  centre: PlotPoint;
-  diameter: number;
-  colour: Colour;
-}
-export interface PlotText {
-  at: PlotPoint;
-  text: string;
-  align: number;
-  turnDegrees: number;
-  bold: boolean;
-}
-export interface PlotDrawing {
-  width: number;
-  height: number;
-  fontPixels: number;
-  background: Colour;
-  ink: Colour;
-  clip: PlotBox;
-  left: number;
-  top: number;
-  right: number;
-  bottom: number;
-  lines: PlotLine[];
-  curves: PlotLine[];
-  dots: PlotDot[];
-  texts: PlotText[];
-  key: string[];
-}
-export interface ApparatusInput {
-  gasIndex: number;
-  volumeLitres: number;
-  diameterMm: number;
-  lengthMm: number;
-}
-export interface SeriesJob {
-  apparatus: ApparatusInput;
-  seed: number;
-  maxTicks: number;
-}
-export interface HalfLifeFit {
-  halfLifeSeconds: number;
-  standardErrorSeconds: number;
-  pointsUsed: number;
-}
-export interface SeriesRunOutcome {
-  fit: HalfLifeFit | null;
-  ticks: number;
-  reachedEnd: boolean;
-}
 export interface Page {
   LanguageCode(): LanguageCode;
   Ended(): boolean;
@@ -476,8 +473,8 @@ export interface Page {
   ClocksRunning(): boolean;
   HoldClock(nowMs: number): void;
   SetProcessors(processors: number): void;
-  Rules(): WindowRules;
-  Screens(): PageScreen[];
+  FontFaces(): string[];
+  Screens(): PlacedWindow[];
   Windows(): WindowShown[];
   WindowsDue(due: ScreenName[]): WindowShown[];
   Act(action: UserAction, nowMs: number): ActionReply;
@@ -491,7 +488,7 @@ export interface Page {
   Pixels(surface: ControlName): Uint8Array;
   Revision(surface: ControlName): number;
   Damage(surface: ControlName): PixelBox[];
-  Drawing(plot: ControlName, width: number, height: number): PlotDrawing;
+  Drawing(plot: ControlName, width: number, height: number): DescribedPlot;
   SeriesRunning(): boolean;
   SeriesCancelAsked(): boolean;
   SeriesTotal(): number;

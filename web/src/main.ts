@@ -10,9 +10,8 @@ import type {
   FileToSave,
   LanguageCode,
   Page,
-  PageScreen,
+  PlacedWindow,
   ScreenName,
-  WindowRules,
   WindowShown,
 } from "./core";
 import { LoadCore } from "./coreLoad";
@@ -32,20 +31,20 @@ const kLanguageKey = "vindeka.lang"; // where the browser keeps the chosen langu
 const kHeardKept = 8; // the announcements the live region keeps, the latest last
 const kDownloadKeptMs = 60_000; // how long a downloaded file's address stays valid
 
-// The decimal separator of the browser's language; Swedish's comma, the program's own, when
-// the browser's tag is one its own Intl refuses (WebKitGTK under a C locale reports "C").
+// The decimal separator of the browser's language; none when the browser's tag is one its own
+// Intl refuses (WebKitGTK under a C locale reports "C"): the core then writes numbers with the
+// page's language's own.
 function DecimalSeparator(): string {
   try {
     const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-    return parts.find((p) => p.type === "decimal")?.value ?? ".";
+    return parts.find((p) => p.type === "decimal")?.value ?? "";
   } catch {
-    return ",";
+    return "";
   }
 }
 
 class App {
   private readonly core: Page;
-  private readonly rules: WindowRules;
   private readonly stage: HTMLElement;
   private readonly heading: HTMLElement; // the page's heading (read, not shown)
   private readonly heard: HTMLElement; // the live region that announces what happens
@@ -53,7 +52,7 @@ class App {
   // in that order, and by name. The page builds the windows open at the start before their
   // first picture and the rest once it is on the screen, each after every window below it, so
   // that they stand and are named as if all were built at once.
-  private screens: PageScreen[];
+  private screens: PlacedWindow[];
   private readonly views: WindowView[] = [];
   private readonly byName = new Map<ScreenName, WindowView>();
   // Each drawing surface as last put on its canvas, by its control's name: the canvas and the
@@ -78,10 +77,9 @@ class App {
 
   constructor(core: Page, module: WebAssembly.Module) {
     this.core = core;
-    this.rules = core.Rules();
     this.language = core.LanguageCode();
     document.documentElement.lang = this.language;
-    document.body.style.fontFamily = FontFaces(this.rules.fontFaces); // every window's face
+    document.body.style.fontFamily = FontFaces(core.FontFaces()); // every window's face
     // The page's one main region: its heading, the windows, and the live region.
     const landmark = document.createElement("main");
     document.body.appendChild(landmark);
@@ -293,7 +291,8 @@ class App {
       if (!changed || view.element.hidden) continue;
       for (const { name, plot, size } of view.plots) {
         if (view.made.get(name)!.closest("[hidden]") === null) {
-          plot.Paint(core.Drawing(name, ...size));
+          const { drawing, description } = core.Drawing(name, ...size);
+          plot.Paint(drawing, description);
         }
       }
     }
@@ -343,10 +342,9 @@ class App {
     const root = document.documentElement;
     const open = this.views.filter((v) => !v.element.hidden);
     const own = open.filter((v) => v.screen.role === "Window");
-    const gap = this.rules.diagramGapPixels;
     const Size = (v: WindowView): [number, number] => [
-      v.screen.width,
-      v.screen.height + (v.title === null ? 0 : kTitleBarHeight),
+      v.screen.box.width,
+      v.screen.box.height + (v.title === null ? 0 : kTitleBarHeight),
     ];
     const at = new Map<WindowView, [number, number]>();
     const lowest = own[0] ?? open[0] ?? this.views[0];
@@ -354,27 +352,31 @@ class App {
     const below =
       own.length > 1 && (window.innerHeight > window.innerWidth || window.innerWidth < firstWidth);
     let [w, h] = [firstWidth, firstHeight];
+    // Each window after the first stands its own gap from the one before it.
+    const Gap = (v: WindowView, i: number) => (i === 0 ? 0 : v.screen.gapPixels);
     if (below) {
       w = Math.max(...own.map((v) => Size(v)[0]));
       let top = 0;
-      for (const v of own) {
+      own.forEach((v, i) => {
+        top += Gap(v, i);
         at.set(v, [(w - Size(v)[0]) / 2, top]);
-        top += Size(v)[1] + gap;
-      }
-      h = top - gap;
+        top += Size(v)[1];
+      });
+      h = top;
     } else {
       let left = 0;
-      for (const v of own.length > 0 ? own : [lowest]) {
+      (own.length > 0 ? own : [lowest]).forEach((v, i) => {
+        left += Gap(v, i);
         at.set(v, [left, 0]);
-        left += Size(v)[0] + gap;
+        left += Size(v)[0];
         h = Math.max(h, Size(v)[1]);
-      }
-      w = left - gap;
+      });
+      w = left;
     }
     for (const v of open.filter((v) => !at.has(v))) {
       const over = this.byName.get(this.over.get(v.screen.name)!);
       const [left, top] = (over !== undefined && at.get(over)) || at.get(lowest)!;
-      at.set(v, [left + v.screen.left, top + v.screen.top]);
+      at.set(v, [left + v.screen.box.left, top + v.screen.box.top]);
     }
     root.classList.toggle("below", below);
     for (const [v, [left, top]] of at) {

@@ -16,23 +16,22 @@ const plots = new Set<PlotCanvas>();
 
 export class PlotCanvas {
   readonly canvas = document.createElement("canvas");
-  // The names in the plot's key as a list, read by a screen reader, not shown (the canvas
-  // shows them); its owner puts it on the page.
-  readonly key: HTMLElement;
+  // What a screen reader is told the plot shows (the names in its key, which the canvas
+  // shows), not shown; its owner puts it on the page.
+  readonly description: HTMLElement;
   private shown: PlotDrawing | null = null;
 
   constructor(box: HTMLElement) {
     box.replaceChildren(this.canvas);
-    this.key = Make("ul", `${box.id}Nyckel`, "", "unseen");
+    this.description = Make("div", `${box.id}Beskrivning`, "", "unseen");
     plots.add(this);
   }
 
-  // Paints `drawing`, made for a box of drawing.width x drawing.height CSS px.
-  Paint(drawing: PlotDrawing): void {
+  // Paints `drawing`, made for a box of drawing.width x drawing.height CSS px, and tells a
+  // screen reader the core's `description` of it.
+  Paint(drawing: PlotDrawing, description: string): void {
     this.shown = drawing;
-    if (drawing.key.join("\n") !== [...this.key.children].map((e) => e.textContent).join("\n")) {
-      this.key.replaceChildren(...drawing.key.map((name) => Make("li", "", name, "")));
-    }
+    if (this.description.textContent !== description) this.description.textContent = description;
     const ratio = window.devicePixelRatio * stageScale; // screen px per CSS px
     const c = this.canvas;
     c.style.width = `${drawing.width}px`;
@@ -84,7 +83,7 @@ export class PlotCanvas {
 
   // Paints again at the screen's pixels as they are now.
   Repaint(): void {
-    if (this.shown !== null) this.Paint(this.shown);
+    if (this.shown !== null) this.Paint(this.shown, this.description.textContent ?? "");
   }
 }
 

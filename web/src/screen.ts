@@ -1,12 +1,14 @@
-// The page's windows built from the core's tables of their controls, and shown as the core
+// The page's windows built as the core places them, and shown as the core
 // says: one builder and one painter for every window the program has.
 
 import type {
+  Alignment,
   ControlHeld,
   ControlName,
   ControlShown,
-  PageControl,
-  PageScreen,
+  PlacedControl,
+  PlacedWindow,
+  PixelBox,
   WindowShown,
 } from "./core";
 import { Css, FillTable, Make, Sized } from "./dom";
@@ -22,7 +24,7 @@ export type Made = Map<ControlName, HTMLElement>;
 // client area, a dialog's title bar, its controls, where each control is placed (a tick box's
 // caption holds the box), its plots with their sizes, and what its controls last showed.
 export interface WindowView {
-  screen: PageScreen;
+  screen: PlacedWindow;
   element: HTMLElement;
   area: HTMLElement;
   title: HTMLElement | null;
@@ -38,7 +40,7 @@ export type Clicked = (control: ControlName, value: string) => void;
 // A window's controls in the order the keyboard visits them, the window's own Tab order, each
 // field just after the label that names it, then the rest in the table's order: the page's
 // Tab order is its elements' order, and a screen reader reads a field's label before it.
-function InTabOrder(controls: PageControl[]): PageControl[] {
+function InTabOrder(controls: PlacedControl[]): PlacedControl[] {
   const visited = controls.filter((c) => c.tabIndex > 0).sort((a, b) => a.tabIndex - b.tabIndex);
   const labels = new Set(visited.map((c) => c.labelledBy));
   const ordered = visited.flatMap((c) => [
@@ -48,12 +50,15 @@ function InTabOrder(controls: PageControl[]): PageControl[] {
   return [...ordered, ...controls.filter((c) => c.tabIndex <= 0 && !labels.has(c.name))];
 }
 
-// An element placed in its parent at a box in pixels: left, top, width and height.
+// A box in pixels: left, top, width and height.
+type Box = [number, number, number, number];
+
+// An element placed in its parent at a box in pixels.
 export function El<K extends keyof HTMLElementTagNameMap>(
   tag: K,
   id: string,
   parent: HTMLElement,
-  box: [number, number, number, number],
+  box: Box,
   text = "",
   className = "",
 ): HTMLElementTagNameMap[K] {
@@ -72,7 +77,17 @@ function Place(e: HTMLElement, [left, top, width, height]: number[]): void {
   });
 }
 
-// Builds a window, hidden, in `parent`, from the core's table of its controls: a window of
+// How the core aligns a text in its box, as CSS has it.
+const kTextAlign: Record<Alignment, string> = { Left: "left", Centre: "center", Right: "right" };
+
+// A control's box within its holder's element: the core places it from the holder's outer
+// corner, and an element's children stand from inside its border.
+function Within(screen: PlacedWindow, c: PlacedControl, box: PixelBox): Box {
+  const inset = screen.controls.find((h) => h.name === c.within)?.borderPixels ?? 0;
+  return [box.left - inset, box.top - inset, box.width, box.height];
+}
+
+// Builds a window, hidden, in `parent`, as the core placed it and its controls: a window of
 // its own is its client area; a dialog or a box has a title bar above it. Each control is an
 // element with the control's name as its id (or the window's name before it, where an
 // element of the page has that id already), its caption, box, font, colours and tip, in the
@@ -81,12 +96,13 @@ function Place(e: HTMLElement, [left, top, width, height]: number[]): void {
 // label the table gives it; a description, where there is one, is in a hidden element of its
 // own. `surface` is the drawing surface's size in its own pixels.
 export function BuildWindow(
-  screen: PageScreen,
+  screen: PlacedWindow,
   parent: HTMLElement,
   surface: [number, number],
   clicked: Clicked,
 ): WindowView {
-  const { name, width, height, role } = screen;
+  const { name, role } = screen;
+  const { width, height } = screen.box;
   let element: HTMLElement;
   let area: HTMLElement;
   let title: HTMLElement | null = null;
@@ -116,8 +132,8 @@ export function BuildWindow(
   const { made, placed } = view;
   // In the Tab order, each holder just before the first control within it, so that those
   // within it have it to go into.
-  const sequence: PageControl[] = [];
-  const Add = (c: PageControl) => {
+  const sequence: PlacedControl[] = [];
+  const Add = (c: PlacedControl) => {
     if (sequence.includes(c)) return;
     const holder = screen.controls.find((h) => h.name === c.within);
     if (holder !== undefined) Add(holder);
@@ -127,24 +143,15 @@ export function BuildWindow(
   for (const c of sequence) {
     const font = <E extends HTMLElement>(x: E) => Sized(x, c.fontPixels, c.bold);
     const id = document.getElementById(c.name) === null ? c.name : `${name}-${c.name}`;
-    const holder = c.within === null ? undefined : screen.controls.find((h) => h.name === c.within);
     const within = c.within === null ? area : placed.get(c.within)!;
-    // A holder's border lies inside its box; what it holds is placed from its outer corner.
-    const inset = holder?.borderPixels ?? 0;
-    const box: [number, number, number, number] = [
-      c.left - inset,
-      c.top - inset,
-      c.width,
-      c.height,
-    ];
+    const box = Within(screen, c, c.box);
     let e: HTMLElement;
     let at: HTMLElement | null = null; // where the control is placed, when not e itself
     switch (c.kind) {
       case "Button":
       case "Label":
-        e = font(El(c.kind === "Button" ? "button" : "div", id, within, box, c.caption));
+        e = font(El(c.kind === "Button" ? "button" : "div", id, within, box, c.caption ?? ""));
         if (c.kind === "Label") e.className = "label";
-        if (c.centred) e.style.textAlign = "center";
         if (c.kind === "Button") e.addEventListener("click", () => clicked(c.name, ""));
         break;
       case "TextBox":
@@ -161,12 +168,12 @@ export function BuildWindow(
         at = font(El("label", "", within, box));
         e = Make("input", id, "", "");
         (e as HTMLInputElement).type = "checkbox";
-        at.append(e, Make("span", "", c.caption, ""));
+        at.append(e, Make("span", "", c.caption ?? "", ""));
         break;
       }
       case "Frame":
         e = font(El("fieldset", id, within, box));
-        e.appendChild(Make("legend", "", c.caption, ""));
+        e.appendChild(Make("legend", "", c.caption ?? "", ""));
         break;
       case "Tabs": // the row of tabs over the pages, as high as the room above them
         e = font(El("div", id, within, box));
@@ -175,24 +182,24 @@ export function BuildWindow(
       case "TabPage": {
         e = El("div", id, within, box);
         e.setAttribute("role", "tabpanel");
-        const tab = font(Make("button", `Flik${c.name}`, c.caption, ""));
+        const tab = font(Make("button", `Flik${c.name}`, c.caption ?? "", ""));
         tab.setAttribute("role", "tab");
         tab.setAttribute("aria-controls", id);
         e.setAttribute("aria-labelledby", tab.id);
         const row = within.firstElementChild as HTMLElement;
-        row.style.height = `${c.top}px`;
+        row.style.height = `${c.box.top}px`;
         const page = row.childElementCount;
         tab.addEventListener("click", () => clicked(c.within!, String(page)));
         row.appendChild(tab);
         break;
       }
       case "Plot": {
-        // A picture the view paints, described by its key and the table beside it.
+        // A picture the view paints, described as the core describes it.
         e = El("div", id, within, box);
         e.setAttribute("role", "img");
         const plot = new PlotCanvas(e);
-        area.appendChild(plot.key);
-        view.plots.push({ name: c.name, plot, size: [c.width, c.height] });
+        area.appendChild(plot.description);
+        view.plots.push({ name: c.name, plot, size: [c.box.width, c.box.height] });
         break;
       }
       case "Table": // its rows scroll within its box
@@ -239,14 +246,8 @@ export function BuildWindow(
     const label = made.get(c.labelledBy!);
     if (label !== undefined) made.get(c.name)?.setAttribute("aria-labelledby", label.id);
   }
-  for (const { name: plot } of view.plots) {
-    const box = made.get(plot)!;
-    const { within } = screen.controls.find((c) => c.name === plot)!;
-    const tables = screen.controls.filter((t) => t.kind === "Table" && t.within === within);
-    box.setAttribute(
-      "aria-describedby",
-      [`${box.id}Nyckel`, ...tables.map((t) => made.get(t.name)!.id)].join(" "),
-    );
+  for (const { name: plot, plot: canvas } of view.plots) {
+    made.get(plot)!.setAttribute("aria-describedby", canvas.description.id);
   }
   if (role === "Alert") {
     // A box that alerts says its message as it opens.
@@ -257,10 +258,10 @@ export function BuildWindow(
   return view;
 }
 
-// The texts of a window's controls in the language of `screen` (the core's table as it gives
-// it now): captions, the name of a control without a label (its accessible name), tips and
+// A window's controls as the core places them in the language of `screen`: places, alignment,
+// captions, the name of a control without a label (its accessible name), tips and
 // descriptions. What the program wrote into its controls is written again at the next Show.
-export function Describe(view: WindowView, screen: PageScreen): void {
+export function Describe(view: WindowView, screen: PlacedWindow): void {
   view.screen = screen;
   view.shown.clear();
   // The window's language and direction: a right-to-left language's layout comes mirrored
@@ -270,13 +271,10 @@ export function Describe(view: WindowView, screen: PageScreen): void {
   for (const c of screen.controls) {
     const e = view.made.get(c.name);
     if (e === undefined) continue;
-    const holder = c.within === null ? undefined : screen.controls.find((h) => h.name === c.within);
-    const inset = holder?.borderPixels ?? 0;
     const at = view.placed.get(c.name);
-    if (at !== undefined && c.kind !== "TabPage") {
-      Place(at, [c.left - inset, c.top - inset, c.width, c.height]);
-    }
-    if (c.captionRole !== null || c.gas >= 0) {
+    if (at !== undefined && c.kind !== "TabPage") Place(at, Within(screen, c, c.box));
+    if (c.kind === "Button" || c.kind === "Label") e.style.textAlign = kTextAlign[c.alignment];
+    if (c.caption !== null) {
       if (c.kind === "CheckBox") e.nextElementSibling!.textContent = c.caption;
       else if (c.kind === "Frame") e.firstElementChild!.textContent = c.caption;
       else if (c.kind === "TabPage")
@@ -352,10 +350,7 @@ function ShowRest(view: WindowView, e: HTMLElement, s: ControlShown): void {
   }
   if (s.place !== null) {
     const c = view.screen.controls.find((c) => c.name === s.name)!;
-    const holder = view.screen.controls.find((h) => h.name === c.within);
-    const inset = holder?.borderPixels ?? 0;
-    const { left, top, width, height } = s.place;
-    Place(view.placed.get(s.name)!, [left - inset, top - inset, width, height]);
+    Place(view.placed.get(s.name)!, Within(view.screen, c, s.place));
   }
 }
 

@@ -208,6 +208,33 @@ describe("a screen reader", () => {
       }
     });
   }
+
+  // The runs' plot is named by its title and described by the names in its key, one a line,
+  // as the desktop's plot is (tests/accessibility/read_tree.py): the run of Koldioxid here.
+  test("hears the runs' plot named by its title and described by its key", async (t) => {
+    const { page, context } = await Open(held.browser, "sv-SE", "?seed=7");
+    try {
+      await page.click("#cmdRita");
+      await page.keyboard.press("F2");
+      const Plot = () =>
+        page.evaluate(() => {
+          const plot = document.getElementById("KorningarBild");
+          const described = plot.getAttribute("aria-describedby").split(" ");
+          return {
+            name: plot.getAttribute("aria-label"),
+            description: described.map((id) => document.getElementById(id).textContent).join(" "),
+          };
+        });
+      await WaitFor(async () => {
+        const { name, description } = await Plot();
+        assert.equal(name, "Den ursprungliga gasen kvar i E-kolven");
+        assert.match(description, /^Koldioxid, d = \d+ mm, L = \d+ mm/);
+      }, "the runs' plot named and described");
+      t.diagnostic(`the plot: ${JSON.stringify(await Plot())}`);
+    } finally {
+      await context.close();
+    }
+  });
 });
 
 describe("the keyboard", () => {

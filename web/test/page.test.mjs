@@ -210,6 +210,27 @@ describe("the browser edition", () => {
     });
   }
 
+  // A browser whose Intl refuses its own language (WebKitGTK under a C locale) gives the page
+  // no separator: an English page then writes the English point, the core's for English.
+  test("an English page whose browser gives no separator writes numbers with the point", async () => {
+    const refusing = () => {
+      Intl.NumberFormat = function () {
+        throw new RangeError("Incorrect locale information provided");
+      };
+    };
+    const { page, context } = await OpenPage(held.browser, "en-US", "?seed=7", {
+      init: [refusing],
+    });
+    await page.click("#Ind");
+    await page.selectOption("#Combo1", "1"); // Helium
+    await page.click("#OK");
+    await WaitFor(
+      async () => assert.equal(await page.inputValue("#NT"), "-0.4971798"),
+      "NT in the English page's own separator",
+    );
+    await context.close();
+  });
+
   test("Esc cancels the dialog and keeps the last confirmed fields", async () => {
     const { page, context } = await Open();
     await page.click("#Ind");

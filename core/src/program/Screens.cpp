@@ -23,6 +23,9 @@ constexpr int k135pt = 18;
 constexpr std::uint32_t kBlack = 0x000000;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
+// Px between a window of its own and the one to its left when they stand side by side.
+constexpr int kBesideGapPixels = 8;
+
 // The main window, client area 8955 x 9720 twips. Keyboard order: " Starta", "Paus",
 // "Fortsätt", the surface, the outputs, the exit, the trajectory, "Indata".
 constexpr std::array<Control, 23> kMainControls = {{
@@ -551,15 +554,30 @@ const Screen& MainWindowScreen() {
 }
 
 const Screen& DiagramScreen() {
-    static const Screen screen{"Diagram", Msg::DiagramTitle, {0, 0, 9300, 9720}, 0xF0F0F0, k975pt,
-                               false,     kDiagramControls,  kDiagramAccessible};
+    static const Screen screen{.name = "Diagram",
+                               .title = Msg::DiagramTitle,
+                               .box = {0, 0, 9300, 9720},
+                               .background = 0xF0F0F0,
+                               .fontPixels = k975pt,
+                               .bold = false,
+                               .controls = kDiagramControls,
+                               .accessible = kDiagramAccessible,
+                               .leastWidthPixels = 360,
+                               .leastHeightPixels = 480,
+                               .gapPixels = kBesideGapPixels};
     return screen;
 }
 
 const Screen& CompareScreen() {
-    static const Screen screen{
-        "frmJamfor", Msg::CompareTitle, {1200, 600, 15600, 11520}, 0xF0F0F0,          k975pt,
-        false,       kCompareControls,  kCompareAccessible,        WindowRole::Window};
+    static const Screen screen{.name = "frmJamfor",
+                               .title = Msg::CompareTitle,
+                               .box = {1200, 600, 15600, 11520},
+                               .background = 0xF0F0F0,
+                               .fontPixels = k975pt,
+                               .bold = false,
+                               .controls = kCompareControls,
+                               .accessible = kCompareAccessible,
+                               .gapPixels = kBesideGapPixels};
     return screen;
 }
 

@@ -47,7 +47,8 @@ inline constexpr int kFollowsWidth = 1;
 inline constexpr int kFollowsHeight = 2;
 inline constexpr int kFollowsBottom = 4;
 
-enum class Alignment { Left, Centre };
+// Right: only as a window laid out right to left shows a left-aligned text (PlacedScreen.h).
+enum class Alignment { Left, Centre, Right };
 
 // The windows' face, "MS Sans Serif", then plain sans faces that stand in at the same pixel
 // sizes where it is missing, in the order a view tries them; after them, the view's own sans
@@ -117,6 +118,12 @@ struct Screen {
     std::span<const Accessible> accessible;
     WindowRole role = WindowRole::Window;
     bool modal = false; // holds the program's other windows still while it is open
+    // Px: the least client area where the user resizes it or a small screen narrows it (0: it
+    // keeps its size), and how far it stands to the right of the window before it when they
+    // stand side by side.
+    int leastWidthPixels = 0;
+    int leastHeightPixels = 0;
+    int gapPixels = 0;
 };
 
 // A control's accessible name and description: its caption, else its label's caption, else
@@ -133,14 +140,10 @@ AccessibleText AccessibleFor(const Screen& screen, const Control& control);
 const Screen& MainWindowScreen();
 const Screen& IndataScreen();
 // The window "Diagram" beside the main window, as tall as it: the runs' page and the series'
-// page under their tabs, and the buttons below them. It stands this many pixels to the right
-// of the main window, and it reads the program's runs this often while shown. Where the user
-// resizes it, or a small screen narrows it, it keeps at least the least size, px.
+// page under their tabs, and the buttons below them. It reads the program's runs this often
+// while shown.
 const Screen& DiagramScreen();
-inline constexpr int kDiagramGapPixels = 8;
 inline constexpr int kDiagramRefreshMs = 500;
-inline constexpr int kDiagramLeastWidth = 360;
-inline constexpr int kDiagramLeastHeight = 480;
 
 // The window "Jämför gaser" (frmJamfor): two gases side by side on one clock.
 const Screen& CompareScreen();
