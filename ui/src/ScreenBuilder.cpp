@@ -24,6 +24,7 @@
 #include "Fonts.h"
 #include "LocaleText.h"
 #include "PlotView.h"
+#include "QtColour.h"
 #include "Texts.h"
 #include "vindeka/model/GasTable.h"
 
@@ -86,10 +87,6 @@ QRect PlaceOf(const Screen& screen, const Control& c, int width, int height, boo
     return {box.left + border, box.top + border, box.width, box.height};
 }
 
-QColor Rgb(std::uint32_t rgb) {
-    return QColor::fromRgb(static_cast<QRgb>(rgb));
-}
-
 // Places a window's controls anew as the window's size changes, as each follows it.
 class SizeFollower final : public QObject {
 public:
@@ -129,7 +126,7 @@ void MakeLine(QWidget* parent, const Screen& screen, const Control& line) {
         PlaceOf(screen, line, screen.box.width, screen.box.height, parent->isRightToLeft()));
     edge->setAutoFillBackground(true);
     QPalette palette = edge->palette();
-    palette.setColor(QPalette::Window, Rgb(line.foreground.value_or(0)));
+    palette.setColor(QPalette::Window, ToQColor(line.foreground.value_or(kBlackColour)));
     edge->setPalette(palette);
 }
 
@@ -219,10 +216,10 @@ void Place(QWidget* widget, const Control& c, const QRect& place) {
     if (c.foreground || c.background) {
         QPalette palette = widget->palette();
         if (c.foreground) {
-            palette.setColor(QPalette::WindowText, Rgb(*c.foreground));
+            palette.setColor(QPalette::WindowText, ToQColor(*c.foreground));
         }
         if (c.background) {
-            palette.setColor(QPalette::Window, Rgb(*c.background));
+            palette.setColor(QPalette::Window, ToQColor(*c.background));
             widget->setAutoFillBackground(true);
         }
         widget->setPalette(palette);

@@ -90,21 +90,13 @@ std::optional<ControlName> Named(std::string_view name) {
     return name.empty() ? std::nullopt : std::optional<ControlName>(ControlName{name});
 }
 
-Colour ColourOf(std::uint32_t rgb) {
-    return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
-            static_cast<std::uint8_t>(rgb), 255};
-}
-std::optional<Colour> ColourOf(std::optional<std::uint32_t> rgb) {
-    return rgb ? std::optional<Colour>(ColourOf(*rgb)) : std::nullopt;
-}
-
 PageScreen ScreenFor(const Screen& s, Language language) {
     PageScreen screen{.name = ScreenName{s.name},
                       .title = std::string(Text(s.title, language)),
                       .titleRole = s.title,
                       .width = Pixels(s.box.width),
                       .height = Pixels(s.box.height),
-                      .background = ColourOf(s.background),
+                      .background = s.background,
                       .role = s.role,
                       .modal = s.modal,
                       .left = Pixels(s.box.left),
@@ -136,8 +128,8 @@ PageScreen ScreenFor(const Screen& s, Language language) {
              c.tabIndex,
              c.gas,
              Named(c.within),
-             ColourOf(c.foreground),
-             ColourOf(c.background),
+             c.foreground,
+             c.background,
              c.borderPixels,
              c.live,
              std::string(c.language)});

@@ -14,8 +14,8 @@ namespace vindeka {
 
 namespace {
 
-constexpr Rgb kBackgroundColour{224, 224, 224}; // where no picture covers the surface
-constexpr Rgb kRimColour{0, 0, 0};
+constexpr Colour kBackgroundColour{224, 224, 224}; // where no picture covers the surface
+constexpr Colour kRimColour{0, 0, 0};
 constexpr std::size_t kTouchedLimit = 2048; // beyond this a clear restores everything
 constexpr std::size_t kDamageLimit = 4096;  // beyond this the whole picture counts as changed
 
@@ -60,7 +60,7 @@ struct PixelSurface::Stamp {
     float radiusTwips = 0;
     int width = 0;
     bool solid = false;
-    Rgb fill;
+    Colour fill;
     int half = 0; // pixels from the centre to the stamp's edge
     std::vector<Run> runs;
     std::vector<std::uint32_t> pixels; // (2 half + 1)^2 words, row by row
@@ -76,7 +76,7 @@ struct PixelSurface::Shape {
     float x = 0, y = 0; // a circle's centre, twips
     float radius = 0;   // twips
     bool solid = false;
-    Rgb fill;
+    Colour fill;
     int x1 = 0, y1 = 0; // a segment's start, pixels
     int x2 = 0, y2 = 0; // a segment's end, pixels
     std::uint32_t colour = 0;
@@ -94,7 +94,8 @@ PixelSurface::PixelSurface(Layout layout)
 
 PixelSurface::~PixelSurface() = default;
 
-std::uint32_t PixelSurface::Pack(Rgb c) const {
+// The surface is opaque: every pixel word is packed with full opacity, whatever the colour's.
+std::uint32_t PixelSurface::Pack(Colour c) const {
     if (layout_ == Layout::Argb) {
         return 0xff000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
     }
@@ -239,17 +240,17 @@ void PixelSurface::SetFillSolid() {
     fillSolid_ = true;
 }
 
-void PixelSurface::SetFillColour(Rgb colour) {
+void PixelSurface::SetFillColour(Colour colour) {
     fillColour_ = colour;
 }
 
-void PixelSurface::Line(float x1, float y1, float x2, float y2, Rgb colour) {
+void PixelSurface::Line(float x1, float y1, float x2, float y2, Colour colour) {
     x_ = PixelOf(x1);
     y_ = PixelOf(y1);
     LineTo(x2, y2, colour);
 }
 
-void PixelSurface::LineTo(float x2, float y2, Rgb colour) {
+void PixelSurface::LineTo(float x2, float y2, Colour colour) {
     Shape segment;
     segment.x1 = x_;
     segment.y1 = y_;
@@ -321,7 +322,7 @@ const PixelSurface::Stamp& PixelSurface::StampFor(const Shape& circle) {
     const float radiusTwips = circle.radius;
     const int lineWidth = circle.width;
     const bool fillSolid = circle.solid;
-    const Rgb fillColour = circle.fill;
+    const Colour fillColour = circle.fill;
     auto stamp = std::make_unique<Stamp>();
     stamp->radiusTwips = radiusTwips;
     stamp->width = lineWidth;

@@ -20,8 +20,9 @@ constexpr int k975pt = 13;
 constexpr int k12pt = 16;
 constexpr int k135pt = 18;
 
-constexpr std::uint32_t kBlack = 0x000000;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
+// The windows' faces: the dialogs' light grey, the main window's darker grey.
+constexpr Colour kDialogFace{240, 240, 240};
+constexpr Colour kMainFace{192, 192, 192};
 
 // The main window, client area 8955 x 9720 twips. Keyboard order: " Starta", "Paus",
 // "Fortsätt", the surface, the outputs, the exit, the trajectory, "Indata".
@@ -32,7 +33,7 @@ constexpr std::array<Control, 23> kMainControls = {{
      .fontPixels = k825pt,
      .bold = false,
      .tabIndex = 4,
-     .foreground = kBlack,
+     .foreground = kBlackColour,
      .borderPixels = 1},
     {"Ind", K::Button, Msg::IndataButton, {6960, 240, 1575, 615}, k12pt, true, A::Centre, 10},
     {"cmdRita", K::Button, Msg::StartButton, {6960, 1080, 1575, 615}, k12pt, true, A::Centre, 1},
@@ -70,10 +71,10 @@ constexpr std::array<Control, 23> kMainControls = {{
     {"Label7", K::Label, Msg::GramsUnit, {8400, 8040, 255, 375}, k975pt, true, A::Left, 0},
     {"Command2", K::Button, Msg::ExitButton, {6720, 8760, 2055, 735}, k975pt, true, A::Centre, 7},
     // The frame around the outputs.
-    {.name = "Line1", .kind = K::Line, .box = {6720, 4440, 0, 4080}, .foreground = kBlack},
-    {.name = "Line2", .kind = K::Line, .box = {6720, 4440, 2040, 0}, .foreground = kBlack},
-    {.name = "Line3", .kind = K::Line, .box = {8760, 4440, 0, 4080}, .foreground = kBlack},
-    {.name = "Line4", .kind = K::Line, .box = {6720, 8520, 2040, 0}, .foreground = kBlack},
+    {.name = "Line1", .kind = K::Line, .box = {6720, 4440, 0, 4080}, .foreground = kBlackColour},
+    {.name = "Line2", .kind = K::Line, .box = {6720, 4440, 2040, 0}, .foreground = kBlackColour},
+    {.name = "Line3", .kind = K::Line, .box = {8760, 4440, 0, 4080}, .foreground = kBlackColour},
+    {.name = "Line4", .kind = K::Line, .box = {6720, 8520, 2040, 0}, .foreground = kBlackColour},
     // The "start" label on the surface, black on white, placed by the trajectory where it
     // starts (its box within the surface; the program moves it).
     {.name = "Label4",
@@ -83,8 +84,8 @@ constexpr std::array<Control, 23> kMainControls = {{
      .fontPixels = k825pt,
      .bold = false,
      .within = "Bild",
-     .foreground = kBlack,
-     .background = kWhite},
+     .foreground = kBlackColour,
+     .background = kWhiteColour},
     // The hidden boxes that hold the upright and the inverted flask picture.
     {"Bild2", K::Picture, std::nullopt, {240, 120, 1695, 1935}, k825pt, false, A::Left, 0},
     {"Bild3", K::Picture, std::nullopt, {4320, 120, 1815, 1935}, k825pt, false, A::Left, 0},
@@ -315,7 +316,7 @@ constexpr Control ComparePicture(std::string_view name, int left) {
             .box = {left, 540, 6255, 9255},
             .fontPixels = k825pt,
             .bold = false,
-            .foreground = kBlack,
+            .foreground = kBlackColour,
             .borderPixels = 1};
 }
 constexpr std::array<Control, 22> kCompareControls = {{
@@ -417,7 +418,7 @@ constexpr std::array<Control, 22> kCompareControls = {{
     {.name = "LinjeJamfor",
      .kind = K::Line,
      .box = {kCompareColumn - 120, 540, 0, 10860},
-     .foreground = kBlack},
+     .foreground = kBlackColour},
 }};
 
 // The choosers and the outputs named by the captions beside them; the pictures by their
@@ -504,7 +505,7 @@ const Screen& AboutScreen() {
     static const Screen screen{"OmVindeka",
                                Msg::AboutTitle,
                                {1500, 2250, 6300, 5550 + AboutExtraTwips()},
-                               0xF0F0F0,
+                               kDialogFace,
                                k975pt,
                                false,
                                controls,
@@ -516,7 +517,7 @@ const Screen& AboutScreen() {
 
 const Screen& MessageScreen() {
     static const Screen screen{
-        "Meddelande", Msg::IndataTitle, {900, 1650, 4800, 1950}, 0xF0F0F0,          k975pt,
+        "Meddelande", Msg::IndataTitle, {900, 1650, 4800, 1950}, kDialogFace,       k975pt,
         false,        kMessageControls, kMessageAccessible,      WindowRole::Alert, true};
     return screen;
 }
@@ -545,34 +546,35 @@ PixelBox PlacedPixels(const Screen& screen, const Control& control, int width, i
 }
 
 const Screen& MainWindowScreen() {
-    static const Screen screen{"frmMain", Msg::MainTitle, {495, 345, 8955, 9720}, 0xC0C0C0,
+    static const Screen screen{"frmMain", Msg::MainTitle, {495, 345, 8955, 9720}, kMainFace,
                                k975pt,    true,           kMainControls,          kMainAccessible};
     return screen;
 }
 
 const Screen& DiagramScreen() {
-    static const Screen screen{"Diagram", Msg::DiagramTitle, {0, 0, 9300, 9720}, 0xF0F0F0, k975pt,
-                               false,     kDiagramControls,  kDiagramAccessible};
+    static const Screen screen{
+        "Diagram", Msg::DiagramTitle, {0, 0, 9300, 9720}, kDialogFace, k975pt,
+        false,     kDiagramControls,  kDiagramAccessible};
     return screen;
 }
 
 const Screen& CompareScreen() {
     static const Screen screen{
-        "frmJamfor", Msg::CompareTitle, {1200, 600, 15600, 11520}, 0xF0F0F0,          k975pt,
+        "frmJamfor", Msg::CompareTitle, {1200, 600, 15600, 11520}, kDialogFace,       k975pt,
         false,       kCompareControls,  kCompareAccessible,        WindowRole::Window};
     return screen;
 }
 
 const Screen& IndataScreen() {
     static const Screen screen{
-        "Indata", Msg::IndataTitle, {0, 0, 6600, 5070}, 0xF0F0F0,          k975pt,
+        "Indata", Msg::IndataTitle, {0, 0, 6600, 5070}, kDialogFace,       k975pt,
         false,    kIndataControls,  kIndataAccessible,  WindowRole::Dialog};
     return screen;
 }
 
 const Screen& SeriesDialogScreen() {
     static const Screen screen{
-        "KorSerie", Msg::SeriesTitle, {1500, 2250, 6300, 4500}, 0xF0F0F0,          k975pt,
+        "KorSerie", Msg::SeriesTitle, {1500, 2250, 6300, 4500}, kDialogFace,       k975pt,
         false,      kSeriesControls,  kSeriesAccessible,        WindowRole::Dialog};
     return screen;
 }

@@ -60,9 +60,9 @@ public:
     void Clear() override;
     void SetLineWidth(int pixels) override;
     void SetFillSolid() override;
-    void SetFillColour(Rgb colour) override;
-    void Line(float x1, float y1, float x2, float y2, Rgb colour) override;
-    void LineTo(float x2, float y2, Rgb colour) override;
+    void SetFillColour(Colour colour) override;
+    void Line(float x1, float y1, float x2, float y2, Colour colour) override;
+    void LineTo(float x2, float y2, Colour colour) override;
     void Circle(float x, float y, float radius) override;
     void MoveLabel(float left, float top) override;
     void SetLabelVisible(bool visible) override;
@@ -74,7 +74,7 @@ private:
         int left = 0, top = 0, right = 0, bottom = 0; // pixels, right and bottom excluded
     };
 
-    std::uint32_t Pack(Rgb colour) const;
+    std::uint32_t Pack(Colour colour) const;
     const Stamp& StampFor(const Shape& circle);
     void Rasterise();
     void DrawSegment(int x1, int y1, int x2, int y2, std::uint32_t colour, int width);
@@ -100,7 +100,7 @@ private:
 
     int lineWidth_ = 1; // pixels
     bool fillSolid_ = false;
-    Rgb fillColour_;
+    Colour fillColour_;
     int x_ = 0, y_ = 0; // drawing position, pixels
 
     // Drawing calls since the pixels were last brought up to date, and whether a clear came
