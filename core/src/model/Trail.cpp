@@ -1,6 +1,6 @@
 #include "vindeka/model/Trail.h"
 #include "vindeka/drawing/Palette.h"
-#include "vindeka/drawing/ScreenMapping.h"
+#include "vindeka/model/ScreenMapping.h"
 
 namespace vindeka {
 
