@@ -20,6 +20,8 @@ constexpr int k975pt = 13;
 constexpr int k12pt = 16;
 constexpr int k135pt = 18;
 
+constexpr Colour kBlack = kBlackColour;
+constexpr Colour kWhite = kWhiteColour;
 // The windows' faces: the dialogs' light grey, the main window's darker grey.
 constexpr Colour kDialogFace{240, 240, 240};
 constexpr Colour kMainFace{192, 192, 192};
@@ -33,7 +35,7 @@ constexpr std::array<Control, 23> kMainControls = {{
      .fontPixels = k825pt,
      .bold = false,
      .tabIndex = 4,
-     .foreground = kBlackColour,
+     .foreground = kBlack,
      .borderPixels = 1},
     {"Ind", K::Button, Msg::IndataButton, {6960, 240, 1575, 615}, k12pt, true, A::Centre, 10},
     {"cmdRita", K::Button, Msg::StartButton, {6960, 1080, 1575, 615}, k12pt, true, A::Centre, 1},
@@ -71,10 +73,10 @@ constexpr std::array<Control, 23> kMainControls = {{
     {"Label7", K::Label, Msg::GramsUnit, {8400, 8040, 255, 375}, k975pt, true, A::Left, 0},
     {"Command2", K::Button, Msg::ExitButton, {6720, 8760, 2055, 735}, k975pt, true, A::Centre, 7},
     // The frame around the outputs.
-    {.name = "Line1", .kind = K::Line, .box = {6720, 4440, 0, 4080}, .foreground = kBlackColour},
-    {.name = "Line2", .kind = K::Line, .box = {6720, 4440, 2040, 0}, .foreground = kBlackColour},
-    {.name = "Line3", .kind = K::Line, .box = {8760, 4440, 0, 4080}, .foreground = kBlackColour},
-    {.name = "Line4", .kind = K::Line, .box = {6720, 8520, 2040, 0}, .foreground = kBlackColour},
+    {.name = "Line1", .kind = K::Line, .box = {6720, 4440, 0, 4080}, .foreground = kBlack},
+    {.name = "Line2", .kind = K::Line, .box = {6720, 4440, 2040, 0}, .foreground = kBlack},
+    {.name = "Line3", .kind = K::Line, .box = {8760, 4440, 0, 4080}, .foreground = kBlack},
+    {.name = "Line4", .kind = K::Line, .box = {6720, 8520, 2040, 0}, .foreground = kBlack},
     // The "start" label on the surface, black on white, placed by the trajectory where it
     // starts (its box within the surface; the program moves it).
     {.name = "Label4",
@@ -84,8 +86,8 @@ constexpr std::array<Control, 23> kMainControls = {{
      .fontPixels = k825pt,
      .bold = false,
      .within = "Bild",
-     .foreground = kBlackColour,
-     .background = kWhiteColour},
+     .foreground = kBlack,
+     .background = kWhite},
     // The hidden boxes that hold the upright and the inverted flask picture.
     {"Bild2", K::Picture, std::nullopt, {240, 120, 1695, 1935}, k825pt, false, A::Left, 0},
     {"Bild3", K::Picture, std::nullopt, {4320, 120, 1815, 1935}, k825pt, false, A::Left, 0},
@@ -316,7 +318,7 @@ constexpr Control ComparePicture(std::string_view name, int left) {
             .box = {left, 540, 6255, 9255},
             .fontPixels = k825pt,
             .bold = false,
-            .foreground = kBlackColour,
+            .foreground = kBlack,
             .borderPixels = 1};
 }
 constexpr std::array<Control, 22> kCompareControls = {{
@@ -418,7 +420,7 @@ constexpr std::array<Control, 22> kCompareControls = {{
     {.name = "LinjeJamfor",
      .kind = K::Line,
      .box = {kCompareColumn - 120, 540, 0, 10860},
-     .foreground = kBlackColour},
+     .foreground = kBlack},
 }};
 
 // The choosers and the outputs named by the captions beside them; the pictures by their
