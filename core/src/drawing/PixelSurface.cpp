@@ -140,7 +140,7 @@ std::vector<PixelBox> PixelSurface::TakeDamage() {
     return damage;
 }
 
-void PixelSurface::Damaged(const Box& box) {
+void PixelSurface::Damaged(const PixelBox& box) {
     if (damageAll_) {
         return;
     }
@@ -149,15 +149,17 @@ void PixelSurface::Damaged(const Box& box) {
         damage_.clear();
         return;
     }
-    damage_.push_back({box.left, box.top, box.right - box.left, box.bottom - box.top});
+    damage_.push_back(box);
 }
 
-void PixelSurface::Touched(Box box) {
+void PixelSurface::Touched(PixelBox box) {
+    const int right = std::min(box.left + box.width, kWidth); // excluded, like the bottom
+    const int bottom = std::min(box.top + box.height, kHeight);
     box.left = std::max(box.left, 0);
     box.top = std::max(box.top, 0);
-    box.right = std::min(box.right, kWidth);
-    box.bottom = std::min(box.bottom, kHeight);
-    if (box.left >= box.right || box.top >= box.bottom) {
+    box.width = right - box.left;
+    box.height = bottom - box.top;
+    if (box.width <= 0 || box.height <= 0) {
         return;
     }
     Damaged(box);
@@ -190,13 +192,12 @@ void PixelSurface::Rasterise() {
             pixels_ = background_;
             Damaged({0, 0, kWidth, kHeight});
         } else {
-            for (const Box& b : touched_) {
+            for (const PixelBox& b : touched_) {
                 Damaged(b);
-                for (int y = b.top; y < b.bottom; ++y) {
+                for (int y = b.top; y < b.top + b.height; ++y) {
                     const std::size_t from =
                         static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(b.left);
-                    std::copy_n(background_.begin() + static_cast<std::ptrdiff_t>(from),
-                                b.right - b.left,
+                    std::copy_n(background_.begin() + static_cast<std::ptrdiff_t>(from), b.width,
                                 pixels_.begin() + static_cast<std::ptrdiff_t>(from));
                 }
             }
@@ -267,9 +268,10 @@ void PixelSurface::DrawSegment(int x1, int y1, int x2, int y2, std::uint32_t col
     // (covering columns and rows -w/2 .. w/2 - 1 around each point), clipped to the surface.
     const int lo = -(width / 2);
     const int hi = lo + width - 1;
-    const Box reach{std::min(x1, x2) + lo, std::min(y1, y2) + lo, std::max(x1, x2) + hi + 1,
-                    std::max(y1, y2) + hi + 1};
-    if (reach.right <= 0 || reach.bottom <= 0 || reach.left >= kWidth || reach.top >= kHeight) {
+    const PixelBox reach{std::min(x1, x2) + lo, std::min(y1, y2) + lo, std::abs(x2 - x1) + width,
+                         std::abs(y2 - y1) + width};
+    if (reach.left + reach.width <= 0 || reach.top + reach.height <= 0 || reach.left >= kWidth ||
+        reach.top >= kHeight) {
         return;
     }
     auto plot = [&](int x, int y) {
@@ -403,7 +405,7 @@ void PixelSurface::DrawStamp(const Stamp& stamp, int left, int top) {
                 to - from, pixels_.begin() + static_cast<std::ptrdiff_t>(y) * kWidth + from);
         }
     }
-    Touched({left, top, left + size, top + size});
+    Touched({left, top, size, size});
 }
 
 void PixelSurface::MoveLabel(float left, float top) {

@@ -70,10 +70,6 @@ public:
 private:
     struct Stamp;
     struct Shape;
-    struct Box {
-        int left = 0, top = 0, right = 0, bottom = 0; // pixels, right and bottom excluded
-    };
-
     std::uint32_t Pack(Colour colour) const;
     const Stamp& StampFor(const Shape& circle);
     void Rasterise();
@@ -81,8 +77,8 @@ private:
     void DrawStamp(const Stamp& stamp, int left, int top);
     // Records that the pixels in `box` were drawn on: to restore at the next clear, and as
     // changed for the views.
-    void Touched(Box box);
-    void Damaged(const Box& box);
+    void Touched(PixelBox box);
+    void Damaged(const PixelBox& box);
     // Writes the background (the picture, or the plain colour beyond it) as pixel words into
     // `target`, a whole surface's worth.
     void PaintBackground(std::uint32_t* target) const;
@@ -108,7 +104,7 @@ private:
     std::vector<Shape> pending_;
     bool clearPending_ = false;
     // Areas drawn on since the last clear, restored from the background at the next one.
-    std::vector<Box> touched_;
+    std::vector<PixelBox> touched_;
     bool touchedAll_ = false;
     // Areas whose pixels changed since the views last took them; all of them past a bound,
     // so that a surface nobody takes them from stays small.
