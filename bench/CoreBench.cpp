@@ -15,10 +15,10 @@
 
 #include "vindeka/drawing/NullSurface.h"
 #include "vindeka/drawing/Palette.h"
-#include "vindeka/drawing/ScreenMapping.h"
 #include "vindeka/model/GasTable.h"
 #include "vindeka/model/NormalDeviate.h"
 #include "vindeka/model/Placement.h"
+#include "vindeka/model/ScreenMapping.h"
 #include "vindeka/model/Step.h"
 #include "vindeka/model/Vessel.h"
 #include "vindeka/series/SeriesRun.h"

@@ -48,7 +48,7 @@ void InlineStep(SimulationState& s, UniformSource& source, DrawingSurface& surfa
         }
         const int colour = s.MoleculeColour[i];
         surface.SetFillColour(
-            colour >= 0 && colour < 16 ? kPalette[static_cast<std::size_t>(colour)] : Rgb{});
+            colour >= 0 && colour < 16 ? kPalette[static_cast<std::size_t>(colour)] : Colour{});
         surface.Circle(static_cast<float>(std::floor(3150 + 2260 * s.PosX[i])),
                        static_cast<float>(std::floor(s.ScreenOriginY + s.ScreenScaleY * s.PosY[i])),
                        100);

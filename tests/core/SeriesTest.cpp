@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "ThreadCount.h"
 #include "vindeka/series/SeriesRun.h"
 #include "vindeka/series/SeriesRunner.h"
 #include "vindeka/series/SeriesSummary.h"
@@ -152,13 +154,37 @@ TEST(SeriesRunner, CancelStopsEveryWorkerAndKeepsWhatFinished) {
     EXPECT_EQ(SummariseSeries(plan, runner.Records()).front().n, done);
 }
 
+// Destroying a runner mid-series cancels it and returns once its workers have stopped: none
+// is left running (on freed records), and none goes on to the end of the series first.
 TEST(SeriesRunner, DestroyingARunningSeriesStopsIt) {
+    const int threadsBefore = testing::ThreadsRunning();
     SeriesPlan plan;
     plan.gases = {kCarbonDioxide};
-    plan.runsPerGas = 200;
+    plan.runsPerGas = 200; // minutes of work: only a cancel ends it soon
     auto runner = std::make_unique<SeriesRunner>(plan, 2);
-    runner.reset(); // cancels and joins: returns once every worker has stopped
-    SUCCEED();
+    ASSERT_EQ(testing::ThreadsRunning(), threadsBefore + 2);
+    for (int i = 0; i < 600 && runner->Done() == 0; ++i) { // a run finished: well under way
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_GT(runner->Done(), 0);
+    // Destroyed on a thread of its own, so that a destructor that waits for the whole series
+    // fails here, at a generous limit, rather than holding the test for minutes.
+    // The thread owns the runner and shares the flag, so that it may be left behind.
+    auto destroyed = std::make_shared<std::atomic<bool>>(false);
+    std::thread destroyer([held = std::move(runner), destroyed]() mutable {
+        held.reset();
+        *destroyed = true;
+    });
+    for (int i = 0; i < 600 && !*destroyed; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (!*destroyed) {
+        destroyer.detach();
+        FAIL() << "destroying the runner did not return within 30 s: it waits for the series";
+    }
+    destroyer.join();
+    EXPECT_TRUE(testing::ThreadsFallTo(threadsBefore))
+        << testing::ThreadsRunning() - threadsBefore << " worker threads outlive their runner";
 }
 
 // Graham's law from 30 runs of each gas in the same tube: the ratio of the mean half-lives

@@ -7,9 +7,9 @@
 
 #include "RunChecks.h"
 #include "TestDoubles.h"
-#include "vindeka/drawing/ScreenMapping.h"
 #include "vindeka/model/NormalDeviate.h"
 #include "vindeka/model/Placement.h"
+#include "vindeka/model/ScreenMapping.h"
 #include "vindeka/model/Step.h"
 #include "vindeka/model/Vessel.h"
 

@@ -54,16 +54,16 @@ public:
     void Clear() override { calls.push_back("Clear"); }
     void SetLineWidth(int pixels) override { Record("LineWidth", pixels); }
     void SetFillSolid() override { calls.push_back("FillSolid"); }
-    void SetFillColour(Rgb c) override { Record("FillColour", Colour(c)); }
-    void Line(float x1, float y1, float x2, float y2, Rgb c) override {
-        Record("Line", x1, y1, x2, y2, Colour(c));
+    void SetFillColour(Colour c) override { Record("FillColour", ColourText(c)); }
+    void Line(float x1, float y1, float x2, float y2, Colour c) override {
+        Record("Line", x1, y1, x2, y2, ColourText(c));
     }
-    void LineTo(float x2, float y2, Rgb c) override { Record("LineTo", x2, y2, Colour(c)); }
+    void LineTo(float x2, float y2, Colour c) override { Record("LineTo", x2, y2, ColourText(c)); }
     void Circle(float x, float y, float r) override { Record("Circle", x, y, r); }
     void MoveLabel(float left, float top) override { Record("MoveLabel", left, top); }
     void SetLabelVisible(bool visible) override { Record("LabelVisible", visible ? 1 : 0); }
 
-    static std::string Colour(Rgb c) {
+    static std::string ColourText(Colour c) {
         return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
     }
 

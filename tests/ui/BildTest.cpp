@@ -5,7 +5,7 @@
 
 #include "UiFixture.h"
 #include "vindeka/drawing/FlaskPicture.h"
-#include "vindeka/drawing/ScreenMapping.h"
+#include "vindeka/model/ScreenMapping.h"
 #include "vindeka/model/Step.h"
 
 namespace vindeka::ui {

@@ -5,10 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "UiFixture.h"
+#include "vindeka/input/InputCheck.h"
 #include "vindeka/model/Step.h"
 
 namespace vindeka::ui {
@@ -41,37 +43,6 @@ protected:
         OK();
     }
 };
-
-struct DialogControl {
-    const char* name;
-    int left, top, width, height;
-    const char* caption;
-    int fontPixels;
-    bool bold;
-};
-
-class IndataControls : public IndataFixture, public ::testing::WithParamInterface<DialogControl> {};
-
-TEST_P(IndataControls, SitWhereTheLayoutPutsThem) {
-    const DialogControl& c = GetParam();
-    testing::ExpectPlaced(InDialog(c.name), QRect(c.left, c.top, c.width, c.height), c.caption,
-                          c.fontPixels, c.bold);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Layout, IndataControls,
-    ::testing::Values(
-        DialogControl{"OK", 280, 264, 137, 57, "OK", 16, true},
-        DialogControl{"Combo1", 312, 24, 105, 24, "Koldioxid", 13, true},
-        DialogControl{"Label1", 16, 32, 249, 33, "Fyll E-kolven med följande gas", 13, true},
-        DialogControl{"Label2", 16, 88, 225, 25, "E-kolvens volym / liter", 13, true},
-        DialogControl{"Label3", 16, 152, 281, 25, "Evakueringsrörets innerdiameter  / mm", 13,
-                      true},
-        DialogControl{"Label4", 16, 216, 241, 25, "Evakueringsrörets längd / mm", 13, true},
-        DialogControl{"Text1", 312, 80, 105, 25, "0.5", 13, false},
-        DialogControl{"Text2", 312, 144, 105, 25, "10", 13, false},
-        DialogControl{"Text3", 312, 208, 105, 25, "200", 13, false}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 // While the dialog is open it is the only window on screen: the diagram and "Om Vindeka" go
 // with the main window, and the diagram comes back with it, whether the dialog is confirmed
@@ -134,13 +105,13 @@ TEST_F(IndataFixture, OpensInPlaceOfTheMainWindowWithItsGasesAndFocusOnOK) {
     testing::ExpectTabOrder(&dialog(), {"OK", "Combo1", "Text1", "Text2", "Text3"});
 }
 
-// A refused text: which locale, which text, and what is wrong with it.
-enum Problem { kEmpty, kUnreadable, kOutOfRange };
+// A refused text: which regional setting, and which text. The core's tests hold what each
+// refusal says; here, that the desktop reads the fields with the regional setting's separator,
+// shows the core's message word for word, and leaves everything as it was.
 struct BadText {
     const char* name;
     bool swedish;
     const char* text;
-    Problem kind;
 };
 
 class RefusedTexts : public IndataFixture,
@@ -161,25 +132,17 @@ TEST_P(RefusedTexts, KeepTheDialogOpenAndChangeNothing) {
 
     window->Ind_Click();
     Field(field)->setText(QString::fromUtf8(bad.text));
+    const std::array<std::string, 3> texts = {Field(0)->text().toStdString(),
+                                              Field(1)->text().toStdString(),
+                                              Field(2)->text().toStdString()};
     OK();
 
     EXPECT_TRUE(dialog().isVisible());
     EXPECT_FALSE(window->isVisible());
-    const QStringList names = {"volym", "innerdiameter", "längd"};
-    EXPECT_TRUE(Message().contains(names[field])) << Message().toStdString();
-    // The message says what is wrong and shows a number of the right form for that field,
-    // written with the locale's separator; an unreadable text also names the separator.
-    const char* examples[2][3] = {{"0.5", "7.5", "150.5"}, {"0,5", "7,5", "150,5"}};
-    const QString example =
-        QStringLiteral("till exempel %1.").arg(examples[bad.swedish ? 1 : 0][field]);
-    EXPECT_TRUE(Message().contains(example)) << Message().toStdString();
-    const char* problems[] = {"är tomt", "kan inte läsas som ett tal", "för stort eller för litet"};
-    EXPECT_TRUE(Message().contains(QString::fromUtf8(problems[bad.kind])))
-        << Message().toStdString();
-    if (bad.kind == kUnreadable) {
-        const QString form = bad.swedish ? "med decimalkomma," : "med decimalpunkt,";
-        EXPECT_TRUE(Message().contains(form)) << Message().toStdString();
-    }
+    const CheckedInput checked =
+        CheckInput(kDefaultGasIndex, texts, bad.swedish ? "," : ".", Language::Swedish);
+    ASSERT_TRUE(checked.refusal.has_value());
+    EXPECT_EQ(Message().toStdString(), checked.refusal->message);
     // Once the message box is closed, the field to put right has the focus with its text
     // selected for typing over.
     CloseMessage();
@@ -204,17 +167,9 @@ TEST_P(RefusedTexts, KeepTheDialogOpenAndChangeNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RefusedTexts,
-    ::testing::Combine(::testing::Values(BadText{"Empty", false, "", kEmpty},
-                                         BadText{"Blanks", false, "   ", kEmpty},
-                                         BadText{"Letters", false, "abc", kUnreadable},
-                                         BadText{"Commas", true, "1,2,3", kUnreadable},
-                                         BadText{"Infinity", false, "inf", kUnreadable},
-                                         BadText{"NotANumber", true, "nan", kUnreadable},
-                                         BadText{"BeyondDouble", false, "1E+400", kOutOfRange},
-                                         BadText{"BeyondDoubleSwedish", true, "1E+400",
-                                                 kOutOfRange},
-                                         BadText{"PointInSwedish", true, "0.5", kUnreadable},
-                                         BadText{"CommaWithPoint", false, "0,5", kUnreadable}),
+    ::testing::Combine(::testing::Values(BadText{"Letters", false, "abc"},
+                                         BadText{"PointInSwedish", true, "0.5"},
+                                         BadText{"CommaWithPoint", false, "0,5"}),
                        ::testing::Values(0, 1, 2)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "_Text" +

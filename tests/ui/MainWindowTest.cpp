@@ -8,48 +8,61 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "TestDoubles.h"
+#include "Texts.h"
 #include "UiFixture.h"
 #include "vindeka/model/Step.h"
 #include "vindeka/text/NumberText.h"
 
+// A rectangle as Qt writes it, in a failed comparison.
+void PrintTo(const QRect& r, std::ostream* os) {
+    *os << "QRect(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ")";
+}
+
 namespace vindeka::ui {
 namespace {
 
-using testing::ExpectPlaced;
 using testing::MainWindowFixture;
-
-// Each control of the main window with its place and size in pixels (twips / 15), caption,
-// font size in pixels and weight, and position in the keyboard order (-1: takes no focus).
-struct ControlCase {
-    const char* name;
-    int left, top, width, height;
-    const char* caption;
-    int fontPixels;
-    bool bold;
-    int tab;
-};
 
 // The widgets that take the focus, in keyboard order.
 const std::vector<const char*> kTabOrder = {"cmdRita", "cmdPaus",  "Command1", "Bild",     "NB",
                                             "Tidruta", "Command2", "NT",       "Command3", "Ind"};
 
-class MainWindowControls : public MainWindowFixture,
-                           public ::testing::WithParamInterface<ControlCase> {};
-
-TEST_P(MainWindowControls, SitWhereTheLayoutPutsThem) {
-    const ControlCase& c = GetParam();
-    QWidget* w = Find(c.name);
-    ASSERT_NE(w, nullptr);
-    ExpectPlaced(w, QRect(c.left, c.top, c.width, c.height), c.caption, c.fontPixels, c.bold);
-    if (c.tab >= 0) {
-        EXPECT_NE(w->focusPolicy() & Qt::TabFocus, 0);
-    } else {
-        EXPECT_EQ(w->focusPolicy(), Qt::NoFocus);
+// Every control of every window is a widget where the core places it, from the corner of what
+// holds it, for the window's size now; in the table's font and weight, plain
+// (a line shows no text); and taking the focus by the keyboard when, and only when, the table
+// gives it a place in the keyboard order.
+TEST_F(MainWindowFixture, EveryControlSitsWhereTheCorePlacesIt) {
+    int controls = 0;
+    for (const Screen* screen : AllScreens()) {
+        const QWidget* top = window->Window(screen->name);
+        ASSERT_NE(top, nullptr) << screen->name;
+        const int width = top->width() * kTwipsPerPixel;
+        const int height = top->height() * kTwipsPerPixel;
+        for (const Control& c : screen->controls) {
+            const auto* w = top->findChild<QWidget*>(Name(c));
+            ASSERT_NE(w, nullptr) << screen->name << " " << c.name;
+            const PixelBox box = PlacedPixels(*screen, c, width, height);
+            const std::string where = std::string(screen->name) + " " + std::string(c.name);
+            // A tab page is placed by its tabs, as Qt's tab widget lays its pages out.
+            if (c.kind != ControlKind::TabPage) {
+                EXPECT_EQ(w->geometry(), QRect(box.left, box.top, box.width, box.height))
+                    << where;
+            }
+            if (c.kind != ControlKind::Line) { // a line shows no text
+                EXPECT_EQ(w->font().pixelSize(), c.fontPixels) << where;
+                EXPECT_EQ(w->font().bold(), c.bold) << where;
+                EXPECT_FALSE(w->font().italic() || w->font().underline()) << where;
+            }
+            EXPECT_EQ((w->focusPolicy() & Qt::TabFocus) != 0, c.tabIndex > 0) << where;
+            ++controls;
+        }
     }
+    EXPECT_GT(controls, 0);
 }
 
 TEST_F(MainWindowFixture, TabFollowsTheKeyboardOrder) {
@@ -58,31 +71,6 @@ TEST_F(MainWindowFixture, TabFollowsTheKeyboardOrder) {
     Find("cmdRita")->setFocus();
     testing::ExpectTabOrder(window.get(), kTabOrder);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Layout, MainWindowControls,
-    ::testing::Values(
-        ControlCase{"Bild", 16, 16, 417, 617, "", 11, false, 3},
-        ControlCase{"Ind", 464, 16, 105, 41, "Indata", 16, true, 9},
-        ControlCase{"cmdRita", 464, 72, 105, 41, " Starta", 16, true, 0},
-        ControlCase{"cmdPaus", 464, 128, 105, 41, "Paus", 16, true, 1},
-        ControlCase{"Command1", 464, 184, 105, 41, "Fortsätt", 16, true, 2},
-        ControlCase{"Command3", 464, 240, 105, 41, "Färdväg för molekyl nr 1", 13, true, 8},
-        ControlCase{"Label5", 472, 304, 73, 33, "Utdata", 18, true, -1},
-        ControlCase{"Label1", 464, 336, 81, 17, "Tid", 13, true, -1},
-        ControlCase{"Tidruta", 464, 352, 81, 25, "0", 13, false, 5},
-        ControlCase{"Label6", 560, 360, 17, 17, "s", 13, true, -1},
-        ControlCase{"Label2", 456, 392, 121, 57,
-                    "De ursprunliga gas- molekylernas molbråk i E-kolven", 11, true, -1},
-        ControlCase{"NB", 464, 440, 105, 25, "1", 13, false, 4},
-        ControlCase{"Label3", 450, 480, 129, 57,
-                    "Viktförändringen på kolv med innehåll till följd av gasinnehållet", 11, true,
-                    -1},
-        ControlCase{"NT", 464, 528, 81, 25, "0.305", 11, false, 7},
-        ControlCase{"Label7", 560, 536, 17, 25, "g", 13, true, -1},
-        ControlCase{"Command2", 448, 584, 137, 49, "    Avsluta programmet", 13, true, 6},
-        ControlCase{"Label4", 232, 544, 33, 17, "start", 11, false, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowFixture, WindowFrameLinesAndHiddenParts) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Diffusion av en gas från en E-kolv"));

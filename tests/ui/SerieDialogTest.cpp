@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Accessibility.h"
+#include "ThreadCount.h"
 #include "UiFixture.h"
 
 namespace vindeka::ui {
@@ -163,13 +164,19 @@ TEST_F(SerieFixture, CancelStopsTheSeriesAndShowsWhatFinished) {
     EXPECT_EQ(Table("SerieTabell")->rowCount(), 2);
 }
 
+// The windows go, and with them the series: its workers are stopped, none left running.
 TEST_F(SerieFixture, EndingTheProgramStopsARunningSeries) {
     Open();
-    InDialog<QLineEdit>("Antal")->setText("100");
+    InDialog<QLineEdit>("Antal")->setText("1000"); // minutes of work, beyond the wait below
+    const int threadsBefore = ::vindeka::testing::ThreadsRunning();
     Run();
     ASSERT_TRUE(Running());
-    window.reset(); // the windows go, and with them the series: its workers are stopped
-    SUCCEED();
+    ASSERT_TRUE(WaitUntilARunFinished()); // the workers are well under way
+    EXPECT_GT(::vindeka::testing::ThreadsRunning(), threadsBefore);
+    window.reset();
+    EXPECT_TRUE(::vindeka::testing::ThreadsFallTo(threadsBefore))
+        << ::vindeka::testing::ThreadsRunning() - threadsBefore
+        << " threads of the series outlive the program's windows";
 }
 
 } // namespace

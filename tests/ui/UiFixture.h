@@ -77,18 +77,6 @@ inline void CloseMessage(const frmMain& window) {
     }
 }
 
-// A control's place and size in pixels, its text, and its font's pixel size and weight.
-inline void ExpectPlaced(const QWidget* w, const QRect& place, const char* text, int fontPixels,
-                         bool bold) {
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->geometry(), place);
-    EXPECT_EQ(w->font().pixelSize(), fontPixels);
-    EXPECT_EQ(w->font().bold(), bold);
-    EXPECT_FALSE(w->font().italic());
-    EXPECT_FALSE(w->font().underline());
-    EXPECT_EQ(ShownText(w), QString::fromUtf8(text));
-}
-
 class MainWindowFixture : public ::testing::Test {
 protected:
     // Builds the window under the given locale; "." unless a test asks for another.

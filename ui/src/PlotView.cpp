@@ -7,14 +7,11 @@
 #include "Fonts.h"
 #include "LocaleText.h"
 #include "vindeka/program/PlacedScreen.h"
+#include "QtColour.h"
 
 namespace vindeka::ui {
 
 namespace {
-
-QColor ToQColor(Colour c) {
-    return QColor(c.r, c.g, c.b, c.alpha);
-}
 
 void PaintLines(QPainter& painter, const std::vector<PlotLine>& lines) {
     for (const PlotLine& line : lines) {

@@ -24,6 +24,7 @@
 #include "Fonts.h"
 #include "LocaleText.h"
 #include "PlotView.h"
+#include "QtColour.h"
 #include "Texts.h"
 #include "vindeka/model/GasTable.h"
 
@@ -78,10 +79,6 @@ private:
 
 QRect PlaceOf(const PlacedControl& c) {
     return {c.box.left, c.box.top, c.box.width, c.box.height};
-}
-
-QColor ToQColor(Colour c) {
-    return QColor(c.r, c.g, c.b, c.alpha);
 }
 
 // Places a window's controls anew as the window's size changes, as the core places them.

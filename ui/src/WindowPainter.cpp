@@ -21,6 +21,7 @@
 #include "FramePacer.h"
 #include "LocaleText.h"
 #include "PlotView.h"
+#include "QtColour.h"
 #include "Texts.h"
 #include "WindowFrames.h"
 #include "vindeka/text/NumberText.h"
@@ -113,7 +114,7 @@ void WindowPainter::Build(Painted& window, QWidget* top) {
     top->setObjectName(Name(screen.name));
     top->setFont(SansFont(screen.fontPixels, screen.bold));
     QPalette palette = top->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(static_cast<QRgb>(screen.background)));
+    palette.setColor(QPalette::Window, ToQColor(screen.background));
     top->setPalette(palette);
     top->setAutoFillBackground(true);
     const QRect box = PixelRect(screen.box);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "vindeka/model/Graham.h"
 #include "vindeka/text/NumberText.h"
 #include "vindeka/text/TabText.h"
 #include "vindeka/text/Texts.h"
@@ -9,8 +10,6 @@
 namespace vindeka {
 
 namespace {
-
-constexpr int kRatioDecimals = 3;
 
 // Decimals that keep two significant digits of the error; negative means tens, hundreds, ...
 int DecimalsForError(double error) {
@@ -54,7 +53,7 @@ std::vector<RunRow> BuildRunTable(const RunHistory& history) {
             row.halfLifeRatio = row.fit->halfLifeSeconds / first.fit->halfLifeSeconds;
         }
         if (SameTube(row.apparatus, first.apparatus)) {
-            row.grahamRatio = std::sqrt(row.molarMass / first.molarMass);
+            row.grahamRatio = GrahamRatio(row.apparatus.gasIndex, first.apparatus.gasIndex);
         }
     }
     return rows;
@@ -82,12 +81,8 @@ RunTableCells RunRowCells(const RunRow& row, std::string_view separator, Languag
 
 std::string RunTableText(const std::vector<RunRow>& rows, std::string_view separator,
                          Language language) {
-    std::string text;
-    AppendTabLine(text, RunTableHeading(language));
-    for (const RunRow& row : rows) {
-        AppendTabLine(text, RunRowCells(row, separator, language));
-    }
-    return text;
+    return TabTable(RunTableHeading(language), rows,
+                    [&](const RunRow& row) { return RunRowCells(row, separator, language); });
 }
 
 std::string RunLabel(const ApparatusInput& apparatus, std::string_view separator,

@@ -14,8 +14,8 @@ namespace vindeka {
 
 namespace {
 
-constexpr Rgb kBackgroundColour{224, 224, 224}; // where no picture covers the surface
-constexpr Rgb kRimColour{0, 0, 0};
+constexpr Colour kBackgroundColour{224, 224, 224}; // where no picture covers the surface
+constexpr Colour kRimColour{0, 0, 0};
 constexpr std::size_t kTouchedLimit = 2048; // beyond this a clear restores everything
 constexpr std::size_t kDamageLimit = 4096;  // beyond this the whole picture counts as changed
 
@@ -60,7 +60,7 @@ struct PixelSurface::Stamp {
     float radiusTwips = 0;
     int width = 0;
     bool solid = false;
-    Rgb fill;
+    Colour fill;
     int half = 0; // pixels from the centre to the stamp's edge
     std::vector<Run> runs;
     std::vector<std::uint32_t> pixels; // (2 half + 1)^2 words, row by row
@@ -76,7 +76,7 @@ struct PixelSurface::Shape {
     float x = 0, y = 0; // a circle's centre, twips
     float radius = 0;   // twips
     bool solid = false;
-    Rgb fill;
+    Colour fill;
     int x1 = 0, y1 = 0; // a segment's start, pixels
     int x2 = 0, y2 = 0; // a segment's end, pixels
     std::uint32_t colour = 0;
@@ -94,7 +94,8 @@ PixelSurface::PixelSurface(Layout layout)
 
 PixelSurface::~PixelSurface() = default;
 
-std::uint32_t PixelSurface::Pack(Rgb c) const {
+// The surface is opaque: every pixel word is packed with full opacity, whatever the colour's.
+std::uint32_t PixelSurface::Pack(Colour c) const {
     if (layout_ == Layout::Argb) {
         return 0xff000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
     }
@@ -139,7 +140,7 @@ std::vector<PixelBox> PixelSurface::TakeDamage() {
     return damage;
 }
 
-void PixelSurface::Damaged(const Box& box) {
+void PixelSurface::Damaged(const PixelBox& box) {
     if (damageAll_) {
         return;
     }
@@ -148,15 +149,17 @@ void PixelSurface::Damaged(const Box& box) {
         damage_.clear();
         return;
     }
-    damage_.push_back({box.left, box.top, box.right - box.left, box.bottom - box.top});
+    damage_.push_back(box);
 }
 
-void PixelSurface::Touched(Box box) {
+void PixelSurface::Touched(PixelBox box) {
+    const int right = std::min(box.left + box.width, kWidth); // excluded, like the bottom
+    const int bottom = std::min(box.top + box.height, kHeight);
     box.left = std::max(box.left, 0);
     box.top = std::max(box.top, 0);
-    box.right = std::min(box.right, kWidth);
-    box.bottom = std::min(box.bottom, kHeight);
-    if (box.left >= box.right || box.top >= box.bottom) {
+    box.width = right - box.left;
+    box.height = bottom - box.top;
+    if (box.width <= 0 || box.height <= 0) {
         return;
     }
     Damaged(box);
@@ -189,13 +192,12 @@ void PixelSurface::Rasterise() {
             pixels_ = background_;
             Damaged({0, 0, kWidth, kHeight});
         } else {
-            for (const Box& b : touched_) {
+            for (const PixelBox& b : touched_) {
                 Damaged(b);
-                for (int y = b.top; y < b.bottom; ++y) {
+                for (int y = b.top; y < b.top + b.height; ++y) {
                     const std::size_t from =
                         static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(b.left);
-                    std::copy_n(background_.begin() + static_cast<std::ptrdiff_t>(from),
-                                b.right - b.left,
+                    std::copy_n(background_.begin() + static_cast<std::ptrdiff_t>(from), b.width,
                                 pixels_.begin() + static_cast<std::ptrdiff_t>(from));
                 }
             }
@@ -239,17 +241,17 @@ void PixelSurface::SetFillSolid() {
     fillSolid_ = true;
 }
 
-void PixelSurface::SetFillColour(Rgb colour) {
+void PixelSurface::SetFillColour(Colour colour) {
     fillColour_ = colour;
 }
 
-void PixelSurface::Line(float x1, float y1, float x2, float y2, Rgb colour) {
+void PixelSurface::Line(float x1, float y1, float x2, float y2, Colour colour) {
     x_ = PixelOf(x1);
     y_ = PixelOf(y1);
     LineTo(x2, y2, colour);
 }
 
-void PixelSurface::LineTo(float x2, float y2, Rgb colour) {
+void PixelSurface::LineTo(float x2, float y2, Colour colour) {
     Shape segment;
     segment.x1 = x_;
     segment.y1 = y_;
@@ -266,9 +268,10 @@ void PixelSurface::DrawSegment(int x1, int y1, int x2, int y2, std::uint32_t col
     // (covering columns and rows -w/2 .. w/2 - 1 around each point), clipped to the surface.
     const int lo = -(width / 2);
     const int hi = lo + width - 1;
-    const Box reach{std::min(x1, x2) + lo, std::min(y1, y2) + lo, std::max(x1, x2) + hi + 1,
-                    std::max(y1, y2) + hi + 1};
-    if (reach.right <= 0 || reach.bottom <= 0 || reach.left >= kWidth || reach.top >= kHeight) {
+    const PixelBox reach{std::min(x1, x2) + lo, std::min(y1, y2) + lo, std::abs(x2 - x1) + width,
+                         std::abs(y2 - y1) + width};
+    if (reach.left + reach.width <= 0 || reach.top + reach.height <= 0 || reach.left >= kWidth ||
+        reach.top >= kHeight) {
         return;
     }
     auto plot = [&](int x, int y) {
@@ -321,7 +324,7 @@ const PixelSurface::Stamp& PixelSurface::StampFor(const Shape& circle) {
     const float radiusTwips = circle.radius;
     const int lineWidth = circle.width;
     const bool fillSolid = circle.solid;
-    const Rgb fillColour = circle.fill;
+    const Colour fillColour = circle.fill;
     auto stamp = std::make_unique<Stamp>();
     stamp->radiusTwips = radiusTwips;
     stamp->width = lineWidth;
@@ -402,7 +405,7 @@ void PixelSurface::DrawStamp(const Stamp& stamp, int left, int top) {
                 to - from, pixels_.begin() + static_cast<std::ptrdiff_t>(y) * kWidth + from);
         }
     }
-    Touched({left, top, left + size, top + size});
+    Touched({left, top, size, size});
 }
 
 void PixelSurface::MoveLabel(float left, float top) {

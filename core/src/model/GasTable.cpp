@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "vindeka/drawing/ScreenMapping.h"
+#include "vindeka/model/ScreenMapping.h"
 #include "vindeka/text/NumberText.h"
 
 namespace vindeka {

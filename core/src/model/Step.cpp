@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "vindeka/drawing/Palette.h"
-#include "vindeka/drawing/ScreenMapping.h"
 #include "vindeka/model/NormalDeviate.h"
+#include "vindeka/model/ScreenMapping.h"
 #include "vindeka/model/Step.h"
 #include "vindeka/model/Vessel.h"
 

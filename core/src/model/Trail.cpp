@@ -1,6 +1,6 @@
 #include "vindeka/model/Trail.h"
 #include "vindeka/drawing/Palette.h"
-#include "vindeka/drawing/ScreenMapping.h"
+#include "vindeka/model/ScreenMapping.h"
 
 namespace vindeka {
 
@@ -23,7 +23,7 @@ float Offset(float twips, double by) {
     return static_cast<float>(static_cast<double>(twips) + by);
 }
 
-void DrawCross(DrawingSurface& surface, ScreenPoint s, Rgb colour) {
+void DrawCross(DrawingSurface& surface, ScreenPoint s, Colour colour) {
     surface.Line(Offset(s.x, -kCrossArm), s.y, Offset(s.x, kCrossArm), s.y, colour);
     surface.Line(s.x, Offset(s.y, -kCrossArm), s.x, Offset(s.y, kCrossArm), colour);
 }
@@ -39,7 +39,7 @@ void DrawTrail(SimulationState& state, DrawingSurface& surface) {
     surface.SetLineWidth(2);
 
     // The path, one segment per recorded point, starting with a zero-length one at point 1.
-    const Rgb black = PaletteColour(kBlack);
+    const Colour black = PaletteColour(kBlack);
     ScreenPoint s = TrailPoint(state, 1);
     surface.Line(s.x, s.y, s.x, s.y, black);
     for (int i = 1; i <= state.TrailLength; ++i) {

@@ -1,18 +1,16 @@
 #include "vindeka/program/ComparePresenter.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "vindeka/drawing/FlaskPicture.h"
+#include "vindeka/model/Graham.h"
 #include "vindeka/text/NumberText.h"
 #include "vindeka/text/Texts.h"
 
 namespace vindeka {
 
 namespace {
-
-constexpr int kRatioDecimals = 3;
 
 // The flask of a gas in the apparatus: upside down for a gas lighter than air.
 const GreyRaster& FlaskFor(int gas) {
@@ -35,11 +33,6 @@ bool Ticked(const std::vector<ControlHeld>& held, std::string_view control, bool
     const auto found = std::find_if(held.begin(), held.end(),
                                     [control](const ControlHeld& h) { return h.name == control; });
     return found == held.end() ? kept : found->checked;
-}
-
-double MassRatioRoot(int gasA, int gasB) {
-    return std::sqrt(kGasMolarMass.at(static_cast<std::size_t>(gasA)) /
-                     kGasMolarMass.at(static_cast<std::size_t>(gasB)));
 }
 
 } // namespace
@@ -117,7 +110,7 @@ void ComparePresenter::Heard() {
         said_.push_back(
             Format(Msg::CompareSaidBoth, language_,
                    {FixedText(*a.halfSeconds / *b.halfSeconds, kRatioDecimals, separator_),
-                    FixedText(MassRatioRoot(a.gas, b.gas), kRatioDecimals, separator_)}));
+                    FixedText(GrahamRatio(a.gas, b.gas), kRatioDecimals, separator_)}));
     }
 }
 
@@ -146,7 +139,7 @@ std::string ComparePresenter::Hint() const {
                {GasName(a, language_), GasName(b, language_),
                 DoubleText(kGasMolarMass.at(static_cast<std::size_t>(a)), separator_),
                 DoubleText(kGasMolarMass.at(static_cast<std::size_t>(b)), separator_),
-                FixedText(MassRatioRoot(a, b), kRatioDecimals, separator_)});
+                FixedText(GrahamRatio(a, b), kRatioDecimals, separator_)});
     // A tube that stops the clock or runs it backwards, said beside what to look for.
     if (ClockStill()) {
         hint += " ";
@@ -166,7 +159,7 @@ std::string ComparePresenter::Result() const {
     const RaceFlask& b = race_->Flask(1);
     return Format(ownSeeds_ ? Msg::CompareResultOwn : Msg::CompareResultShared, language_,
                   {FixedText(*a.halfSeconds / *b.halfSeconds, kRatioDecimals, separator_),
-                   FixedText(MassRatioRoot(a.gas, b.gas), kRatioDecimals, separator_)});
+                   FixedText(GrahamRatio(a.gas, b.gas), kRatioDecimals, separator_)});
 }
 
 std::string ComparePresenter::Description() const {

@@ -9,14 +9,6 @@ namespace vindeka {
 
 namespace {
 
-Colour ColourOf(std::uint32_t rgb) {
-    return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
-            static_cast<std::uint8_t>(rgb)};
-}
-std::optional<Colour> ColourOf(std::optional<std::uint32_t> rgb) {
-    return rgb ? std::optional<Colour>(ColourOf(*rgb)) : std::nullopt;
-}
-
 // A text without the blanks at its ends: a button's caption may start with one that sets it
 // off the button's edge (" Starta"), which is no part of its name.
 std::string Trimmed(std::string_view text) {
@@ -60,8 +52,8 @@ PlacedControl PlaceControl(const Screen& screen, const Control& c, Language lang
             .tabIndex = c.tabIndex,
             .within = c.within,
             .followsSize = c.follows != kKeepsSize,
-            .foreground = ColourOf(c.foreground),
-            .background = ColourOf(c.background),
+            .foreground = c.foreground,
+            .background = c.background,
             .borderPixels = c.borderPixels,
             .live = c.live,
             .language = c.language};
@@ -73,7 +65,7 @@ PlacedWindow PlaceInTwips(const Screen& screen, Language language, int width, in
         .name = screen.name,
         .title = std::string(Text(screen.title, language)),
         .box = {Pixels(screen.box.left), Pixels(screen.box.top), Pixels(width), Pixels(height)},
-        .background = ColourOf(screen.background),
+        .background = screen.background,
         .fontPixels = screen.fontPixels,
         .bold = screen.bold,
         .role = screen.role,

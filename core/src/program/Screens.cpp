@@ -20,8 +20,11 @@ constexpr int k975pt = 13;
 constexpr int k12pt = 16;
 constexpr int k135pt = 18;
 
-constexpr std::uint32_t kBlack = 0x000000;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr Colour kBlack = kBlackColour;
+constexpr Colour kWhite = kWhiteColour;
+// The windows' faces: the dialogs' light grey, the main window's darker grey.
+constexpr Colour kDialogFace{240, 240, 240};
+constexpr Colour kMainFace{192, 192, 192};
 
 // Px between a window of its own and the one to its left when they stand side by side.
 constexpr int kBesideGapPixels = 8;
@@ -507,7 +510,7 @@ const Screen& AboutScreen() {
     static const Screen screen{"OmVindeka",
                                Msg::AboutTitle,
                                {1500, 2250, 6300, 5550 + AboutExtraTwips()},
-                               0xF0F0F0,
+                               kDialogFace,
                                k975pt,
                                false,
                                controls,
@@ -519,7 +522,7 @@ const Screen& AboutScreen() {
 
 const Screen& MessageScreen() {
     static const Screen screen{
-        "Meddelande", Msg::IndataTitle, {900, 1650, 4800, 1950}, 0xF0F0F0,          k975pt,
+        "Meddelande", Msg::IndataTitle, {900, 1650, 4800, 1950}, kDialogFace,       k975pt,
         false,        kMessageControls, kMessageAccessible,      WindowRole::Alert, true};
     return screen;
 }
@@ -548,7 +551,7 @@ PixelBox PlacedPixels(const Screen& screen, const Control& control, int width, i
 }
 
 const Screen& MainWindowScreen() {
-    static const Screen screen{"frmMain", Msg::MainTitle, {495, 345, 8955, 9720}, 0xC0C0C0,
+    static const Screen screen{"frmMain", Msg::MainTitle, {495, 345, 8955, 9720}, kMainFace,
                                k975pt,    true,           kMainControls,          kMainAccessible};
     return screen;
 }
@@ -557,7 +560,7 @@ const Screen& DiagramScreen() {
     static const Screen screen{.name = "Diagram",
                                .title = Msg::DiagramTitle,
                                .box = {0, 0, 9300, 9720},
-                               .background = 0xF0F0F0,
+                               .background = kDialogFace,
                                .fontPixels = k975pt,
                                .bold = false,
                                .controls = kDiagramControls,
@@ -572,7 +575,7 @@ const Screen& CompareScreen() {
     static const Screen screen{.name = "frmJamfor",
                                .title = Msg::CompareTitle,
                                .box = {1200, 600, 15600, 11520},
-                               .background = 0xF0F0F0,
+                               .background = kDialogFace,
                                .fontPixels = k975pt,
                                .bold = false,
                                .controls = kCompareControls,
@@ -583,14 +586,14 @@ const Screen& CompareScreen() {
 
 const Screen& IndataScreen() {
     static const Screen screen{
-        "Indata", Msg::IndataTitle, {0, 0, 6600, 5070}, 0xF0F0F0,          k975pt,
+        "Indata", Msg::IndataTitle, {0, 0, 6600, 5070}, kDialogFace,       k975pt,
         false,    kIndataControls,  kIndataAccessible,  WindowRole::Dialog};
     return screen;
 }
 
 const Screen& SeriesDialogScreen() {
     static const Screen screen{
-        "KorSerie", Msg::SeriesTitle, {1500, 2250, 6300, 4500}, 0xF0F0F0,          k975pt,
+        "KorSerie", Msg::SeriesTitle, {1500, 2250, 6300, 4500}, kDialogFace,       k975pt,
         false,      kSeriesControls,  kSeriesAccessible,        WindowRole::Dialog};
     return screen;
 }

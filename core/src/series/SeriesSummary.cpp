@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "vindeka/model/Graham.h"
 #include "vindeka/text/NumberText.h"
 #include "vindeka/text/TabText.h"
 #include "vindeka/text/Texts.h"
@@ -11,7 +12,6 @@ namespace vindeka {
 namespace {
 
 constexpr int kSecondsDecimals = 0;
-constexpr int kRatioDecimals = 3;
 
 std::string Optional(const std::optional<double>& value, int decimals, std::string_view separator) {
     return value ? FixedText(*value, decimals, separator) : std::string();
@@ -53,9 +53,8 @@ std::vector<GasSummary> SummariseSeries(const SeriesPlan& plan,
         return summaries;
     }
     const GasSummary& first = summaries.front();
-    const double firstMass = kGasMolarMass[static_cast<std::size_t>(first.gasIndex)];
     for (GasSummary& s : summaries) {
-        s.graham = std::sqrt(kGasMolarMass[static_cast<std::size_t>(s.gasIndex)] / firstMass);
+        s.graham = GrahamRatio(s.gasIndex, first.gasIndex);
         if (s.n > 0 && first.n > 0 && first.mean != 0) {
             s.ratio = s.mean / first.mean;
             if (s.standardError && first.standardError && s.mean != 0) {
@@ -130,12 +129,8 @@ SeriesTableCells SeriesRowCells(const GasSummary& s, std::string_view separator,
 
 std::string SeriesTableText(const std::vector<GasSummary>& summaries, std::string_view separator,
                             Language language) {
-    std::string text;
-    AppendTabLine(text, SeriesTableHeading(language));
-    for (const GasSummary& s : summaries) {
-        AppendTabLine(text, SeriesRowCells(s, separator, language));
-    }
-    return text;
+    return TabTable(SeriesTableHeading(language), summaries,
+                    [&](const GasSummary& s) { return SeriesRowCells(s, separator, language); });
 }
 
 } // namespace vindeka

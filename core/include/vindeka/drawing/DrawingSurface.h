@@ -1,16 +1,8 @@
 #pragma once
 
-#include <cstdint>
+#include "vindeka/drawing/Colour.h"
 
 namespace vindeka {
-
-// A colour of the standard 16-colour palette, as red, green and blue 0..255.
-struct Rgb {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
 
 // What the simulation draws on. Coordinates are twips (15 twips = 1 pixel) from the top-left
 // corner of the surface's client area, x right, y down; line widths are pixels.
@@ -22,11 +14,11 @@ public:
     virtual void Clear() = 0;
     virtual void SetLineWidth(int pixels) = 0;
     virtual void SetFillSolid() = 0;
-    virtual void SetFillColour(Rgb colour) = 0;
+    virtual void SetFillColour(Colour colour) = 0;
     // Segment from (x1, y1) to (x2, y2); (x2, y2) becomes the drawing position.
-    virtual void Line(float x1, float y1, float x2, float y2, Rgb colour) = 0;
+    virtual void Line(float x1, float y1, float x2, float y2, Colour colour) = 0;
     // Segment from the drawing position to (x2, y2), which becomes the drawing position.
-    virtual void LineTo(float x2, float y2, Rgb colour) = 0;
+    virtual void LineTo(float x2, float y2, Colour colour) = 0;
     // Circle outlined in black with the current line width, filled when fill is solid.
     virtual void Circle(float x, float y, float radius) = 0;
 

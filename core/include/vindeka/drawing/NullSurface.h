@@ -11,9 +11,9 @@ public:
     void Clear() override {}
     void SetLineWidth(int) override {}
     void SetFillSolid() override {}
-    void SetFillColour(Rgb) override {}
-    void Line(float, float, float, float, Rgb) override {}
-    void LineTo(float, float, Rgb) override {}
+    void SetFillColour(Colour) override {}
+    void Line(float, float, float, float, Colour) override {}
+    void LineTo(float, float, Colour) override {}
     void Circle(float, float, float) override {}
     void MoveLabel(float, float) override {}
     void SetLabelVisible(bool) override {}

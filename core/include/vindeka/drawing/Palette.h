@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "vindeka/drawing/DrawingSurface.h"
+#include "vindeka/drawing/Colour.h"
 
 namespace vindeka {
 
 // The standard 16-colour palette, by index.
-inline constexpr std::array<Rgb, 16> kPalette = {{
+inline constexpr std::array<Colour, 16> kPalette = {{
     {0, 0, 0},       // 0 black
     {0, 0, 128},     // 1 blue
     {0, 128, 0},     // 2 green
@@ -28,7 +28,7 @@ inline constexpr std::array<Rgb, 16> kPalette = {{
 
 // The colour of index 0..15 of the palette; other indices give black. Inline: the step looks
 // up every molecule's colour on every tick.
-inline Rgb PaletteColour(int index) {
+inline Colour PaletteColour(int index) {
     if (index < 0 || index >= static_cast<int>(kPalette.size())) {
         return {};
     }

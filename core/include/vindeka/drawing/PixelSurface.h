@@ -60,9 +60,9 @@ public:
     void Clear() override;
     void SetLineWidth(int pixels) override;
     void SetFillSolid() override;
-    void SetFillColour(Rgb colour) override;
-    void Line(float x1, float y1, float x2, float y2, Rgb colour) override;
-    void LineTo(float x2, float y2, Rgb colour) override;
+    void SetFillColour(Colour colour) override;
+    void Line(float x1, float y1, float x2, float y2, Colour colour) override;
+    void LineTo(float x2, float y2, Colour colour) override;
     void Circle(float x, float y, float radius) override;
     void MoveLabel(float left, float top) override;
     void SetLabelVisible(bool visible) override;
@@ -70,19 +70,15 @@ public:
 private:
     struct Stamp;
     struct Shape;
-    struct Box {
-        int left = 0, top = 0, right = 0, bottom = 0; // pixels, right and bottom excluded
-    };
-
-    std::uint32_t Pack(Rgb colour) const;
+    std::uint32_t Pack(Colour colour) const;
     const Stamp& StampFor(const Shape& circle);
     void Rasterise();
     void DrawSegment(int x1, int y1, int x2, int y2, std::uint32_t colour, int width);
     void DrawStamp(const Stamp& stamp, int left, int top);
     // Records that the pixels in `box` were drawn on: to restore at the next clear, and as
     // changed for the views.
-    void Touched(Box box);
-    void Damaged(const Box& box);
+    void Touched(PixelBox box);
+    void Damaged(const PixelBox& box);
     // Writes the background (the picture, or the plain colour beyond it) as pixel words into
     // `target`, a whole surface's worth.
     void PaintBackground(std::uint32_t* target) const;
@@ -100,7 +96,7 @@ private:
 
     int lineWidth_ = 1; // pixels
     bool fillSolid_ = false;
-    Rgb fillColour_;
+    Colour fillColour_;
     int x_ = 0, y_ = 0; // drawing position, pixels
 
     // Drawing calls since the pixels were last brought up to date, and whether a clear came
@@ -108,7 +104,7 @@ private:
     std::vector<Shape> pending_;
     bool clearPending_ = false;
     // Areas drawn on since the last clear, restored from the background at the next one.
-    std::vector<Box> touched_;
+    std::vector<PixelBox> touched_;
     bool touchedAll_ = false;
     // Areas whose pixels changed since the views last took them; all of them past a bound,
     // so that a surface nobody takes them from stays small.

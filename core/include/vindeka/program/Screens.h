@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "vindeka/drawing/Colour.h"
 #include "vindeka/drawing/Twips.h"
 #include "vindeka/input/InputCheck.h"
 #include "vindeka/program/Shown.h"
@@ -81,10 +82,9 @@ struct Control {
     std::string_view within = {};
     int follows = kKeepsSize;              // kFollowsWidth | ..., when the window is resized
     std::optional<Msg> tip = std::nullopt; // shown where the pointer rests; also a description
-    // Colours, 0xRRGGBB: of the text (and of a line), and of the box behind it; none: the
-    // window's own.
-    std::optional<std::uint32_t> foreground = std::nullopt;
-    std::optional<std::uint32_t> background = std::nullopt;
+    // Colours of the text (and of a line), and of the box behind it; none: the window's own.
+    std::optional<Colour> foreground = std::nullopt;
+    std::optional<Colour> background = std::nullopt;
     int borderPixels = 0; // a frame of this many pixels inside the box, in the foreground colour
     // A status line that a screen reader reads out when it changes, without taking the focus.
     bool live = false;
@@ -111,8 +111,8 @@ struct Screen {
     std::string_view name;
     Msg title;
     TwipsBox box; // the client area; on the screen where a desktop window first shows it
-    std::uint32_t background = 0; // 0xRRGGBB
-    int fontPixels = 13;          // the window's own font
+    Colour background;
+    int fontPixels = 13; // the window's own font
     bool bold = true;
     std::span<const Control> controls;
     std::span<const Accessible> accessible;

@@ -16,6 +16,19 @@ void AppendTabLine(std::string& text, const std::array<std::string, N>& cells) {
     }
 }
 
+// A whole table as tab-separated lines, for pasting into a spreadsheet: the heading, then one
+// line for each of `rows`, its cells as `cellsOf(row)` gives them.
+template <std::size_t N, typename Rows, typename CellsOf>
+std::string TabTable(const std::array<std::string, N>& heading, const Rows& rows,
+                     const CellsOf& cellsOf) {
+    std::string text;
+    AppendTabLine(text, heading);
+    for (const auto& row : rows) {
+        AppendTabLine(text, cellsOf(row));
+    }
+    return text;
+}
+
 // The cells of one line of tab-separated text, a table's heading: the first N - 1 tabs
 // divide it, and a cell the line lacks is empty.
 template <std::size_t N> std::array<std::string, N> SplitTabLine(std::string_view line) {
