@@ -50,8 +50,7 @@ TEST_F(MainWindowFixture, EveryControlSitsWhereTheCorePlacesIt) {
             const std::string where = std::string(screen->name) + " " + std::string(c.name);
             // A tab page is placed by its tabs, as Qt's tab widget lays its pages out.
             if (c.kind != ControlKind::TabPage) {
-                EXPECT_EQ(w->geometry(), QRect(box.left, box.top, box.width, box.height))
-                    << where;
+                EXPECT_EQ(w->geometry(), QRect(box.left, box.top, box.width, box.height)) << where;
             }
             if (c.kind != ControlKind::Line) { // a line shows no text
                 EXPECT_EQ(w->font().pixelSize(), c.fontPixels) << where;

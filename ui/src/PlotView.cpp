@@ -6,8 +6,8 @@
 
 #include "Fonts.h"
 #include "LocaleText.h"
-#include "vindeka/program/PlacedScreen.h"
 #include "QtColour.h"
+#include "vindeka/program/PlacedScreen.h"
 
 namespace vindeka::ui {
 
