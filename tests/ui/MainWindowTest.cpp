@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramProbe.h"
 #include "TestDoubles.h"
 #include "UiFixture.h"
 #include "vindeka/model/Step.h"
@@ -285,7 +286,7 @@ TEST_F(MainWindowFixture, TheRunningClockShowsItsTextsWithTheFramesAndStopsOnIts
     ASSERT_GT(census.inside, 0);
     // The time before the last tick's advance of one time step.
     const double lastShownSeconds = (s.ModelTime - s.TimeStep) * s.TimeScale;
-    EXPECT_EQ(Text("Tidruta").toStdString(), program.TimeText());
+    EXPECT_EQ(Text("Tidruta").toStdString(), ProgramProbe::TimeText(program));
     EXPECT_EQ(Text("Tidruta").toStdString(), RoundedToSingleText(lastShownSeconds, "."));
     EXPECT_EQ(Text("NB").toStdString(), RoundedToSingleText(census.fraction, "."));
     const double weight = (census.originalGas * s.WeightChange) / census.inside;

@@ -1,5 +1,7 @@
 #include "vindeka/program/ComparePresenter.h"
 
+#include "vindeka/program/ScreenNames.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -62,9 +64,9 @@ void ComparePresenter::Close() {
 
 void ComparePresenter::Start(const std::vector<ControlHeld>& held, const ApparatusInput& apparatus,
                              std::uint32_t seed, std::uint32_t otherSeed) {
-    gasA_ = ChosenGas(held, "ComboA", gasA_);
-    gasB_ = ChosenGas(held, "ComboB", gasB_);
-    ownSeeds_ = Ticked(held, "OlikaSlump", ownSeeds_);
+    gasA_ = ChosenGas(held, names::Compare::ComboA, gasA_);
+    gasB_ = ChosenGas(held, names::Compare::ComboB, gasB_);
+    ownSeeds_ = Ticked(held, names::Compare::OlikaSlump, ownSeeds_);
     for (PixelSurface* picture : {&pictureA_, &pictureB_}) {
         picture->SetLabelVisible(false);
         picture->Clear();
@@ -198,16 +200,17 @@ std::vector<ControlShown> ComparePresenter::Shown() {
     }
     std::vector<ControlShown> shown;
     const bool fill = std::exchange(entriesDue_, false);
-    shown.push_back(
-        {.name = "ComboA", .chosen = fill ? std::optional(gasA_) : std::nullopt, .items = gases});
-    shown.push_back({.name = "ComboB",
+    shown.push_back({.name = names::Compare::ComboA,
+                     .chosen = fill ? std::optional(gasA_) : std::nullopt,
+                     .items = gases});
+    shown.push_back({.name = names::Compare::ComboB,
                      .chosen = fill ? std::optional(gasB_) : std::nullopt,
                      .items = std::move(gases)});
     if (fill) {
-        shown.push_back({.name = "OlikaSlump", .checked = ownSeeds_});
+        shown.push_back({.name = names::Compare::OlikaSlump, .checked = ownSeeds_});
     }
     const auto half = [this](int side) -> ControlShown {
-        const std::string_view name = side == 0 ? "HalvA" : "HalvB";
+        const std::string_view name = side == 0 ? names::Compare::HalvA : names::Compare::HalvB;
         if (!race_ || !race_->Flask(side).halfSeconds) {
             return {.name = name, .text = std::string()};
         }
@@ -219,25 +222,26 @@ std::vector<ControlShown> ComparePresenter::Shown() {
         return race_ ? RoundedToSingleText(race_->Flask(side).fraction, separator_)
                      : std::string("1");
     };
-    shown.push_back({.name = "TidJamfor", .text = race_ ? Time(race_->ShownSeconds()) : "0"});
-    shown.push_back({.name = "NBA", .text = fraction(0)});
-    shown.push_back({.name = "NBB", .text = fraction(1)});
+    shown.push_back(
+        {.name = names::Compare::TidJamfor, .text = race_ ? Time(race_->ShownSeconds()) : "0"});
+    shown.push_back({.name = names::Compare::NBA, .text = fraction(0)});
+    shown.push_back({.name = names::Compare::NBB, .text = fraction(1)});
     shown.push_back(half(0));
     shown.push_back(half(1));
     const std::string result = Result();
-    shown.push_back(
-        {.name = "Forklaring", .text = result.empty() ? Hint() : Hint() + " " + result});
-    shown.push_back({.name = "Lage", .text = Description()});
-    shown.push_back({.name = "Paus", .enabled = running_});
-    shown.push_back({.name = "Fortsatt", .enabled = race_ != nullptr && !running_});
+    shown.push_back({.name = names::Compare::Forklaring,
+                     .text = result.empty() ? Hint() : Hint() + " " + result});
+    shown.push_back({.name = names::Compare::Lage, .text = Description()});
+    shown.push_back({.name = names::Compare::Paus, .enabled = running_});
+    shown.push_back({.name = names::Compare::Fortsatt, .enabled = race_ != nullptr && !running_});
     return shown;
 }
 
 PixelSurface* ComparePresenter::Picture(std::string_view control) {
-    if (control == "BildA") {
+    if (control == names::Compare::BildA) {
         return &pictureA_;
     }
-    return control == "BildB" ? &pictureB_ : nullptr;
+    return control == names::Compare::BildB ? &pictureB_ : nullptr;
 }
 
 } // namespace vindeka

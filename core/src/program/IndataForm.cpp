@@ -1,5 +1,7 @@
 #include "vindeka/program/IndataForm.h"
 
+#include "vindeka/program/ScreenNames.h"
+
 #include <algorithm>
 #include <string_view>
 #include <utility>
@@ -62,12 +64,12 @@ std::vector<ControlShown> IndataForm::Shown(Language language) {
         gases.emplace_back(GasName(gas, language));
     }
     if (!std::exchange(entriesDue_, false)) {
-        return {{.name = "Combo1", .items = std::move(gases)}};
+        return {{.name = names::Indata::Combo1, .items = std::move(gases)}};
     }
-    return {{.name = "Combo1", .chosen = input_.gasIndex, .items = std::move(gases)},
-            {.name = "Text1", .text = fieldTexts_[0]},
-            {.name = "Text2", .text = fieldTexts_[1]},
-            {.name = "Text3", .text = fieldTexts_[2]}};
+    return {{.name = names::Indata::Combo1, .chosen = input_.gasIndex, .items = std::move(gases)},
+            {.name = names::Indata::Text1, .text = fieldTexts_[0]},
+            {.name = names::Indata::Text2, .text = fieldTexts_[1]},
+            {.name = names::Indata::Text3, .text = fieldTexts_[2]}};
 }
 
 } // namespace vindeka

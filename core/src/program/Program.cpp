@@ -29,7 +29,7 @@ Program::Program(std::unique_ptr<UniformSource> source, std::string separator,
 }
 
 PixelSurface* Program::Picture(std::string_view control) {
-    return control == "Bild" ? &surface_ : compare_.Picture(control);
+    return control == names::Main::Bild ? &surface_ : compare_.Picture(control);
 }
 
 void Program::Start() {
@@ -117,9 +117,12 @@ void Program::Exit() {
 
 bool Program::Click(std::string_view button) {
     static constexpr std::pair<std::string_view, void (Program::*)()> kButtons[] = {
-        {"cmdRita", &Program::Start},     {"cmdPaus", &Program::Pause},
-        {"Command1", &Program::Continue}, {"Command3", &Program::ShowTrajectory},
-        {"Ind", &Program::OpenDialog},    {"Command2", &Program::Exit}};
+        {names::Main::cmdRita, &Program::Start},
+        {names::Main::cmdPaus, &Program::Pause},
+        {names::Main::Command1, &Program::Continue},
+        {names::Main::Command3, &Program::ShowTrajectory},
+        {names::Main::Ind, &Program::OpenDialog},
+        {names::Main::Command2, &Program::Exit}};
     for (const auto& [name, does] : kButtons) {
         if (name == button) {
             (this->*does)();
@@ -217,10 +220,10 @@ std::optional<EntryRefusal> Program::ConfirmLink(const std::vector<LinkParameter
 }
 
 std::vector<ControlShown> Program::MainWindowShown() const {
-    return {{.name = "Tidruta", .text = timeText_},
-            {.name = "NB", .text = fractionText_},
-            {.name = "NT", .text = weightText_},
-            {.name = "Command1", .enabled = commands_.runStarted}};
+    return {{.name = names::Main::Tidruta, .text = timeText_},
+            {.name = names::Main::NB, .text = fractionText_},
+            {.name = names::Main::NT, .text = weightText_},
+            {.name = names::Main::Command1, .enabled = commands_.runStarted}};
 }
 
 } // namespace vindeka

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "vindeka/model/GasTable.h"
 #include "vindeka/program/Program.h"
@@ -14,14 +15,6 @@
 namespace vindeka {
 
 namespace {
-
-constexpr std::string_view kMain = "frmMain";
-constexpr std::string_view kIndata = "Indata";
-constexpr std::string_view kDiagram = "Diagram";
-constexpr std::string_view kSeries = "KorSerie";
-constexpr std::string_view kAbout = "OmVindeka";
-constexpr std::string_view kMessage = "Meddelande";
-constexpr std::string_view kCompare = "frmJamfor";
 
 // A seed the user has not seen before, from the view's clock and how many were given: the
 // bits mixed so that close times give unrelated seeds (splitmix64's finaliser).
@@ -58,97 +51,81 @@ KeyCommand CommandOfKey(std::string_view key) {
 
 } // namespace
 
-std::vector<WindowShown> Program::Windows() {
-    std::vector<WindowShown> windows;
-    for (const Screen* screen : AllScreens()) {
-        windows.push_back(Shown(*screen, true));
-    }
-    return windows;
-}
-
-std::vector<WindowShown> Program::WindowsDue(const std::vector<std::string_view>& due) {
-    std::vector<WindowShown> windows;
-    for (const Screen* screen : AllScreens()) {
-        windows.push_back(
-            Shown(*screen, std::find(due.begin(), due.end(), screen->name) != due.end()));
-    }
-    return windows;
-}
-
 WindowShown Program::Shown(const Screen& screen, bool withControls) {
     WindowShown shown{.name = screen.name, .title = std::string(Text(screen.title, language_))};
     const bool dialog = commands_.dialogShown;
-    if (screen.name == kMain) {
+    if (screen.name == names::Main::Window) {
         shown.open = !dialog && !ended_;
-        shown.focus = "cmdRita";
+        shown.focus = names::Main::cmdRita;
         if (!withControls) {
             return shown;
         }
         shown.controls = MainWindowShown();
         outputsTicked_ = false; // the view is told the outputs as they are now
         const PixelSurface& s = surface_;
-        const Control& start = *FindControl(screen, "Label4");
-        const int border = FindControl(screen, "Bild")->borderPixels;
+        const Control& start = *FindControl(screen, names::Main::Label4);
+        const int border = FindControl(screen, names::Main::Bild)->borderPixels;
         shown.controls.push_back(
             {.name = start.name,
              .visible = s.LabelVisible(),
              .place = PixelBox{border + s.LabelLeft(), border + s.LabelTop(),
                                Pixels(start.box.width), Pixels(start.box.height)}});
-    } else if (screen.name == kIndata) {
+    } else if (screen.name == names::Indata::Window) {
         shown.open = dialog && !ended_;
-        shown.focus = "OK";
-        shown.defaultButton = "OK";
+        shown.focus = names::Indata::OK;
+        shown.defaultButton = names::Indata::OK;
         if (withControls) {
             shown.controls = indata_.Shown(language_);
         }
-    } else if (screen.name == kDiagram) {
+    } else if (screen.name == names::Diagram::Window) {
         shown.open = commands_.diagramShown && !dialog && !ended_;
         if (withControls) {
             shown.controls = diagram_.Shown();
         }
-    } else if (screen.name == kCompare) {
+    } else if (screen.name == names::Compare::Window) {
         shown.open = compare_.IsOpen() && !dialog && !ended_;
-        shown.focus = "Starta";
-        shown.defaultButton = "Starta";
+        shown.focus = names::Compare::Starta;
+        shown.defaultButton = names::Compare::Starta;
         if (withControls) {
             shown.controls = compare_.Shown();
         }
-    } else if (screen.name == kSeries) {
+    } else if (screen.name == names::Series::Window) {
         shown.open = seriesDialog_.IsOpen() && !dialog && !ended_;
-        shown.focus = series_.Running() ? "Avbryt" : "Kor";
-        shown.defaultButton = "Kor";
+        shown.focus = series_.Running() ? names::Series::Avbryt : names::Series::Kor;
+        shown.defaultButton = names::Series::Kor;
         if (withControls) {
             shown.controls = seriesDialog_.Shown();
         }
-    } else if (screen.name == kAbout) {
+    } else if (screen.name == names::About::Window) {
         shown.open = aboutOpen_ && !dialog && !ended_;
-        shown.focus = "OK";
-        shown.defaultButton = "OK";
+        shown.focus = names::About::OK;
+        shown.defaultButton = names::About::OK;
         if (!withControls) {
             return shown;
         }
         const AboutContent about = vindeka::About(language_);
-        shown.controls.push_back({.name = "OmVindekaRubrik", .text = about.heading});
-        shown.controls.push_back({.name = "OmVindekaText", .text = AboutText(about)});
+        shown.controls.push_back({.name = names::About::OmVindekaRubrik, .text = about.heading});
+        shown.controls.push_back({.name = names::About::OmVindekaText, .text = AboutText(about)});
         for (const AboutContent::Choice& choice : about.languages) {
             shown.controls.push_back({.name = choice.control, .text = std::string(choice.caption)});
         }
-    } else if (screen.name == kMessage) {
+    } else if (screen.name == names::Message::Window) {
         shown.open = message_.has_value();
-        shown.focus = "OK";
-        shown.defaultButton = "OK";
+        shown.focus = names::Message::OK;
+        shown.defaultButton = names::Message::OK;
         if (message_) {
             shown.title = std::string(Text(message_->title, language_));
             shown.over = message_->over;
             if (withControls) {
-                shown.controls.push_back({.name = "MeddelandeText", .text = message_->text});
+                shown.controls.push_back(
+                    {.name = names::Message::MeddelandeText, .text = message_->text});
             }
         }
     }
     return shown;
 }
 
-ActionReply Program::Act(const UserAction& action, double nowMs) {
+ActionReply Program::Reply(const UserAction& action, double nowMs) {
     const Screen* screen = FindScreen(action.window);
     if (screen == nullptr) {
         return {.fault = "The program has no window named \"" + action.window + "\"."};
@@ -161,7 +138,7 @@ ActionReply Program::Act(const UserAction& action, double nowMs) {
                              action.control + "\"."};
         }
     }
-    if (message_ && screen->name != kMessage) {
+    if (message_ && screen->name != names::Message::Window) {
         return {}; // the message box holds the other windows still until it is closed
     }
     if (action.kind == ActionKind::Key) {
@@ -201,102 +178,103 @@ ActionReply Program::ActOn(const Screen& screen, const Control* control, const U
         return {.fault = "Only a button or tabs can be clicked in " + action.window + "."};
     }
     ActionReply reply;
-    if (screen.name == kMain) {
+    if (screen.name == names::Main::Window) {
         if (close) {
             Exit();
         } else if (click) {
-            if (name == "Ind") {
+            if (name == names::Main::Ind) {
                 dialogOpener_ = name;
             }
             Click(name);
             if (commands_.dialogShown) {
                 aboutOpen_ = false;
                 indata_.Refill();
-                focus_ = FocusRequest{kIndata, "OK"};
+                focus_ = FocusRequest{names::Indata::Window, names::Indata::OK};
             }
         }
-    } else if (screen.name == kIndata) {
+    } else if (screen.name == names::Indata::Window) {
         if (close) {
             CancelDialog();
             indata_.Refill();
-        } else if (name == "OK") {
-            Refuse(kIndata, ConfirmDialog(action.held));
+        } else if (name == names::Indata::OK) {
+            Refuse(names::Indata::Window, ConfirmDialog(action.held));
         }
         if (!commands_.dialogShown && !dialogOpener_.empty()) {
-            focus_ = FocusRequest{kMain, std::exchange(dialogOpener_, {})};
+            focus_ = FocusRequest{names::Main::Window, std::exchange(dialogOpener_, {})};
         }
-    } else if (screen.name == kDiagram) {
+    } else if (screen.name == names::Diagram::Window) {
         if (close) {
             DiagramClosed();
-        } else if (name == "Flikar") {
+        } else if (name == names::Diagram::Flikar) {
             const std::optional<long long> page = ParseWholeNumber(action.value, 0, 1);
             if (!page) {
                 return {.fault = "The diagram has no page \"" + action.value + "\"."};
             }
             diagram_.ChoosePage(static_cast<DiagramPresenter::Page>(*page));
-        } else if (name == "Rensa") {
+        } else if (name == names::Diagram::Rensa) {
             diagram_.ClearEarlierRuns();
-        } else if (name == "Kopiera") {
+        } else if (name == names::Diagram::Kopiera) {
             if (action.kind == ActionKind::Copied) {
                 diagram_.TableCopied(action.value == "1");
             } else {
                 reply.clipboard = diagram_.CopiedTableText();
             }
-        } else if (name == "cmdSpara") {
+        } else if (name == names::Diagram::cmdSpara) {
             if (action.kind == ActionKind::Saved) {
                 if (action.value == "1") {
                     diagram_.FileSaved();
                 } else {
-                    RefuseOver(kDiagram, name, Msg::DiagramTitle,
+                    RefuseOver(names::Diagram::Window, name, Msg::DiagramTitle,
                                std::string(Text(Msg::SaveFailed, language_)));
                 }
             } else {
                 reply.file = diagram_.SavedFile();
             }
-        } else if (name == "KorSerieKnapp") {
+        } else if (name == names::Diagram::KorSerieKnapp) {
             OpenSeriesWindow(nowMs);
-        } else if (name == "JamforKnapp") {
+        } else if (name == names::Diagram::JamforKnapp) {
             OpenCompareWindow();
         }
-    } else if (screen.name == kCompare) {
-        if (close || name == "Stang") {
+    } else if (screen.name == names::Compare::Window) {
+        if (close || name == names::Compare::Stang) {
             compare_.Close();
-        } else if (name == "Starta") {
+        } else if (name == names::Compare::Starta) {
             const std::uint32_t seed = FreshSeed(nowMs, seedsGiven_++);
             compare_.Start(action.held, indata_.Input(), seed, FreshSeed(nowMs, seedsGiven_++));
-        } else if (name == "Paus") {
+        } else if (name == names::Compare::Paus) {
             compare_.Pause();
-        } else if (name == "Fortsatt") {
+        } else if (name == names::Compare::Fortsatt) {
             compare_.Continue();
         }
-    } else if (screen.name == kSeries) {
+    } else if (screen.name == names::Series::Window) {
         if (close) {
             series_.Cancelling();
             CloseSeriesWindow();
-        } else if (name == "Kor" && !series_.Running()) {
-            Refuse(kSeries, seriesDialog_.Start(action.held, processors_));
+        } else if (name == names::Series::Kor && !series_.Running()) {
+            Refuse(names::Series::Window, seriesDialog_.Start(action.held, processors_));
             if (series_.Running()) {
-                focus_ = FocusRequest{kSeries, "Avbryt"}; // "Kör" cannot hold it while disabled
+                focus_ = FocusRequest{names::Series::Window,
+                                      names::Series::Avbryt}; // "Kör" cannot hold it while disabled
             }
-        } else if (name == "Avbryt") {
+        } else if (name == names::Series::Avbryt) {
             if (series_.Running()) {
                 series_.Cancelling();
             } else {
                 CloseSeriesWindow();
             }
         }
-    } else if (screen.name == kAbout) {
-        if (close || name == "OK") {
+    } else if (screen.name == names::About::Window) {
+        if (close || name == names::About::OK) {
             aboutOpen_ = false;
         }
         for (const AboutContent::Choice& choice : vindeka::About(language_).languages) {
             if (choice.control == name) {
                 SetLanguage(choice.language);
-                focus_ = FocusRequest{kAbout, "OK"};
+                focus_ = FocusRequest{names::About::Window, names::About::OK};
             }
         }
-    } else if (screen.name == kMessage) {
-        if ((close || name == "OK") && message_) {
+    } else if (screen.name == names::Message::Window) {
+        if ((close || name == names::Message::OK) && message_) {
             focus_ = FocusRequest{message_->over, message_->control, true};
             message_.reset();
         }
@@ -306,7 +284,8 @@ ActionReply Program::ActOn(const Screen& screen, const Control* control, const U
 
 void Program::ApplyLink(const std::vector<LinkParameter>& parameters) {
     if (std::optional<EntryRefusal> refusal = ConfirmLink(parameters)) {
-        RefuseOver(kMain, "cmdRita", IndataScreen().title, std::move(refusal->message));
+        RefuseOver(names::Main::Window, names::Main::cmdRita, IndataScreen().title,
+                   std::move(refusal->message));
     }
     indata_.Refill();
 }
@@ -321,49 +300,154 @@ void Program::Refuse(std::string_view window, const std::optional<EntryRefusal>&
 void Program::RefuseOver(std::string_view over, std::string_view control, Msg title,
                          std::string message) {
     message_ = Message{over, control, std::move(message), title};
-    focus_ = FocusRequest{kMessage, "OK"};
+    focus_ = FocusRequest{names::Message::Window, names::Message::OK};
 }
 
 void Program::OpenSeriesWindow(double nowMs) {
     seriesDialog_.Open(indata_.Input(), FreshSeed(nowMs, seedsGiven_++));
-    focus_ = FocusRequest{kSeries, series_.Running() ? "Avbryt" : "Kor"};
+    focus_ = FocusRequest{names::Series::Window,
+                          series_.Running() ? names::Series::Avbryt : names::Series::Kor};
 }
 
 void Program::OpenCompareWindow() {
     if (!compare_.IsOpen()) {
         compare_.Open();
     }
-    focus_ = FocusRequest{kCompare, "Starta"};
+    focus_ = FocusRequest{names::Compare::Window, names::Compare::Starta};
 }
 
 void Program::CloseSeriesWindow() {
     seriesDialog_.Close();
-    focus_ = FocusRequest{kDiagram, "KorSerieKnapp", false, kSeries};
+    focus_ = FocusRequest{names::Diagram::Window, names::Diagram::KorSerieKnapp, false,
+                          names::Series::Window};
 }
 
-std::vector<std::string_view> Program::Wake(double nowMs) {
+std::vector<std::string_view> Program::Due(double nowMs) {
     Advance(nowMs);
     std::vector<std::string_view> due;
     ticksDone_ += compare_.Advance(nowMs);
     if (OutputsDue(nowMs)) {
-        due.push_back(kMain);
+        due.push_back(names::Main::Window);
     }
     if (compare_.Due(nowMs)) {
-        due.push_back(kCompare);
+        due.push_back(names::Compare::Window);
     }
     if (commands_.diagramShown &&
         (diagram_.SeriesEndedSinceShown() ||
          (diagram_.FollowsClock() && nowMs - diagramShownMs_ >= kDiagramRefreshMs))) {
         diagramShownMs_ = nowMs;
-        due.push_back(kDiagram);
+        due.push_back(names::Diagram::Window);
     }
     if (bool closed = false; seriesDialog_.Due(closed)) {
         if (closed) {
             CloseSeriesWindow(); // the focus goes back, if the dialog had it
         }
-        due.push_back(kSeries);
+        due.push_back(names::Series::Window);
     }
     return due;
+}
+
+namespace {
+
+// A window as a view keeps it once shown: a text box's text left out, since the user may type
+// over it, so that a window worked out again sends it again.
+WindowShown AsKept(WindowShown shown, const Screen& screen) {
+    for (ControlShown& c : shown.controls) {
+        if (const Control* control = FindControl(screen, c.name);
+            control != nullptr && control->kind == ControlKind::TextBox) {
+            c.text.reset();
+        }
+    }
+    return shown;
+}
+
+bool SameFrame(const WindowShown& a, const WindowShown& b) {
+    return a.name == b.name && a.open == b.open && a.title == b.title && a.focus == b.focus &&
+           a.defaultButton == b.defaultButton && a.over == b.over;
+}
+
+} // namespace
+
+void Program::Damage(const Screen& screen, std::vector<SurfaceDamage>& damage) {
+    for (const Control& c : screen.controls) {
+        if (c.kind != ControlKind::Surface) {
+            continue;
+        }
+        if (std::vector<PixelBox> boxes = Picture(c.name)->TakeDamage(); !boxes.empty()) {
+            damage.push_back({c.name, std::move(boxes)});
+        }
+    }
+}
+
+Update Program::Act(const UserAction& action, double nowMs) {
+    ActionReply reply = Reply(action, nowMs);
+    if (reply.fault) {
+        return {.fault = std::move(reply.fault)}; // nothing changed
+    }
+    Update update = Answer(true, {}, nowMs);
+    update.clipboard = std::move(reply.clipboard);
+    update.file = std::move(reply.file);
+    return update;
+}
+
+Update Program::Wake(double nowMs) {
+    const std::vector<std::string_view> due = Due(nowMs);
+    return Answer(false, due, nowMs);
+}
+
+Update Program::Refresh(double nowMs) {
+    return Answer(true, {}, nowMs);
+}
+
+Update Program::Answer(bool acted, const std::vector<std::string_view>& due, double nowMs) {
+    Update update;
+    const bool language = languageSent_ != language_;
+    if (language) {
+        update.language = language_;
+        languageSent_ = language_;
+    }
+    const std::span<const Screen* const> screens = AllScreens();
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        const Screen& screen = *screens[i];
+        const bool worked =
+            acted || language || std::find(due.begin(), due.end(), screen.name) != due.end();
+        WindowShown frame = Shown(screen, false);
+        // A closed window is worked out only when the language changes: its texts follow.
+        const bool withControls = worked && (frame.open || language);
+        WindowShown shown = withControls ? Shown(screen, true) : std::move(frame);
+        if (shown.open) {
+            Damage(screen, update.damage);
+        }
+        WindowShown& sent = sent_[i];
+        if (withControls) {
+            for (const Control& c : screen.controls) {
+                if (c.kind == ControlKind::Plot) {
+                    update.plots.push_back(c.name);
+                }
+            }
+            if (shown == sent) {
+                continue;
+            }
+            sent = AsKept(shown, screen);
+        } else {
+            if (SameFrame(shown, sent)) {
+                continue;
+            }
+            std::vector<ControlShown> controls = std::move(sent.controls);
+            sent = shown;
+            sent.controls = std::move(controls); // the view keeps what its controls show
+        }
+        update.windows.push_back(std::move(shown));
+    }
+    update.focus = std::exchange(focus_, std::nullopt);
+    update.said = TakeAnnouncements();
+    if (std::optional<std::string> description = narration_.DescriptionUpdate(nowMs, Facts())) {
+        update.descriptions.push_back({names::Main::Bild, std::move(*description)});
+    }
+    update.clockRunning = commands_.clockRunning || compare_.Running();
+    update.series = {series_.Running(), series_.CancelAsked(), series_.Total(), series_.Workers()};
+    update.ended = ended_;
+    return update;
 }
 
 } // namespace vindeka

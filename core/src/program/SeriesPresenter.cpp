@@ -1,5 +1,7 @@
 #include "vindeka/program/SeriesPresenter.h"
 
+#include "vindeka/program/ScreenNames.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -64,16 +66,19 @@ std::vector<ControlShown> SeriesPresenter::Shown() {
     }
     const std::string runsCaption =
         Format(Msg::RunsCaption, language, {WholeText(kMostSeriesRuns)});
-    shown.push_back({.name = "Label1", .text = runsCaption});
-    shown.push_back({.name = "Antal", .text = entry(series_.RunsText()), .enabled = idle});
-    shown.push_back({.name = "Fro", .text = entry(series_.SeedText()), .enabled = idle});
-    shown.push_back({.name = "Ror", .text = series_.TubeText()});
-    shown.push_back({.name = "SerieStatus", .text = series_.Status()});
-    shown.push_back({.name = "Kor", .enabled = idle});
-    shown.push_back({.name = "Avbryt", .text = std::string(Text(series_.StopCaption(), language))});
-    doneShown_ = series_.Done();
+    shown.push_back({.name = names::Series::Label1, .text = runsCaption});
     shown.push_back(
-        {.name = "Forlopp", .progress = ProgressShown{doneShown_, std::max(1, series_.Total())}});
+        {.name = names::Series::Antal, .text = entry(series_.RunsText()), .enabled = idle});
+    shown.push_back(
+        {.name = names::Series::Fro, .text = entry(series_.SeedText()), .enabled = idle});
+    shown.push_back({.name = names::Series::Ror, .text = series_.TubeText()});
+    shown.push_back({.name = names::Series::SerieStatus, .text = series_.Status()});
+    shown.push_back({.name = names::Series::Kor, .enabled = idle});
+    shown.push_back({.name = names::Series::Avbryt,
+                     .text = std::string(Text(series_.StopCaption(), language))});
+    doneShown_ = series_.Done();
+    shown.push_back({.name = names::Series::Forlopp,
+                     .progress = ProgressShown{doneShown_, std::max(1, series_.Total())}});
     return shown;
 }
 

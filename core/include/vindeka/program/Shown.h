@@ -34,6 +34,7 @@ struct ControlShown {
     std::optional<ProgressShown> progress = std::nullopt;
     std::optional<std::vector<std::string>> items = std::nullopt;
     std::optional<PixelBox> place = std::nullopt;
+    friend bool operator==(const ControlShown&, const ControlShown&) = default;
 };
 
 // What a control holds as the user left it: an entry's text, whether a tick box is ticked,
@@ -58,6 +59,7 @@ struct WindowShown {
     // window's name; empty for every other window.
     std::string_view over = {};
     std::vector<ControlShown> controls = {};
+    friend bool operator==(const WindowShown&, const WindowShown&) = default;
 };
 
 // Where the program puts the focus: a control of a window, its text selected for a text box
