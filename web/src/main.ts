@@ -72,6 +72,7 @@ class App {
   private readonly windows = new Map<ScreenName, WindowShown>();
   private readonly unbuilt = new Map<ScreenName, WindowShown[]>();
   private ended = false;
+  private processors = 0; // as last told to the core
   // Where the focus was as each window opened, and the window each dialog stands over.
   private readonly openers = new Map<ScreenName, HTMLElement | null>();
   private readonly over = new Map<ScreenName, ScreenName>();
@@ -102,8 +103,8 @@ class App {
     const surface = this.stage.querySelector<HTMLElement>(".surface")!; // the main picture
     this.pictureText = document.getElementById(surface.getAttribute("aria-describedby")!)!;
     this.series = new SeriesRunner(core, module, () => this.Kick());
-    // The processors as the browser reports them: a series takes one worker each.
-    core.SetProcessors(navigator.hardwareConcurrency || 1);
+    this.processors = navigator.hardwareConcurrency || 1;
+    core.SetProcessors(this.processors);
     performance.mark("vindeka-built"); // for the benchmark: the windows built
 
     document.addEventListener("keydown", (e) => this.Key(e));
@@ -177,6 +178,13 @@ class App {
   private Act(window: ScreenName, control: ControlName | "", kind: ActionKind, value: string) {
     const view = this.byName.get(window)!;
     const action = { window, control, kind, value, held: Held(view.made) };
+    // The processors as the browser reports them when the user acts, told only when they
+    // differ from what the core has: a series started now takes one worker each.
+    const processors = navigator.hardwareConcurrency || 1;
+    if (processors !== this.processors) {
+      this.processors = processors;
+      this.core.SetProcessors(processors);
+    }
     const update = this.core.Act(action, performance.now());
     if (update.fault !== null) {
       if (kind === "Key") return false;
