@@ -320,6 +320,7 @@ void WindowPainter::Show(const Update& update, QWidget* focusBefore) {
             }
         }
     }
+    clocksRunning_ = update.clockRunning;
     if (update.clockRunning) {
         if (!clock_.isActive()) {
             clock_.start();
@@ -407,7 +408,7 @@ void WindowPainter::ClockWake() {
 }
 
 void WindowPainter::IdleWake() {
-    if (clock_.isActive()) {
+    if (clocksRunning_) {
         return; // the clock's own wakes show what is due
     }
     Show(program_.Wake(NowMs()), QApplication::focusWidget());

@@ -97,6 +97,7 @@ private:
     FileChooser chooseFile_;
     std::function<void(Language)> languageKept_;
     bool ended_ = false;
+    bool clocksRunning_ = false; // as the program's last answer said
 };
 
 } // namespace vindeka::ui
