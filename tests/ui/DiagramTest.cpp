@@ -192,7 +192,7 @@ TEST_F(MainWindowFixture, LongCurveIsPlottedThinnedButWhole) {
     for (int i = 0; i < 1500; ++i) {
         history.AddCensus({2.0 * i, 0.5, 40, 80});
     }
-    window->Refresh();
+    window->ToggleDiagram(); // an open diagram's plots are drawn
     // 1500 points: every 4th is plotted, from the first on.
     const Axis time = window->Model().Diagram().TimeAxisShown();
     const Axis fraction = window->Model().Diagram().FractionAxisShown();
@@ -216,7 +216,7 @@ TEST_F(MainWindowFixture, TableAndClipboardWriteTheUsersDecimalSeparator) {
     RunHistory& history = window->History();
     AddExactRun(history, {2, 0.5, 10, 200}, 1000);
     AddExactRun(history, {1, 0.5, 10, 200}, 301.6);
-    window->Refresh();
+    window->ToggleDiagram(); // an open diagram's plots are drawn
 
     QTableWidget& table = *RunsTable(*window);
     ASSERT_EQ(table.rowCount(), 2);

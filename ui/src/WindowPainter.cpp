@@ -321,6 +321,7 @@ void WindowPainter::Show(const Update& update, QWidget* focusBefore) {
         }
     }
     clocksRunning_ = update.clockRunning;
+    seriesNeeds_ = update.series;
     if (update.clockRunning) {
         if (!clock_.isActive()) {
             clock_.start();
@@ -408,6 +409,7 @@ void WindowPainter::ClockWake() {
 }
 
 void WindowPainter::IdleWake() {
+    series_.Follow(seriesNeeds_, program_.Series()); // a series' news in this wake's answer
     if (clocksRunning_) {
         return; // the clock's own wakes show what is due
     }

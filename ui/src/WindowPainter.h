@@ -98,6 +98,7 @@ private:
     std::function<void(Language)> languageKept_;
     bool ended_ = false;
     bool clocksRunning_ = false; // as the program's last answer said
+    SeriesNeeds seriesNeeds_;
 };
 
 } // namespace vindeka::ui

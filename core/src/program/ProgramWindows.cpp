@@ -384,7 +384,9 @@ Update Program::Act(const UserAction& action, double nowMs) {
     if (reply.fault) {
         return {.fault = std::move(reply.fault)}; // nothing changed
     }
-    Update update = Answer(true, {}, nowMs);
+    // The window acted on is worked out even when it is closed (a view may pass on an action
+    // of a window it holds hidden): what the action changed in it is sent.
+    Update update = Answer(true, {FindScreen(action.window)->name}, nowMs);
     update.clipboard = std::move(reply.clipboard);
     update.file = std::move(reply.file);
     return update;
@@ -396,7 +398,11 @@ Update Program::Wake(double nowMs) {
 }
 
 Update Program::Refresh(double nowMs) {
-    return Answer(true, {}, nowMs);
+    std::vector<std::string_view> every;
+    for (const Screen* screen : AllScreens()) {
+        every.push_back(screen->name);
+    }
+    return Answer(true, every, nowMs);
 }
 
 Update Program::Answer(bool acted, const std::vector<std::string_view>& due, double nowMs) {
@@ -409,18 +415,18 @@ Update Program::Answer(bool acted, const std::vector<std::string_view>& due, dou
     const std::span<const Screen* const> screens = AllScreens();
     for (std::size_t i = 0; i < screens.size(); ++i) {
         const Screen& screen = *screens[i];
-        const bool worked =
-            acted || language || std::find(due.begin(), due.end(), screen.name) != due.end();
+        const bool named = std::find(due.begin(), due.end(), screen.name) != due.end();
         WindowShown frame = Shown(screen, false);
-        // A closed window is worked out only when the language changes: its texts follow.
-        const bool withControls = worked && (frame.open || language);
+        // An open window is worked out after an action and when it is due; a closed one when
+        // named, or when the language changes: its texts follow.
+        const bool withControls = (frame.open && acted) || named || language;
         WindowShown shown = withControls ? Shown(screen, true) : std::move(frame);
         if (shown.open) {
             Damage(screen, update.damage);
         }
         WindowShown& sent = sent_[i];
         if (withControls) {
-            for (const Control& c : screen.controls) {
+            for (const Control& c : shown.open ? screen.controls : std::span<const Control>{}) {
                 if (c.kind == ControlKind::Plot) {
                     update.plots.push_back(c.name);
                 }

@@ -152,8 +152,9 @@ public:
     // kDiagramRefreshMs while it follows the clock, "Jämför gaser" at its pace, the series
     // dialog as a series goes on).
     Update Wake(double nowMs);
-    // What changed since the last update, every open window worked out as after an action: a
-    // view's first picture, and what a tick outside a wake changed.
+    // What changed since the last update, every window worked out, open or closed: a view's
+    // first picture, and what changed behind the windows' backs (a tick outside a wake, runs
+    // a test or a benchmark put in the history).
     Update Refresh(double nowMs);
     // The processors of the machine, as the view knows them: a series runs on some of them.
     void SetProcessors(int processors) { processors_ = processors; }
@@ -197,9 +198,10 @@ private:
     // What the main window's outputs show now, and whether "Fortsätt" takes a click (once a
     // run has started).
     std::vector<ControlShown> MainWindowShown() const;
-    // The update of the windows worked out: after an action (`due` empty, every open window)
-    // or at a wake (the open windows named in `due`), each that differs from what the view was
-    // last sent, with what else the view is to show anew.
+    // The update of the windows worked out: after an action (`acted`: every open window) or
+    // at a wake (the open windows named in `due`), and the windows named in `due` even when
+    // closed; each that differs from what the view was last sent, with what else the view is
+    // to show anew.
     Update Answer(bool acted, const std::vector<std::string_view>& due, double nowMs);
     // The damage of an open window's drawing surfaces since it was last taken; a closed
     // window's surfaces keep theirs until it opens (and then show the whole picture anyway).
