@@ -156,8 +156,14 @@ TEST(Screens, TheMainWindowAndIndataShowTheProgramsOutputsAndConfirmedInput) {
     ASSERT_FALSE(program.ConfirmDialog(1, {"0,25", "5", "150"}).has_value());
     program.OpenDialog();
     ASSERT_TRUE(program.ConfirmDialog(3, {"0,5", "x", "200"}).has_value());
-    program.Act({.window = "Indata", .kind = ActionKind::Close}, 0); // the dialog is refilled
-    auto indata = shown(IndataScreen());
+    // The dialog is refilled, and its update holds what it shows.
+    const Update closed = program.Act({.window = "Indata", .kind = ActionKind::Close}, 0);
+    std::map<std::string_view, ControlShown> indata;
+    for (const WindowShown& w : closed.windows) {
+        for (const ControlShown& c : w.name == IndataScreen().name ? w.controls : ControlsShown{}) {
+            indata[c.name] = c;
+        }
+    }
     EXPECT_EQ(indata["Combo1"].chosen, 1);
     EXPECT_EQ(indata["Text1"].text, "0,25");
     EXPECT_EQ(indata["Text2"].text, "5");

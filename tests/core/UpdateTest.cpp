@@ -222,3 +222,24 @@ TEST(Update, LeavesOutWhatDidNotChange) {
 
 } // namespace
 } // namespace vindeka
+
+namespace vindeka {
+namespace {
+
+// Every window has its part, in the order the windows stand, so that an update lists them
+// as the tables do.
+TEST(Update, EveryWindowHasItsPartInTheOrderTheyStand) {
+    Program program{std::make_unique<FixedSeedUniform>(7), ",", PixelSurface::Layout::Argb};
+    std::vector<std::string_view> parts;
+    for (const WindowShown& w : ProgramProbe::Windows(program)) {
+        parts.push_back(w.name);
+    }
+    std::vector<std::string_view> tables;
+    for (const Screen* screen : AllScreens()) {
+        tables.push_back(screen->name);
+    }
+    EXPECT_EQ(parts, tables);
+}
+
+} // namespace
+} // namespace vindeka

@@ -18,8 +18,8 @@ struct ProgramProbe {
     // (what an entry holds only when the program has filled the entries anew since).
     static std::vector<WindowShown> Windows(Program& program) {
         std::vector<WindowShown> windows;
-        for (const Screen* screen : AllScreens()) {
-            windows.push_back(program.Shown(*screen, true));
+        for (const std::unique_ptr<WindowPart>& part : program.parts_) {
+            windows.push_back(part->Shown(true));
         }
         return windows;
     }

@@ -28,6 +28,7 @@
 #include "vindeka/program/Screens.h"
 #include "vindeka/program/SeriesPresenter.h"
 #include "vindeka/program/Update.h"
+#include "vindeka/program/WindowPart.h"
 #include "vindeka/series/SeriesSession.h"
 #include "vindeka/text/ShownTable.h"
 
@@ -53,6 +54,9 @@ public:
     // how the view wants the pixels' colours.
     Program(std::unique_ptr<UniformSource> source, std::string separator,
             PixelSurface::Layout layout);
+    // Its windows' parts hold the program itself: it stays where it was made.
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
 
     // " Starta": scatters the molecules, begins a new run and starts the clock.
     void Start();
@@ -185,16 +189,26 @@ private:
         std::string text;
         Msg title; // the title of the window whose entry was refused
     };
-    ActionReply ActOn(const Screen& screen, const Control* control, const UserAction& action,
-                      double nowMs);
     void Refuse(std::string_view window, const std::optional<EntryRefusal>& refusal);
     void RefuseOver(std::string_view over, std::string_view control, Msg title,
                     std::string message);
     void OpenSeriesWindow(double nowMs);
     void CloseSeriesWindow();
     void OpenCompareWindow();
-    // A window as shown now; its controls only `withControls`.
-    WindowShown Shown(const Screen& screen, bool withControls);
+    // The windows' parts (WindowPart.h), each in a file of its own, and the part of the
+    // window of that name; none for a name the program has no window of.
+    class Part;
+    class MainPart;
+    class IndataPart;
+    class DiagramPart;
+    class ComparePart;
+    class SeriesPart;
+    class AboutPart;
+    class MessagePart;
+    WindowPart* PartOf(std::string_view window);
+    // A seed the user has not seen before, from the view's clock at `nowMs` and how many
+    // were given.
+    std::uint32_t FreshSeed(double nowMs);
     // What the main window's outputs show now, and whether "Fortsätt" takes a click (once a
     // run has started).
     std::vector<ControlShown> MainWindowShown() const;
@@ -254,6 +268,8 @@ private:
     double diagramShownMs_ = -std::numeric_limits<double>::infinity();
     int processors_ = 1;
     std::uint64_t seedsGiven_ = 0;
+    // Every window's part, in the order the windows stand (AllScreens).
+    std::vector<std::unique_ptr<WindowPart>> parts_;
     // Each window as the view was last sent it, in the order they stand; a text box's text is
     // not kept (the user may have typed over it), so a window worked out sends it again.
     std::vector<WindowShown> sent_ = std::vector<WindowShown>(AllScreens().size());
