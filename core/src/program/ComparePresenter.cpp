@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "vindeka/drawing/FlaskPicture.h"
+#include "vindeka/program/IndataForm.h"
 #include "vindeka/text/NumberText.h"
 #include "vindeka/text/Texts.h"
 
@@ -25,18 +26,16 @@ const GreyRaster& FlaskFor(int gas) {
 
 // A chooser's gas as the view holds it; `kept` when it holds none or names no control.
 int ChosenGas(const std::vector<ControlHeld>& held, std::string_view control, int kept) {
-    const auto found = std::find_if(held.begin(), held.end(),
-                                    [control](const ControlHeld& h) { return h.name == control; });
-    if (found == held.end() || found->chosen < 0 || found->chosen >= kGasCount) {
+    const ControlHeld* found = HeldBy(held, control);
+    if (found == nullptr || found->chosen < 0 || found->chosen >= kGasCount) {
         return kept;
     }
     return found->chosen;
 }
 
 bool Ticked(const std::vector<ControlHeld>& held, std::string_view control, bool kept) {
-    const auto found = std::find_if(held.begin(), held.end(),
-                                    [control](const ControlHeld& h) { return h.name == control; });
-    return found == held.end() ? kept : found->checked;
+    const ControlHeld* found = HeldBy(held, control);
+    return found == nullptr ? kept : found->checked;
 }
 
 double MassRatioRoot(int gasA, int gasB) {
@@ -92,10 +91,7 @@ int ComparePresenter::Advance(double nowMs) {
     if (!running_ || !race_) {
         return 0;
     }
-    const int ticks = pacer_.Owed(nowMs);
-    for (int i = 0; i < ticks; ++i) {
-        race_->Tick(pictureA_, pictureB_);
-    }
+    const int ticks = pacer_.TickOwed(nowMs, [this] { race_->Tick(pictureA_, pictureB_); });
     if (ticks > 0) {
         ticked_ = true;
         Heard();
@@ -193,11 +189,7 @@ std::string ComparePresenter::Description() const {
 }
 
 std::vector<ControlShown> ComparePresenter::Shown() {
-    std::vector<std::string> gases;
-    gases.reserve(kGasCount);
-    for (int gas = 0; gas < kGasCount; ++gas) {
-        gases.emplace_back(GasName(gas, language_));
-    }
+    std::vector<std::string> gases = GasChoices(language_);
     std::vector<ControlShown> shown;
     const bool fill = std::exchange(entriesDue_, false);
     shown.push_back({.name = names::Compare::ComboA,

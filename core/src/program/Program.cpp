@@ -185,11 +185,7 @@ int Program::Advance(double nowMs) {
     if (!commands_.clockRunning) {
         return 0;
     }
-    const int ticks = pacer_.Owed(nowMs);
-    for (int i = 0; i < ticks; ++i) {
-        Tick();
-    }
-    return ticks;
+    return pacer_.TickOwed(nowMs, [this] { Tick(); });
 }
 
 bool Program::OutputsDue(double nowMs) {

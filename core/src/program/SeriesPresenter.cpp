@@ -15,11 +15,10 @@ namespace vindeka {
 namespace {
 
 // What the control of that name holds; as an empty one when the view gave none.
-const ControlHeld& HeldBy(const std::vector<ControlHeld>& held, std::string_view name) {
+const ControlHeld& HeldOrEmpty(const std::vector<ControlHeld>& held, std::string_view name) {
     static const ControlHeld kEmpty{""};
-    const auto found = std::find_if(held.begin(), held.end(),
-                                    [name](const ControlHeld& h) { return h.name == name; });
-    return found != held.end() ? *found : kEmpty;
+    const ControlHeld* found = HeldBy(held, name);
+    return found != nullptr ? *found : kEmpty;
 }
 
 } // namespace
@@ -37,12 +36,12 @@ std::optional<EntryRefusal> SeriesPresenter::Start(const std::vector<ControlHeld
     std::array<bool, kGasCount> ticked{};
     for (const Control& c : SeriesDialogScreen().controls) {
         if (c.gas >= 0) {
-            ticked.at(static_cast<std::size_t>(c.gas)) = HeldBy(held, c.name).checked;
+            ticked.at(static_cast<std::size_t>(c.gas)) = HeldOrEmpty(held, c.name).checked;
         }
     }
     std::optional<SeriesRefusal> refusal =
-        series_.Start(ticked, HeldBy(held, ControlOf(SeriesField::Runs)).text,
-                      HeldBy(held, ControlOf(SeriesField::Seed)).text, processors);
+        series_.Start(ticked, HeldOrEmpty(held, ControlOf(SeriesField::Runs)).text,
+                      HeldOrEmpty(held, ControlOf(SeriesField::Seed)).text, processors);
     if (!refusal) {
         return std::nullopt;
     }

@@ -47,6 +47,17 @@ struct ControlHeld {
     int chosen = -1;
 };
 
+// What the control of that name holds, among what a view gave; none when it gave nothing for
+// it.
+inline const ControlHeld* HeldBy(const std::vector<ControlHeld>& held, std::string_view name) {
+    for (const ControlHeld& h : held) {
+        if (h.name == name) {
+            return &h;
+        }
+    }
+    return nullptr;
+}
+
 // A window as the program has it now: whether it is open, its title, the control that takes
 // the focus as it opens, the button Enter presses, and what its controls show.
 struct WindowShown {

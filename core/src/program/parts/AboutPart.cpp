@@ -46,7 +46,7 @@ WindowShown Program::AboutPart::Shown(bool withControls) {
 ActionReply Program::AboutPart::Act(const Control* control, const UserAction& action,
                                     double /*nowMs*/) {
     Program& p = program_;
-    const std::string_view name = control != nullptr ? control->name : std::string_view();
+    const std::string_view name = NameOf(control);
     if (action.kind == ActionKind::Close || name == n::OK) {
         p.aboutOpen_ = false;
     }

@@ -23,7 +23,7 @@ WindowShown Program::ComparePart::Shown(bool withControls) {
 ActionReply Program::ComparePart::Act(const Control* control, const UserAction& action,
                                       double nowMs) {
     Program& p = program_;
-    const std::string_view name = control != nullptr ? control->name : std::string_view();
+    const std::string_view name = NameOf(control);
     if (action.kind == ActionKind::Close || name == n::Stang) {
         p.compare_.Close();
     } else if (name == n::Starta) {

@@ -28,7 +28,7 @@ ActionReply Program::DiagramPart::Act(const Control* control, const UserAction& 
         p.DiagramClosed();
         return {};
     }
-    const std::string_view name = control != nullptr ? control->name : std::string_view();
+    const std::string_view name = NameOf(control);
     ActionReply reply;
     if (name == n::Flikar) {
         const std::optional<long long> page = ParseWholeNumber(action.value, 0, 1);

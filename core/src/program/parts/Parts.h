@@ -26,6 +26,10 @@ protected:
     // Whether a window beside the main window may stand open: not while the dialog is in the
     // main window's place, nor once the program has ended.
     bool BesideMainOpen() const { return !program_.commands_.dialogShown && !program_.ended_; }
+    // The name of the control an action names; empty for the window itself.
+    static std::string_view NameOf(const Control* control) {
+        return control != nullptr ? control->name : std::string_view();
+    }
 
     Program& program_;
     const Screen& table_;

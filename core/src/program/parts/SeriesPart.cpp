@@ -23,7 +23,7 @@ WindowShown Program::SeriesPart::Shown(bool withControls) {
 ActionReply Program::SeriesPart::Act(const Control* control, const UserAction& action,
                                      double /*nowMs*/) {
     Program& p = program_;
-    const std::string_view name = control != nullptr ? control->name : std::string_view();
+    const std::string_view name = NameOf(control);
     if (action.kind == ActionKind::Close) {
         p.series_.Cancelling();
         p.CloseSeriesWindow();
