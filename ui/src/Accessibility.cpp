@@ -95,7 +95,7 @@ void NameControls(const Screen& screen, const std::map<std::string_view, QWidget
 }
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Meddelande"));
+    setObjectName(QStringLiteral("Utrop")); // the page names its live region alike
     setGeometry(0, 0, 0, 0);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
