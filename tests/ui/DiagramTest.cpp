@@ -284,8 +284,11 @@ TEST(DiagramSave, WritesThePageInFrontWhereTheUserChooses) {
         Press(window, "Diagram", "cmdSpara"); // cancelled
         EXPECT_EQ(user.asked, 1);
         EXPECT_EQ(QFileInfo(user.suggested).fileName(), c.suggested);
-        EXPECT_EQ(user.filter, "*.csv");
-        EXPECT_EQ(user.title, ShownText(window.Control("Diagram", "cmdSpara")));
+        // The dialog's title and filter are the program's, in the user's language.
+        EXPECT_EQ(user.filter.toStdString(),
+                  Format(Msg::SaveCsvFilter, c.language, {std::string("*.csv")}));
+        EXPECT_TRUE(user.filter.endsWith("(*.csv)")) << user.filter.toStdString();
+        EXPECT_EQ(user.title.toStdString(), Text(Msg::SaveDialogTitle, c.language));
         EXPECT_EQ(ShownText(window.Control("Diagram", "Status")), "");
 
         user.path = folder.filePath(QStringLiteral("lektion.csv"));

@@ -1,6 +1,5 @@
 #include "WindowPainter.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -236,14 +235,9 @@ void WindowPainter::Save(const UserAction& action, const FileToSave& file) {
             saveFolder_ = QDir::homePath();
         }
     }
-    QString title;
-    if (const auto* button =
-            qobject_cast<QAbstractButton*>(Control(action.window, action.control))) {
-        title = button->text();
-    }
+    const QString title = FromUtf8(file.title);
     const QString name = FromUtf8(file.name);
-    const QString suffix = QFileInfo(name).suffix();
-    const QString filter = suffix.isEmpty() ? QString() : QStringLiteral("*.") + suffix;
+    const QString filter = FromUtf8(file.filter);
     const QString suggested = QDir(saveFolder_).filePath(name);
     const QString path =
         chooseFile_ ? chooseFile_(Window(action.window), title, suggested, filter)

@@ -315,7 +315,9 @@ VINDEKA_SHAPE(WindowShown, F(name, ScreenName), F(open), F(title), F(focus), F(d
               F(over), F(controls))
 VINDEKA_SHAPE(FocusRequest, F(window, ScreenName), F(control, ControlName), F(select), F(onlyFrom))
 VINDEKA_SHAPE(UserAction, F(window, ScreenName), F(control), F(kind), F(value), F(held))
-VINDEKA_SHAPE(FileToSave, F(name), F(bytes, bridge::FileBytes), F(mediaType))
+// A save dialog's title and filter are the desktop's: the page downloads the file.
+VINDEKA_SHAPE(FileToSave, F(name), F(bytes, bridge::FileBytes), F(mediaType), KEPT(title),
+              KEPT(filter))
 VINDEKA_SHAPE(SurfaceDamage, F(surface, ControlName), F(boxes))
 VINDEKA_SHAPE(DescriptionShown, F(control, ControlName), F(text))
 VINDEKA_SHAPE(SeriesNeeds, F(running), F(cancelAsked), F(total), F(workers))

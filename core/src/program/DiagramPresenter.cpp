@@ -108,12 +108,17 @@ void DiagramPresenter::TableCopied(bool taken) {
 }
 
 FileToSave DiagramPresenter::SavedFile() {
+    FileToSave file;
     if (page_ == Page::Series) {
-        return {"vindeka-serie.csv", SeriesCsv(series_.Records(), series_.Summaries(), language_),
+        file = {"vindeka-serie.csv", SeriesCsv(series_.Records(), series_.Summaries(), language_),
                 std::string(kCsvMediaType)};
+    } else {
+        history_.RefitCurrent();
+        file = {"vindeka-korningar.csv", RunsCsv(history_, language_), std::string(kCsvMediaType)};
     }
-    history_.RefitCurrent();
-    return {"vindeka-korningar.csv", RunsCsv(history_, language_), std::string(kCsvMediaType)};
+    file.title = std::string(Text(Msg::SaveDialogTitle, language_));
+    file.filter = Format(Msg::SaveCsvFilter, language_, {"*.csv"});
+    return file;
 }
 
 std::vector<ControlShown> DiagramPresenter::Shown() {
