@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "ProgramProbe.h"
 #include "vindeka/program/ClockPacer.h"
 #include "vindeka/program/Program.h"
 
@@ -59,7 +60,7 @@ TEST(ProgramClock, TicksOnlyWhileTheClockRunsAndAsTheWallClockOwes) {
     EXPECT_EQ(program.Advance(200), 1); // the first tick at once
     EXPECT_EQ(program.Advance(216), 16);
     EXPECT_EQ(program.TicksDone(), 17);
-    EXPECT_NE(program.TimeText(), "0");
+    EXPECT_NE(ProgramProbe::TimeText(program), "0");
     program.Pause();
     EXPECT_EQ(program.Advance(400), 0);
     program.Continue(); // the paused time is not owed

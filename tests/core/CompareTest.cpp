@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ProgramProbe.h"
 #include "vindeka/program/ComparePresenter.h"
 #include "vindeka/program/Program.h"
 #include "vindeka/program/Screens.h"
@@ -48,8 +50,8 @@ struct CompareFixture : ::testing::Test {
     Program program{std::make_unique<FixedSeedUniform>(7), ",", PixelSurface::Layout::Argb};
     double now = 1000; // ms on the view's clock
 
-    ActionReply Act(std::string control, ActionKind kind = ActionKind::Click,
-                    std::vector<ControlHeld> held = {}, std::string value = {}) {
+    Update Act(std::string control, ActionKind kind = ActionKind::Click,
+               std::vector<ControlHeld> held = {}, std::string value = {}) {
         return program.Act({.window = "frmJamfor",
                             .control = std::move(control),
                             .kind = kind,
@@ -58,7 +60,7 @@ struct CompareFixture : ::testing::Test {
                            now);
     }
     WindowShown Window() {
-        for (WindowShown& w : program.Windows()) {
+        for (WindowShown& w : ProgramProbe::Windows(program)) {
             if (w.name == "frmJamfor") {
                 return w;
             }
@@ -77,12 +79,16 @@ struct CompareFixture : ::testing::Test {
 
 TEST_F(CompareFixture, F3OpensItWithKoldioxidBesideHeliumAndOneSharedWalk) {
     EXPECT_FALSE(Window().open);
-    ASSERT_FALSE(
-        program.Act({.window = "frmMain", .kind = ActionKind::Key, .value = "F3"}, now).fault);
-    const WindowShown w = Window();
+    const Update update =
+        program.Act({.window = "frmMain", .kind = ActionKind::Key, .value = "F3"}, now);
+    ASSERT_FALSE(update.fault);
+    const auto opened = std::find_if(update.windows.begin(), update.windows.end(),
+                                     [](const WindowShown& w) { return w.name == "frmJamfor"; });
+    ASSERT_NE(opened, update.windows.end());
+    const WindowShown w = *opened;
     EXPECT_TRUE(w.open);
     EXPECT_EQ(w.title, "Jämför gaser");
-    EXPECT_EQ(program.TakeFocus(), (FocusRequest{"frmJamfor", "Starta"}));
+    EXPECT_EQ(update.focus, (FocusRequest{"frmJamfor", "Starta"}));
     EXPECT_EQ(ControlIn(w.controls, "ComboA")->chosen, kCarbonDioxide);
     EXPECT_EQ(ControlIn(w.controls, "ComboB")->chosen, kHelium);
     EXPECT_EQ(ControlIn(w.controls, "OlikaSlump")->checked, false);
@@ -103,7 +109,7 @@ TEST_F(CompareFixture, TheDiagramsButtonOpensItToo) {
 TEST_F(CompareFixture, StartedItRunsOnOneClockAndHeliumEmptiesFirst) {
     Act("", ActionKind::Key, {}, "F3");
     ASSERT_FALSE(Act("Starta", ActionKind::Click, Chosen(kCarbonDioxide, kHelium)).fault);
-    EXPECT_TRUE(program.ClocksRunning());
+    EXPECT_TRUE(ProgramProbe::ClocksRunning(program));
     EXPECT_FALSE(program.Commands().clockRunning); // the main window's clock stays still
     Run(10000);
     const GasRace& race = *program.Compare().Race();
@@ -115,10 +121,10 @@ TEST_F(CompareFixture, StartedItRunsOnOneClockAndHeliumEmptiesFirst) {
     EXPECT_NE(TextOf(shown, "Lage").find("Kolven med Helium är tommare."), std::string::npos)
         << TextOf(shown, "Lage");
     EXPECT_EQ(TextOf(shown, "TidJamfor"),
-              RoundedToSingleText(race.ShownSeconds(), program.Separator()));
+              RoundedToSingleText(race.ShownSeconds(), ProgramProbe::Separator(program)));
     // Paused, nothing moves; continued, it goes on from there.
     Act("Paus");
-    EXPECT_FALSE(program.ClocksRunning());
+    EXPECT_FALSE(ProgramProbe::ClocksRunning(program));
     const long long ticks = race.Flask(1).ticks;
     Run(500);
     EXPECT_EQ(race.Flask(1).ticks, ticks);
@@ -128,7 +134,7 @@ TEST_F(CompareFixture, StartedItRunsOnOneClockAndHeliumEmptiesFirst) {
     // Closed, its clock stops.
     Act("Stang");
     EXPECT_FALSE(Window().open);
-    EXPECT_FALSE(program.ClocksRunning());
+    EXPECT_FALSE(ProgramProbe::ClocksRunning(program));
 }
 
 TEST_F(CompareFixture, EachPictureHasItsFlaskTurnedForItsGas) {
@@ -164,7 +170,7 @@ TEST_F(CompareFixture, TheInputDialogHidesItAndStopsItsClock) {
     Act("Starta", ActionKind::Click, Chosen(kCarbonDioxide, kHelium));
     program.Act({.window = "frmMain", .control = "Ind"}, now);
     EXPECT_FALSE(Window().open);
-    EXPECT_FALSE(program.ClocksRunning());
+    EXPECT_FALSE(ProgramProbe::ClocksRunning(program));
     // F3 does nothing while the dialog is open.
     program.Act({.window = "Indata", .kind = ActionKind::Key, .value = "F3"}, now);
     EXPECT_FALSE(Window().open);

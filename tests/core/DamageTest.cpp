@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramProbe.h"
 #include "vindeka/drawing/DamageMerge.h"
 #include "vindeka/program/Program.h"
 
@@ -193,7 +194,7 @@ TEST_P(DamageFollowsTheRun, ScreenFromChangedRectanglesIsTheWholePicture) {
         case Step::Helium:
             program.OpenDialog();
             ASSERT_FALSE(program.ConfirmDialog(1, program.FieldTexts()));
-            ASSERT_TRUE(program.Inverted());
+            ASSERT_TRUE(ProgramProbe::Inverted(program));
             break;
         case Step::English:
             program.SetLanguage(Language::English);
@@ -251,19 +252,19 @@ TEST(Damage, NoneAtTheWakesWhilePausedOrBeforeARun) {
         const long long ticks = program.TicksDone();
         for (int frame = 0; frame < 30; ++frame) {
             now += 16;
-            program.Wake(now);
+            EXPECT_TRUE(program.Wake(now).damage.empty()) << when << ", frame " << frame;
             EXPECT_EQ(surface.Revision(), revision) << when << ", frame " << frame;
-            EXPECT_TRUE(surface.TakeDamage().empty()) << when << ", frame " << frame;
         }
         EXPECT_EQ(program.TicksDone(), ticks) << when;
     };
     quietFrames("before a run");
     program.Start();
+    bool damaged = false;
     for (int frame = 0; frame < 5; ++frame) {
         now += 16;
-        program.Wake(now);
+        damaged = !program.Wake(now).damage.empty() || damaged;
     }
-    ASSERT_FALSE(surface.TakeDamage().empty());
+    ASSERT_TRUE(damaged);
     program.Pause();
     quietFrames("paused");
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramProbe.h"
 #include "vindeka/program/Program.h"
 #include "vindeka/program/Screens.h"
 #include "vindeka/series/SeriesRun.h"
@@ -45,7 +46,7 @@ struct NarrationFixture : ::testing::Test {
     // there was none.
     std::vector<std::string> TickUntilSaid(int most) {
         std::vector<std::string> said;
-        TickUntil([&] { return !(said = program.TakeAnnouncements()).empty(); }, most);
+        TickUntil([&] { return !(said = ProgramProbe::TakeAnnouncements(program)).empty(); }, most);
         return said;
     }
 };
@@ -84,10 +85,10 @@ TEST_F(NarrationFixture, ThePictureSaysTheGasItsMoleculesTheStandTheTimeAndTheCl
 }
 
 TEST_F(NarrationFixture, TheDescriptionIsRefreshedAtMostEveryTwoSecondsButAtOnceAfterACommand) {
-    ASSERT_TRUE(program.DescriptionUpdate(0));     // the first
-    EXPECT_FALSE(program.DescriptionUpdate(5000)); // nothing changed
+    ASSERT_TRUE(ProgramProbe::DescriptionUpdate(program, 0));     // the first
+    EXPECT_FALSE(ProgramProbe::DescriptionUpdate(program, 5000)); // nothing changed
     program.Start();
-    EXPECT_TRUE(program.DescriptionUpdate(5001)); // a command: at once
+    EXPECT_TRUE(ProgramProbe::DescriptionUpdate(program, 5001)); // a command: at once
     // While the clock runs the description changes with every tick; it is shown anew 2 s
     // after it was last shown, not 1.999 s after. The times are written out, ms, so that a
     // change of the interval itself shows here.
@@ -95,35 +96,37 @@ TEST_F(NarrationFixture, TheDescriptionIsRefreshedAtMostEveryTwoSecondsButAtOnce
         for (int i = 0; i < 25; ++i) {
             program.Tick();
         }
-        EXPECT_FALSE(program.DescriptionUpdate(shownAt + 1999)) << "changed, but too soon";
-        const auto later = program.DescriptionUpdate(shownAt + 2000);
+        EXPECT_FALSE(ProgramProbe::DescriptionUpdate(program, shownAt + 1999))
+            << "changed, but too soon";
+        const auto later = ProgramProbe::DescriptionUpdate(program, shownAt + 2000);
         ASSERT_TRUE(later) << "changed, and 2 s after " << shownAt << " ms";
         EXPECT_EQ(*later, program.PictureDescription());
     }
     program.SetLanguage(Language::English); // a new language: at once
-    EXPECT_TRUE(program.DescriptionUpdate(9002));
+    EXPECT_TRUE(ProgramProbe::DescriptionUpdate(program, 9002));
 }
 
 TEST_F(NarrationFixture, TheAnnouncementsFollowTheRunInOrder) {
-    EXPECT_TRUE(program.TakeAnnouncements().empty());
+    EXPECT_TRUE(ProgramProbe::TakeAnnouncements(program).empty());
     program.Pause(); // nothing runs: nothing to say
     program.Start();
     program.Pause();
     program.Continue();
-    EXPECT_EQ(program.TakeAnnouncements(),
+    EXPECT_EQ(ProgramProbe::TakeAnnouncements(program),
               (std::vector<std::string>{Said(Msg::SaidStart), Said(Msg::SaidPause),
                                         Said(Msg::SaidContinue)}));
-    EXPECT_TRUE(program.TakeAnnouncements().empty()); // each is said once
+    EXPECT_TRUE(ProgramProbe::TakeAnnouncements(program).empty()); // each is said once
 
     // Half of the original gas gone, then little left, each once, with the time shown.
-    ASSERT_TRUE(TickUntil([&] { return !program.TakeAnnouncements().empty(); }, 2'000'000));
+    ASSERT_TRUE(
+        TickUntil([&] { return !ProgramProbe::TakeAnnouncements(program).empty(); }, 2'000'000));
     ASSERT_TRUE(TickUntil(
         [&] {
-            const std::vector<std::string> said = program.TakeAnnouncements();
+            const std::vector<std::string> said = ProgramProbe::TakeAnnouncements(program);
             if (said.empty()) {
                 return false;
             }
-            EXPECT_EQ(said.front(), TenthLeft(program.TimeText()));
+            EXPECT_EQ(said.front(), TenthLeft(ProgramProbe::TimeText(program)));
             return true;
         },
         4'000'000));
@@ -131,19 +134,20 @@ TEST_F(NarrationFixture, TheAnnouncementsFollowTheRunInOrder) {
     program.OpenDialog();
     ASSERT_TRUE(program.ConfirmDialog(0, {"abc", "10", "200"}));
     // The refusal is not said: its message box is read out as it opens.
-    EXPECT_EQ(program.TakeAnnouncements(), std::vector<std::string>{Said(Msg::SaidTrajectory)});
+    EXPECT_EQ(ProgramProbe::TakeAnnouncements(program),
+              std::vector<std::string>{Said(Msg::SaidTrajectory)});
 }
 
 TEST_F(NarrationFixture, HalfTheGasGoneIsSaidAtTheFirstCensusWithHalfItsMoleculesLeft) {
     program.Start();
-    (void)program.TakeAnnouncements();
+    (void)ProgramProbe::TakeAnnouncements(program);
     const int all = OriginalInFlask().all;
     EXPECT_EQ(OriginalInFlask().left, all);
     int before = all; // left at the census before the one that says it
     std::vector<std::string> said;
     ASSERT_TRUE(TickUntil(
         [&] {
-            said = program.TakeAnnouncements();
+            said = ProgramProbe::TakeAnnouncements(program);
             if (said.empty()) {
                 before = OriginalInFlask().left;
                 return false;
@@ -157,37 +161,37 @@ TEST_F(NarrationFixture, HalfTheGasGoneIsSaidAtTheFirstCensusWithHalfItsMolecule
     EXPECT_LE(2 * left, all) << left << " of " << all << " left";
     EXPECT_GT(2 * before, all) << "said late: already " << before << " of " << all
                                << " left at the census before";
-    EXPECT_EQ(said, std::vector<std::string>{HalfGone(program.TimeText())});
+    EXPECT_EQ(said, std::vector<std::string>{HalfGone(ProgramProbe::TimeText(program))});
 }
 
 TEST_F(NarrationFixture, PausingAndContinuingPastTheMarksSaysThemNoMoreThanOnce) {
     program.Start();
-    (void)program.TakeAnnouncements();
+    (void)ProgramProbe::TakeAnnouncements(program);
     const std::vector<std::string> halfGone = TickUntilSaid(2'000'000);
-    ASSERT_EQ(halfGone, std::vector<std::string>{HalfGone(program.TimeText())});
+    ASSERT_EQ(halfGone, std::vector<std::string>{HalfGone(ProgramProbe::TimeText(program))});
     program.Pause();
     program.Continue();
-    EXPECT_EQ(program.TakeAnnouncements(),
+    EXPECT_EQ(ProgramProbe::TakeAnnouncements(program),
               (std::vector<std::string>{Said(Msg::SaidPause), Said(Msg::SaidContinue)}));
     // The next sentence of the run is the mole fraction below 0,1, not half gone again.
     const std::vector<std::string> next = TickUntilSaid(4'000'000);
-    EXPECT_EQ(next, std::vector<std::string>{TenthLeft(program.TimeText())});
+    EXPECT_EQ(next, std::vector<std::string>{TenthLeft(ProgramProbe::TimeText(program))});
     program.Pause();
     program.Continue();
-    (void)program.TakeAnnouncements();
+    (void)ProgramProbe::TakeAnnouncements(program);
     EXPECT_TRUE(TickUntilSaid(1000).empty()) << "100 censuses on, a mark said again";
 }
 
 TEST_F(NarrationFixture, AnEndedSeriesIsAnnouncedWithItsStatus) {
-    program.SeriesDialog().Open(program.Input(), 11);
+    ProgramProbe::SeriesDialog(program).Open(program.Input(), 11);
     SeriesSession& series = program.Series();
     std::array<bool, kGasCount> ticked{};
     ticked[1] = true;
     ASSERT_FALSE(series.Start(ticked, "1", "11", 1));
     series.Finish(0, RunSeriesRun({{1, 0.5, 10, 200}, series.Records()[0].seed, 100}));
     series.End(false);
-    EXPECT_EQ(program.TakeAnnouncements(), std::vector<std::string>{series.Status()});
-    EXPECT_TRUE(program.TakeAnnouncements().empty());
+    EXPECT_EQ(ProgramProbe::TakeAnnouncements(program), std::vector<std::string>{series.Status()});
+    EXPECT_TRUE(ProgramProbe::TakeAnnouncements(program).empty());
 }
 
 // The names a screen reader gives the controls come from the captions and their labels.

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "ProgramProbe.h"
 #include "vindeka/model/GasTable.h"
 #include "vindeka/model/UniformSource.h"
 #include "vindeka/program/PlacedScreen.h"
@@ -88,9 +89,9 @@ TEST(PlacedScreen, TheGasesTickBoxesCarryTheGasesNames) {
 // its ends are no part of its name.
 TEST(PlacedScreen, EveryControlThatTakesTheFocusIsNamedInEveryLanguage) {
     Program program{std::make_unique<FixedSeedUniform>(7), ",", PixelSurface::Layout::Argb};
-    program.SeriesDialog().Open(program.Input(), 1);
+    ProgramProbe::SeriesDialog(program).Open(program.Input(), 1);
     std::map<std::string, bool> written; // "window control": the program gives it a text
-    for (const WindowShown& w : program.Windows()) {
+    for (const WindowShown& w : ProgramProbe::Windows(program)) {
         for (const ControlShown& s : w.controls) {
             written[std::string(w.name) + " " + std::string(s.name)] = s.text.has_value();
         }

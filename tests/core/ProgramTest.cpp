@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ProgramProbe.h"
 #include "vindeka/program/Program.h"
 #include "vindeka/program/Screens.h"
 #include "vindeka/text/NumberText.h"
@@ -38,10 +39,10 @@ struct ProgramFixture : ::testing::Test {
 
 TEST_F(ProgramFixture, StartsWithTheDialogsFieldsInTheUsersSeparatorAndNothingRunning) {
     EXPECT_EQ(program.FieldTexts(), (std::array<std::string, 3>{"0,5", "10", "200"}));
-    EXPECT_EQ(program.TimeText(), "0");
-    EXPECT_EQ(program.FractionText(), "1");
-    EXPECT_EQ(program.WeightText(), "0.305");
-    EXPECT_FALSE(program.Inverted());
+    EXPECT_EQ(ProgramProbe::TimeText(program), "0");
+    EXPECT_EQ(ProgramProbe::FractionText(program), "1");
+    EXPECT_EQ(ProgramProbe::WeightText(program), "0.305");
+    EXPECT_FALSE(ProgramProbe::Inverted(program));
     EXPECT_EQ(program.Commands(), CommandState{});
     EXPECT_EQ(program.Input().gasIndex, kDefaultGasIndex);
     // The start-up time scale is that of carbon dioxide in the 8 mm by 100 mm tube.
@@ -58,9 +59,9 @@ TEST_F(ProgramFixture, ARunShowsItsTimeEveryTickAndItsCensusInTheOutputsAndTheDi
     ASSERT_TRUE(TickToCensus());
     // The first census comes on the tenth tick, at 9 x 0.2 model units x 10 s per unit, and
     // finds only the original gas in the flask: the whole weight change of a full flask.
-    EXPECT_EQ(program.TimeText(), "18");
-    EXPECT_EQ(program.FractionText(), "1");
-    EXPECT_EQ(program.WeightText(), "0,3049605");
+    EXPECT_EQ(ProgramProbe::TimeText(program), "18");
+    EXPECT_EQ(ProgramProbe::FractionText(program), "1");
+    EXPECT_EQ(ProgramProbe::WeightText(program), "0,3049605");
     const std::vector<DiagramCurve> curves = program.Diagram().Curves();
     ASSERT_EQ(curves.size(), 1u);
     EXPECT_TRUE(curves[0].current);
@@ -107,10 +108,10 @@ TEST_F(ProgramFixture, EachButtonOfTheMainWindowDoesItsCommandByName) {
             EXPECT_TRUE(program.Click(c.name)) << c.name;
         }
     }
-    EXPECT_FALSE(program.Ended());
+    EXPECT_FALSE(ProgramProbe::Ended(program));
     EXPECT_TRUE(program.Click("Command2"));
     EXPECT_EQ(program.Commands(), CommandState{}); // everything stopped and gone
-    EXPECT_TRUE(program.Ended());
+    EXPECT_TRUE(ProgramProbe::Ended(program));
 }
 
 TEST_F(ProgramFixture, ARefusedConfirmationChangesNothingAndKeepsTheDialogOpen) {
@@ -121,8 +122,8 @@ TEST_F(ProgramFixture, ARefusedConfirmationChangesNothingAndKeepsTheDialogOpen) 
     EXPECT_TRUE(program.Commands().dialogShown);
     EXPECT_EQ(program.Input().gasIndex, kDefaultGasIndex);
     EXPECT_EQ(program.FieldTexts()[1], "10");
-    EXPECT_EQ(program.WeightText(), "0.305");
-    EXPECT_FALSE(program.Inverted());
+    EXPECT_EQ(ProgramProbe::WeightText(program), "0.305");
+    EXPECT_FALSE(ProgramProbe::Inverted(program));
 }
 
 TEST_F(ProgramFixture, AConfirmedLighterGasTurnsTheFlaskOverAndWipesTheOldDrawing) {
@@ -134,8 +135,8 @@ TEST_F(ProgramFixture, AConfirmedLighterGasTurnsTheFlaskOverAndWipesTheOldDrawin
     ASSERT_FALSE(program.ConfirmDialog(1, {"0,5", "10", "200"})); // Helium
     EXPECT_FALSE(program.Commands().dialogShown);
     EXPECT_FALSE(program.Commands().clockRunning); // a paused run can go on with the new values
-    EXPECT_TRUE(program.Inverted());
-    EXPECT_EQ(program.WeightText(), "-0,4971798");
+    EXPECT_TRUE(ProgramProbe::Inverted(program));
+    EXPECT_EQ(ProgramProbe::WeightText(program), "-0,4971798");
     EXPECT_EQ(program.Input().gasIndex, 1);
     EXPECT_FALSE(program.Surface().LabelVisible());
     const std::vector<std::uint32_t> turned = Shown();
@@ -172,7 +173,7 @@ TEST_P(ConfirmLinkTest, ConfirmsWhatTheDialogWouldAndChangesNothingOnARefusal) {
     EXPECT_EQ(program.Commands(), CommandState{}); // the main window, the clock stopped
     EXPECT_EQ(program.Input().gasIndex, c.gas);
     EXPECT_EQ(program.FieldTexts(), c.fields);
-    EXPECT_EQ(program.Inverted(), c.gas == 1); // Helium, lighter than air
+    EXPECT_EQ(ProgramProbe::Inverted(program), c.gas == 1); // Helium, lighter than air
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -231,7 +232,7 @@ TEST_F(ProgramFixture, ACensusBeyondSingleRangeIsPlottedAtTheTimeShown) {
     ASSERT_EQ(curves.back().pointCount, 1u);
     const double plotted = program.Diagram().Points(curves.back().number).seconds.front();
     EXPECT_FALSE(FitsInSingle(plotted));
-    EXPECT_EQ(DoubleText(plotted, ","), program.TimeText());
+    EXPECT_EQ(DoubleText(plotted, ","), ProgramProbe::TimeText(program));
 }
 
 TEST(ProgramDiagram, ALongRunIsThinnedToTheMostPointsADiagramDraws) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "ProgramProbe.h"
 #include "vindeka/program/Program.h"
 #include "vindeka/program/Screens.h"
 
@@ -136,7 +137,7 @@ TEST(Screens, TheMainWindowAndIndataShowTheProgramsOutputsAndConfirmedInput) {
     Program program{std::make_unique<FixedSeedUniform>(7), ",", PixelSurface::Layout::Argb};
     const auto shown = [&program](const Screen& screen) {
         std::map<std::string_view, ControlShown> by;
-        for (const WindowShown& w : program.Windows()) {
+        for (const WindowShown& w : ProgramProbe::Windows(program)) {
             for (const ControlShown& s : w.name == screen.name ? w.controls : ControlsShown{}) {
                 EXPECT_NE(FindControl(screen, s.name), nullptr) << s.name;
                 by[s.name] = s;
@@ -144,9 +145,10 @@ TEST(Screens, TheMainWindowAndIndataShowTheProgramsOutputsAndConfirmedInput) {
         }
         return by;
     };
+    program.Refresh(0);    // a view's first picture
     shown(IndataScreen()); // the start-up fill of Indata's entries, shown
     EXPECT_FALSE(shown(MainWindowScreen())["Command1"].enabled);
-    EXPECT_EQ(shown(MainWindowScreen())["NT"].text, program.WeightText());
+    EXPECT_EQ(shown(MainWindowScreen())["NT"].text, ProgramProbe::WeightText(program));
     program.Start();
     EXPECT_TRUE(shown(MainWindowScreen())["Command1"].enabled);
 
@@ -154,8 +156,14 @@ TEST(Screens, TheMainWindowAndIndataShowTheProgramsOutputsAndConfirmedInput) {
     ASSERT_FALSE(program.ConfirmDialog(1, {"0,25", "5", "150"}).has_value());
     program.OpenDialog();
     ASSERT_TRUE(program.ConfirmDialog(3, {"0,5", "x", "200"}).has_value());
-    program.Act({.window = "Indata", .kind = ActionKind::Close}, 0); // the dialog is refilled
-    auto indata = shown(IndataScreen());
+    // The dialog is refilled, and its update holds what it shows.
+    const Update closed = program.Act({.window = "Indata", .kind = ActionKind::Close}, 0);
+    std::map<std::string_view, ControlShown> indata;
+    for (const WindowShown& w : closed.windows) {
+        for (const ControlShown& c : w.name == IndataScreen().name ? w.controls : ControlsShown{}) {
+            indata[c.name] = c;
+        }
+    }
     EXPECT_EQ(indata["Combo1"].chosen, 1);
     EXPECT_EQ(indata["Text1"].text, "0,25");
     EXPECT_EQ(indata["Text2"].text, "5");
@@ -181,12 +189,12 @@ TEST(Screens, WhatTheEntriesHoldIsReadByTheControlsNames) {
     EXPECT_EQ(missing->control, "Text2");
     program.CancelDialog();
 
-    program.SeriesDialog().Open(program.Input(), 12345);
+    ProgramProbe::SeriesDialog(program).Open(program.Input(), 12345);
     const std::optional<EntryRefusal> none =
-        program.SeriesDialog().Start({{"Antal", "3"}, {"Fro", "9"}}, 1);
+        ProgramProbe::SeriesDialog(program).Start({{"Antal", "3"}, {"Fro", "9"}}, 1);
     ASSERT_TRUE(none.has_value()); // no gas ticked
     EXPECT_EQ(none->control, "Gas0");
-    ASSERT_FALSE(program.SeriesDialog()
+    ASSERT_FALSE(ProgramProbe::SeriesDialog(program)
                      .Start({{"Fro", "9"},
                              {.name = "Gas4", .checked = true},
                              {"Antal", "3"},
@@ -200,15 +208,15 @@ TEST(Screens, WhatTheEntriesHoldIsReadByTheControlsNames) {
 // A program whose series dialog has been opened for the apparatus of Indata (Koldioxid).
 struct SeriesDialogFixture : ::testing::Test {
     Program program{std::make_unique<FixedSeedUniform>(7), ",", PixelSurface::Layout::Argb};
-    void SetUp() override { program.SeriesDialog().Open(program.Input(), 12345); }
+    void SetUp() override { ProgramProbe::SeriesDialog(program).Open(program.Input(), 12345); }
     // What the dialog shows, by control; what the entries hold comes once, as the dialog is
     // filled, so without `entries` that showing is passed over.
     std::map<std::string_view, ControlShown> Shown(bool entries) {
         if (!entries) {
-            program.SeriesDialog().Shown();
+            ProgramProbe::SeriesDialog(program).Shown();
         }
         std::map<std::string_view, ControlShown> shown;
-        for (const ControlShown& s : program.SeriesDialog().Shown()) {
+        for (const ControlShown& s : ProgramProbe::SeriesDialog(program).Shown()) {
             EXPECT_NE(FindControl(SeriesDialogScreen(), s.name), nullptr) << s.name;
             shown[s.name] = s;
         }

@@ -6,8 +6,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "ProgramProbe.h"
 #include "vindeka/program/Program.h"
 #include "vindeka/program/Screens.h"
 
@@ -21,32 +23,47 @@ struct WindowsFixture : ::testing::Test {
     Program program{std::make_unique<FixedSeedUniform>(7), ",", PixelSurface::Layout::Argb};
     double now = 1000; // ms on the view's clock
 
-    ActionReply Click(std::string window, std::string control, std::vector<ControlHeld> held = {}) {
-        return program.Act({.window = std::move(window),
-                            .control = std::move(control),
-                            .kind = ActionKind::Click,
-                            .held = std::move(held)},
-                           now);
+    Update last; // the answer to the last action
+    Update Click(std::string window, std::string control, std::vector<ControlHeld> held = {}) {
+        return last = program.Act({.window = std::move(window),
+                                   .control = std::move(control),
+                                   .kind = ActionKind::Click,
+                                   .held = std::move(held)},
+                                  now);
     }
-    ActionReply Key(std::string window, std::string key) {
-        return program.Act(
-            {.window = std::move(window), .kind = ActionKind::Key, .value = std::move(key)}, now);
+    Update Key(std::string window, std::string key) {
+        return last = program.Act(
+                   {.window = std::move(window), .kind = ActionKind::Key, .value = std::move(key)},
+                   now);
     }
-    ActionReply Close(std::string window) {
-        return program.Act({.window = std::move(window), .kind = ActionKind::Close}, now);
+    Update Close(std::string window) {
+        return last = program.Act({.window = std::move(window), .kind = ActionKind::Close}, now);
+    }
+    // Where the last action put the focus, once.
+    std::optional<FocusRequest> TakeFocus() { return std::exchange(last.focus, std::nullopt); }
+    // Whether an update holds the window of that name.
+    static bool Holds(const Update& update, std::string_view window) {
+        return std::any_of(update.windows.begin(), update.windows.end(),
+                           [window](const WindowShown& w) { return w.name == window; });
     }
     // The names of the open windows, in the order they stand.
     std::vector<std::string_view> Open() {
         std::vector<std::string_view> open;
-        for (const WindowShown& w : program.Windows()) {
+        for (const WindowShown& w : ProgramProbe::Windows(program)) {
             if (w.open) {
                 open.push_back(w.name);
             }
         }
         return open;
     }
+    // A window as the last action's update gave it, else as the program has it now.
     WindowShown Window(std::string_view name) {
-        for (WindowShown& w : program.Windows()) {
+        for (const WindowShown& w : last.windows) {
+            if (w.name == name && !w.controls.empty()) {
+                return w;
+            }
+        }
+        for (WindowShown& w : ProgramProbe::Windows(program)) {
             if (w.name == name) {
                 return w;
             }
@@ -76,11 +93,11 @@ using Names = std::vector<std::string_view>;
 TEST_F(WindowsFixture, OpenWindowsFollowTheActions) {
     struct Step {
         const char* what;
-        std::function<ActionReply(WindowsFixture&)> act;
+        std::function<Update(WindowsFixture&)> act;
         Names open;
     };
     const std::vector<Step> steps = {
-        {"start", [](WindowsFixture&) { return ActionReply{}; }, {"frmMain"}},
+        {"start", [](WindowsFixture&) { return Update{}; }, {"frmMain"}},
         {"F2", [](WindowsFixture& f) { return f.Key("frmMain", "F2"); }, {"frmMain", "Diagram"}},
         {"F1",
          [](WindowsFixture& f) { return f.Key("Diagram", "F1"); },
@@ -109,11 +126,11 @@ TEST_F(WindowsFixture, OpenWindowsFollowTheActions) {
         {"exit", [](WindowsFixture& f) { return f.Click("frmMain", "Command2"); }, {}},
     };
     for (const Step& step : steps) {
-        const ActionReply reply = step.act(*this);
+        const Update reply = step.act(*this);
         EXPECT_FALSE(reply.fault) << step.what << ": " << reply.fault.value_or("");
         EXPECT_EQ(Open(), step.open) << step.what;
     }
-    EXPECT_TRUE(program.Ended());
+    EXPECT_TRUE(ProgramProbe::Ended(program));
 }
 
 // A view's mistake is said in words and changes nothing.
@@ -130,7 +147,7 @@ TEST_F(WindowsFixture, AnUnknownWindowControlOrKeyIsAFaultThatChangesNothing) {
         {{.window = "Diagram", .control = "Flikar", .value = "2"}, "no page \"2\""},
     };
     for (const Case& c : cases) {
-        const ActionReply reply = program.Act(c.action, now);
+        const Update reply = program.Act(c.action, now);
         ASSERT_TRUE(reply.fault) << c.says;
         EXPECT_NE(reply.fault->find(c.says), std::string::npos) << *reply.fault;
         EXPECT_EQ(Open(), Names{"frmMain"}) << c.says;
@@ -142,7 +159,7 @@ TEST_F(WindowsFixture, AnUnknownWindowControlOrKeyIsAFaultThatChangesNothing) {
 // window still; closing it puts the entry in front again, selected, and nothing was applied.
 TEST_F(WindowsFixture, ARefusalOpensTheMessageOverItsDialogAndSelectsTheEntryAfter) {
     Click("frmMain", "Ind");
-    EXPECT_EQ(program.TakeFocus(), (FocusRequest{"Indata", "OK"}));
+    EXPECT_EQ(TakeFocus(), (FocusRequest{"Indata", "OK"}));
     Click("Indata", "OK", Entries(1, "abc"));
     EXPECT_EQ(Open(), (Names{"Indata", "Meddelande"}));
     const WindowShown message = Window("Meddelande");
@@ -152,15 +169,15 @@ TEST_F(WindowsFixture, ARefusalOpensTheMessageOverItsDialogAndSelectsTheEntryAft
     const std::optional<ControlShown> text = ControlIn(message, "MeddelandeText");
     ASSERT_TRUE(text && text->text);
     EXPECT_FALSE(text->text->empty());
-    EXPECT_EQ(program.TakeFocus(), (FocusRequest{"Meddelande", "OK"}));
+    EXPECT_EQ(TakeFocus(), (FocusRequest{"Meddelande", "OK"}));
 
     Key("Indata", "Esc"); // held still: the dialog stays
     EXPECT_EQ(Open(), (Names{"Indata", "Meddelande"}));
     Click("Meddelande", "OK");
     EXPECT_EQ(Open(), Names{"Indata"});
-    EXPECT_EQ(program.TakeFocus(), (FocusRequest{"Indata", "Text1", true}));
+    EXPECT_EQ(TakeFocus(), (FocusRequest{"Indata", "Text1", true}));
     EXPECT_EQ(program.Input().gasIndex, kDefaultGasIndex);
-    EXPECT_FALSE(program.Inverted());
+    EXPECT_FALSE(ProgramProbe::Inverted(program));
 }
 
 // A link the program refuses: the message stands over the main window, named as Indata, and
@@ -171,31 +188,33 @@ TEST_F(WindowsFixture, ARefusedLinksMessageStandsOverTheMainWindow) {
     const WindowShown message = Window("Meddelande");
     EXPECT_EQ(message.over, "frmMain");
     EXPECT_EQ(message.title, Window("Indata").title);
-    program.TakeFocus();
+    TakeFocus();
     Click("Meddelande", "OK");
     EXPECT_EQ(Open(), Names{"frmMain"});
-    EXPECT_EQ(program.TakeFocus(), (FocusRequest{"frmMain", "cmdRita", true}));
+    EXPECT_EQ(TakeFocus(), (FocusRequest{"frmMain", "cmdRita", true}));
     EXPECT_EQ(program.Input().gasIndex, kDefaultGasIndex);
 }
 
 // The dialog's entries are filled as it opens and as a cancel restores them, and not while
-// the user types: a view that shows the windows again keeps what was typed.
+// the user types: an update after another action keeps what was typed.
 TEST_F(WindowsFixture, EntriesAreFilledOnlyWhenTheDialogOpensOrIsCancelled) {
-    const auto volume = [this] {
-        const std::optional<ControlShown> text = ControlIn(Window("Indata"), "Text1");
-        return text ? text->text : std::nullopt;
+    const auto volume = [](const Update& update) -> std::optional<std::string> {
+        for (const WindowShown& w : update.windows) {
+            if (const std::optional<ControlShown> text = ControlIn(w, "Text1");
+                w.name == "Indata" && text) {
+                return text->text;
+            }
+        }
+        return std::nullopt;
     };
-    EXPECT_EQ(volume(), "0,5"); // the start-up fill
-    EXPECT_EQ(volume(), std::nullopt);
-    Click("frmMain", "Ind");
-    EXPECT_EQ(volume(), "0,5");
-    EXPECT_EQ(volume(), std::nullopt);
+    EXPECT_EQ(volume(Click("frmMain", "Ind")), "0,5"); // the start-up fill
+    EXPECT_EQ(volume(program.Refresh(now)), std::nullopt);
     Click("Indata", "OK", Entries(0, "2"));
-    EXPECT_EQ(program.TakeFocus(), (FocusRequest{"frmMain", "Ind"}));
-    Click("frmMain", "Ind");
-    EXPECT_EQ(volume(), "2");
+    EXPECT_EQ(TakeFocus(), (FocusRequest{"frmMain", "Ind"}));
+    EXPECT_EQ(volume(Click("frmMain", "Ind")), "2");
     Close("Indata"); // what was typed since is gone: the confirmed entries come back
-    EXPECT_EQ(volume(), "2");
+    const Update opened = Click("frmMain", "Ind");
+    EXPECT_EQ(volume(opened), "2");
     const std::optional<ControlShown> gas = ControlIn(Window("Indata"), "Combo1");
     ASSERT_TRUE(gas && gas->items);
     EXPECT_EQ(gas->items->size(), std::size_t{kGasCount});
@@ -204,7 +223,7 @@ TEST_F(WindowsFixture, EntriesAreFilledOnlyWhenTheDialogOpensOrIsCancelled) {
 // "Kopiera" hands the view the table's text; the status says whether the clipboard took it.
 TEST_F(WindowsFixture, CopyGivesTheTableAndTheStatusSaysWhetherItWasTaken) {
     Key("frmMain", "F2");
-    const ActionReply reply = Click("Diagram", "Kopiera");
+    const Update reply = Click("Diagram", "Kopiera");
     ASSERT_TRUE(reply.clipboard);
     EXPECT_EQ(*reply.clipboard, program.Diagram().TableText());
     for (const std::string taken : {"1", "0"}) {
@@ -244,7 +263,7 @@ TEST_F(WindowsFixture, SaveGivesThePageAsAFileAndAFailureIsSaid) {
                      .kind = ActionKind::Click,
                      .value = std::to_string(c.page)},
                     now);
-        const ActionReply reply = Click("Diagram", "cmdSpara");
+        const Update reply = Click("Diagram", "cmdSpara");
         ASSERT_TRUE(reply.file);
         EXPECT_EQ(reply.file->name, c.name);
         EXPECT_EQ(reply.file->mediaType, "text/csv;charset=utf-8");
@@ -271,7 +290,7 @@ TEST_F(WindowsFixture, SaveGivesThePageAsAFileAndAFailureIsSaid) {
     EXPECT_EQ(*said->text, Text(Msg::SaveFailed, Language::Swedish));
     EXPECT_EQ(program.Diagram().TableText(), before);
     Click("Meddelande", "OK");
-    EXPECT_EQ(program.TakeFocus(), (FocusRequest{"Diagram", "cmdSpara", true}));
+    EXPECT_EQ(TakeFocus(), (FocusRequest{"Diagram", "cmdSpara", true}));
     EXPECT_EQ(Open(), (Names{"frmMain", "Diagram"}));
 }
 
@@ -280,7 +299,7 @@ TEST_F(WindowsFixture, SaveGivesThePageAsAFileAndAFailureIsSaid) {
 TEST_F(WindowsFixture, TheSeriesDialogFollowsItsSeries) {
     Key("frmMain", "F2");
     Click("Diagram", "KorSerieKnapp");
-    EXPECT_EQ(program.TakeFocus(), (FocusRequest{"KorSerie", "Kor"}));
+    EXPECT_EQ(TakeFocus(), (FocusRequest{"KorSerie", "Kor"}));
     const WindowShown opened = Window("KorSerie");
     const std::optional<ControlShown> runs = ControlIn(opened, "Antal");
     ASSERT_TRUE(runs && runs->text);
@@ -290,14 +309,14 @@ TEST_F(WindowsFixture, TheSeriesDialogFollowsItsSeries) {
            {.name = "Antal", .text = "2"},
            {.name = "Fro", .text = "7"}});
     ASSERT_TRUE(program.Series().Running());
-    EXPECT_EQ(program.TakeFocus(), (FocusRequest{"KorSerie", "Avbryt"}));
+    EXPECT_EQ(TakeFocus(), (FocusRequest{"KorSerie", "Avbryt"}));
     std::optional<ControlShown> progress = ControlIn(Window("KorSerie"), "Forlopp");
     ASSERT_TRUE(progress && progress->progress);
     EXPECT_EQ(*progress->progress, (ProgressShown{0, 4}));
 
     program.Series().Progressed(3);
-    const std::vector<std::string_view> due = program.Wake(now += 10);
-    EXPECT_NE(std::find(due.begin(), due.end(), "KorSerie"), due.end());
+    last = program.Wake(now += 10);
+    EXPECT_TRUE(Holds(last, "KorSerie"));
     progress = ControlIn(Window("KorSerie"), "Forlopp");
     EXPECT_EQ(progress->progress->value, 3);
 
@@ -305,9 +324,9 @@ TEST_F(WindowsFixture, TheSeriesDialogFollowsItsSeries) {
     EXPECT_TRUE(program.Series().CancelAsked());
     EXPECT_EQ(Open(), (Names{"frmMain", "Diagram", "KorSerie"})); // stops first, then closes
     program.Series().End(true);
-    program.Wake(now += 10);
+    last = program.Wake(now += 10);
     EXPECT_EQ(Open(), (Names{"frmMain", "Diagram"}));
-    EXPECT_EQ(program.TakeFocus(), (FocusRequest{"Diagram", "KorSerieKnapp", false, "KorSerie"}));
+    EXPECT_EQ(TakeFocus(), (FocusRequest{"Diagram", "KorSerieKnapp", false, "KorSerie"}));
 }
 
 // The "start" label stands where the trajectory starts, inside the picture's border.
@@ -328,87 +347,24 @@ TEST_F(WindowsFixture, TheStartLabelStandsWhereTheSurfaceSays) {
 // Outputs shown with every window are not due again until ticks change them: a wake does not
 // write them over what the user typed into them since.
 TEST_F(WindowsFixture, OutputsShownWithTheWindowsAreNotDueAgainUntilTicksChangeThem) {
-    const auto mainDue = [this](double at) {
-        const std::vector<std::string_view> due = program.Wake(at);
-        return std::find(due.begin(), due.end(), "frmMain") != due.end();
-    };
+    const auto mainDue = [this](double at) { return Holds(program.Wake(at), "frmMain"); };
     Click("frmMain", "cmdRita");
     Click("frmMain", "cmdPaus");
     program.Tick();
     EXPECT_TRUE(mainDue(2000));
     program.Tick();
-    program.Windows();
+    ProgramProbe::Windows(program);
     EXPECT_FALSE(mainDue(3000));
     program.Tick();
     EXPECT_TRUE(mainDue(4000));
 }
 
-// Asked for the due windows alone, the program gives every window's frame as Windows() does,
-// and the controls of the due windows only, each as Windows() gives it.
-TEST_F(WindowsFixture, WindowsDueGiveEveryFrameAndOnlyTheDueWindowsControls) {
-    Click("frmMain", "cmdRita");
-    program.Tick();
-    Key("frmMain", "F2");
-    Click("Diagram", "KorSerieKnapp");
-    Key("frmMain", "F1");
-    const auto names = [](const WindowShown& w) {
-        std::vector<std::string_view> controls;
-        for (const ControlShown& c : w.controls) {
-            controls.push_back(c.name);
-        }
-        return controls;
-    };
-    const std::vector<Names> dues = {
-        {},
-        {"frmMain"},
-        {"Diagram"},
-        {"KorSerie", "OmVindeka"},
-        {"frmMain", "Indata", "Diagram", "KorSerie", "OmVindeka", "Meddelande"}};
-    for (const Names& due : dues) {
-        const std::vector<WindowShown> every = program.Windows();
-        const std::vector<WindowShown> some = program.WindowsDue(due);
-        ASSERT_EQ(some.size(), every.size());
-        for (std::size_t i = 0; i < every.size(); ++i) {
-            const WindowShown& a = some[i];
-            const WindowShown& b = every[i];
-            const bool isDue = std::find(due.begin(), due.end(), b.name) != due.end();
-            SCOPED_TRACE(std::string(b.name) + (isDue ? ", due" : ", not due"));
-            EXPECT_EQ(a.name, b.name);
-            EXPECT_EQ(a.open, b.open);
-            EXPECT_EQ(a.title, b.title);
-            EXPECT_EQ(a.focus, b.focus);
-            EXPECT_EQ(a.defaultButton, b.defaultButton);
-            EXPECT_EQ(a.over, b.over);
-            EXPECT_EQ(names(a), isDue ? names(b) : Names{});
-        }
-    }
-}
-
-// A window left out of the due ones loses nothing it was still to show: the entries filled
-// anew, and the outputs that ticks changed.
-TEST_F(WindowsFixture, AWindowNotDueKeepsWhatItIsStillToShow) {
-    Click("frmMain", "cmdRita");
-    Click("frmMain", "cmdPaus");
-    program.Tick();
-    program.WindowsDue({"Diagram"});
-    const std::vector<std::string_view> due = program.Wake(2000);
-    EXPECT_NE(std::find(due.begin(), due.end(), "frmMain"), due.end());
-    program.WindowsDue({"frmMain"});
-    const std::optional<ControlShown> volume = ControlIn(Window("Indata"), "Text1");
-    ASSERT_TRUE(volume);
-    EXPECT_EQ(volume->text, "0,5"); // the start-up fill, still due
-}
-
-// The diagram is shown anew every 500 ms while it follows the clock, and not between.
+// The diagram is worked out anew every 500 ms while it follows the clock, and not between.
 TEST_F(WindowsFixture, TheDiagramIsDueEveryHalfSecondWhileItFollowsTheClock) {
     Key("frmMain", "F2");
     const auto diagramDue = [this](double at) {
-        for (std::string_view w : program.Wake(at)) {
-            if (w == "Diagram") {
-                return true;
-            }
-        }
-        return false;
+        const std::vector<std::string_view> plots = program.Wake(at).plots;
+        return std::find(plots.begin(), plots.end(), "KorningarBild") != plots.end();
     };
     EXPECT_TRUE(diagramDue(2000));
     EXPECT_FALSE(diagramDue(2499));
@@ -423,7 +379,7 @@ TEST_F(WindowsFixture, ALanguageChosenInTheAboutBoxChangesEveryTitle) {
     Click("OmVindeka", "Sprak-en");
     EXPECT_EQ(program.TextLanguage(), Language::English);
     EXPECT_EQ(Window("frmMain").title, Text(Msg::MainTitle, Language::English));
-    EXPECT_EQ(program.TakeFocus(), (FocusRequest{"OmVindeka", "OK"}));
+    EXPECT_EQ(TakeFocus(), (FocusRequest{"OmVindeka", "OK"}));
 }
 
 } // namespace

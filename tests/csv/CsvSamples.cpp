@@ -44,7 +44,7 @@ bool RunsPage(Language language, const std::filesystem::path& folder) {
             program.Tick();
         }
     }
-    const ActionReply reply = program.Act({.window = "Diagram", .control = "cmdSpara"}, 0);
+    const Update reply = program.Act({.window = "Diagram", .control = "cmdSpara"}, 0);
     if (!reply.file) {
         return false;
     }

@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "Accessibility.h"
+#include "ProgramProbe.h"
 #include "UiFixture.h"
 
 namespace vindeka::ui {
@@ -176,7 +177,7 @@ TEST_F(MainWindowFixture, ARefusalIsShownInItsBoxAndNotSaidTwice) {
     EXPECT_FALSE(testing::Message(*window).isEmpty());
     EXPECT_TRUE(window->Voice("Indata")->LastSaid().isEmpty());
     EXPECT_FALSE(window->Voice("Indata")->isVisible());
-    EXPECT_TRUE(window->Model().TakeAnnouncements().empty());
+    EXPECT_TRUE(ProgramProbe::TakeAnnouncements(window->Model()).empty());
 }
 
 // A box or dialog: the control that has the focus before it opens, how it opens, and the

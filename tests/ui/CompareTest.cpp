@@ -1,6 +1,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "ProgramProbe.h"
 #include "UiFixture.h"
 #include "vindeka/text/NumberText.h"
 
@@ -12,8 +13,9 @@ namespace {
 
 // A mole fraction as its text box shows it; 2 (more than any fraction) while unreadable.
 double Fraction(frmMain& window, const char* control) {
-    const ParsedNumber n = ParseNumber(
-        ShownText(window.Control("frmJamfor", control)).toStdString(), window.Model().Separator());
+    const ParsedNumber n =
+        ParseNumber(ShownText(window.Control("frmJamfor", control)).toStdString(),
+                    ProgramProbe::Separator(window.Model()));
     return n.ok() ? n.value : 2;
 }
 
@@ -40,7 +42,7 @@ TEST_F(MainWindowFixture, F3OpensTheComparisonAndStartedHeliumEmptiesFirst) {
 
     Press(*window, "frmJamfor", "Stang");
     EXPECT_FALSE(compare->isVisible());
-    EXPECT_FALSE(window->Model().ClocksRunning());
+    EXPECT_FALSE(ProgramProbe::ClocksRunning(window->Model()));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramProbe.h"
 #include "UiFixture.h"
 
 namespace vindeka::ui::testing {
@@ -102,7 +103,7 @@ TEST_F(DamagedPaint, TheScreenShowsTheWholePictureAfterEveryFrame) {
     auto* gas = Find<QComboBox>("Combo1");
     gas->setCurrentIndex(gas->findText(QStringLiteral("Helium")));
     Press(*window, "Indata", "OK");
-    ASSERT_TRUE(window->Model().Inverted());
+    ASSERT_TRUE(ProgramProbe::Inverted(window->Model()));
     ASSERT_TRUE(ShowsTheWholePicture("helium's flask upside down"));
     window->cmdRita_Click();
     ASSERT_NO_FATAL_FAILURE(Frames("helium running"));

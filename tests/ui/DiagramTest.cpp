@@ -192,7 +192,7 @@ TEST_F(MainWindowFixture, LongCurveIsPlottedThinnedButWhole) {
     for (int i = 0; i < 1500; ++i) {
         history.AddCensus({2.0 * i, 0.5, 40, 80});
     }
-    window->Refresh();
+    window->ToggleDiagram(); // an open diagram's plots are drawn
     // 1500 points: every 4th is plotted, from the first on.
     const Axis time = window->Model().Diagram().TimeAxisShown();
     const Axis fraction = window->Model().Diagram().FractionAxisShown();
@@ -216,7 +216,7 @@ TEST_F(MainWindowFixture, TableAndClipboardWriteTheUsersDecimalSeparator) {
     RunHistory& history = window->History();
     AddExactRun(history, {2, 0.5, 10, 200}, 1000);
     AddExactRun(history, {1, 0.5, 10, 200}, 301.6);
-    window->Refresh();
+    window->ToggleDiagram(); // an open diagram's plots are drawn
 
     QTableWidget& table = *RunsTable(*window);
     ASSERT_EQ(table.rowCount(), 2);
@@ -284,8 +284,11 @@ TEST(DiagramSave, WritesThePageInFrontWhereTheUserChooses) {
         Press(window, "Diagram", "cmdSpara"); // cancelled
         EXPECT_EQ(user.asked, 1);
         EXPECT_EQ(QFileInfo(user.suggested).fileName(), c.suggested);
-        EXPECT_EQ(user.filter, "*.csv");
-        EXPECT_EQ(user.title, ShownText(window.Control("Diagram", "cmdSpara")));
+        // The dialog's title and filter are the program's, in the user's language.
+        EXPECT_EQ(user.filter.toStdString(),
+                  Format(Msg::SaveCsvFilter, c.language, {std::string("*.csv")}));
+        EXPECT_TRUE(user.filter.endsWith("(*.csv)")) << user.filter.toStdString();
+        EXPECT_EQ(user.title.toStdString(), Text(Msg::SaveDialogTitle, c.language));
         EXPECT_EQ(ShownText(window.Control("Diagram", "Status")), "");
 
         user.path = folder.filePath(QStringLiteral("lektion.csv"));

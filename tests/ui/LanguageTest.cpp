@@ -20,6 +20,7 @@
 
 #include "Fonts.h"
 #include "PlotView.h"
+#include "ProgramProbe.h"
 #include "ScreenBuilder.h"
 #include "Texts.h"
 #include "UiFixture.h"
@@ -256,7 +257,8 @@ TEST(LanguageChoice, TurnsEveryWindowAndKeepsWhatTheProgramHolds) {
     auto* runs = window.Window("KorSerie")->findChild<QLineEdit*>("Antal");
     runs->setText("7"); // typed, not yet started
     const std::vector<std::string> swedish = ShownTexts(window);
-    const std::string time = window.Model().TimeText(), weight = window.Model().WeightText();
+    const std::string time = ProgramProbe::TimeText(window.Model()),
+                      weight = ProgramProbe::WeightText(window.Model());
     const long long ticks = window.Model().TicksDone();
 
     window.ShowAbout();
@@ -279,8 +281,8 @@ TEST(LanguageChoice, TurnsEveryWindowAndKeepsWhatTheProgramHolds) {
     }
     EXPECT_EQ(window.Window("KorSerie")->windowTitle(), Tr(Msg::SeriesTitle, Language::English));
     EXPECT_EQ(runs->text(), "7");
-    EXPECT_EQ(window.Model().TimeText(), time);
-    EXPECT_EQ(window.Model().WeightText(), weight);
+    EXPECT_EQ(ProgramProbe::TimeText(window.Model()), time);
+    EXPECT_EQ(ProgramProbe::WeightText(window.Model()), weight);
     EXPECT_EQ(window.Model().TicksDone(), ticks);
     EXPECT_TRUE(window.Window("Diagram")->isVisible());
     EXPECT_TRUE(window.Model().Commands().runStarted);

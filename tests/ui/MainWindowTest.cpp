@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramProbe.h"
 #include "TestDoubles.h"
 #include "Texts.h"
 #include "UiFixture.h"
@@ -272,7 +273,7 @@ TEST_F(MainWindowFixture, TheRunningClockShowsItsTextsWithTheFramesAndStopsOnIts
     ASSERT_GT(census.inside, 0);
     // The time before the last tick's advance of one time step.
     const double lastShownSeconds = (s.ModelTime - s.TimeStep) * s.TimeScale;
-    EXPECT_EQ(Text("Tidruta").toStdString(), program.TimeText());
+    EXPECT_EQ(Text("Tidruta").toStdString(), ProgramProbe::TimeText(program));
     EXPECT_EQ(Text("Tidruta").toStdString(), RoundedToSingleText(lastShownSeconds, "."));
     EXPECT_EQ(Text("NB").toStdString(), RoundedToSingleText(census.fraction, "."));
     const double weight = (census.originalGas * s.WeightChange) / census.inside;

@@ -96,7 +96,7 @@ void NameControls(const PlacedWindow& placed, const std::map<std::string_view, Q
 }
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Meddelande"));
+    setObjectName(QStringLiteral("Utrop")); // the page names its live region alike
     setGeometry(0, 0, 0, 0);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();

@@ -28,12 +28,16 @@ void Bild::Sync() {
         return;
     }
     shownRevision_ = pixels_.Revision();
+    Show(pixels_.TakeDamage());
+}
+
+void Bild::Show(const std::vector<PixelBox>& damage) {
     // Only the rectangles the pixels changed in, within the client area: the border needs
     // painting only when a paint reaches it anyway. Qt joins the requests until the next
     // paint, and the window's frame pacer lets it through at most once a display frame.
     const QPoint client = contentsRect().topLeft();
     QRegion changed;
-    for (const PixelBox& box : pixels_.TakeDamage()) {
+    for (const PixelBox& box : damage) {
         changed += QRect(client.x() + box.left, client.y() + box.top, box.width, box.height);
     }
     if (!changed.isEmpty()) {

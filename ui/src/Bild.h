@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QImage>
+#include <vector>
 
 #include "vindeka/drawing/PixelSurface.h"
 
@@ -23,6 +24,8 @@ public:
     // Asks for a paint of the rectangles the program's pixels changed in since the last
     // call; nothing when nothing changed.
     void Sync();
+    // Asks for a paint of `damage`, rectangles of the client area (px) whose pixels changed.
+    void Show(const std::vector<PixelBox>& damage);
 
 protected:
     // With the keyboard focus, the border and the pixels just inside it are drawn in the

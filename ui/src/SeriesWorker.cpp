@@ -2,15 +2,15 @@
 
 namespace vindeka::ui {
 
-void SeriesWorker::Follow(SeriesSession& session) {
+void SeriesWorker::Follow(const SeriesNeeds& needs, SeriesSession& session) {
     if (!runner_) {
-        if (!session.Running()) {
+        if (!needs.running) {
             return;
         }
-        runner_ = std::make_unique<SeriesRunner>(session.Plan(), session.Workers());
+        runner_ = std::make_unique<SeriesRunner>(session.Plan(), needs.workers);
         return;
     }
-    if (session.CancelAsked()) {
+    if (needs.cancelAsked) {
         runner_->Cancel();
     }
     session.Progressed(runner_->Done());

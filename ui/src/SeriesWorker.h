@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "vindeka/program/Update.h"
 #include "vindeka/series/SeriesRunner.h"
 #include "vindeka/series/SeriesSession.h"
 
@@ -15,8 +16,9 @@ public:
     // How often a view follows the runs, ms.
     static constexpr int kPollMilliseconds = 100;
 
-    // Brings the runs and the session up to date with each other.
-    void Follow(SeriesSession& session);
+    // Brings the runs and the session up to date with each other, as `needs` (the program's
+    // last update) says: the workers start when a series runs, stop when its cancel is asked.
+    void Follow(const SeriesNeeds& needs, SeriesSession& session);
     // The runs under way; none between series.
     const SeriesRunner* Runner() const { return runner_.get(); }
 

@@ -1,6 +1,5 @@
 #include "WindowPainter.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -97,7 +96,7 @@ WindowPainter::WindowPainter(QWidget& main, Program& program)
     QObject::connect(&idle_, &QTimer::timeout, [this] { IdleWake(); });
     wallClock_.start();
     idle_.start();
-    Show({}, true, nullptr);
+    Show(program_.Refresh(NowMs()), nullptr);
 }
 
 WindowPainter::~WindowPainter() = default;
@@ -198,16 +197,6 @@ Bild* WindowPainter::Surface() const {
     return nullptr;
 }
 
-void WindowPainter::SyncPictures() const {
-    for (const auto& window : windows_) {
-        for (const vindeka::Control& c : window->screen->controls) {
-            if (c.kind == ControlKind::Surface) {
-                static_cast<Bild*>(window->made.at(c.name))->Sync();
-            }
-        }
-    }
-}
-
 void WindowPainter::Act(std::string_view window, std::string_view control, ActionKind kind,
                         std::string value) {
     UserAction action{std::string(window), std::string(control), kind, std::move(value)};
@@ -215,23 +204,22 @@ void WindowPainter::Act(std::string_view window, std::string_view control, Actio
         action.held = Held(painted->made);
     }
     QWidget* focusBefore = QApplication::focusWidget();
-    const ActionReply reply = program_.Act(action, NowMs());
-    if (reply.fault) {
-        qWarning("%s", reply.fault->c_str());
+    const Update update = program_.Act(action, NowMs());
+    if (update.fault) {
+        qWarning("%s", update.fault->c_str());
+        return;
     }
-    if (reply.clipboard) {
+    Show(update, focusBefore);
+    if (update.clipboard) {
         QClipboard& clipboard = *QApplication::clipboard();
-        const QString text = FromUtf8(*reply.clipboard);
+        const QString text = FromUtf8(*update.clipboard);
         clipboard.setText(text);
         const bool taken = clipboard.text() == text;
-        program_.Act({action.window, action.control, ActionKind::Copied, taken ? "1" : "0"},
-                     NowMs());
+        Act(action.window, action.control, ActionKind::Copied, taken ? "1" : "0");
     }
-    if (reply.file) {
-        Save(action, *reply.file);
+    if (update.file) {
+        Save(action, *update.file);
     }
-    series_.Follow(program_.Series());
-    Show({}, true, focusBefore);
     pacer_->PresentNow(); // what the action changed is painted at once
 }
 
@@ -242,14 +230,9 @@ void WindowPainter::Save(const UserAction& action, const FileToSave& file) {
             saveFolder_ = QDir::homePath();
         }
     }
-    QString title;
-    if (const auto* button =
-            qobject_cast<QAbstractButton*>(Control(action.window, action.control))) {
-        title = button->text();
-    }
+    const QString title = FromUtf8(file.title);
     const QString name = FromUtf8(file.name);
-    const QString suffix = QFileInfo(name).suffix();
-    const QString filter = suffix.isEmpty() ? QString() : QStringLiteral("*.") + suffix;
+    const QString filter = FromUtf8(file.filter);
     const QString suggested = QDir(saveFolder_).filePath(name);
     const QString path =
         chooseFile_ ? chooseFile_(Window(action.window), title, suggested, filter)
@@ -262,26 +245,21 @@ void WindowPainter::Save(const UserAction& action, const FileToSave& file) {
     const auto size = static_cast<qint64>(file.bytes.size());
     const bool saved = out.open(QIODevice::WriteOnly) &&
                        out.write(file.bytes.data(), size) == size && out.commit();
-    program_.Act({action.window, action.control, ActionKind::Saved, saved ? "1" : "0"}, NowMs());
+    Act(action.window, action.control, ActionKind::Saved, saved ? "1" : "0");
 }
 
 void WindowPainter::Tick() {
     program_.Tick();
-    Show({}, true, QApplication::focusWidget());
+    ShowAll();
 }
 
 void WindowPainter::ShowAll() {
-    Show({}, true, QApplication::focusWidget());
+    Show(program_.Refresh(NowMs()), QApplication::focusWidget());
 }
 
-void WindowPainter::Show(const std::vector<std::string_view>& due, bool all, QWidget* focusBefore) {
-    const bool language = program_.TextLanguage() != shownLanguage_;
-    // Between actions only the due windows' controls are shown anew, and only they are asked
-    // for: the others' (the diagram's tables, say) are not worked out at every wake.
-    const std::vector<WindowShown> shown =
-        all || language ? program_.Windows() : program_.WindowsDue(due);
-    if (language) {
-        shownLanguage_ = program_.TextLanguage();
+void WindowPainter::Show(const Update& update, QWidget* focusBefore) {
+    if (update.language) {
+        shownLanguage_ = *update.language;
         ShowDirection(shownLanguage_);
         for (const auto& window : windows_) {
             ShowPlaced(PlacedNow(*window->top, *window->screen, shownLanguage_), window->made);
@@ -291,30 +269,20 @@ void WindowPainter::Show(const std::vector<std::string_view>& due, bool all, QWi
         }
     }
     // The windows that close go first, so that one that opens in their place has the focus.
-    for (std::size_t i = 0; i < windows_.size(); ++i) {
-        Painted& window = *windows_[i];
-        if (!shown[i].open && window.open) {
+    for (const WindowShown& s : update.windows) {
+        Painted& window = *Find(s.name);
+        if (!s.open && window.open) {
             window.open = false;
             window.top->hide();
         }
     }
-    for (std::size_t i = 0; i < windows_.size(); ++i) {
-        Painted& window = *windows_[i];
-        const WindowShown& s = shown[i];
+    for (const WindowShown& s : update.windows) {
+        Painted& window = *Find(s.name);
         const QString title = FromUtf8(s.title);
         if (window.top->windowTitle() != title) {
             window.top->setWindowTitle(title);
         }
-        if (all || language || std::find(due.begin(), due.end(), s.name) != due.end()) {
-            ShowControls(window.made, s.controls);
-            if (s.open || all) {
-                for (const vindeka::Control& c : window.screen->controls) {
-                    if (c.kind == ControlKind::Plot) {
-                        static_cast<PlotView*>(window.made.at(c.name))->Refresh();
-                    }
-                }
-            }
-        }
+        ShowControls(window.made, s.controls);
         if (auto* button = qobject_cast<QPushButton*>(Control(s.name, s.defaultButton));
             button && !button->isDefault()) {
             button->setDefault(true);
@@ -323,17 +291,33 @@ void WindowPainter::Show(const std::vector<std::string_view>& due, bool all, QWi
             Open(window, s);
         }
     }
-    if (program_.ClocksRunning()) {
+    for (const std::string_view plot : update.plots) {
+        for (const auto& window : windows_) {
+            if (const auto found = window->made.find(plot); found != window->made.end()) {
+                static_cast<PlotView*>(found->second)->Refresh();
+            }
+        }
+    }
+    for (const SurfaceDamage& damage : update.damage) {
+        for (const auto& window : windows_) {
+            if (const auto found = window->made.find(damage.surface); found != window->made.end()) {
+                static_cast<Bild*>(found->second)->Show(damage.boxes);
+            }
+        }
+    }
+    clocksRunning_ = update.clockRunning;
+    seriesNeeds_ = update.series;
+    if (update.clockRunning) {
         if (!clock_.isActive()) {
             clock_.start();
         }
     } else {
         clock_.stop();
     }
-    SyncPictures();
-    Focus(focusBefore);
-    Narrate();
-    if (program_.Ended() && !ended_) {
+    Focus(update.focus, focusBefore);
+    Narrate(update);
+    series_.Follow(update.series, program_.Series());
+    if (update.ended && !ended_) {
         ended_ = true;
         clock_.stop();
         idle_.stop();
@@ -361,8 +345,7 @@ void WindowPainter::Open(Painted& window, const WindowShown& shown) {
     }
 }
 
-void WindowPainter::Focus(QWidget* focusBefore) {
-    const std::optional<FocusRequest> request = program_.TakeFocus();
+void WindowPainter::Focus(const std::optional<FocusRequest>& request, QWidget* focusBefore) {
     if (!request) {
         return;
     }
@@ -382,20 +365,22 @@ void WindowPainter::Focus(QWidget* focusBefore) {
     }
 }
 
-void WindowPainter::Narrate() {
-    if (const std::optional<std::string> description = program_.DescriptionUpdate(NowMs())) {
-        if (Bild* surface = Surface()) {
-            surface->setAccessibleDescription(FromUtf8(*description));
+void WindowPainter::Narrate(const Update& update) {
+    for (const DescriptionShown& description : update.descriptions) {
+        for (const auto& window : windows_) {
+            if (const auto found = window->made.find(description.control);
+                found != window->made.end()) {
+                found->second->setAccessibleDescription(FromUtf8(description.text));
+            }
         }
     }
-    const std::vector<std::string> sentences = program_.TakeAnnouncements();
-    if (sentences.empty()) {
+    if (update.said.empty()) {
         return;
     }
     // The lowest window on screen speaks: the main window, or the dialog in its place.
     for (const auto& window : windows_) {
         if (window->open && window->voice != nullptr) {
-            window->voice->Say(sentences);
+            window->voice->Say(update.said);
             return;
         }
     }
@@ -403,28 +388,18 @@ void WindowPainter::Narrate() {
 
 void WindowPainter::ClockWake() {
     const long long before = program_.TicksDone();
-    const std::vector<std::string_view> due = program_.Wake(NowMs());
-    const bool ticked = program_.TicksDone() != before;
-    if (!due.empty()) {
-        Show(due, false, QApplication::focusWidget());
-    } else if (ticked) {
-        SyncPictures();
-        Narrate();
-    }
-    if (ticked) {
+    Show(program_.Wake(NowMs()), QApplication::focusWidget());
+    if (program_.TicksDone() != before) {
         pacer_->PresentNow(); // one wake a frame: what it ticked is painted now
     }
 }
 
 void WindowPainter::IdleWake() {
-    series_.Follow(program_.Series());
-    if (program_.ClocksRunning()) {
+    series_.Follow(seriesNeeds_, program_.Series()); // a series' news in this wake's answer
+    if (clocksRunning_) {
         return; // the clock's own wakes show what is due
     }
-    const std::vector<std::string_view> due = program_.Wake(NowMs());
-    if (!due.empty()) {
-        Show(due, false, QApplication::focusWidget());
-    }
+    Show(program_.Wake(NowMs()), QApplication::focusWidget());
 }
 
 double WindowPainter::NowMs() const {

@@ -58,7 +58,7 @@ public:
 
     // One tick of the clock, shown at once.
     void Tick();
-    // Every window shown anew as the program has it.
+    // What changed since the program's last answer shown, every open window worked out anew.
     void ShowAll();
     // Called with the language each time the user changes it (the program keeps it).
     void OnLanguageChanged(std::function<void(Language)> kept) { languageKept_ = std::move(kept); }
@@ -68,18 +68,17 @@ private:
 
     void Build(Painted& window, QWidget* top);
     static void ShowDirection(Language language);
-    // Shows the windows: open or not, titles, focus; the controls and plots of the windows
-    // named in `due`, or of every window.
-    void Show(const std::vector<std::string_view>& due, bool all, QWidget* focusBefore);
+    // Shows what the program's answer changed: the windows in it (open or not, titles,
+    // controls), the plots to draw anew, the pixels' damage, the clock, the focus, what is
+    // said, the series' workers and the program's end.
+    void Show(const Update& update, QWidget* focusBefore);
     void Open(Painted& window, const WindowShown& shown);
-    void Focus(QWidget* focusBefore);
+    void Focus(const std::optional<FocusRequest>& request, QWidget* focusBefore);
     // Asks the user where to save `file` (Qt's save dialog, its suggested name in the folder
     // last chosen) and writes it there; tells the program whether it could. A cancelled dialog
     // tells it nothing.
     void Save(const UserAction& action, const FileToSave& file);
-    void Narrate();
-    // Every drawing surface's next paint brought up to date with its pixels.
-    void SyncPictures() const;
+    void Narrate(const Update& update);
     void ClockWake();
     void IdleWake();
     double NowMs() const;
@@ -97,6 +96,8 @@ private:
     FileChooser chooseFile_;
     std::function<void(Language)> languageKept_;
     bool ended_ = false;
+    bool clocksRunning_ = false; // as the program's last answer said
+    SeriesNeeds seriesNeeds_;
 };
 
 } // namespace vindeka::ui

@@ -20,27 +20,27 @@ void frmMain::Form_Load() {
 }
 
 void frmMain::cmdRita_Click() {
-    Click("cmdRita");
+    Click(names::Main::cmdRita);
 }
 
 void frmMain::cmdPaus_Click() {
-    Click("cmdPaus");
+    Click(names::Main::cmdPaus);
 }
 
 void frmMain::Command1_Click() {
-    Click("Command1");
+    Click(names::Main::Command1);
 }
 
 void frmMain::Command3_Click() {
-    Click("Command3");
+    Click(names::Main::Command3);
 }
 
 void frmMain::Ind_Click() {
-    Click("Ind");
+    Click(names::Main::Ind);
 }
 
 void frmMain::Command2_Click() {
-    Click("Command2");
+    Click(names::Main::Command2);
 }
 
 void frmMain::Timer1_Timer() {

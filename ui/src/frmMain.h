@@ -36,7 +36,9 @@ public:
         return painter_->Control(window, control);
     }
     // What a screen reader was last told of what happened, by the window that said it.
-    Announcer* Voice(std::string_view window = "frmMain") const { return painter_->Voice(window); }
+    Announcer* Voice(std::string_view window = names::Main::Window) const {
+        return painter_->Voice(window);
+    }
     // The runs of a series under way; none between series.
     const SeriesRunner* SeriesRuns() const { return painter_->Runner(); }
 

@@ -82,36 +82,19 @@ public:
 
     // The windows' faces, in the order they are tried.
     std::vector<std::string> FontFaces() const { return {kFontFaces.begin(), kFontFaces.end()}; }
-    // For a screen reader: the description of the picture when it is to be shown anew at
-    // `nowMs` (the page's steady clock), empty otherwise.
-    std::string DescriptionNow(double nowMs) {
-        return DescriptionUpdate(nowMs).value_or(std::string());
-    }
-
-    // A drawing surface's pixels brought up to date, each as the bytes red, green, blue,
-    // alpha, the count of changes to them, and where they changed, by the surface's control
-    // name ("Bild").
+    // A drawing surface's pixels, each as the bytes red, green, blue, alpha, by the surface's
+    // control name: as an update left them, the page reads them once for the rectangles the
+    // update says changed (or for the whole picture, on a canvas that shows none of it yet).
     int SurfaceWidth() const { return PixelSurface::kWidth; }
     int SurfaceHeight() const { return PixelSurface::kHeight; }
     bridge::Bytes Pixels(ControlName surface) {
         return {reinterpret_cast<const std::uint8_t*>(PictureOf(surface).Pixels()),
                 std::size_t{4} * PixelSurface::kWidth * PixelSurface::kHeight};
     }
-    double Revision(ControlName surface) {
-        return static_cast<double>(PictureOf(surface).Revision());
-    }
-    // The rectangles a surface's pixels changed in since the page last asked, its pixels
-    // brought up to date: the page puts only these on a canvas that shows the pixels as they
-    // were then.
-    std::vector<PixelBox> Damage(ControlName surface) { return PictureOf(surface).TakeDamage(); }
 
     // Every window as the core places it in the program's language, in the order they stand,
     // the lowest first.
     std::vector<PlacedWindow> Screens() const { return PlaceAll(TextLanguage()); }
-    // Every window's frame, with the controls of the windows named in `due` only.
-    std::vector<WindowShown> WindowsDueOf(const std::vector<ScreenName>& due) {
-        return WindowsDue(std::vector<std::string_view>(due.begin(), due.end()));
-    }
     // A plot's drawing, by the control's name, for a box of `width` x `height` px, and its
     // description.
     DescribedPlot DrawingOf(ControlName plot, double width, double height) {
@@ -121,11 +104,7 @@ public:
     }
 
     // The series of runs, whose runs the page hands to its workers by index and gives back by
-    // index: whether one runs and whether its cancel is asked, its runs and its workers.
-    bool SeriesRunning() { return Series().Running(); }
-    bool SeriesCancelAsked() { return Series().CancelAsked(); }
-    int SeriesTotal() { return Series().Total(); }
-    int SeriesWorkers() { return Series().Workers(); }
+    // index (an update says when one runs and when its cancel is asked).
     SeriesJob SeriesJobOf(int index) { return Series().Job(index); }
     void SeriesFinish(int index, SeriesRunOutcome outcome) { Series().Finish(index, outcome); }
     void SeriesOnPage() { Series().RunningOnPage(); }
@@ -223,8 +202,6 @@ template <> struct Wire<ActionKind> : NamedWire<ActionKinds> {};
 // KEPT(field) stays in the core. The build fails when a Shape leaves a field out.
 #define F VINDEKA_FIELD
 #define KEPT VINDEKA_KEPT
-VINDEKA_SHAPE(CommandState, F(clockRunning), F(runStarted), F(dialogShown), F(diagramShown),
-              KEPT(diagramBeforeDialog))
 VINDEKA_SHAPE(EntryRefusal, F(control, ControlName), F(message))
 VINDEKA_SHAPE(PixelBox, F(left), F(top), F(width), F(height))
 VINDEKA_SHAPE(ProgressShown, F(value), F(maximum))
@@ -260,8 +237,14 @@ VINDEKA_SHAPE(WindowShown, F(name, ScreenName), F(open), F(title), F(focus), F(d
               F(over), F(controls))
 VINDEKA_SHAPE(FocusRequest, F(window, ScreenName), F(control, ControlName), F(select), F(onlyFrom))
 VINDEKA_SHAPE(UserAction, F(window, ScreenName), F(control), F(kind), F(value), F(held))
-VINDEKA_SHAPE(FileToSave, F(name), F(bytes, bridge::FileBytes), F(mediaType))
-VINDEKA_SHAPE(ActionReply, F(fault), F(clipboard), F(file))
+// A save dialog's title and filter are the desktop's: the page downloads the file.
+VINDEKA_SHAPE(FileToSave, F(name), F(bytes, bridge::FileBytes), F(mediaType), KEPT(title),
+              KEPT(filter))
+VINDEKA_SHAPE(SurfaceDamage, F(surface, ControlName), F(boxes))
+VINDEKA_SHAPE(DescriptionShown, F(control, ControlName), F(text))
+VINDEKA_SHAPE(SeriesNeeds, F(running), F(cancelAsked), F(total), F(workers))
+VINDEKA_SHAPE(Update, F(windows), F(plots), F(focus), F(said), F(descriptions), F(damage),
+              F(clockRunning), F(series), F(language), F(ended), F(fault), F(clipboard), F(file))
 #undef F
 #undef KEPT
 
@@ -276,31 +259,18 @@ EMSCRIPTEN_BINDINGS(vindeka) {
                           .Constructor<std::string, std::string, std::string, std::string>(
                               "separator", "languages", "lang", "seed")
                           .Method<&Program::TextLanguage>("LanguageCode")
-                          .Method<&Program::Ended>("Ended")
-                          .Method<&Program::Commands>("Commands")
-                          .Method<&Program::ClocksRunning>("ClocksRunning")
                           .Method<&Program::HoldClock>("HoldClock", "nowMs")
                           .Method<&Program::SetProcessors>("SetProcessors", "processors")
                           .Method<&Page::FontFaces>("FontFaces")
                           .Method<&Page::Screens>("Screens")
-                          .Method<&Program::Windows>("Windows")
-                          .Method<&Page::WindowsDueOf>("WindowsDue", "due")
                           .Method<&Program::Act>("Act", "action", "nowMs")
                           .Method<&Program::Wake>("Wake", "nowMs")
-                          .Method<&Program::TakeFocus>("TakeFocus")
+                          .Method<&Program::Refresh>("Refresh", "nowMs")
                           .Method<&Program::ApplyLink>("ApplyLink", "parameters")
-                          .Method<&Page::DescriptionNow>("DescriptionUpdate", "nowMs")
-                          .Method<&Program::TakeAnnouncements>("TakeAnnouncements")
                           .Method<&Page::SurfaceWidth>("SurfaceWidth")
                           .Method<&Page::SurfaceHeight>("SurfaceHeight")
                           .Method<&Page::Pixels>("Pixels", "surface")
-                          .Method<&Page::Revision>("Revision", "surface")
-                          .Method<&Page::Damage>("Damage", "surface")
                           .Method<&Page::DrawingOf>("Drawing", "plot", "width", "height")
-                          .Method<&Page::SeriesRunning>("SeriesRunning")
-                          .Method<&Page::SeriesCancelAsked>("SeriesCancelAsked")
-                          .Method<&Page::SeriesTotal>("SeriesTotal")
-                          .Method<&Page::SeriesWorkers>("SeriesWorkers")
                           .Method<&Page::SeriesJobOf>("SeriesJob", "index")
                           .Method<&Page::SeriesFinish>("SeriesFinish", "index", "result")
                           .Method<&Page::SeriesOnPage>("SeriesOnPage")

@@ -1,5 +1,5 @@
 // How the core's own sets of names cross (Bridge.h): a text's role, a language, a control's
-// kind, a key's command, and a control's or a window's name as the windows' tables give it.
+// kind, and a control's or a window's name as the windows' tables give it.
 // Each crosses as a string and is declared in TypeScript as the union of the names the core
 // has, made from the core's own lists, so that the page's script cannot name one the core
 // lacks. Where a name comes in, it is checked against the same list: one not there is a
@@ -207,22 +207,5 @@ struct ControlKinds {
     }
 };
 template <> struct Wire<vindeka::ControlKind> : NamedWire<ControlKinds> {};
-
-// A key's command, by its name in KeyCommand.
-struct KeyCommands {
-    using Value = vindeka::KeyCommand;
-    static constexpr const char* kType = "KeyCommand";
-    static constexpr const char* kWhat = "key command";
-    static constexpr std::array<vindeka::KeyCommand, 4> kAll = {
-        vindeka::KeyCommand::None, vindeka::KeyCommand::About, vindeka::KeyCommand::Diagram,
-        vindeka::KeyCommand::Compare};
-    static const auto& All() { return kAll; }
-    static std::string_view NameOf(vindeka::KeyCommand command) {
-        constexpr std::array<std::string_view, 4> kNames = {"None", "About", "Diagram", "Compare"};
-        const auto i = static_cast<std::size_t>(command);
-        return i < kNames.size() ? kNames[i] : std::string_view("(not a command)");
-    }
-};
-template <> struct Wire<vindeka::KeyCommand> : NamedWire<KeyCommands> {};
 
 } // namespace bridge

@@ -2,12 +2,6 @@
 // build (web/test/bridge.test.mjs writes it anew); not edited by hand.
 
 export type LanguageCode = string;
-export interface CommandState {
-  clockRunning: boolean;
-  runStarted: boolean;
-  dialogShown: boolean;
-  diagramShown: boolean;
-}
 export type ScreenName =
   | "frmMain"
   | "Diagram"
@@ -171,6 +165,25 @@ export interface PlacedWindow {
   rightToLeft: boolean;
   controls: PlacedControl[];
 }
+export type ActionKind =
+  | "Click"
+  | "Key"
+  | "Close"
+  | "Copied"
+  | "Saved";
+export interface ControlHeld {
+  name: ControlName;
+  text: string;
+  checked: boolean;
+  chosen: number;
+}
+export interface UserAction {
+  window: ScreenName;
+  control: string;
+  kind: ActionKind;
+  value: string;
+  held: ControlHeld[];
+}
 export interface ShownTable {
   heading: string[];
   rows: string[][];
@@ -201,40 +214,45 @@ export interface WindowShown {
   over: string;
   controls: ControlShown[];
 }
-export type ActionKind =
-  | "Click"
-  | "Key"
-  | "Close"
-  | "Copied"
-  | "Saved";
-export interface ControlHeld {
-  name: ControlName;
-  text: string;
-  checked: boolean;
-  chosen: number;
-}
-export interface UserAction {
+export interface FocusRequest {
   window: ScreenName;
-  control: string;
-  kind: ActionKind;
-  value: string;
-  held: ControlHeld[];
+  control: ControlName;
+  select: boolean;
+  onlyFrom: string;
+}
+export interface DescriptionShown {
+  control: ControlName;
+  text: string;
+}
+export interface SurfaceDamage {
+  surface: ControlName;
+  boxes: PixelBox[];
+}
+export interface SeriesNeeds {
+  running: boolean;
+  cancelAsked: boolean;
+  total: number;
+  workers: number;
 }
 export interface FileToSave {
   name: string;
   bytes: Uint8Array;
   mediaType: string;
 }
-export interface ActionReply {
+export interface Update {
+  windows: WindowShown[];
+  plots: string[];
+  focus: FocusRequest | null;
+  said: string[];
+  descriptions: DescriptionShown[];
+  damage: SurfaceDamage[];
+  clockRunning: boolean;
+  series: SeriesNeeds;
+  language: LanguageCode | null;
+  ended: boolean;
   fault: string | null;
   clipboard: string | null;
   file: FileToSave | null;
-}
-export interface FocusRequest {
-  window: ScreenName;
-  control: ControlName;
-  select: boolean;
-  onlyFrom: string;
 }
 export interface LinkParameter {
   name: string;
@@ -390,6 +408,10 @@ export type TextRole =
   | "HalfLifeAxisTitle"
   | "ProgramEnded"
   | "StartAgainButton"
+  | "PageFailed"
+  | "RestartPageButton"
+  | "SaveDialogTitle"
+  | "SaveCsvFilter"
   | "SeriesWorkerFailed"
   | "SeriesNoWorkers"
   | "SeriesOnPage"
@@ -468,31 +490,18 @@ export type TextRole =
   | "SeriesColumns";
 export interface Page {
   LanguageCode(): LanguageCode;
-  Ended(): boolean;
-  Commands(): CommandState;
-  ClocksRunning(): boolean;
   HoldClock(nowMs: number): void;
   SetProcessors(processors: number): void;
   FontFaces(): string[];
   Screens(): PlacedWindow[];
-  Windows(): WindowShown[];
-  WindowsDue(due: ScreenName[]): WindowShown[];
-  Act(action: UserAction, nowMs: number): ActionReply;
-  Wake(nowMs: number): string[];
-  TakeFocus(): FocusRequest | null;
+  Act(action: UserAction, nowMs: number): Update;
+  Wake(nowMs: number): Update;
+  Refresh(nowMs: number): Update;
   ApplyLink(parameters: LinkParameter[]): void;
-  DescriptionUpdate(nowMs: number): string;
-  TakeAnnouncements(): string[];
   SurfaceWidth(): number;
   SurfaceHeight(): number;
   Pixels(surface: ControlName): Uint8Array;
-  Revision(surface: ControlName): number;
-  Damage(surface: ControlName): PixelBox[];
   Drawing(plot: ControlName, width: number, height: number): DescribedPlot;
-  SeriesRunning(): boolean;
-  SeriesCancelAsked(): boolean;
-  SeriesTotal(): number;
-  SeriesWorkers(): number;
   SeriesJob(index: number): SeriesJob;
   SeriesFinish(index: number, result: SeriesRunOutcome): void;
   SeriesOnPage(): void;

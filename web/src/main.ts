@@ -12,6 +12,8 @@ import type {
   Page,
   PlacedWindow,
   ScreenName,
+  SurfaceDamage,
+  Update,
   WindowShown,
 } from "./core";
 import { LoadCore } from "./coreLoad";
@@ -55,19 +57,21 @@ class App {
   private screens: PlacedWindow[];
   private readonly views: WindowView[] = [];
   private readonly byName = new Map<ScreenName, WindowView>();
-  // Each drawing surface as last put on its canvas, by its control's name: the canvas and the
-  // revision it shows. A surface not here (never shown, or hidden since) gets the whole
-  // picture at its next put, and so does a canvas made anew.
-  private readonly shownSurfaces = new Map<
-    ControlName,
-    { canvas: HTMLCanvasElement; revision: number }
-  >();
+  // Each drawing surface's canvas that shows the surface's pixels as the core last changed
+  // them, by its control's name. A surface not here (never shown, or hidden since) gets the
+  // whole picture at its next put, and so does a canvas made anew.
+  private readonly shownSurfaces = new Map<ControlName, HTMLCanvasElement>();
   private readonly watchedCanvases = new WeakSet<HTMLCanvasElement>();
   private readonly surfaceSize: [number, number];
   private readonly pictureText: HTMLElement; // the picture's description, for a screen reader
   private readonly series: SeriesRunner;
   private language: LanguageCode;
-  private windows: WindowShown[] = []; // as last shown
+  // Every window as the core last sent it, by name; for a window not built yet, what the core
+  // sent for it, oldest first, shown as it is built.
+  private readonly windows = new Map<ScreenName, WindowShown>();
+  private readonly unbuilt = new Map<ScreenName, WindowShown[]>();
+  private ended = false;
+  private processors = 0; // as last told to the core
   // Where the focus was as each window opened, and the window each dialog stands over.
   private readonly openers = new Map<ScreenName, HTMLElement | null>();
   private readonly over = new Map<ScreenName, ScreenName>();
@@ -97,6 +101,8 @@ class App {
     const surface = this.stage.querySelector<HTMLElement>(".surface")!; // the main picture
     this.pictureText = document.getElementById(surface.getAttribute("aria-describedby")!)!;
     this.series = new SeriesRunner(core, module, () => this.Kick());
+    this.processors = navigator.hardwareConcurrency || 1;
+    core.SetProcessors(this.processors);
     performance.mark("vindeka-built"); // for the benchmark: the windows built
 
     document.addEventListener("keydown", (e) => this.Key(e));
@@ -110,10 +116,8 @@ class App {
     // dialog would be.
     const params = [...new URLSearchParams(location.search)];
     core.ApplyLink(params.map(([name, value]) => ({ name, value })));
-    this.Show(true, []);
+    this.Show(core.Refresh(performance.now()), true); // the window's first picture with it
     performance.mark("vindeka-shown"); // for the benchmark: the windows shown as the core has them
-    this.Draw(); // the window's first picture at once, not a frame later
-    this.Kick();
     // The other windows once the first picture is on the screen: after the next frame.
     requestAnimationFrame(() => setTimeout(() => this.BuildRest()));
   }
@@ -127,6 +131,8 @@ class App {
       );
       this.views.push(view);
       this.byName.set(screen.name, view);
+      for (const w of this.unbuilt.get(screen.name) ?? []) ShowWindow(view, w);
+      this.unbuilt.delete(screen.name);
       // A dialog's keyboard goes round within it.
       if (screen.role !== "Window") {
         view.element.addEventListener("keydown", (e) => KeepTab(view.element, e));
@@ -134,15 +140,10 @@ class App {
     }
   }
 
-  // Builds every window not built yet, and shows what the core has for them.
+  // Builds every window not built yet, and shows what the core sent for them.
   private BuildRest(): void {
-    if (!document.body.contains(this.stage)) return; // the program has ended
-    const built = this.views.length;
+    if (this.ended) return;
     this.Build(this.screens.length - 1);
-    this.Show(
-      false,
-      this.views.slice(built).map((v) => v.screen.name),
-    );
   }
 
   // The window a key goes to: the one with the focus, else the one in front.
@@ -155,13 +156,13 @@ class App {
   // A program's key (F1, F2, Esc) goes to the core; Enter presses the window's default
   // button, unless a button has the focus and presses itself.
   private Key(e: KeyboardEvent): void {
-    if (e.defaultPrevented || this.core.Ended()) return;
+    if (e.defaultPrevented || this.ended) return;
     const view = this.WindowInFront();
     const name = view.screen.name;
     if (/^F\d+$/.test(e.key) || e.key === "Escape") {
       if (this.Act(name, "", "Key", e.key)) e.preventDefault();
     } else if (e.key === "Enter" && !(document.activeElement instanceof HTMLButtonElement)) {
-      const shown = this.windows.find((w) => w.name === name);
+      const shown = this.windows.get(name);
       if (shown !== undefined && shown.defaultButton !== "") {
         e.preventDefault();
         this.Act(name, shown.defaultButton as ControlName, "Click", "");
@@ -175,19 +176,22 @@ class App {
   private Act(window: ScreenName, control: ControlName | "", kind: ActionKind, value: string) {
     const view = this.byName.get(window)!;
     const action = { window, control, kind, value, held: Held(view.made) };
-    // The processors as the browser reports them when the user acts: a series started now
-    // takes one worker each.
-    this.core.SetProcessors(navigator.hardwareConcurrency || 1);
-    const reply = this.core.Act(action, performance.now());
-    if (reply.fault !== null) {
+    // The processors as the browser reports them when the user acts, told only when they
+    // differ from what the core has: a series started now takes one worker each.
+    const processors = navigator.hardwareConcurrency || 1;
+    if (processors !== this.processors) {
+      this.processors = processors;
+      this.core.SetProcessors(processors);
+    }
+    const update = this.core.Act(action, performance.now());
+    if (update.fault !== null) {
       if (kind === "Key") return false;
-      throw new Error(reply.fault);
+      throw new Error(update.fault);
     }
     this.acted = window;
-    if (reply.clipboard !== null) void this.Copy(window, control, reply.clipboard);
-    if (reply.file !== null) this.Download(window, control, reply.file);
-    this.Show(true, []);
-    this.Kick(); // the clock if it runs, and the pixels the action changed
+    this.Show(update, true);
+    if (update.clipboard !== null) void this.Copy(window, control, update.clipboard);
+    if (update.file !== null) this.Download(window, control, update.file);
     return true;
   }
 
@@ -225,30 +229,27 @@ class App {
     this.Act(window, control, "Saved", saved ? "1" : "0");
   }
 
-  // Shows every window as the core has it now: which are open, their titles and controls,
-  // the plots of those that changed, where the focus goes, what happened in words; and the
-  // workers as the series asks. `acted`: after a user's action; `due`: the windows the
-  // clock's wake brought up to date.
-  private Show(acted: boolean, due: string[]): void {
-    const core = this.core;
+  // Shows what the core's answer changed: the windows in it (which open and close, their
+  // titles and controls), where the focus goes, the plots to draw anew, what happened in
+  // words, the pixels that changed, the workers as the series asks, and the clock. `acted`:
+  // after a user's action.
+  private Show(update: Update, acted: boolean): void {
     const focused = document.activeElement;
     const nowhere = focused === null || focused === document.body;
-    if (core.LanguageCode() !== this.language) this.ChangeLanguage();
-    // After an action every window built anew; at a wake the controls of the due windows only.
-    const built = () => this.views.map((v) => v.screen.name);
-    this.windows = core.WindowsDue(acted ? built() : (due as ScreenName[]));
+    if (update.language !== null) this.ChangeLanguage(update.language);
     // A window that opens before it was built is built now, and so are those below it.
-    let last = this.windows.length - 1;
-    while (last >= 0 && !this.windows[last].open) --last;
-    if (last >= this.views.length) {
-      this.Build(last);
-      this.windows = core.WindowsDue(built());
+    for (const w of update.windows) {
+      if (w.open) this.Build(this.screens.findIndex((screen) => screen.name === w.name));
     }
     const opening: [WindowView, WindowShown][] = [];
     const closing: WindowView[] = [];
-    for (const w of this.windows) {
+    for (const w of update.windows) {
+      this.windows.set(w.name, w);
       const view = this.byName.get(w.name);
-      if (view === undefined) continue; // not built yet, and not open
+      if (view === undefined) {
+        this.unbuilt.set(w.name, [...(this.unbuilt.get(w.name) ?? []), w]);
+        continue; // not built yet, and not open
+      }
       ShowWindow(view, w);
       if (w.open && view.element.hidden) opening.push([view, w]);
       if (!w.open && !view.element.hidden) closing.push(view);
@@ -259,13 +260,15 @@ class App {
       if (over !== null && over !== w.name) this.over.set(w.name, over as ScreenName);
       view.element.hidden = false;
     }
-    // A box that holds the rest still: everything else is inert while it is open.
-    const modal = this.views.filter((v) => v.screen.modal && !v.element.hidden).pop();
-    for (const view of this.views) {
-      const inert = modal !== undefined && view !== modal;
-      if (view.element.inert !== inert) view.element.inert = inert;
+    if (opening.length > 0 || closing.length > 0) {
+      // A box that holds the rest still: everything else is inert while it is open.
+      const modal = this.views.filter((v) => v.screen.modal && !v.element.hidden).pop();
+      for (const view of this.views) {
+        const inert = modal !== undefined && view !== modal;
+        if (view.element.inert !== inert) view.element.inert = inert;
+      }
+      this.Fit();
     }
-    if (opening.length > 0 || closing.length > 0) this.Fit();
     // The focus: back where it was when a window that had it opened; on the control a window
     // takes it with as it opens; and where the core puts it.
     for (const view of closing) {
@@ -276,7 +279,7 @@ class App {
       this.openers.set(w.name, document.activeElement as HTMLElement | null);
       if (w.focus !== "") view.made.get(w.focus as ControlName)?.focus();
     }
-    const request = core.TakeFocus();
+    const request = update.focus;
     if (request !== null) {
       const from = request.onlyFrom === "" ? null : this.byName.get(request.onlyFrom as ScreenName);
       if (from === null || from === undefined || nowhere || from.element.contains(focused)) {
@@ -285,30 +288,31 @@ class App {
         if (request.select && e instanceof HTMLInputElement) e.select();
       }
     }
-    // The plots of the windows that changed.
+    // The plots the core drew anew, where they are seen.
     for (const view of this.views) {
-      const changed = acted || due.includes(view.screen.name) || opening.some(([v]) => v === view);
-      if (!changed || view.element.hidden) continue;
+      if (view.element.hidden) continue;
       for (const { name, plot, size } of view.plots) {
-        if (view.made.get(name)!.closest("[hidden]") === null) {
-          const { drawing, description } = core.Drawing(name, ...size);
+        if (update.plots.includes(name) && view.made.get(name)!.closest("[hidden]") === null) {
+          const { drawing, description } = this.core.Drawing(name, ...size);
           plot.Paint(drawing, description);
         }
       }
     }
-    const main = this.windows[0];
+    const main = this.windows.get(this.screens[0].name)!;
     document.title = main.title; // the page is named as its first window
     if (this.heading.textContent !== main.title) this.heading.textContent = main.title;
-    this.Said();
-    this.series.Follow();
-    if (core.Ended()) this.Exit();
+    this.Said(update);
+    this.Draw(update.damage);
+    this.series.Follow(update.series);
+    if (update.ended) this.Exit();
+    else if (update.clockRunning) this.Kick();
   }
 
   // Every text of every window in the core's language now, and the page's own language with
   // them; the browser keeps the choice for the next visit (where it may: a page from disk may
   // not keep anything).
-  private ChangeLanguage(): void {
-    this.language = this.core.LanguageCode();
+  private ChangeLanguage(language: LanguageCode): void {
+    this.language = language;
     document.documentElement.lang = this.language;
     this.screens = this.core.Screens();
     document.documentElement.dir = this.screens[0]!.rightToLeft ? "rtl" : "ltr";
@@ -322,13 +326,11 @@ class App {
 
   // What happened in words, and the picture's description when the core renews it (at once
   // after a command, else at most every 2 s).
-  private Said(): void {
-    const said = this.core.TakeAnnouncements();
-    for (const s of said) this.heard.appendChild(Make("p", "", s, ""));
+  private Said(update: Update): void {
+    for (const s of update.said) this.heard.appendChild(Make("p", "", s, ""));
     while (this.heard.childElementCount > kHeardKept) this.heard.firstElementChild!.remove();
-    const description = this.core.DescriptionUpdate(performance.now());
-    if (description !== "" && description !== this.pictureText.textContent) {
-      this.pictureText.textContent = description;
+    for (const { text } of update.descriptions) {
+      if (text !== this.pictureText.textContent) this.pictureText.textContent = text;
     }
   }
 
@@ -400,6 +402,7 @@ class App {
   // The program has ended: a running series stops, and the page says so with a way to start
   // again.
   private Exit(): void {
+    this.ended = true;
     this.series.Stop();
     document.body.replaceChildren();
     const end = Make("main", "Avslutat", "", "");
@@ -419,23 +422,19 @@ class App {
     requestAnimationFrame((t) => this.Frame(t));
   }
 
-  // Each animation frame: the ticks the clock owes, the windows they brought up to date, and
-  // the pixels if they changed.
+  // Each animation frame: the ticks the clock owes, and what they changed shown.
   private Frame(now: number): void {
     this.framePending = false;
-    if (!document.body.contains(this.stage)) return; // the program has ended
-    const due = this.core.Wake(now);
-    if (due.length > 0) this.Show(false, due);
-    else this.Said();
-    this.Draw();
-    if (this.core.ClocksRunning()) this.Kick();
+    if (this.ended) return;
+    this.Show(this.core.Wake(now), false);
   }
 
   // Shows each surface's pixels that changed on its canvas, which the page scales up with
-  // whole pixels kept sharp: only the rectangles the core says changed, or the whole picture
-  // on a canvas that does not show the surface's pixels of the last put. A hidden surface
-  // costs nothing.
-  private Draw(): void {
+  // whole pixels kept sharp: only the rectangles the core says changed (`damage`), or the
+  // whole picture on a canvas that does not show the surface's pixels yet. The pixels are read
+  // once for each surface put; a hidden surface costs nothing. The canvas is opaque: the
+  // picture has no transparent pixel, so the browser blends nothing beneath it.
+  private Draw(damage: SurfaceDamage[]): void {
     for (const holder of this.stage.querySelectorAll<HTMLElement>(".surface")) {
       const name = holder.dataset.surface as ControlName;
       if (holder.closest("[hidden]") !== null) {
@@ -443,31 +442,29 @@ class App {
         continue;
       }
       const canvas = holder.querySelector("canvas")!;
-      const shown = this.shownSurfaces.get(name);
-      const whole = shown === undefined || shown.canvas !== canvas;
-      const revision = this.core.Revision(name);
-      if (!whole && revision === shown.revision) continue;
+      const whole = this.shownSurfaces.get(name) !== canvas;
+      const boxes = damage.find((d) => d.surface === name)?.boxes ?? [];
+      if (!whole && boxes.length === 0) continue;
       if (!this.watchedCanvases.has(canvas)) {
         // A canvas whose pixels the browser dropped gets them all again.
         this.watchedCanvases.add(canvas);
         canvas.addEventListener("contextrestored", () => {
           this.shownSurfaces.delete(name);
-          this.Kick();
+          this.Draw([]);
         });
       }
-      const damage = this.core.Damage(name);
-      this.shownSurfaces.set(name, { canvas, revision });
+      this.shownSurfaces.set(name, canvas);
       // The view into the core's memory is made afresh each time, since the memory may move.
       const bytes = this.core.Pixels(name);
       // The core's memory is a plain ArrayBuffer: it is built without threads.
       const memory = bytes.buffer as ArrayBuffer;
       const pixels = new Uint8ClampedArray(memory, bytes.byteOffset, bytes.length);
       const image = new ImageData(pixels, canvas.width, canvas.height);
-      const context = canvas.getContext("2d")!;
+      const context = canvas.getContext("2d", { alpha: false })!;
       if (whole) {
         context.putImageData(image, 0, 0);
       } else {
-        for (const b of damage) context.putImageData(image, 0, 0, b.left, b.top, b.width, b.height);
+        for (const b of boxes) context.putImageData(image, 0, 0, b.left, b.top, b.width, b.height);
       }
     }
     if (!this.firstDrawn) {

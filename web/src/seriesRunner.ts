@@ -3,7 +3,7 @@
 // Each run's result goes back to the core by its index; `changed` is told whenever the core's
 // series has news to show.
 
-import type { Page } from "./core";
+import type { Page, SeriesNeeds } from "./core";
 import { SeriesWorkers } from "./seriesWorkers";
 
 export class SeriesRunner {
@@ -19,11 +19,11 @@ export class SeriesRunner {
     return this.workers !== null;
   }
 
-  // Starts or stops the workers as the core's series stands now.
-  Follow(): void {
+  // Starts or stops the workers as the core's series stands, as its last update says.
+  Follow(needs: SeriesNeeds): void {
     const core = this.core;
-    if (this.workers === null && core.SeriesRunning()) {
-      this.workers = new SeriesWorkers(core.SeriesTotal(), core.SeriesWorkers(), this.module, {
+    if (this.workers === null && needs.running) {
+      this.workers = new SeriesWorkers(needs.total, needs.workers, this.module, {
         job: (index) => core.SeriesJob(index),
         result: (index, result) => {
           core.SeriesFinish(index, result);
@@ -41,7 +41,7 @@ export class SeriesRunner {
         },
         words: (role, detail) => core.Format(role, detail, ""),
       });
-    } else if (this.workers !== null && core.SeriesCancelAsked()) {
+    } else if (this.workers !== null && needs.cancelAsked) {
       this.workers.Cancel();
     }
   }

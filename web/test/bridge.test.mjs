@@ -116,18 +116,31 @@ test("objects cross with their fields by name, in both directions", async () => 
       ["Text2", d],
       ["Text3", l],
     ]);
-  // An action names its window and control; the program's answer comes as its windows.
+  // An action names its window and control; the program's answer is one update, with the
+  // windows that changed, kept here as a painter keeps them (each control as last sent).
+  const windows = new Map();
+  const Follow = (update) => {
+    for (const w of update.windows) {
+      const controls = new Map((windows.get(w.name)?.controls ?? []).map((c) => [c.name, c]));
+      for (const c of w.controls) controls.set(c.name, c);
+      windows.set(w.name, { ...w, controls: [...controls.values()] });
+    }
+    return update;
+  };
+  Follow(page.Refresh(0));
   const Act = (window, control, held = []) =>
-    page.Act({ window, control, kind: "Click", value: "", held }, 0);
-  const Window = (name) => page.Windows().find((w) => w.name === name);
+    Follow(page.Act({ window, control, kind: "Click", value: "", held }, 0));
+  const Window = (name) => windows.get(name);
   const Shown = (window) => new Map(Window(window).controls.map((s) => [s.name, s]));
-  assert.deepEqual(Act("frmMain", "Ind"), { fault: null, clipboard: null, file: null });
+  const opened = Act("frmMain", "Ind");
+  assert.deepEqual(
+    [opened.fault, opened.clipboard, opened.file, opened.ended],
+    [null, null, null, false],
+  );
   assert.equal(Window("Indata").open, true);
-  page.TakeFocus();
   Act("Indata", "OK", fields("0,5", "x", "200"));
   assert.match(Shown("Meddelande").get("MeddelandeText").text, /”x”/);
-  Act("Meddelande", "OK");
-  const focus = page.TakeFocus();
+  const { focus } = Act("Meddelande", "OK");
   assert.equal(focus?.control, "Text2", "the diameter's field is the one to put right");
   assert.equal(focus.select, true);
   Act("Indata", "OK", fields("0,5", "10", "200"));
@@ -147,11 +160,13 @@ test("objects cross with their fields by name, in both directions", async () => 
     ],
     ["Gas1", "Gas2"],
   );
-  Act("KorSerie", "Kor", entries);
+  const started = Act("KorSerie", "Kor", entries);
   assert.equal(Window("Meddelande").open, false, Shown("Meddelande").get("MeddelandeText")?.text);
-  assert.equal(page.SeriesRunning(), true);
+  assert.deepEqual(started.series, { running: true, cancelAsked: false, total: 2, workers: 1 });
   // What a control does not show crosses as null, what it shows as its value.
-  const shown = Shown("KorSerie");
+  const shown = new Map(
+    started.windows.find((w) => w.name === "KorSerie").controls.map((s) => [s.name, s]),
+  );
   assert.equal(shown.get("Antal").text, null);
   assert.equal(shown.get("Gas1").checked, null);
   assert.equal(shown.get("Avbryt").text, "Avbryt");
@@ -163,6 +178,7 @@ test("objects cross with their fields by name, in both directions", async () => 
   assert.equal(result.reachedEnd, true);
   assert.ok(result.fit.halfLifeSeconds > 0 && result.fit.pointsUsed > 0);
   page.SeriesFinish(0, result);
+  Follow(page.Wake(1));
   assert.equal(Shown("KorSerie").get("Forlopp").progress.value, 1);
   page.delete();
 });
@@ -191,13 +207,10 @@ test("a name the core does not have is refused, saying what it had to be", async
   for (const [call, message] of refused) assert.throws(call, { name: "RangeError", message });
   // The action was refused before the program did anything: Indata is still closed, and
   // opens once the action names only what the program has.
-  const indataOpen = () => page.Windows().find((w) => w.name === "Indata").open;
-  assert.equal(indataOpen(), false);
-  assert.deepEqual(page.Act(action({ held: held("Text1") }), 0), {
-    fault: null,
-    clipboard: null,
-    file: null,
-  });
-  assert.equal(indataOpen(), true);
+  const indataOpen = (update) => update.windows.find((w) => w.name === "Indata")?.open;
+  assert.equal(indataOpen(page.Refresh(0)), false);
+  const update = page.Act(action({ held: held("Text1") }), 0);
+  assert.equal(update.fault, null);
+  assert.equal(indataOpen(update), true);
   page.delete();
 });

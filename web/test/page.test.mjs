@@ -550,8 +550,8 @@ describe("the browser edition", () => {
     });
   }
 
-  // A failure nothing catches, such as a core that cannot load, shows a message in Swedish and
-  // a way to start again instead of a blank page.
+  // A failure nothing catches, such as a core that cannot load, shows a message in the page's
+  // language (Swedish here) and a way to start again instead of a blank page.
   test("a core that cannot load gives a message and a way to start again", async () => {
     const context = await held.browser.newContext({ locale: "sv-SE" });
     const page = await context.newPage();
@@ -582,6 +582,29 @@ describe("the browser edition", () => {
     assert.equal(loads, 2);
     await context.close();
   });
+
+  // The failure box speaks the browser's language, in the catalogue's words: Finnish for a
+  // Finnish browser, Arabic right to left for an Arabic one.
+  for (const [locale, words, direction] of [
+    ["fi-FI", /Vindeka ei voinut jatkaa/, "ltr"],
+    ["ar-EG", /أعد تشغيل الصفحة/, "rtl"],
+  ]) {
+    test(`a core that cannot load says so in the browser's language (${locale})`, async () => {
+      const context = await held.browser.newContext({ locale });
+      const page = await context.newPage();
+      await page.addInitScript(() => {
+        WebAssembly.compile = async () => {
+          throw new Error("planted: no core");
+        };
+      });
+      await page.goto(page_url + "?seed=7");
+      await WaitFor(async () => {
+        assert.match(await page.textContent("#Fel"), words);
+        assert.equal(await page.getAttribute("#Fel", "dir"), direction);
+      }, `no message in ${locale} for a core that did not load`);
+      await context.close();
+    });
+  }
 
   test("Avsluta programmet ends the run with a way to start again", async () => {
     const { page, context } = await Open();

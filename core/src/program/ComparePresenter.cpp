@@ -1,10 +1,13 @@
 #include "vindeka/program/ComparePresenter.h"
 
+#include "vindeka/program/ScreenNames.h"
+
 #include <algorithm>
 #include <utility>
 
 #include "vindeka/drawing/FlaskPicture.h"
 #include "vindeka/model/Graham.h"
+#include "vindeka/program/IndataForm.h"
 #include "vindeka/text/NumberText.h"
 #include "vindeka/text/Texts.h"
 
@@ -21,18 +24,16 @@ const GreyRaster& FlaskFor(int gas) {
 
 // A chooser's gas as the view holds it; `kept` when it holds none or names no control.
 int ChosenGas(const std::vector<ControlHeld>& held, std::string_view control, int kept) {
-    const auto found = std::find_if(held.begin(), held.end(),
-                                    [control](const ControlHeld& h) { return h.name == control; });
-    if (found == held.end() || found->chosen < 0 || found->chosen >= kGasCount) {
+    const ControlHeld* found = HeldBy(held, control);
+    if (found == nullptr || found->chosen < 0 || found->chosen >= kGasCount) {
         return kept;
     }
     return found->chosen;
 }
 
 bool Ticked(const std::vector<ControlHeld>& held, std::string_view control, bool kept) {
-    const auto found = std::find_if(held.begin(), held.end(),
-                                    [control](const ControlHeld& h) { return h.name == control; });
-    return found == held.end() ? kept : found->checked;
+    const ControlHeld* found = HeldBy(held, control);
+    return found == nullptr ? kept : found->checked;
 }
 
 } // namespace
@@ -55,9 +56,9 @@ void ComparePresenter::Close() {
 
 void ComparePresenter::Start(const std::vector<ControlHeld>& held, const ApparatusInput& apparatus,
                              std::uint32_t seed, std::uint32_t otherSeed) {
-    gasA_ = ChosenGas(held, "ComboA", gasA_);
-    gasB_ = ChosenGas(held, "ComboB", gasB_);
-    ownSeeds_ = Ticked(held, "OlikaSlump", ownSeeds_);
+    gasA_ = ChosenGas(held, names::Compare::ComboA, gasA_);
+    gasB_ = ChosenGas(held, names::Compare::ComboB, gasB_);
+    ownSeeds_ = Ticked(held, names::Compare::OlikaSlump, ownSeeds_);
     for (PixelSurface* picture : {&pictureA_, &pictureB_}) {
         picture->SetLabelVisible(false);
         picture->Clear();
@@ -83,10 +84,7 @@ int ComparePresenter::Advance(double nowMs) {
     if (!running_ || !race_) {
         return 0;
     }
-    const int ticks = pacer_.Owed(nowMs);
-    for (int i = 0; i < ticks; ++i) {
-        race_->Tick(pictureA_, pictureB_);
-    }
+    const int ticks = pacer_.TickOwed(nowMs, [this] { race_->Tick(pictureA_, pictureB_); });
     if (ticks > 0) {
         ticked_ = true;
         Heard();
@@ -184,23 +182,20 @@ std::string ComparePresenter::Description() const {
 }
 
 std::vector<ControlShown> ComparePresenter::Shown() {
-    std::vector<std::string> gases;
-    gases.reserve(kGasCount);
-    for (int gas = 0; gas < kGasCount; ++gas) {
-        gases.emplace_back(GasName(gas, language_));
-    }
+    std::vector<std::string> gases = GasChoices(language_);
     std::vector<ControlShown> shown;
     const bool fill = std::exchange(entriesDue_, false);
-    shown.push_back(
-        {.name = "ComboA", .chosen = fill ? std::optional(gasA_) : std::nullopt, .items = gases});
-    shown.push_back({.name = "ComboB",
+    shown.push_back({.name = names::Compare::ComboA,
+                     .chosen = fill ? std::optional(gasA_) : std::nullopt,
+                     .items = gases});
+    shown.push_back({.name = names::Compare::ComboB,
                      .chosen = fill ? std::optional(gasB_) : std::nullopt,
                      .items = std::move(gases)});
     if (fill) {
-        shown.push_back({.name = "OlikaSlump", .checked = ownSeeds_});
+        shown.push_back({.name = names::Compare::OlikaSlump, .checked = ownSeeds_});
     }
     const auto half = [this](int side) -> ControlShown {
-        const std::string_view name = side == 0 ? "HalvA" : "HalvB";
+        const std::string_view name = side == 0 ? names::Compare::HalvA : names::Compare::HalvB;
         if (!race_ || !race_->Flask(side).halfSeconds) {
             return {.name = name, .text = std::string()};
         }
@@ -212,25 +207,26 @@ std::vector<ControlShown> ComparePresenter::Shown() {
         return race_ ? RoundedToSingleText(race_->Flask(side).fraction, separator_)
                      : std::string("1");
     };
-    shown.push_back({.name = "TidJamfor", .text = race_ ? Time(race_->ShownSeconds()) : "0"});
-    shown.push_back({.name = "NBA", .text = fraction(0)});
-    shown.push_back({.name = "NBB", .text = fraction(1)});
+    shown.push_back(
+        {.name = names::Compare::TidJamfor, .text = race_ ? Time(race_->ShownSeconds()) : "0"});
+    shown.push_back({.name = names::Compare::NBA, .text = fraction(0)});
+    shown.push_back({.name = names::Compare::NBB, .text = fraction(1)});
     shown.push_back(half(0));
     shown.push_back(half(1));
     const std::string result = Result();
-    shown.push_back(
-        {.name = "Forklaring", .text = result.empty() ? Hint() : Hint() + " " + result});
-    shown.push_back({.name = "Lage", .text = Description()});
-    shown.push_back({.name = "Paus", .enabled = running_});
-    shown.push_back({.name = "Fortsatt", .enabled = race_ != nullptr && !running_});
+    shown.push_back({.name = names::Compare::Forklaring,
+                     .text = result.empty() ? Hint() : Hint() + " " + result});
+    shown.push_back({.name = names::Compare::Lage, .text = Description()});
+    shown.push_back({.name = names::Compare::Paus, .enabled = running_});
+    shown.push_back({.name = names::Compare::Fortsatt, .enabled = race_ != nullptr && !running_});
     return shown;
 }
 
 PixelSurface* ComparePresenter::Picture(std::string_view control) {
-    if (control == "BildA") {
+    if (control == names::Compare::BildA) {
         return &pictureA_;
     }
-    return control == "BildB" ? &pictureB_ : nullptr;
+    return control == names::Compare::BildB ? &pictureB_ : nullptr;
 }
 
 } // namespace vindeka

@@ -1,5 +1,7 @@
 #include "vindeka/program/DiagramPresenter.h"
 
+#include "vindeka/program/ScreenNames.h"
+
 #include "vindeka/diagram/HalfLife.h"
 #include "vindeka/diagram/RunsCsv.h"
 #include "vindeka/series/SeriesCsv.h"
@@ -60,10 +62,10 @@ PlotDrawing DiagramPresenter::RunsDrawing(double width, double height) {
 }
 
 PlotDrawing DiagramPresenter::Drawing(std::string_view plot, double width, double height) {
-    if (plot == "KorningarBild") {
+    if (plot == names::Diagram::KorningarBild) {
         return RunsDrawing(width, height);
     }
-    return plot == "SerieView" ? series_.Drawing(width, height) : PlotDrawing{};
+    return plot == names::Diagram::SerieView ? series_.Drawing(width, height) : PlotDrawing{};
 }
 
 std::vector<RunRow> DiagramPresenter::Table() {
@@ -106,12 +108,17 @@ void DiagramPresenter::TableCopied(bool taken) {
 }
 
 FileToSave DiagramPresenter::SavedFile() {
+    FileToSave file;
     if (page_ == Page::Series) {
-        return {"vindeka-serie.csv", SeriesCsv(series_.Records(), series_.Summaries(), language_),
+        file = {"vindeka-serie.csv", SeriesCsv(series_.Records(), series_.Summaries(), language_),
                 std::string(kCsvMediaType)};
+    } else {
+        history_.RefitCurrent();
+        file = {"vindeka-korningar.csv", RunsCsv(history_, language_), std::string(kCsvMediaType)};
     }
-    history_.RefitCurrent();
-    return {"vindeka-korningar.csv", RunsCsv(history_, language_), std::string(kCsvMediaType)};
+    file.title = std::string(Text(Msg::SaveDialogTitle, language_));
+    file.filter = Format(Msg::SaveCsvFilter, language_, {"*.csv"});
+    return file;
 }
 
 std::vector<ControlShown> DiagramPresenter::Shown() {
@@ -120,13 +127,14 @@ std::vector<ControlShown> DiagramPresenter::Shown() {
         page_ = Page::Series;
         status_.reset();
     }
-    return {{.name = "Flikar", .chosen = static_cast<int>(page_)},
-            {.name = "Tabell", .table = TableShown()},
-            {.name = "SerieTabell", .table = series_.TableShown()},
-            {.name = "Anmarkning", .text = FitNote()},
-            {.name = "SerieRubrik", .text = series_.Heading()},
-            {.name = "Slutsats", .text = series_.Sentence()},
-            {.name = "Status", .text = status_ ? std::string(Text(*status_, language_)) : ""}};
+    return {{.name = names::Diagram::Flikar, .chosen = static_cast<int>(page_)},
+            {.name = names::Diagram::Tabell, .table = TableShown()},
+            {.name = names::Diagram::SerieTabell, .table = series_.TableShown()},
+            {.name = names::Diagram::Anmarkning, .text = FitNote()},
+            {.name = names::Diagram::SerieRubrik, .text = series_.Heading()},
+            {.name = names::Diagram::Slutsats, .text = series_.Sentence()},
+            {.name = names::Diagram::Status,
+             .text = status_ ? std::string(Text(*status_, language_)) : ""}};
 }
 
 } // namespace vindeka

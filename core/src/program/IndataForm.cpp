@@ -1,5 +1,7 @@
 #include "vindeka/program/IndataForm.h"
 
+#include "vindeka/program/ScreenNames.h"
+
 #include <algorithm>
 #include <string_view>
 #include <utility>
@@ -17,10 +19,8 @@ IndataForm::IndataForm(const std::string& separator)
 IndataEntries IndataForm::Read(const std::vector<ControlHeld>& held) {
     // What the control of that name holds; as an empty one when the view gave none.
     const auto by = [&held](InputField field) -> ControlHeld {
-        const auto found = std::find_if(held.begin(), held.end(), [field](const ControlHeld& h) {
-            return h.name == ControlOf(field);
-        });
-        return found != held.end() ? *found : ControlHeld{""};
+        const ControlHeld* found = HeldBy(held, ControlOf(field));
+        return found != nullptr ? *found : ControlHeld{""};
     };
     return {
         by(InputField::Gas).chosen,
@@ -55,19 +55,24 @@ void IndataForm::Confirmed(const ApparatusInput& input, const std::array<std::st
     fieldTexts_ = texts;
 }
 
-std::vector<ControlShown> IndataForm::Shown(Language language) {
+std::vector<std::string> GasChoices(Language language) {
     std::vector<std::string> gases;
     gases.reserve(kGasCount);
     for (int gas = 0; gas < kGasCount; ++gas) {
         gases.emplace_back(GasName(gas, language));
     }
+    return gases;
+}
+
+std::vector<ControlShown> IndataForm::Shown(Language language) {
+    std::vector<std::string> gases = GasChoices(language);
     if (!std::exchange(entriesDue_, false)) {
-        return {{.name = "Combo1", .items = std::move(gases)}};
+        return {{.name = names::Indata::Combo1, .items = std::move(gases)}};
     }
-    return {{.name = "Combo1", .chosen = input_.gasIndex, .items = std::move(gases)},
-            {.name = "Text1", .text = fieldTexts_[0]},
-            {.name = "Text2", .text = fieldTexts_[1]},
-            {.name = "Text3", .text = fieldTexts_[2]}};
+    return {{.name = names::Indata::Combo1, .chosen = input_.gasIndex, .items = std::move(gases)},
+            {.name = names::Indata::Text1, .text = fieldTexts_[0]},
+            {.name = names::Indata::Text2, .text = fieldTexts_[1]},
+            {.name = names::Indata::Text3, .text = fieldTexts_[2]}};
 }
 
 } // namespace vindeka

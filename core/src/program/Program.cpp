@@ -1,9 +1,12 @@
 #include "vindeka/program/Program.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "parts/Parts.h"
 #include "vindeka/diagram/HalfLife.h"
 #include "vindeka/drawing/FlaskPicture.h"
 #include "vindeka/model/Clock.h"
@@ -26,10 +29,19 @@ Program::Program(std::unique_ptr<UniformSource> source, std::string separator,
     surface_.SetPicture(FlaskPictureFor(false));
     SetStartupQuantities(*state_);
     diagram_.History().SetApparatus(kStartupTimeApparatus);
+    // The windows' parts in the order the windows stand: a new window is a table, a part and
+    // a line here.
+    parts_.push_back(std::make_unique<MainPart>(*this));
+    parts_.push_back(std::make_unique<DiagramPart>(*this));
+    parts_.push_back(std::make_unique<ComparePart>(*this));
+    parts_.push_back(std::make_unique<IndataPart>(*this));
+    parts_.push_back(std::make_unique<SeriesPart>(*this));
+    parts_.push_back(std::make_unique<AboutPart>(*this));
+    parts_.push_back(std::make_unique<MessagePart>(*this));
 }
 
 PixelSurface* Program::Picture(std::string_view control) {
-    return control == "Bild" ? &surface_ : compare_.Picture(control);
+    return control == names::Main::Bild ? &surface_ : compare_.Picture(control);
 }
 
 void Program::Start() {
@@ -117,9 +129,12 @@ void Program::Exit() {
 
 bool Program::Click(std::string_view button) {
     static constexpr std::pair<std::string_view, void (Program::*)()> kButtons[] = {
-        {"cmdRita", &Program::Start},     {"cmdPaus", &Program::Pause},
-        {"Command1", &Program::Continue}, {"Command3", &Program::ShowTrajectory},
-        {"Ind", &Program::OpenDialog},    {"Command2", &Program::Exit}};
+        {names::Main::cmdRita, &Program::Start},
+        {names::Main::cmdPaus, &Program::Pause},
+        {names::Main::Command1, &Program::Continue},
+        {names::Main::Command3, &Program::ShowTrajectory},
+        {names::Main::Ind, &Program::OpenDialog},
+        {names::Main::Command2, &Program::Exit}};
     for (const auto& [name, does] : kButtons) {
         if (name == button) {
             (this->*does)();
@@ -170,11 +185,7 @@ int Program::Advance(double nowMs) {
     if (!commands_.clockRunning) {
         return 0;
     }
-    const int ticks = pacer_.Owed(nowMs);
-    for (int i = 0; i < ticks; ++i) {
-        Tick();
-    }
-    return ticks;
+    return pacer_.TickOwed(nowMs, [this] { Tick(); });
 }
 
 bool Program::OutputsDue(double nowMs) {
@@ -217,10 +228,62 @@ std::optional<EntryRefusal> Program::ConfirmLink(const std::vector<LinkParameter
 }
 
 std::vector<ControlShown> Program::MainWindowShown() const {
-    return {{.name = "Tidruta", .text = timeText_},
-            {.name = "NB", .text = fractionText_},
-            {.name = "NT", .text = weightText_},
-            {.name = "Command1", .enabled = commands_.runStarted}};
+    return {{.name = names::Main::Tidruta, .text = timeText_},
+            {.name = names::Main::NB, .text = fractionText_},
+            {.name = names::Main::NT, .text = weightText_},
+            {.name = names::Main::Command1, .enabled = commands_.runStarted}};
+}
+
+std::uint32_t Program::FreshSeed(double nowMs) {
+    // The time's bits (std::bit_cast is missing from emscripten's library) and how many seeds
+    // were given, mixed so that close times give unrelated seeds (splitmix64's finaliser).
+    const std::uint64_t given = seedsGiven_++;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &nowMs, sizeof bits);
+    std::uint64_t z = bits + 0x9E3779B97F4A7C15ULL * (given + 1);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return static_cast<std::uint32_t>(z ^ (z >> 31));
+}
+
+void Program::ApplyLink(const std::vector<LinkParameter>& parameters) {
+    if (std::optional<EntryRefusal> refusal = ConfirmLink(parameters)) {
+        RefuseOver(names::Main::Window, names::Main::cmdRita, IndataScreen().title,
+                   std::move(refusal->message));
+    }
+    indata_.Refill();
+}
+
+void Program::Refuse(std::string_view window, const std::optional<EntryRefusal>& refusal) {
+    if (!refusal) {
+        return;
+    }
+    RefuseOver(window, refusal->control, FindScreen(window)->title, refusal->message);
+}
+
+void Program::RefuseOver(std::string_view over, std::string_view control, Msg title,
+                         std::string message) {
+    message_ = Message{over, control, std::move(message), title};
+    focus_ = FocusRequest{names::Message::Window, names::Message::OK};
+}
+
+void Program::OpenSeriesWindow(double nowMs) {
+    seriesDialog_.Open(indata_.Input(), FreshSeed(nowMs));
+    focus_ = FocusRequest{names::Series::Window,
+                          series_.Running() ? names::Series::Avbryt : names::Series::Kor};
+}
+
+void Program::OpenCompareWindow() {
+    if (!compare_.IsOpen()) {
+        compare_.Open();
+    }
+    focus_ = FocusRequest{names::Compare::Window, names::Compare::Starta};
+}
+
+void Program::CloseSeriesWindow() {
+    seriesDialog_.Close();
+    focus_ = FocusRequest{names::Diagram::Window, names::Diagram::KorSerieKnapp, false,
+                          names::Series::Window};
 }
 
 } // namespace vindeka

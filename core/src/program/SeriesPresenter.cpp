@@ -1,5 +1,7 @@
 #include "vindeka/program/SeriesPresenter.h"
 
+#include "vindeka/program/ScreenNames.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -13,11 +15,10 @@ namespace vindeka {
 namespace {
 
 // What the control of that name holds; as an empty one when the view gave none.
-const ControlHeld& HeldBy(const std::vector<ControlHeld>& held, std::string_view name) {
+const ControlHeld& HeldOrEmpty(const std::vector<ControlHeld>& held, std::string_view name) {
     static const ControlHeld kEmpty{""};
-    const auto found = std::find_if(held.begin(), held.end(),
-                                    [name](const ControlHeld& h) { return h.name == name; });
-    return found != held.end() ? *found : kEmpty;
+    const ControlHeld* found = HeldBy(held, name);
+    return found != nullptr ? *found : kEmpty;
 }
 
 } // namespace
@@ -35,12 +36,12 @@ std::optional<EntryRefusal> SeriesPresenter::Start(const std::vector<ControlHeld
     std::array<bool, kGasCount> ticked{};
     for (const Control& c : SeriesDialogScreen().controls) {
         if (c.gas >= 0) {
-            ticked.at(static_cast<std::size_t>(c.gas)) = HeldBy(held, c.name).checked;
+            ticked.at(static_cast<std::size_t>(c.gas)) = HeldOrEmpty(held, c.name).checked;
         }
     }
     std::optional<SeriesRefusal> refusal =
-        series_.Start(ticked, HeldBy(held, ControlOf(SeriesField::Runs)).text,
-                      HeldBy(held, ControlOf(SeriesField::Seed)).text, processors);
+        series_.Start(ticked, HeldOrEmpty(held, ControlOf(SeriesField::Runs)).text,
+                      HeldOrEmpty(held, ControlOf(SeriesField::Seed)).text, processors);
     if (!refusal) {
         return std::nullopt;
     }
@@ -64,16 +65,19 @@ std::vector<ControlShown> SeriesPresenter::Shown() {
     }
     const std::string runsCaption =
         Format(Msg::RunsCaption, language, {WholeText(kMostSeriesRuns)});
-    shown.push_back({.name = "Label1", .text = runsCaption});
-    shown.push_back({.name = "Antal", .text = entry(series_.RunsText()), .enabled = idle});
-    shown.push_back({.name = "Fro", .text = entry(series_.SeedText()), .enabled = idle});
-    shown.push_back({.name = "Ror", .text = series_.TubeText()});
-    shown.push_back({.name = "SerieStatus", .text = series_.Status()});
-    shown.push_back({.name = "Kor", .enabled = idle});
-    shown.push_back({.name = "Avbryt", .text = std::string(Text(series_.StopCaption(), language))});
-    doneShown_ = series_.Done();
+    shown.push_back({.name = names::Series::Label1, .text = runsCaption});
     shown.push_back(
-        {.name = "Forlopp", .progress = ProgressShown{doneShown_, std::max(1, series_.Total())}});
+        {.name = names::Series::Antal, .text = entry(series_.RunsText()), .enabled = idle});
+    shown.push_back(
+        {.name = names::Series::Fro, .text = entry(series_.SeedText()), .enabled = idle});
+    shown.push_back({.name = names::Series::Ror, .text = series_.TubeText()});
+    shown.push_back({.name = names::Series::SerieStatus, .text = series_.Status()});
+    shown.push_back({.name = names::Series::Kor, .enabled = idle});
+    shown.push_back({.name = names::Series::Avbryt,
+                     .text = std::string(Text(series_.StopCaption(), language))});
+    doneShown_ = series_.Done();
+    shown.push_back({.name = names::Series::Forlopp,
+                     .progress = ProgressShown{doneShown_, std::max(1, series_.Total())}});
     return shown;
 }
 

@@ -30,11 +30,14 @@ struct UserAction {
 };
 
 // A file for the view to save where the user chooses (a save dialog) or to download: the name
-// to suggest, its bytes and its media type.
+// to suggest, its bytes and its media type; for a save dialog its title and the files it
+// offers (a Qt name filter: "CSV file (*.csv)"), in the user's language.
 struct FileToSave {
     std::string name;
     std::string bytes;
     std::string mediaType;
+    std::string title = {};
+    std::string filter = {};
 };
 
 // The program's answer: a fault when the action names no window, control or key the program

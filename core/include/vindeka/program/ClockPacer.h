@@ -23,6 +23,14 @@ public:
     // The ticks owed at `nowMs`, milliseconds on a steady clock; a clock that goes back owes
     // nothing.
     int Owed(double nowMs);
+    // Does the ticks owed at `nowMs`, calling `tick` once for each; how many it did.
+    template <class Tick> int TickOwed(double nowMs, Tick&& tick) {
+        const int ticks = Owed(nowMs);
+        for (int i = 0; i < ticks; ++i) {
+            tick();
+        }
+        return ticks;
+    }
 
 private:
     double lastMs_ = 0; // ms, the last wake

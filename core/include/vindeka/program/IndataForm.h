@@ -11,6 +11,10 @@
 
 namespace vindeka {
 
+// A gas chooser's items (Indata's, and each flask's in "Jämför gaser"): every gas's name in
+// `language`, in the gas table's order.
+std::vector<std::string> GasChoices(Language language);
+
 // The apparatus the dialog's fields hold when the program starts.
 inline constexpr ApparatusInput kStartApparatus{kDefaultGasIndex, 0.5, 10, 200};
 

@@ -27,6 +27,8 @@
 #include "vindeka/program/Narration.h"
 #include "vindeka/program/Screens.h"
 #include "vindeka/program/SeriesPresenter.h"
+#include "vindeka/program/Update.h"
+#include "vindeka/program/WindowPart.h"
 #include "vindeka/series/SeriesSession.h"
 #include "vindeka/text/ShownTable.h"
 
@@ -40,18 +42,21 @@ inline constexpr ApparatusInput kStartupTimeApparatus{kDefaultGasIndex, 0.5, 8, 
 
 // The whole program as both front-ends show it, and the coordinator of its parts: the
 // simulation and its random source, the commands and what they leave running, the clock and
-// the outputs' texts, and every window with what it shows (Windows) and every user action on
-// it (Act). Its parts: the input dialog's form (IndataForm), the diagram's contents
-// (DiagramPresenter), the series dialog (SeriesPresenter) and what a screen reader is told
-// (Narration). A front-end builds the windows from their tables (Screens.h), passes every
-// action and its clock's wakes on, and shows what the program then says; it paints the
-// program's pixels and plot drawings as they are.
+// the outputs' texts, and every window with what it shows and every user action on it. Its
+// parts: the input dialog's form (IndataForm), the diagram's contents (DiagramPresenter), the
+// series dialog (SeriesPresenter), "Jämför gaser" (ComparePresenter) and what a screen reader
+// is told (Narration). A front-end builds the windows from their tables (Screens.h), passes
+// every action (Act) and its clock's wakes (Wake) on, and shows the one Update each answers
+// with; it paints the program's pixels and plot drawings as they are.
 class Program {
 public:
     // `separator`: the decimal separator of the user's regional settings, UTF-8; `layout`:
     // how the view wants the pixels' colours.
     Program(std::unique_ptr<UniformSource> source, std::string separator,
             PixelSurface::Layout layout);
+    // Its windows' parts hold the program itself: it stays where it was made.
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
 
     // " Starta": scatters the molecules, begins a new run and starts the clock.
     void Start();
@@ -88,7 +93,6 @@ public:
     void DiagramClosed();
     // "    Avsluta programmet": everything stops, and the program has ended.
     void Exit();
-    bool Ended() const { return ended_; }
     // A click on one of the main window's buttons, by its name in the window's table: that
     // button's command above. False, and nothing changes, for a control that has none.
     bool Click(std::string_view button);
@@ -110,27 +114,14 @@ public:
         pacer_.Hold(nowMs);
         compare_.Hold(nowMs);
     }
-    // Whether a clock runs, the main window's or that of "Jämför gaser": a view wakes once a
-    // display frame while one does.
-    bool ClocksRunning() const { return commands_.clockRunning || compare_.Running(); }
     // Ticks since the program began, for measuring the tick rate: the main window's, and the
     // faster flask's of "Jämför gaser".
     long long TicksDone() const { return ticksDone_; }
 
     const CommandState& Commands() const { return commands_; }
-    // The outputs: Tidruta (s), NB (mole fraction) and NT (g).
-    const std::string& TimeText() const { return timeText_; }
-    const std::string& FractionText() const { return fractionText_; }
-    const std::string& WeightText() const { return weightText_; }
-    // The flask is shown upside down (the confirmed gas is lighter than air).
-    bool Inverted() const { return inverted_; }
     // The confirmed gas and apparatus, and the fields' texts as last confirmed.
     const ApparatusInput& Input() const { return indata_.Input(); }
     const std::array<std::string, 3>& FieldTexts() const { return indata_.FieldTexts(); }
-    // What the main window's outputs show now, and whether "Fortsätt" takes a click (once a
-    // run has started); what Indata's chooser and fields show: the input last confirmed.
-    std::vector<ControlShown> MainWindowShown() const;
-    const std::string& Separator() const { return separator_; }
     // The language of every text the program gives: refusals, the diagram's labels, table and
     // note, the series' texts. Swedish until set; a change keeps the run, the diagram and the
     // series as they are.
@@ -155,46 +146,25 @@ public:
     // still in the flask out of how many, the flask's stand, the shown time and whether the
     // run goes on, in the program's language.
     std::string PictureDescription() const { return narration_.PictureDescription(Facts()); }
-    // The description when a view is to show it anew at `nowMs` (a steady clock, ms): at once
-    // after a command or a change of language, otherwise when it has changed and
-    // kDescribeEveryMs have passed since it was last shown; nothing otherwise.
-    std::optional<std::string> DescriptionUpdate(double nowMs) {
-        return narration_.DescriptionUpdate(nowMs, Facts());
-    }
-    // What has happened since the last call, a sentence each, oldest first: a start, a pause,
-    // a continuation, the trajectory, half of the original gas gone from the flask, its mole
-    // fraction below the fit's lower end, a series ended. (A refused input is not among them:
-    // its message box is read out as it opens.)
-    std::vector<std::string> TakeAnnouncements();
-
-    // Every window as the program has it now, in the order they stand (AllScreens): open or
-    // not, its title, focus and default button, and what its controls show. What an entry
-    // holds comes only when the program has filled the entries anew since the last call (a
-    // window opening, a cancel), so that what the user types stays.
-    std::vector<WindowShown> Windows();
-    // Every window as Windows() gives it, but with the controls of only the windows named in
-    // `due` (a wake's list): the others come with their frames alone (open or not, title,
-    // focus, default button, what they stand over) and no controls, and the program works out
-    // nothing for their controls. A view that shows only the due windows' controls between
-    // actions asks for these.
-    std::vector<WindowShown> WindowsDue(const std::vector<std::string_view>& due);
-    // One user action (Actions.h), at `nowMs` on the view's steady clock. A view shows the
-    // windows anew after it, puts the focus where TakeFocus says, and puts a clipboard text
-    // on the clipboard, telling the program whether it could.
-    ActionReply Act(const UserAction& action, double nowMs);
-    // A view's wake at `nowMs`: the ticks the clock owes, and the windows whose controls are
-    // due to be shown anew (the outputs at their pace, the diagram every kDiagramRefreshMs
-    // while it follows the clock, the series dialog as a series goes on).
-    std::vector<std::string_view> Wake(double nowMs);
-    // Where the focus is to go, once; nothing while it stays where the user put it.
-    std::optional<FocusRequest> TakeFocus() { return std::exchange(focus_, std::nullopt); }
+    // One user action (Actions.h), at `nowMs` on the view's steady clock, and what it changed
+    // (Update.h): the open windows are worked out anew and those that changed are in the
+    // update, with the focus, what to say, the damage and the action's reply. A view puts a
+    // clipboard text on the clipboard and tells the program whether it could (Copied).
+    Update Act(const UserAction& action, double nowMs);
+    // A view's wake at `nowMs`: the ticks the clock owes, and what changed: only the windows
+    // whose controls are due are worked out (the outputs at their pace, the diagram every
+    // kDiagramRefreshMs while it follows the clock, "Jämför gaser" at its pace, the series
+    // dialog as a series goes on).
+    Update Wake(double nowMs);
+    // What changed since the last update, every window worked out, open or closed: a view's
+    // first picture, and what changed behind the windows' backs (a tick outside a wake, runs
+    // a test or a benchmark put in the history).
+    Update Refresh(double nowMs);
     // The processors of the machine, as the view knows them: a series runs on some of them.
     void SetProcessors(int processors) { processors_ = processors; }
 
     // The series of runs: its dialog, its runs and its result.
     SeriesSession& Series() { return series_; }
-    // The series dialog as a window.
-    SeriesPresenter& SeriesDialog() { return seriesDialog_; }
     // "Jämför gaser" as a window.
     ComparePresenter& Compare() { return compare_; }
 
@@ -210,6 +180,8 @@ public:
     RunHistory& History() { return diagram_.History(); }
 
 private:
+    friend struct ProgramProbe; // the tests' look at every window at once
+
     // A refused entry's message box, over the window of the entry.
     struct Message {
         std::string_view over;    // the window it stands over, and whose control takes the
@@ -217,16 +189,45 @@ private:
         std::string text;
         Msg title; // the title of the window whose entry was refused
     };
-    ActionReply ActOn(const Screen& screen, const Control* control, const UserAction& action,
-                      double nowMs);
     void Refuse(std::string_view window, const std::optional<EntryRefusal>& refusal);
     void RefuseOver(std::string_view over, std::string_view control, Msg title,
                     std::string message);
     void OpenSeriesWindow(double nowMs);
     void CloseSeriesWindow();
     void OpenCompareWindow();
-    // A window as shown now; its controls only `withControls`.
-    WindowShown Shown(const Screen& screen, bool withControls);
+    // The windows' parts (WindowPart.h), each in a file of its own, and the part of the
+    // window of that name; none for a name the program has no window of.
+    class Part;
+    class MainPart;
+    class IndataPart;
+    class DiagramPart;
+    class ComparePart;
+    class SeriesPart;
+    class AboutPart;
+    class MessagePart;
+    WindowPart* PartOf(std::string_view window);
+    // A seed the user has not seen before, from the view's clock at `nowMs` and how many
+    // were given.
+    std::uint32_t FreshSeed(double nowMs);
+    // What the main window's outputs show now, and whether "Fortsätt" takes a click (once a
+    // run has started).
+    std::vector<ControlShown> MainWindowShown() const;
+    // The update of the windows worked out: after an action (`acted`: every open window) or
+    // at a wake (the open windows named in `due`), and the windows named in `due` even when
+    // closed; each that differs from what the view was last sent, with what else the view is
+    // to show anew.
+    Update Answer(bool acted, const std::vector<std::string_view>& due, double nowMs);
+    // The damage of an open window's drawing surfaces since it was last taken; a closed
+    // window's surfaces keep theirs until it opens (and then show the whole picture anyway).
+    void Damage(const Screen& screen, std::vector<SurfaceDamage>& damage);
+    // The windows whose controls are due at a wake at `nowMs`, their ticks done.
+    std::vector<std::string_view> Due(double nowMs);
+    // What has happened since the last update, a sentence each, oldest first: a start, a pause,
+    // a continuation, the trajectory, half of the original gas gone from the flask, its mole
+    // fraction below the fit's lower end, a series ended. (A refused input is not among them:
+    // its message box is read out as it opens.)
+    std::vector<std::string> TakeAnnouncements();
+    ActionReply Reply(const UserAction& action, double nowMs);
 
     void Do(Command command) {
         commands_ = After(commands_, command);
@@ -267,6 +268,12 @@ private:
     double diagramShownMs_ = -std::numeric_limits<double>::infinity();
     int processors_ = 1;
     std::uint64_t seedsGiven_ = 0;
+    // Every window's part, in the order the windows stand (AllScreens).
+    std::vector<std::unique_ptr<WindowPart>> parts_;
+    // Each window as the view was last sent it, in the order they stand; a text box's text is
+    // not kept (the user may have typed over it), so a window worked out sends it again.
+    std::vector<WindowShown> sent_ = std::vector<WindowShown>(AllScreens().size());
+    std::optional<Language> languageSent_; // none before the first update
 };
 
 // The time a census is plotted at: the time Tidruta shows, which is rounded to single

@@ -11,6 +11,7 @@
 #include "vindeka/drawing/Colour.h"
 #include "vindeka/drawing/Twips.h"
 #include "vindeka/input/InputCheck.h"
+#include "vindeka/program/ScreenNames.h"
 #include "vindeka/program/Shown.h"
 #include "vindeka/series/SeriesCheck.h"
 #include "vindeka/text/ShownTable.h"

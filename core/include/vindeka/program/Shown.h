@@ -34,6 +34,7 @@ struct ControlShown {
     std::optional<ProgressShown> progress = std::nullopt;
     std::optional<std::vector<std::string>> items = std::nullopt;
     std::optional<PixelBox> place = std::nullopt;
+    friend bool operator==(const ControlShown&, const ControlShown&) = default;
 };
 
 // What a control holds as the user left it: an entry's text, whether a tick box is ticked,
@@ -45,6 +46,17 @@ struct ControlHeld {
     bool checked = false;
     int chosen = -1;
 };
+
+// What the control of that name holds, among what a view gave; none when it gave nothing for
+// it.
+inline const ControlHeld* HeldBy(const std::vector<ControlHeld>& held, std::string_view name) {
+    for (const ControlHeld& h : held) {
+        if (h.name == name) {
+            return &h;
+        }
+    }
+    return nullptr;
+}
 
 // A window as the program has it now: whether it is open, its title, the control that takes
 // the focus as it opens, the button Enter presses, and what its controls show.
@@ -58,6 +70,7 @@ struct WindowShown {
     // window's name; empty for every other window.
     std::string_view over = {};
     std::vector<ControlShown> controls = {};
+    friend bool operator==(const WindowShown&, const WindowShown&) = default;
 };
 
 // Where the program puts the focus: a control of a window, its text selected for a text box

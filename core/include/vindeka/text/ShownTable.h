@@ -17,6 +17,7 @@ struct ShownTable {
     std::vector<std::string> heading;
     std::vector<std::vector<std::string>> rows;
     int namingColumns = 1;
+    friend bool operator==(const ShownTable&, const ShownTable&) = default;
 };
 
 template <std::size_t N>

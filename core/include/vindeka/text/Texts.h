@@ -104,6 +104,12 @@ enum class Msg {
     // The end of the program in the browser.
     ProgramEnded,
     StartAgainButton,
+    // The page's box when something fails that nothing else catches, and its button.
+    PageFailed,
+    RestartPageButton,
+    // The desktop's save dialog: its title, and the files it offers ({1}: their pattern).
+    SaveDialogTitle,
+    SaveCsvFilter,
     // The browser's series: a worker failed ({1}: the browser's words), or none could start.
     SeriesWorkerFailed,
     SeriesNoWorkers,
