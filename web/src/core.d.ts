@@ -76,6 +76,8 @@ export type TextRole =
   | "TimeAxisTitle"
   | "FractionAxisTitle"
   | "FitNote"
+  | "TubeReferenceRow"
+  | "RunsTableDescription"
   | "ClearButton"
   | "ClearTip"
   | "CopyButton"

@@ -296,9 +296,10 @@ constexpr std::array<Control, 16> kDiagramControls = {{
 }};
 
 // The plots named for a screen reader by their titles (a painted text it cannot read), and
-// described by their tables.
-constexpr std::array<Accessible, 2> kDiagramAccessible = {{
+// described by their tables; the runs' table says why a half-life's cells may be empty.
+constexpr std::array<Accessible, 3> kDiagramAccessible = {{
     {"KorningarBild", {}, Msg::RunsChartTitle, std::nullopt},
+    {"Tabell", {}, std::nullopt, Msg::RunsTableDescription},
     {"SerieView", {}, Msg::SeriesChartTitle, std::nullopt},
 }};
 
