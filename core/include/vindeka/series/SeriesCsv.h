@@ -10,9 +10,11 @@
 namespace vindeka {
 
 // A series as a file for a spreadsheet (see CsvText.h), in `language` with its separators:
-// one line per finished run (its gas, its number within the gas, its seed and its half-life
-// in s to a tenth, empty where the run gave none), an empty line, then the series table as
-// the diagram shows it.
+// one table that a spreadsheet can filter and chart as it opens: a heading, then one line per
+// finished run with its gas, its number within the gas, its seed and its half-life in s to a
+// tenth (empty where the run gave none), followed by its gas's figures of the series table
+// as the diagram shows them (n, mean, errors, the ratio and Graham's prediction), the same on
+// every line of that gas.
 std::string SeriesCsv(const std::vector<SeriesRunRecord>& records,
                       const std::vector<GasSummary>& summaries, Language language);
 
