@@ -177,6 +177,8 @@ export type TextRole =
   | "CompareEven"
   | "CompareSaidHalf"
   | "CompareSaidBoth"
+  | "CompareClockStill"
+  | "CompareClockBackwards"
   | "CsvRunColumn"
   | "CsvCensusColumns"
   | "CsvSeriesRunColumns"
