@@ -52,6 +52,7 @@ std::optional<HalfLifeFit> FitHalfLife(std::span<const CensusPoint> points);
 // half-lives scatter by 17 %; a fit of a run that has come down only to 0.8 gives a standard
 // error of 47 % of its half-life (median; up to 75 %), to 0.7 31 %, and to 0.5 21 % (at most
 // 25 %, the fitted half-lives then scattering by 20 %), close to what a whole run gives.
+// 100 runs of Helium give the same: 16 % between whole runs, 48 % at 0.8, 22 % at 0.5.
 inline constexpr double kHalfLifeShownFraction = 0.5;
 
 // FitHalfLife of the points once one of them, with someone inside, has come down to
