@@ -252,8 +252,9 @@ std::string FileText(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// --csv writes the series beside the tab-separated text, in the language's separators: each
-// run's half-life the same digits as the text's, and the summary as the diagram's table.
+// --csv writes the series beside the tab-separated text, in the language's separators, as one
+// table: each run's half-life the same digits as the text's, followed by its gas's figures of
+// the diagram's table, every line as wide as the heading.
 TEST(SeriesCommandLine, CsvHoldsTheSameSeriesInTheLanguagesSeparators) {
     struct Case {
         Language language;
@@ -275,23 +276,23 @@ TEST(SeriesCommandLine, CsvHoldsTheSameSeriesInTheLanguagesSeparators) {
         const std::string csv = FileText(path);
         ASSERT_EQ(csv.rfind("\xEF\xBB\xBF", 0), 0u);
         std::vector<std::string> lines = Lines(csv.substr(3));
-        ASSERT_EQ(lines.size(), 9u) << csv;
+        ASSERT_EQ(lines.size(), 5u) << csv; // a heading and one line per run, one table
         for (std::string& line : lines) {
             ASSERT_FALSE(line.empty() || line.back() != '\r') << "lines end with CR LF";
             line.pop_back();
+            EXPECT_EQ(std::count(line.begin(), line.end(), c.field), 10) << line;
         }
-        EXPECT_EQ(lines[0], c.heading);
+        EXPECT_EQ(lines[0].rfind(std::string(c.heading) + c.field + "n" + c.field, 0), 0u);
         for (std::size_t i = 1; i <= 4; ++i) {
-            // gas, run, seed, half-life, ticks in the text; the first four in the file.
+            // gas, run, seed, half-life, ticks in the text; the first four in the file, then
+            // the gas's figures of the series table, ending with Graham's prediction.
             std::string expected = tsv.at(i).substr(0, tsv.at(i).rfind('\t'));
             std::replace(expected.begin(), expected.end(), '.', c.decimal);
             std::replace(expected.begin(), expected.end(), '\t', c.field);
-            EXPECT_EQ(lines[i], expected);
+            EXPECT_EQ(lines[i].rfind(expected + c.field, 0), 0u) << lines[i];
+            EXPECT_EQ(lines[i].substr(lines[i].rfind(c.field) + 1),
+                      std::string(i <= 2 ? "1" : "0") + c.decimal + (i <= 2 ? "000" : "302"));
         }
-        EXPECT_EQ(lines[5], "");
-        EXPECT_EQ(lines[6].rfind(std::string("Gas") + c.field + "n" + c.field, 0), 0u);
-        EXPECT_EQ(lines[8].substr(lines[8].rfind(c.field) + 1),
-                  std::string("0") + c.decimal + "302");
     }
 }
 

@@ -364,6 +364,8 @@ export type TextRole =
   | "TimeAxisTitle"
   | "FractionAxisTitle"
   | "FitNote"
+  | "TubeReferenceRow"
+  | "RunsTableDescription"
   | "ClearButton"
   | "ClearTip"
   | "CopyButton"

@@ -451,11 +451,18 @@ describe("the browser edition", () => {
       assert.deepEqual([...runsFile.bytes.subarray(0, 3)], [0xef, 0xbb, 0xbf]);
       const lines = runsFile.bytes.subarray(3).toString("utf8").split("\r\n");
       assert.match(lines[0], runs);
-      const heading = locale === "sv-SE" ? "Körning;Tid (s);Molbråk" : "Run,Time (s),Mole fraction";
-      const census = lines.indexOf(heading);
-      assert.ok(census > 2, "no censuses' heading");
+      const heading = locale === "sv-SE" ? ";Tid / s;Molbråk" : ",Time / s,Mole fraction";
+      assert.ok(lines[0].endsWith(heading), lines[0]);
+      // One table: a line per census as wide as the heading, its time and fraction last.
+      const width = lines[0].split(field).length;
+      const censuses = lines.slice(1, -1);
+      assert.ok(censuses.length > 0, "no census");
+      for (const line of censuses) assert.equal(line.split(field).length, width, line);
       const number = `\\d+(\\${decimal}\\d+)?`;
-      assert.match(lines[census + 1], new RegExp(`^1\\${field}${number}\\${field}${number}$`));
+      assert.match(
+        censuses[0],
+        new RegExp(`^1\\${field}.*\\${field}${number}\\${field}${number}$`),
+      );
       await WaitFor(
         async () => assert.equal(await page.textContent("#Status"), saved),
         "the status does not say the file was saved",
@@ -463,10 +470,10 @@ describe("the browser edition", () => {
       await page.click("#FlikSerie");
       const seriesFile = await download();
       assert.equal(seriesFile.name, "vindeka-serie.csv");
-      // No series has run: the headings of its runs and of its table.
-      assert.ok(
-        seriesFile.bytes.toString("utf8").startsWith(`\ufeff${series}\r\n\r\nGas${field}n${field}`),
+      // No series has run: only the heading, each run's columns and then its gas's figures.
+      assert.match(
         seriesFile.bytes.toString("utf8"),
+        new RegExp(`^\ufeff${series.replace(/[()]/g, "\\$&")}\\${field}n\\${field}[^\r\n]*\r\n$`),
       );
       assert.deepEqual(complaints, []);
       await context.close();

@@ -159,9 +159,9 @@ describe("the series of runs", () => {
       }, "the series table is not on the clipboard");
       await WaitFor(async () => {
         assert.match(await page.textContent("#Slutsats"), /^Helium mot Koldioxid: kvoten /);
-        // The dots of both gases on the plot, in the gases' colours.
-        const dots = await CountColours(page, "#SerieView canvas", ["c82828", "008c3c"]);
-        assert.ok(dots.c82828 > 0 && dots["008c3c"] > 0, JSON.stringify(dots));
+        // The dots of both gases on the plot, in the gases' colours (Helium red, Koldioxid blue).
+        const dots = await CountColours(page, "#SerieView canvas", ["c82828", "005ac8"]);
+        assert.ok(dots.c82828 > 0 && dots["005ac8"] > 0, JSON.stringify(dots));
       }, "no sentence or no dots of both gases");
       // The gas names its row, and the numbers line up on the right.
       const aligned = await page.$$eval("#SerieTabell tbody tr:first-child td", (cells) =>

@@ -205,12 +205,12 @@ constexpr std::array<Control, 16> kDiagramControls = {{
      .follows = kFills},
     {.name = "KorningarBild",
      .kind = K::Plot,
-     .box = {180, 540, 8940, 5040},
+     .box = {180, 540, 8940, 4920},
      .within = "Korningar",
      .follows = kFills},
     {.name = "Tabell",
      .kind = K::Table,
-     .box = {180, 5640, 8940, 2250},
+     .box = {180, 5520, 8940, 2250},
      .fontPixels = k825pt,
      .bold = false,
      .tabIndex = 2,
@@ -218,7 +218,7 @@ constexpr std::array<Control, 16> kDiagramControls = {{
      .follows = kFoot},
     {.name = "Anmarkning",
      .kind = K::Label,
-     .box = {180, 7950, 8940, 720},
+     .box = {180, 7830, 8940, 840}, // four lines of 12 px, with the page's frame below
      .fontPixels = k825pt,
      .bold = false,
      .within = "Korningar",
@@ -302,9 +302,10 @@ constexpr std::array<Control, 16> kDiagramControls = {{
 }};
 
 // The plots named for a screen reader by their titles (a painted text it cannot read), and
-// described by their tables.
-constexpr std::array<Accessible, 2> kDiagramAccessible = {{
+// described by their tables; the runs' table says why a half-life's cells may be empty.
+constexpr std::array<Accessible, 3> kDiagramAccessible = {{
     {"KorningarBild", {}, Msg::RunsChartTitle, std::nullopt},
+    {"Tabell", {}, std::nullopt, Msg::RunsTableDescription},
     {"SerieView", {}, Msg::SeriesChartTitle, std::nullopt},
 }};
 

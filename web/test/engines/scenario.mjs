@@ -435,8 +435,8 @@ const kSeries = {
     }, "the copied series table is not the desktop's");
     await WaitFor(async () => {
       assert.match(await Text(page, "#Slutsats"), /^Helium mot Koldioxid: kvoten /);
-      const dots = await CountColours(page, "#SerieView canvas", ["c82828", "008c3c"]);
-      assert.ok(dots.c82828 > 0 && dots["008c3c"] > 0, JSON.stringify(dots));
+      const dots = await CountColours(page, "#SerieView canvas", ["c82828", "005ac8"]);
+      assert.ok(dots.c82828 > 0 && dots["005ac8"] > 0, JSON.stringify(dots));
     }, "no sentence or no dots of both gases");
   },
 };
