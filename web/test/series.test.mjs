@@ -70,7 +70,8 @@ describe("the series of runs", () => {
         runs: "3",
         seed: "-1",
         field: "Fro",
-        message: "”\u2068-1\u2069” kan inte användas som frö.\nSkriv ett heltal från 0 till 4294967295.",
+        message:
+          "”\u2068-1\u2069” kan inte användas som frö.\nSkriv ett heltal från 0 till 4294967295.",
       },
     ];
     for (const c of cases) {
