@@ -41,14 +41,15 @@ INSTANTIATE_TEST_SUITE_P(
         SeriesRefusalCase{"ZeroRuns", kHeliumAndKoldioxid, "0", "1", SeriesField::Runs,
                           "”\u20680\u2069” kan inte användas som antal körningar.\n"
                           "Skriv ett heltal från 1 till 1000, till exempel 20."},
-        SeriesRefusalCase{"TooManyRuns", kHeliumAndKoldioxid, " 1001 ", "1", SeriesField::Runs,
-                          "”\u2068␣1001␣\u2069” kan inte användas som antal körningar.\n"
-                          "Skriv ett heltal från 1 till 1000, till exempel 20."},
+        SeriesRefusalCase{
+            "TooManyRuns", kHeliumAndKoldioxid, " 1001 ", "1", SeriesField::Runs,
+            "”\u2068␣\u20601001\u2060␣\u2069” kan inte användas som antal körningar.\n"
+            "Skriv ett heltal från 1 till 1000, till exempel 20."},
         SeriesRefusalCase{"FractionOfRuns", kHeliumAndKoldioxid, "2,5", "1", SeriesField::Runs,
-                          "”\u20682,5\u2069” kan inte användas som antal körningar.\n"
+                          "”\u20682\u2060,\u20605\u2069” kan inte användas som antal körningar.\n"
                           "Skriv ett heltal från 1 till 1000, till exempel 20."},
         SeriesRefusalCase{"NegativeSeed", kHeliumAndKoldioxid, "20", "-1", SeriesField::Seed,
-                          "”\u2068-1\u2069” kan inte användas som frö.\n"
+                          "”\u2068-\u20601\u2069” kan inte användas som frö.\n"
                           "Skriv ett heltal från 0 till 4294967295."},
         SeriesRefusalCase{"SeedBeyond32Bits", kHeliumAndKoldioxid, "20", "4294967296",
                           SeriesField::Seed,

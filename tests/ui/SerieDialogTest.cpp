@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "”\u2068abc\u2069” kan inte användas som antal"},
         BadEntry{"Fraction", false, "2,5", "1", "Antal", "heltal"},
         BadEntry{"NegativeSeed", false, "20", "-1", "Fro",
-                 "”\u2068-1\u2069” kan inte användas som frö"},
+                 "”\u2068-\u20601\u2069” kan inte användas som frö"},
         BadEntry{"HugeSeed", false, "20", "4294967296", "Fro", "från 0 till 4294967295"}),
     [](const auto& info) { return std::string(info.param.name); });
 

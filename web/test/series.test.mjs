@@ -63,7 +63,7 @@ describe("the series of runs", () => {
         seed: "1",
         field: "Antal",
         message:
-          "”\u20682,5\u2069” kan inte användas som antal körningar.\nSkriv ett heltal från 1 till 1000, till exempel 20.",
+          "”\u20682\u2060,\u20605\u2069” kan inte användas som antal körningar.\nSkriv ett heltal från 1 till 1000, till exempel 20.",
       },
       {
         gases: [1, 4],
@@ -71,7 +71,7 @@ describe("the series of runs", () => {
         seed: "-1",
         field: "Fro",
         message:
-          "”\u2068-1\u2069” kan inte användas som frö.\nSkriv ett heltal från 0 till 4294967295.",
+          "”\u2068-\u20601\u2069” kan inte användas som frö.\nSkriv ett heltal från 0 till 4294967295.",
       },
     ];
     for (const c of cases) {

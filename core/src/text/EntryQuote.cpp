@@ -95,6 +95,40 @@ char32_t Shown(char32_t c) {
     return c1 || direction || unseen ? kReplacement : c;
 }
 
+bool Within(char32_t c, char32_t first, char32_t last) {
+    return c >= first && c <= last;
+}
+
+// A character that belongs to the one before it: a combining mark, a variation selector, a
+// joiner, a skin tone or a tag of an emoji.
+bool Belongs(char32_t c) {
+    return Within(c, 0x0300, 0x036F) || Within(c, 0x0610, 0x061A) || Within(c, 0x064B, 0x065F) ||
+           c == 0x0670 || Within(c, 0x06D6, 0x06ED) || Within(c, 0x1AB0, 0x1AFF) ||
+           Within(c, 0x1DC0, 0x1DFF) || Within(c, 0x20D0, 0x20FF) || c == 0x200C || c == 0x200D ||
+           Within(c, 0xFE00, 0xFE0F) || Within(c, 0xFE20, 0xFE2F) || Within(c, 0x1F3FB, 0x1F3FF) ||
+           Within(c, 0xE0020, 0xE007F) || Within(c, 0xE0100, 0xE01EF);
+}
+
+// A letter or digit between which and another no line breaks: Latin, Greek, Cyrillic and
+// Hebrew letters, the ASCII digits, and the letters of the scripts whose letters join or
+// combine with their neighbours (Arabic, Syriac, N'Ko, Mongolian, the Indic scripts), where a
+// word joiner could change how they are drawn.
+bool Word(char32_t c) {
+    const bool ascii = Within(c, U'0', U'9') || Within(c, U'A', U'Z') || Within(c, U'a', U'z');
+    const bool latin = Within(c, 0x00C0, 0x024F) && c != 0x00D7 && c != 0x00F7;
+    return ascii || latin || Within(c, 0x0370, 0x04FF) || Within(c, 0x05D0, 0x05EA) ||
+           Within(c, 0x0600, 0x07FF) || Within(c, 0x08A0, 0x08FF) || Within(c, 0x0900, 0x0DFF) ||
+           Within(c, 0x1800, 0x18AF) || Within(c, 0xFB50, 0xFDFF) || Within(c, 0xFE70, 0xFEFE);
+}
+
+// Whether a U+2060 WORD JOINER goes between two neighbours of the quote, so that no line
+// breaks between them: a quote split over two lines no longer reads as what was typed, and a
+// right-to-left message whose isolate a line end cuts is laid out out of order by Qt 6.4.
+// `before` is the last character before `after` that is not a mark on another.
+bool Joiner(char32_t before, char32_t after) {
+    return !Belongs(after) && !(Word(before) && Word(after));
+}
+
 } // namespace
 
 std::string QuotedEntry(std::string_view typed) {
@@ -116,18 +150,26 @@ std::string QuotedEntry(std::string_view typed) {
     for (std::size_t last = shown.size(); last > first && Blank(shown[last - 1]); --last) {
         shown[last - 1] = U'\u2423';
     }
-    std::string out = "\u2068";
-    const auto Add = [&](std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to; ++i) {
-            Encode(shown[i], out);
+    for (char32_t& c : shown) {
+        if (c == U' ') {
+            c = U'\u00A0'; // a space within no line breaks at, nor collapses with the next
         }
-    };
+    }
     if (shown.size() > static_cast<std::size_t>(kQuotedMost)) {
-        Add(0, kQuotedEnd);
-        out += "\u2026"; // …
-        Add(shown.size() - kQuotedEnd, shown.size());
-    } else {
-        Add(0, shown.size());
+        shown.erase(shown.begin() + kQuotedEnd, shown.end() - kQuotedEnd);
+        shown.insert(shown.begin() + kQuotedEnd, U'\u2026'); // …
+    }
+    std::string out = "\u2068";
+    char32_t base = 0; // the last character that is not a mark on the one before it
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const bool joined = i > 0 && shown[i - 1] == 0x200D; // within an emoji sequence
+        if (i > 0 && !joined && Joiner(base, shown[i])) {
+            out += "\u2060";
+        }
+        if (!Belongs(shown[i]) || i == 0) {
+            base = shown[i];
+        }
+        Encode(shown[i], out);
     }
     out += "\u2069";
     return out;
