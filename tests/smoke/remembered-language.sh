@@ -14,11 +14,7 @@ source "$here/../../tools/private-xvfb.sh"
 source "$here/../support/real-program.sh"
 limit=20 # seconds for the window to appear
 app=""
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    stop_private_xvfb
-}
-trap cleanup EXIT
+trap end_program_and_display EXIT
 start_private_xvfb 1024x768x24 "$logs/xvfb.log" || fail "no X server"
 unset QT_QPA_PLATFORM
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
