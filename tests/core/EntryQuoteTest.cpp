@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Repeated("\uFFFD", 12)},
         QuoteCase{"LeadingTab", "\t1", "\u21E51"},
         QuoteCase{"TrailingBlanks", "1,5  ", "1,5\u2423\u2423"},
-        QuoteCase{"BlanksWithinKept", " 1  5\u00A0", "\u24231  5\u2423"},
+        QuoteCase{"BlanksWithinKept", " 1  5\u20026\u00A0", "\u24231  5 6\u2423"},
         QuoteCase{"LineBreaksOneSignEach", "1\r\n2\n3\r4", "1\u23CE2\u23CE3\u23CE4"},
         QuoteCase{"OtherControlsAsPictures", std::string("a\0b\x1B\x7F", 5),
                   "a\u2400b\u241B\u2421"},

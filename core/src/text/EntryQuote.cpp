@@ -151,8 +151,8 @@ std::string QuotedEntry(std::string_view typed) {
         shown[last - 1] = U'\u2423';
     }
     for (char32_t& c : shown) {
-        if (c == U' ') {
-            c = U'\u00A0'; // a space within no line breaks at, nor collapses with the next
+        if (Blank(c)) {
+            c = U'\u00A0'; // a blank within: no line breaks at it, nor does it collapse
         }
     }
     if (shown.size() > static_cast<std::size_t>(kQuotedMost)) {

@@ -18,7 +18,7 @@ namespace vindeka {
 //   "�". Zero-width joiners stay: Arabic and emoji need them.
 // - Blanks at either end (a space, a no-break space and the other spaces of Unicode) show as
 //   "␣" each: trimmed, "1 " would be quoted as "1", which is not what was wrong.
-// - No line breaks within the quote: a space within it is a no-break space (U+00A0, which
+// - No line breaks within the quote: a blank within it is a no-break space (U+00A0, which
 //   painters neither break at nor collapse), and a U+2060 WORD JOINER stands between two characters
 //   wherever a line could otherwise break (beside a blank, a sign or a punctuation mark; not
 //   between letters or digits, nor before a combining mark or within an emoji sequence).
