@@ -175,6 +175,8 @@ export type TextRole =
   | "CompareEven"
   | "CompareSaidHalf"
   | "CompareSaidBoth"
+  | "CompareClockStill"
+  | "CompareClockBackwards"
   | "CsvRunColumn"
   | "CsvCensusColumns"
   | "CsvSeriesRunColumns"
