@@ -72,23 +72,33 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"CsvWithoutSerie", {"--csv", "serie.csv"}, "Ange gaserna med --serie"},
         BadCase{"RunsZero",
                 {"--serie", "Helium", "--runs", "0"},
-                "--runs: ”0” kan inte användas som antal körningar.\n"
+                "--runs: ”⁨0⁩” kan inte användas som antal körningar.\n"
                 "Skriv ett heltal från 1 till 1000, till exempel 20."},
-        BadCase{"RunsLetters", {"--serie", "Helium", "--runs", "abc"}, "--runs: ”abc” kan inte"},
+        BadCase{"RunsLetters",
+                {"--serie", "Helium", "--runs", "abc"},
+                "--runs: ”⁨abc⁩” kan inte"},
         BadCase{"RunsTooMany", {"--serie", "Helium", "--runs", "1001"}, "från 1 till 1000"},
-        BadCase{"RunsNotWhole", {"--serie", "Helium", "--runs", "2.5"}, "--runs: ”2.5”"},
+        BadCase{"RunsNotWhole",
+                {"--serie", "Helium", "--runs", "2.5"},
+                "--runs: ”⁨2⁠.⁠5⁩”"},
         BadCase{
             "SeedNegative",
             {"--serie", "Helium", "--seed", "-1"},
-            "--seed: ”-1” kan inte användas som frö.\nSkriv ett heltal från 0 till 4294967295."},
-        BadCase{
-            "SeedTooLarge", {"--serie", "Helium", "--seed", "4294967296"}, "--seed: ”4294967296”"},
+            "--seed: ”⁨-⁠1⁩” kan inte användas som frö.\nSkriv ett heltal från 0 till "
+            "4294967295."},
+        BadCase{"SeedTooLarge",
+                {"--serie", "Helium", "--seed", "4294967296"},
+                "--seed: ”⁨4294967296⁩”"},
         BadCase{"ThreadsZero", {"--serie", "Helium", "--threads", "0"}, "--threads ska vara"},
-        BadCase{"LettersInNumber",
-                {"--serie", "Helium", "--L", "abc"},
-                "--L: ”abc” i fältet för Evakueringsrörets längd kan inte läsas som ett tal.\n"
-                "Skriv ett tal med decimalkomma, till exempel 150,5."},
-        BadCase{"TwoSeparators", {"--serie", "Helium", "--d", "7,5.1"}, "--d: ”7,5.1” i fältet"},
+        BadCase{
+            "LettersInNumber",
+            {"--serie", "Helium", "--L", "abc"},
+            "--L: ”⁨abc⁩” i fältet för Evakueringsrörets längd kan inte läsas som ett "
+            "tal.\n"
+            "Skriv ett tal med decimalkomma, till exempel 150,5."},
+        BadCase{"TwoSeparators",
+                {"--serie", "Helium", "--d", "7,5.1"},
+                "--d: ”⁨7⁠,⁠5⁠.⁠1⁩” i fältet"},
         BadCase{"ZeroDiameter",
                 {"--serie", "Helium", "--d", "0,0"},
                 "--d: Evakueringsrörets innerdiameter får inte vara 0 mm.\n"
@@ -114,14 +124,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{
             "EnglishSeed",
             {"--lang", "en", "--serie", "Helium", "--seed", "-1"},
-            "--seed: “-1” cannot be used as a seed.\nType a whole number from 0 to 4294967295."},
+            "--seed: “⁨-⁠1⁩” cannot be used as a seed.\nType a whole number from 0 to "
+            "4294967295."},
         BadCase{"EnglishDiameter",
                 {"--lang", "en", "--serie", "Helium", "--d", "0"},
                 "--d: The inner diameter of the outlet tube must not be 0 mm.\n"
                 "Type a number such as 7.5."},
         BadCase{"LanguageLast",
                 {"--runs", "0", "--serie", "Helium", "--lang", "en"},
-                "--runs: “0” cannot be used as a number of runs."}),
+                "--runs: “⁨0⁩” cannot be used as a number of runs."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SeriesCommandLine, AnyOptionOfASeriesLeavesTheWindowOut) {

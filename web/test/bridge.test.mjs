@@ -125,7 +125,7 @@ test("objects cross with their fields by name, in both directions", async () => 
   assert.equal(Window("Indata").open, true);
   page.TakeFocus();
   Act("Indata", "OK", fields("0,5", "x", "200"));
-  assert.match(Shown("Meddelande").get("MeddelandeText").text, /”x”/);
+  assert.match(Shown("Meddelande").get("MeddelandeText").text, /”\u2068x\u2069”/);
   Act("Meddelande", "OK");
   const focus = page.TakeFocus();
   assert.equal(focus?.control, "Text2", "the diameter's field is the one to put right");

@@ -176,11 +176,11 @@ describe("the browser edition", () => {
   for (const [locale, refusal] of [
     [
       "sv-SE",
-      "”abc” i fältet för E-kolvens volym kan inte läsas som ett tal.\nSkriv ett tal med decimalkomma, till exempel 0,5.",
+      "”\u2068abc\u2069” i fältet för E-kolvens volym kan inte läsas som ett tal.\nSkriv ett tal med decimalkomma, till exempel 0,5.",
     ],
     [
       "en-US",
-      "“abc” in the field for the volume of the flask cannot be read as a number.\nType a number with a decimal point, for example 0.5.",
+      "“\u2068abc\u2069” in the field for the volume of the flask cannot be read as a number.\nType a number with a decimal point, for example 0.5.",
     ],
   ]) {
     test(`letters in a number field are refused in the page's language, the field selected, nothing changed (${locale})`, async () => {
@@ -267,7 +267,7 @@ describe("the browser edition", () => {
       async () =>
         assert.equal(
           await page.textContent("#MeddelandeText"),
-          "”abc” i fältet för E-kolvens volym kan inte läsas som ett tal.\nSkriv ett tal med decimalkomma, till exempel 0,5.",
+          "”\u2068abc\u2069” i fältet för E-kolvens volym kan inte läsas som ett tal.\nSkriv ett tal med decimalkomma, till exempel 0,5.",
         ),
       "no refusal of the link",
     );

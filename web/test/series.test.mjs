@@ -55,7 +55,7 @@ describe("the series of runs", () => {
         seed: "1",
         field: "Antal",
         message:
-          "”0” kan inte användas som antal körningar.\nSkriv ett heltal från 1 till 1000, till exempel 20.",
+          "”\u20680\u2069” kan inte användas som antal körningar.\nSkriv ett heltal från 1 till 1000, till exempel 20.",
       },
       {
         gases: [1],
@@ -63,14 +63,15 @@ describe("the series of runs", () => {
         seed: "1",
         field: "Antal",
         message:
-          "”2,5” kan inte användas som antal körningar.\nSkriv ett heltal från 1 till 1000, till exempel 20.",
+          "”\u20682\u2060,\u20605\u2069” kan inte användas som antal körningar.\nSkriv ett heltal från 1 till 1000, till exempel 20.",
       },
       {
         gases: [1, 4],
         runs: "3",
         seed: "-1",
         field: "Fro",
-        message: "”-1” kan inte användas som frö.\nSkriv ett heltal från 0 till 4294967295.",
+        message:
+          "”\u2068-\u20601\u2069” kan inte användas som frö.\nSkriv ett heltal från 0 till 4294967295.",
       },
     ];
     for (const c of cases) {

@@ -380,7 +380,7 @@ const Refusal = (message) => ({
   },
 });
 const kRefusal = Refusal(
-  "”abc” i fältet för E-kolvens volym kan inte läsas som ett tal.\nSkriv ett tal med decimalkomma, till exempel 0,5.",
+  "”\u2068abc\u2069” i fältet för E-kolvens volym kan inte läsas som ett tal.\nSkriv ett tal med decimalkomma, till exempel 0,5.",
 );
 
 // Arabic runs right to left: the document and each window say so, and the window's layout is
@@ -569,7 +569,7 @@ const kSessions = [
           kStarta,
           Helium("-0,4971798"),
           Refusal(
-            "لا يمكن قراءة «abc» في حقل حجم الدورق عددًا.\nاكتب عددًا بـفاصلة عشرية، مثلًا 0,5.",
+            "لا يمكن قراءة «\u2068abc\u2069» في حقل حجم الدورق عددًا.\nاكتب عددًا بـفاصلة عشرية، مثلًا 0,5.",
           ),
           Screenshot("ar"),
         ],
