@@ -27,12 +27,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Bild.h"
@@ -82,12 +86,66 @@ double Weight(std::string_view control) {
     return control == "Command2" ? 0.1 : 1.0;
 }
 
+// Names the action in which the program stopped answering, and ends the test: a hang (a loop
+// that never ends) would otherwise last until ctest's time limit without a word of where. The
+// monkey answers as it logs each action and at each poll while it waits for a series.
+class Watchdog {
+public:
+    static constexpr std::chrono::seconds kSilence{120};
+
+    explicit Watchdog(std::uint32_t seed) : seed_(seed), thread_([this] { Watch(); }) {}
+    ~Watchdog() {
+        {
+            const std::lock_guard<std::mutex> hold(mutex_);
+            done_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+    // The monkey is at action `step`, `what`.
+    void Answered(std::size_t step, const std::string& what) {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        step_ = step;
+        what_ = what;
+        last_ = std::chrono::steady_clock::now();
+    }
+
+private:
+    void Watch() {
+        std::unique_lock<std::mutex> hold(mutex_);
+        while (!wake_.wait_for(hold, std::chrono::seconds(1), [this] { return done_; })) {
+            if (std::chrono::steady_clock::now() - last_ > kSilence) {
+                std::fprintf(stderr,
+                             "the program has not answered for %lld s, in action %zu of seed %u: "
+                             "%s\nreplay with VINDEKA_MONKEY_SEED=%u VINDEKA_MONKEY_ACTIONS=%zu\n",
+                             static_cast<long long>(kSilence.count()), step_, seed_, what_.c_str(),
+                             seed_, step_);
+                std::fflush(stderr);
+                std::abort();
+            }
+        }
+    }
+
+    std::uint32_t seed_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    std::size_t step_ = 0;
+    std::string what_;
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+    std::thread thread_;
+};
+
 class Monkey {
 public:
-    explicit Monkey(std::uint32_t seed) : rng_(seed) { StartProgram(); }
+    explicit Monkey(std::uint32_t seed) : rng_(seed), watchdog_(seed) { StartProgram(); }
 
     // One action; a series it left running is waited for after the next action.
     void Act() {
+        ++acted_;
         const bool seriesBefore = window_->SeriesRuns() != nullptr;
         const Snapshot before = Take();
         const bool messageBefore = Shown("Meddelande");
@@ -134,7 +192,7 @@ public:
         return wrong.str();
     }
 
-    const std::vector<std::string>& Log() const { return log_; }
+    const std::vector<std::string>& Actions() const { return log_; }
 
     // Every window and control of the tables, with how often an action reached it; keys and
     // closes as "(F3)" and "(close)" under the window they went to.
@@ -251,8 +309,12 @@ private:
 
     // When a series ended, polled: it runs on worker threads in real time.
     void WaitForSeries() {
-        const bool ended =
-            QTest::qWaitFor([this] { return window_->SeriesRuns() == nullptr; }, 300000);
+        const bool ended = QTest::qWaitFor(
+            [this] {
+                watchdog_.Answered(acted_, log_.back());
+                return window_->SeriesRuns() == nullptr;
+            },
+            300000);
         if (!ended) {
             refusalProblem_ = "a series did not end within 300 s; ";
         }
@@ -289,6 +351,11 @@ private:
         }
     }
 
+    void Log(std::string what) {
+        log_.push_back(std::move(what));
+        watchdog_.Answered(acted_, log_.back());
+    }
+
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
 
     void StartProgram() {
@@ -306,7 +373,7 @@ private:
         });
         QLocale::setDefault(QLocale::c());
         window_->show();
-        log_.push_back(swedish ? "start program (sv)" : "start program (C)");
+        Log(swedish ? "start program (sv)" : "start program (C)");
     }
 
     // A text for a text box: one of the edge entries, or an ordinary number written with the
@@ -353,7 +420,7 @@ private:
                 if (auto* box = qobject_cast<QLineEdit*>(window_->Control(screen->name, c.name));
                     box && box->isVisible() && box->isEnabled()) {
                     const std::string text = EntryText();
-                    log_.push_back("  fill " + std::string(c.name) + " = '" + text + "'");
+                    Log("  fill " + std::string(c.name) + " = '" + text + "'");
                     box->setText(QString::fromStdString(text));
                 }
             }
@@ -394,7 +461,7 @@ private:
 
     void Note(const Screen& screen, const std::string& what, const std::string& detail = {}) {
         ++reached_[std::string(screen.name) + " " + what];
-        log_.push_back(std::string(screen.name) + " " + what + detail);
+        Log(std::string(screen.name) + " " + what + detail);
     }
 
     // One action, drawn with the weights: the tick 30, a key 6, a close 1, each control
@@ -434,7 +501,7 @@ private:
     // The clocks' tick: one of the main window's while it runs, and 1 to 50 ms of the
     // comparison's clock while that runs, each shown as a wake shows it.
     void Tick() {
-        log_.push_back("tick");
+        Log("tick");
         Program& program = window_->Model();
         if (program.Commands().clockRunning) {
             window_->Timer1_Timer();
@@ -473,7 +540,9 @@ private:
     std::unique_ptr<frmMain> window_;
     std::string refusalProblem_;
     std::vector<std::string> log_;
+    std::size_t acted_ = 0; // actions begun
     std::map<std::string, int> reached_;
+    Watchdog watchdog_;
 };
 
 // A whole number from the environment, or the given default.
@@ -494,7 +563,7 @@ TEST(Monkey, ThousandsOfRandomActionsKeepEveryWindowSound) {
         const std::string wrong = monkey.Check();
         if (!wrong.empty()) {
             std::ostringstream replay;
-            for (const std::string& action : monkey.Log()) {
+            for (const std::string& action : monkey.Actions()) {
                 replay << "  " << action << "\n";
             }
             ADD_FAILURE() << "after action " << step + 1 << ": " << wrong
