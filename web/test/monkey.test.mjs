@@ -316,7 +316,11 @@ async function Monkey(seed, count, everyStep) {
       if (restarted || look.loading > 0 || look.losing) {
         look = await WaitFor(async () => {
           const now = await Look();
-          assert.equal(now.loading, 0, "a copy of the core is still being made");
+          assert.equal(
+            now.loading,
+            0,
+            "the browser is still making a copy of the core or answering the clipboard",
+          );
           assert.equal(now.losing, false, "the focus is on a control that cannot have it");
           return now;
         }, "the page did not settle after the action");

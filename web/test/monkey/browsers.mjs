@@ -65,7 +65,17 @@ async function WebKit() {
       sessions.push(session);
       const page = await session.Open(url, "() => {}");
       return {
-        evaluate: (expression) => page.evaluate(`() => (${expression})`),
+        // The answer crosses as JSON text: the driver cannot read some values itself (what a
+        // promise gave, undefined).
+        evaluate: async (expression) => {
+          const script = `() => Promise.resolve(${expression}).then((v) => JSON.stringify(v ?? null))`;
+          try {
+            return JSON.parse(await page.evaluate(script));
+          } catch (error) {
+            error.message = `${expression.slice(0, 60)}: ${error.message}`;
+            throw error;
+          }
+        },
         resize: null,
         workers: null,
         close: () => session.Close(),

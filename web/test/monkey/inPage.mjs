@@ -13,15 +13,14 @@
 export function MonkeyInPage(settings) {
   const kFrameMs = 16; // an animation frame every 16 ms of the clock
   const kMostCallbacks = 100000; // callbacks in one tick: more means a loop that never ends
-  const channel = new MessageChannel();
-  const settled = [];
-  channel.port1.onmessage = () => settled.shift()();
-  // A real task, so that the promises the last callback settled go on before the next.
-  const Settle = () =>
-    new Promise((resume) => {
-      settled.push(resume);
-      channel.port2.postMessage(0);
-    });
+  // Lets the promises the last callback settled go on before the next callback: a series on
+  // the page waits for a timer between its slices. Only promise jobs, never a task of the
+  // browser's, so that a tick is done within the call that asked for it and nothing else (a
+  // driver's own script) runs in the middle of it.
+  const kPromiseHops = 16;
+  const Settle = async () => {
+    for (let i = 0; i < kPromiseHops; ++i) await null;
+  };
 
   // The clock: ms since this document began, from settings.epoch in Date.now.
   let now = 0;
@@ -40,16 +39,41 @@ export function MonkeyInPage(settings) {
     const run = typeof callback === "function" ? () => callback(...args) : () => {};
     return Add(run, now + wait, every ? Math.max(1, wait) : 0);
   };
+  // Only the page's own code goes by this clock: a driver's script run in the page (WebKit's
+  // sets a timer of its own while it waits for an answer) keeps the browser's, whose timers
+  // must not fire at the monkey's tick.
+  const kHere = location.href.split(/[?#]/)[0];
+  // The caller's frames: past "Error" (Chromium's first line), this function and the one
+  // standing in for the browser's, which are the page's file too.
+  const FromPage = () =>
+    (new Error().stack ?? "")
+      .split("\n")
+      .filter((line) => line !== "Error")
+      .slice(2)
+      .some((line) => line.includes(kHere));
+  const real = {
+    setTimeout: window.setTimeout.bind(window),
+    setInterval: window.setInterval.bind(window),
+    clearTimeout: window.clearTimeout.bind(window),
+    requestAnimationFrame: window.requestAnimationFrame.bind(window),
+    cancelAnimationFrame: window.cancelAnimationFrame.bind(window),
+  };
+  lastId = 1e9; // above the browser's own timers' numbers
+  const Clear = (id, clear) => (timers.has(id) ? timers.delete(id) : clear(id));
   performance.now = () => now;
   Date.now = () => settings.epoch + now;
-  window.setTimeout = (callback, ms, ...args) => Later(callback, ms, args, false);
-  window.setInterval = (callback, ms, ...args) => Later(callback, ms, args, true);
-  window.clearTimeout = window.clearInterval = (id) => void timers.delete(id);
+  window.setTimeout = (callback, ms, ...args) =>
+    FromPage() ? Later(callback, ms, args, false) : real.setTimeout(callback, ms, ...args);
+  window.setInterval = (callback, ms, ...args) =>
+    FromPage() ? Later(callback, ms, args, true) : real.setInterval(callback, ms, ...args);
+  window.clearTimeout = (id) => void Clear(id, real.clearTimeout);
+  window.clearInterval = (id) => void Clear(id, real.clearTimeout);
   window.requestAnimationFrame = (callback) => {
+    if (!FromPage()) return real.requestAnimationFrame(callback);
     const frame = (Math.floor(now / kFrameMs) + 1) * kFrameMs;
     return Add(() => callback(frame), frame, 0);
   };
-  window.cancelAnimationFrame = (id) => void timers.delete(id);
+  window.cancelAnimationFrame = (id) => void Clear(id, real.cancelAnimationFrame);
   // Runs every callback due within the next `ms` of the clock, in the order they are due.
   const Tick = async (ms) => {
     const until = now + ms;
@@ -87,17 +111,23 @@ export function MonkeyInPage(settings) {
       throw new DOMException("refused", "SecurityError");
     }
   };
-  // The copies of the core still being made (a series on the page makes one): the monkey
-  // waits for them, as the browser finishes them in its own time.
+  // What the browser finishes in its own time, still under way: copies of the core being
+  // made (a series on the page makes one) and the clipboard's answers. The monkey waits for
+  // them after each action.
   let loading = 0;
-  const instantiate = WebAssembly.instantiate;
-  WebAssembly.instantiate = function (...args) {
-    ++loading;
-    const made = instantiate.apply(this, args);
-    const done = () => --loading;
-    made.then(done, done);
-    return made;
+  const Follow = (owner, name) => {
+    const own = owner?.[name];
+    if (typeof own !== "function") return;
+    owner[name] = function (...args) {
+      ++loading;
+      const answer = own.apply(this, args);
+      const done = () => --loading;
+      answer.then(done, done);
+      return answer;
+    };
   };
+  Follow(WebAssembly, "instantiate");
+  for (const name of ["writeText", "write", "readText", "read"]) Follow(navigator.clipboard, name);
   // Every complaint, from the start.
   const complaints = [];
   for (const kind of ["error", "warn"]) {
@@ -203,7 +233,7 @@ export function MonkeyInPage(settings) {
       Input(at);
     }
   };
-  const Act = async (action) => {
+  const Act = (action) => {
     if (action.tick !== undefined) return Tick(action.tick);
     if (action.key !== undefined) return Key(action.key, action.shift === true);
     if (action.reload) return location.reload();
