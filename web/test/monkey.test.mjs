@@ -45,6 +45,8 @@ assert.ok(kBrowserName in kBrowsers, `no browser "${kBrowserName}" for the monke
 const kStartFactor = 0.3049605;
 const kStartFactorText = "0.3049605";
 const kStartWeightText = "0.305";
+// How long the page may take to answer one call, ms: long enough for a loaded machine.
+const kAnswerMs = 120000;
 // The outputs: ordinary text boxes that a pupil may type into. What is typed there changes no
 // result, and stays until the program next writes the box.
 const kOutputs = ["Tidruta", "NB", "NT"];
@@ -217,8 +219,21 @@ async function Monkey(seed, count, everyStep) {
   const locale = seed % 2 === 1 ? "sv-SE" : "en-US";
   const separator = locale === "sv-SE" ? "," : ".";
   const page = await (await Browser(kBrowserName)).Open(`${kPage}?seed=${seed}`, locale);
-  const Look = () => page.evaluate("window.__monkey.Look()");
-  const Do = (act) => page.evaluate(`window.__monkey.Act(${JSON.stringify(act)})`);
+  // An expression evaluated in the page, its answer waited for up to kAnswerMs: a page whose
+  // script never ends again (a loop) fails the run, naming the action, instead of holding it
+  // up until ctest's time limit.
+  const Evaluate = (expression) => {
+    let timer;
+    const late = new Promise((_, reject) => {
+      timer = setTimeout(
+        () => reject(new Error(`the page has not answered for ${kAnswerMs / 1000} s`)),
+        kAnswerMs,
+      );
+    });
+    return Promise.race([page.evaluate(expression), late]).finally(() => clearTimeout(timer));
+  };
+  const Look = () => Evaluate("window.__monkey.Look()");
+  const Do = (act) => Evaluate(`window.__monkey.Act(${JSON.stringify(act)})`);
   const done = [];
   const hashes = [];
   const states = [];
@@ -251,17 +266,19 @@ async function Monkey(seed, count, everyStep) {
     typed.clear();
   };
   const begun = Date.now();
-  // The page loaded (again): its first window is there; one frame of its clock builds the
+  // The page loaded (again): a document other than `gone` (the one before a reload, which may
+  // still answer for a moment), with its first window; one frame of its clock builds the
   // others.
-  const Loaded = async () => {
+  const Loaded = async (gone) => {
     await WaitFor(async () => {
-      const ready = await page.evaluate(
-        "window.__monkey !== undefined && document.getElementById('cmdRita') !== null",
+      const document = await Evaluate(
+        "window.__monkey !== undefined && document.getElementById('cmdRita') !== null " +
+          "? window.__monkey.Look().document : null",
       );
-      assert.ok(ready);
+      assert.ok(document !== null && document !== gone);
     }, "the page did not load");
     await Do({ tick: 32 });
-    for (const { window, controls } of await page.evaluate("window.__monkey.Inventory()")) {
+    for (const { window, controls } of await Evaluate("window.__monkey.Inventory()")) {
       known.set(window, new Set([...(known.get(window) ?? []), ...controls]));
     }
   };
@@ -279,7 +296,7 @@ async function Monkey(seed, count, everyStep) {
     return opened.length > 0 ? Look() : look;
   };
   try {
-    await Loaded();
+    await Loaded(null);
     let look = await Look();
     for (let step = 0; step < count; ++step) {
       const before = look;
@@ -290,11 +307,11 @@ async function Monkey(seed, count, everyStep) {
         const { width, height } = action.size;
         await page.resize(width, height);
         await WaitFor(async () => {
-          const now = await page.evaluate("[innerWidth, innerHeight]");
+          const now = await Evaluate("[innerWidth, innerHeight]");
           assert.deepEqual(now, [width, height]);
         }, `the window did not take the size ${width} x ${height}`);
         // The page fits itself to the new size now, not at a moment of the browser's choosing.
-        await page.evaluate("dispatchEvent(new Event('resize'))");
+        await Evaluate("dispatchEvent(new Event('resize'))");
       } else {
         // A reload may end the document before it answers.
         await Do(action.act).catch((error) => {
@@ -309,26 +326,29 @@ async function Monkey(seed, count, everyStep) {
         look.leaving ||
         look.document !== before.document;
       if (restarted) {
-        await Loaded();
+        await Loaded(before.document);
         Started();
         ++seen.restarts;
+        look = await Look();
       }
-      if (restarted || look.loading > 0 || look.losing) {
+      // What the browser does in its own time, waited for.
+      if (look.loading > 0) {
         look = await WaitFor(async () => {
           const now = await Look();
-          assert.equal(
-            now.loading,
-            0,
-            "the browser is still making a copy of the core or answering the clipboard",
-          );
-          assert.equal(now.losing, false, "the focus is on a control that cannot have it");
+          assert.equal(now.loading, 0, "the browser is still making a copy of the core");
           return now;
         }, "the page did not settle after the action");
+      }
+      // A focused control that is hidden, disabled or held still loses the focus: Chromium
+      // takes it away at its next frame, WebKit not at all; the monkey does it at once.
+      if (look.losing) {
+        await Do({ drop: true });
+        look = await Look();
       }
       if (!restarted) look = await FillOpened(before, look);
       if (action.tick) ++seen.ticks;
       if (everyStep || step === count - 1) {
-        const { hash, state } = await page.evaluate("window.__monkey.Hash()");
+        const { hash, state } = await Evaluate("window.__monkey.Hash()");
         hashes.push(hash);
         states.push(state);
       }
@@ -413,7 +433,11 @@ async function Monkey(seed, count, everyStep) {
         `actions of seed ${seed}:\n${list}`,
     );
   } finally {
-    await page.close().catch(() => {});
+    // A page stuck in a loop may not close: it is left to the browser's end.
+    await Promise.race([
+      page.close().catch(() => {}),
+      new Promise((r) => setTimeout(r, 10000).unref()),
+    ]);
   }
 }
 

@@ -25,7 +25,7 @@ export function MonkeyInPage(settings) {
   // The clock: ms since this document began, from settings.epoch in Date.now.
   let now = 0;
   let order = 0;
-  let lastId = 0;
+  let lastId = 1e9; // the timers' numbers, above those of the browser's own timers
   let ticking = false;
   const timers = new Map(); // id -> { at, order, run, every }
   const Add = (run, at, every) => {
@@ -55,10 +55,10 @@ export function MonkeyInPage(settings) {
     setTimeout: window.setTimeout.bind(window),
     setInterval: window.setInterval.bind(window),
     clearTimeout: window.clearTimeout.bind(window),
+    clearInterval: window.clearInterval.bind(window),
     requestAnimationFrame: window.requestAnimationFrame.bind(window),
     cancelAnimationFrame: window.cancelAnimationFrame.bind(window),
   };
-  lastId = 1e9; // above the browser's own timers' numbers
   const Clear = (id, clear) => (timers.has(id) ? timers.delete(id) : clear(id));
   performance.now = () => now;
   Date.now = () => settings.epoch + now;
@@ -67,7 +67,7 @@ export function MonkeyInPage(settings) {
   window.setInterval = (callback, ms, ...args) =>
     FromPage() ? Later(callback, ms, args, true) : real.setInterval(callback, ms, ...args);
   window.clearTimeout = (id) => void Clear(id, real.clearTimeout);
-  window.clearInterval = (id) => void Clear(id, real.clearTimeout);
+  window.clearInterval = (id) => void Clear(id, real.clearInterval);
   window.requestAnimationFrame = (callback) => {
     if (!FromPage()) return real.requestAnimationFrame(callback);
     const frame = (Math.floor(now / kFrameMs) + 1) * kFrameMs;
@@ -112,8 +112,7 @@ export function MonkeyInPage(settings) {
     }
   };
   // What the browser finishes in its own time, still under way: copies of the core being
-  // made (a series on the page makes one) and the clipboard's answers. The monkey waits for
-  // them after each action.
+  // made (a series on the page makes one). The monkey waits for them after each action.
   let loading = 0;
   const Follow = (owner, name) => {
     const own = owner?.[name];
@@ -127,7 +126,27 @@ export function MonkeyInPage(settings) {
     };
   };
   Follow(WebAssembly, "instantiate");
-  for (const name of ["writeText", "write", "readText", "read"]) Follow(navigator.clipboard, name);
+  // The clipboard and the downloads are the monkey's own: whether a browser takes a text or
+  // a file depends on its permissions and its sense of a user's gesture, and a download
+  // window can hide the page (and a browser then drop a canvas's pixels). Every text is
+  // taken, every file saved, and nothing reaches the browser.
+  let clipboard = "";
+  Object.defineProperty(navigator, "clipboard", {
+    configurable: true,
+    value: {
+      writeText: async (text) => void (clipboard = String(text)),
+      readText: async () => clipboard,
+    },
+  });
+  document.addEventListener(
+    "click",
+    (e) => {
+      if (e.target instanceof HTMLAnchorElement && e.target.hasAttribute("download")) {
+        e.preventDefault();
+      }
+    },
+    true,
+  );
   // Every complaint, from the start.
   const complaints = [];
   for (const kind of ["error", "warn"]) {
@@ -169,8 +188,7 @@ export function MonkeyInPage(settings) {
   // What the checks and the choice of the next action need.
   const Look = () => {
     const outputs = settings.outputs.map((id) => document.getElementById(id)?.value);
-    // A focused control that is hidden, disabled or held still loses the focus a moment later,
-    // when the browser gets round to it.
+    // A focused control that is hidden, disabled or held still, which is to lose the focus.
     const focused = document.activeElement;
     const losing =
       focused !== null &&
@@ -237,6 +255,7 @@ export function MonkeyInPage(settings) {
     if (action.tick !== undefined) return Tick(action.tick);
     if (action.key !== undefined) return Key(action.key, action.shift === true);
     if (action.reload) return location.reload();
+    if (action.drop) return document.activeElement?.blur();
     const e = document.getElementById(action.id);
     e.focus({ preventScroll: true });
     if (action.text !== undefined) {
