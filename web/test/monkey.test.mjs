@@ -266,6 +266,12 @@ async function Monkey(seed, count, everyStep) {
     typed.clear();
   };
   const begun = Date.now();
+  // Every window and control the page has built, added to those known.
+  const TakeInventory = async () => {
+    for (const { window, controls } of await Evaluate("window.__monkey.Inventory()")) {
+      known.set(window, new Set([...(known.get(window) ?? []), ...controls]));
+    }
+  };
   // The page loaded (again): a document other than `gone` (the one before a reload, which may
   // still answer for a moment), with its first window; one frame of its clock builds the
   // others.
@@ -278,9 +284,7 @@ async function Monkey(seed, count, everyStep) {
       assert.ok(document !== null && document !== gone);
     }, "the page did not load");
     await Do({ tick: 32 });
-    for (const { window, controls } of await Evaluate("window.__monkey.Inventory()")) {
-      known.set(window, new Set([...(known.get(window) ?? []), ...controls]));
-    }
+    await TakeInventory();
   };
   // A dialog that has just opened gets a text of the monkey's in each of its text boxes, as a
   // user fills one in: what the page put there (a seed of the browser's, 20 runs of each gas)
@@ -346,6 +350,8 @@ async function Monkey(seed, count, everyStep) {
         look = await Look();
       }
       if (!restarted) look = await FillOpened(before, look);
+      // A window the page builds only now (the page after Avsluta).
+      if (look.windows.some((id) => !known.has(id))) await TakeInventory();
       if (action.tick) ++seen.ticks;
       if (everyStep || step === count - 1) {
         const { hash, state } = await Evaluate("window.__monkey.Hash()");
