@@ -20,21 +20,27 @@ const kPollMs = 50;
 // closed after the file's tests, so that node does not wait on it until ctest's time-out.
 const servers = new Set();
 
+// Debian's Chromium as the page's tests start it; `more`: switches of a test's own.
+export function LaunchChromium(more = []) {
+  return chromium.launch({
+    executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+    args: [
+      "--no-sandbox",
+      "--disable-gpu",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+      "--no-first-run",
+      ...more,
+    ],
+  });
+}
+
 // Starts Chromium before the file's tests and closes it, and any server left, after them.
 export function UseBrowser() {
   const held = {};
   before(async () => {
-    held.browser = await chromium.launch({
-      executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
-      args: [
-        "--no-sandbox",
-        "--disable-gpu",
-        "--disable-background-networking",
-        "--disable-component-update",
-        "--disable-sync",
-        "--no-first-run",
-      ],
-    });
+    held.browser = await LaunchChromium();
   });
   after(async () => {
     await held.browser?.close();
