@@ -25,6 +25,8 @@ const boot = await Bundle("boot.ts");
 const page = await Bundle("main.ts");
 const worker = await Bundle("worker.ts");
 const style = readFileSync(join(here, "src", "style.css"), "utf8");
+// The page's own icon, inline, so that a browser asks no server for one.
+const icon = readFileSync(join(here, "src", "icon.svg")).toString("base64");
 // A closing script tag inside a script would end it early.
 const safe = (text) => text.replaceAll("</script", "<\\/script");
 const html = `<!doctype html>
@@ -33,6 +35,7 @@ const html = `<!doctype html>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <title>Diffusion av en gas från en E-kolv</title>
+<link rel="icon" type="image/svg+xml" href="data:image/svg+xml;base64,${icon}">
 <style>${style}</style>
 </head>
 <body>

@@ -369,6 +369,22 @@ describe("the browser edition", () => {
     await context.close();
   });
 
+  // A browser asks a server for /favicon.ico after the page has loaded unless the page names an
+  // icon of its own; the page's is inline, so the server hears of the page alone.
+  test("served over http, the page asks the server for nothing but itself", async () => {
+    const { page, close, asked } = await OpenServed(held.browser, "sv-SE", "?seed=4");
+    await page.waitForFunction(() => document.readyState === "complete");
+    const heard = await WaitForStill(
+      () => [...asked],
+      "the server went on being asked for more",
+      1500,
+    );
+    assert.deepEqual(heard, ["/?seed=4"]);
+    const icon = await page.getAttribute('link[rel="icon"]', "href");
+    assert.match(icon, /^data:image\/svg\+xml;base64,/);
+    await close();
+  });
+
   test("F2 shows the diagram with points and Kopiera puts the table on the clipboard", async () => {
     const { page, close, complaints } = await OpenServed(held.browser, "sv-SE", "?seed=4");
     await page.click("#cmdRita");

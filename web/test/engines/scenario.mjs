@@ -196,7 +196,7 @@ let desktop = null;
 const Desktop = () => (desktop ??= DesktopSignature());
 
 // A page beside the browser build's run_signature that runs it and keeps what it prints.
-function SignaturePage(dir) {
+export function SignaturePage(dir) {
   copyFileSync(kSignatureScript, join(dir, "run_signature.js"));
   writeFileSync(
     join(dir, "signature.html"),
@@ -512,7 +512,7 @@ const kQuiet = {
 };
 
 // The whole run_signature in the engine's WebAssembly, line for line the desktop's.
-const kSignature = {
+export const kSignature = {
   name: "the parity signature in this engine's WebAssembly equals the desktop's",
   run: async (page, context) => {
     const expected = Desktop().text.trimEnd().split("\n");
@@ -528,10 +528,12 @@ const kSignature = {
     // The first line that differs, rather than a diff of some 12000 lines.
     const lines = signature.lines;
     const first = expected.findIndex((line, i) => lines[i] !== line);
+    const differing = expected.filter((line, i) => lines[i] !== line).length;
     assert.equal(
       first,
       -1,
-      `line ${first + 1}: "${lines[first]}", the desktop's "${expected[first]}"`,
+      `line ${first + 1}: "${lines[first]}", the desktop's "${expected[first]}"; ` +
+        `${differing} of ${expected.length} lines differ`,
     );
     assert.equal(lines.length, expected.length, "the number of lines");
     const seconds = (signature.ms / 1000).toFixed(1);
