@@ -49,6 +49,8 @@ function FailureTexts() {
   }
   return texts;
 }
+// The page's own icon, inline, so that a browser asks no server for one.
+const icon = readFileSync(join(here, "src", "icon.svg")).toString("base64");
 // A closing script tag inside a script would end it early.
 const safe = (text) => text.replaceAll("</script", "<\\/script");
 const html = `<!doctype html>
@@ -57,6 +59,7 @@ const html = `<!doctype html>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <title>Diffusion av en gas från en E-kolv</title>
+<link rel="icon" type="image/svg+xml" href="data:image/svg+xml;base64,${icon}">
 <style>${style}</style>
 </head>
 <body>

@@ -72,23 +72,33 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"CsvWithoutSerie", {"--csv", "serie.csv"}, "Ange gaserna med --serie"},
         BadCase{"RunsZero",
                 {"--serie", "Helium", "--runs", "0"},
-                "--runs: ”0” kan inte användas som antal körningar.\n"
+                "--runs: ”⁨0⁩” kan inte användas som antal körningar.\n"
                 "Skriv ett heltal från 1 till 1000, till exempel 20."},
-        BadCase{"RunsLetters", {"--serie", "Helium", "--runs", "abc"}, "--runs: ”abc” kan inte"},
+        BadCase{"RunsLetters",
+                {"--serie", "Helium", "--runs", "abc"},
+                "--runs: ”⁨abc⁩” kan inte"},
         BadCase{"RunsTooMany", {"--serie", "Helium", "--runs", "1001"}, "från 1 till 1000"},
-        BadCase{"RunsNotWhole", {"--serie", "Helium", "--runs", "2.5"}, "--runs: ”2.5”"},
+        BadCase{"RunsNotWhole",
+                {"--serie", "Helium", "--runs", "2.5"},
+                "--runs: ”⁨2⁠.⁠5⁩”"},
         BadCase{
             "SeedNegative",
             {"--serie", "Helium", "--seed", "-1"},
-            "--seed: ”-1” kan inte användas som frö.\nSkriv ett heltal från 0 till 4294967295."},
-        BadCase{
-            "SeedTooLarge", {"--serie", "Helium", "--seed", "4294967296"}, "--seed: ”4294967296”"},
+            "--seed: ”⁨-⁠1⁩” kan inte användas som frö.\nSkriv ett heltal från 0 till "
+            "4294967295."},
+        BadCase{"SeedTooLarge",
+                {"--serie", "Helium", "--seed", "4294967296"},
+                "--seed: ”⁨4294967296⁩”"},
         BadCase{"ThreadsZero", {"--serie", "Helium", "--threads", "0"}, "--threads ska vara"},
-        BadCase{"LettersInNumber",
-                {"--serie", "Helium", "--L", "abc"},
-                "--L: ”abc” i fältet för Evakueringsrörets längd kan inte läsas som ett tal.\n"
-                "Skriv ett tal med decimalkomma, till exempel 150,5."},
-        BadCase{"TwoSeparators", {"--serie", "Helium", "--d", "7,5.1"}, "--d: ”7,5.1” i fältet"},
+        BadCase{
+            "LettersInNumber",
+            {"--serie", "Helium", "--L", "abc"},
+            "--L: ”⁨abc⁩” i fältet för Evakueringsrörets längd kan inte läsas som ett "
+            "tal.\n"
+            "Skriv ett tal med decimalkomma, till exempel 150,5."},
+        BadCase{"TwoSeparators",
+                {"--serie", "Helium", "--d", "7,5.1"},
+                "--d: ”⁨7⁠,⁠5⁠.⁠1⁩” i fältet"},
         BadCase{"ZeroDiameter",
                 {"--serie", "Helium", "--d", "0,0"},
                 "--d: Evakueringsrörets innerdiameter får inte vara 0 mm.\n"
@@ -114,14 +124,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{
             "EnglishSeed",
             {"--lang", "en", "--serie", "Helium", "--seed", "-1"},
-            "--seed: “-1” cannot be used as a seed.\nType a whole number from 0 to 4294967295."},
+            "--seed: “⁨-⁠1⁩” cannot be used as a seed.\nType a whole number from 0 to "
+            "4294967295."},
         BadCase{"EnglishDiameter",
                 {"--lang", "en", "--serie", "Helium", "--d", "0"},
                 "--d: The inner diameter of the outlet tube must not be 0 mm.\n"
                 "Type a number such as 7.5."},
         BadCase{"LanguageLast",
                 {"--runs", "0", "--serie", "Helium", "--lang", "en"},
-                "--runs: “0” cannot be used as a number of runs."}),
+                "--runs: “⁨0⁩” cannot be used as a number of runs."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SeriesCommandLine, AnyOptionOfASeriesLeavesTheWindowOut) {
@@ -252,8 +263,9 @@ std::string FileText(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// --csv writes the series beside the tab-separated text, in the language's separators: each
-// run's half-life the same digits as the text's, and the summary as the diagram's table.
+// --csv writes the series beside the tab-separated text, in the language's separators, as one
+// table: each run's half-life the same digits as the text's, followed by its gas's figures of
+// the diagram's table, every line as wide as the heading.
 TEST(SeriesCommandLine, CsvHoldsTheSameSeriesInTheLanguagesSeparators) {
     struct Case {
         Language language;
@@ -275,23 +287,23 @@ TEST(SeriesCommandLine, CsvHoldsTheSameSeriesInTheLanguagesSeparators) {
         const std::string csv = FileText(path);
         ASSERT_EQ(csv.rfind("\xEF\xBB\xBF", 0), 0u);
         std::vector<std::string> lines = Lines(csv.substr(3));
-        ASSERT_EQ(lines.size(), 9u) << csv;
+        ASSERT_EQ(lines.size(), 5u) << csv; // a heading and one line per run, one table
         for (std::string& line : lines) {
             ASSERT_FALSE(line.empty() || line.back() != '\r') << "lines end with CR LF";
             line.pop_back();
+            EXPECT_EQ(std::count(line.begin(), line.end(), c.field), 10) << line;
         }
-        EXPECT_EQ(lines[0], c.heading);
+        EXPECT_EQ(lines[0].rfind(std::string(c.heading) + c.field + "n" + c.field, 0), 0u);
         for (std::size_t i = 1; i <= 4; ++i) {
-            // gas, run, seed, half-life, ticks in the text; the first four in the file.
+            // gas, run, seed, half-life, ticks in the text; the first four in the file, then
+            // the gas's figures of the series table, ending with Graham's prediction.
             std::string expected = tsv.at(i).substr(0, tsv.at(i).rfind('\t'));
             std::replace(expected.begin(), expected.end(), '.', c.decimal);
             std::replace(expected.begin(), expected.end(), '\t', c.field);
-            EXPECT_EQ(lines[i], expected);
+            EXPECT_EQ(lines[i].rfind(expected + c.field, 0), 0u) << lines[i];
+            EXPECT_EQ(lines[i].substr(lines[i].rfind(c.field) + 1),
+                      std::string(i <= 2 ? "1" : "0") + c.decimal + (i <= 2 ? "000" : "302"));
         }
-        EXPECT_EQ(lines[5], "");
-        EXPECT_EQ(lines[6].rfind(std::string("Gas") + c.field + "n" + c.field, 0), 0u);
-        EXPECT_EQ(lines[8].substr(lines[8].rfind(c.field) + 1),
-                  std::string("0") + c.decimal + "302");
     }
 }
 

@@ -21,8 +21,9 @@ struct Expected {
     std::string text;
 };
 
-// One run of Koldioxid too short for a half-life: its row and its three censuses, the times
-// and fractions as the main window writes them (single precision, 7 digits).
+// One run of Koldioxid too short for a half-life: a line per census, each with the run's
+// number and row of the table (its half-life and ratio empty) beside the time and fraction as
+// the main window writes them (single precision, 7 digits).
 TEST(CsvFiles, RunsPageInBothLanguages) {
     RunHistory history;
     history.SetApparatus({2, 0.5, 10, 200});
@@ -33,48 +34,42 @@ TEST(CsvFiles, RunsPageInBothLanguages) {
     const Expected expected[] = {
         {Language::Swedish,
          std::string(kBom) +
-             "Körning;Gas;M / (g/mol);d / mm;L / mm;t½ / s;Medelfel / s;t½ / t½₁;√(M / M₁)\r\n"
-             "1;Koldioxid;44,01;10;200;;;;1,000\r\n"
-             "\r\n"
-             "Körning;Tid (s);Molbråk\r\n"
-             "1;0,5;1\r\n"
-             "1;1,25;0,9875\r\n"
-             "1;123456,7;0,3333333\r\n"},
+             "Körning;Gas;M / (g/mol);d / mm;L / mm;t½ / s;Medelfel / s;t½ / t½₁;√(M / M₁);"
+             "Tid / s;Molbråk\r\n"
+             "1;Koldioxid;44,01;10;200;;;;1,000;0,5;1\r\n"
+             "1;Koldioxid;44,01;10;200;;;;1,000;1,25;0,9875\r\n"
+             "1;Koldioxid;44,01;10;200;;;;1,000;123456,7;0,3333333\r\n"},
         {Language::English,
          std::string(kBom) +
-             "Run,Gas,M / (g/mol),d / mm,L / mm,t½ / s,Std. error / s,t½ / t½₁,√(M / M₁)\r\n"
-             "1,Carbon dioxide,44.01,10,200,,,,1.000\r\n"
-             "\r\n"
-             "Run,Time (s),Mole fraction\r\n"
-             "1,0.5,1\r\n"
-             "1,1.25,0.9875\r\n"
-             "1,123456.7,0.3333333\r\n"},
+             "Run,Gas,M / (g/mol),d / mm,L / mm,t½ / s,Std. error / s,t½ / t½₁,√(M / M₁),"
+             "Time / s,Mole fraction\r\n"
+             "1,Carbon dioxide,44.01,10,200,,,,1.000,0.5,1\r\n"
+             "1,Carbon dioxide,44.01,10,200,,,,1.000,1.25,0.9875\r\n"
+             "1,Carbon dioxide,44.01,10,200,,,,1.000,123456.7,0.3333333\r\n"},
     };
     for (const Expected& e : expected) {
         EXPECT_EQ(RunsCsv(history, e.language), e.text);
     }
 }
 
-// Two fitted runs: each its own row with its number, and every census under its number.
+// Two fitted runs: every census under its run's number and with its run's half-life and its
+// ratio to the first, the runs one after the other, no empty line between them.
 TEST(CsvFiles, RunsPageNumbersEachRunAndItsCensuses) {
     RunHistory history;
-    testing::AddExactRun(history, {2, 0.5, 10, 200}, 1000, 3);
-    testing::AddExactRun(history, {1, 0.5, 10, 200}, 301.6, 2);
+    testing::AddExactRun(history, {2, 0.5, 10, 200}, 1000, 60);
+    testing::AddExactRun(history, {1, 0.5, 10, 200}, 301.6, 60);
     const std::string text = RunsCsv(history, Language::Swedish);
-    const std::string censuses = "Körning;Tid (s);Molbråk\r\n"
-                                 "1;0;1\r\n"
-                                 "1;20;0,9862327\r\n"
-                                 "1;40;0,9726549\r\n"
-                                 "2;0;1\r\n"
-                                 "2;6,032;0,9862327\r\n";
-    ASSERT_GE(text.size(), censuses.size());
-    EXPECT_EQ(text.substr(text.size() - censuses.size()), censuses);
-    EXPECT_NE(text.find("\r\n1;Koldioxid;44,01;10;200;"), std::string::npos);
-    EXPECT_NE(text.find("\r\n2;Helium;4,003;10;200;"), std::string::npos);
+    EXPECT_EQ(text.find("\r\n\r\n"), std::string::npos);
+    const std::string first = "\r\n1;Koldioxid;44,01;10;200;1000;180;1,000;1,000;0;1\r\n"
+                              "1;Koldioxid;44,01;10;200;1000;180;1,000;1,000;20;0,9862327\r\n";
+    const std::string last = "\r\n2;Helium;4,003;10;200;302;55;0,302;0,302;355,888;0,4413515\r\n";
+    EXPECT_NE(text.find(first), std::string::npos) << text.substr(0, 400);
+    ASSERT_GE(text.size(), last.size());
+    EXPECT_EQ(text.substr(text.size() - last.size()), last);
 }
 
-// A series of Koldioxid and Helium: the finished runs (a run still going is left out, a run
-// without a half-life has an empty cell), then the series table.
+// A series of Koldioxid and Helium: a line per finished run (a run still going is left out, a
+// run without a half-life has an empty cell), each with its gas's figures of the series table.
 TEST(CsvFiles, SeriesPageInBothLanguages) {
     SeriesPlan plan;
     plan.gases = {2, 1};
@@ -87,25 +82,17 @@ TEST(CsvFiles, SeriesPageInBothLanguages) {
     const std::vector<GasSummary> summaries = SummariseSeries(plan, records);
     const Expected expected[] = {
         {Language::Swedish, std::string(kBom) +
-                                "Gas;Körning;Frö;Halveringstid (s)\r\n"
-                                "Koldioxid;1;7;1234,6\r\n"
-                                "Helium;1;8;345,7\r\n"
-                                "Helium;3;4294967295;\r\n"
-                                "\r\n"
-                                "Gas;n;t½ medel / s;Medelfel / s;Standardavvikelse / s;Kvot;"
-                                "Medelfel kvot;√(M / M₁)\r\n"
-                                "Koldioxid;1;1235;;;1,000;;1,000\r\n"
-                                "Helium;1;346;;;0,280;;0,302\r\n"},
+                                "Gas;Körning;Frö;Halveringstid (s);n;t½ medel / s;Medelfel / s;"
+                                "Standardavvikelse / s;Kvot;Medelfel kvot;√(M / M₁)\r\n"
+                                "Koldioxid;1;7;1234,6;1;1235;;;1,000;;1,000\r\n"
+                                "Helium;1;8;345,7;1;346;;;0,280;;0,302\r\n"
+                                "Helium;3;4294967295;;1;346;;;0,280;;0,302\r\n"},
         {Language::English, std::string(kBom) +
-                                "Gas,Run,Seed,Half-life (s)\r\n"
-                                "Carbon dioxide,1,7,1234.6\r\n"
-                                "Helium,1,8,345.7\r\n"
-                                "Helium,3,4294967295,\r\n"
-                                "\r\n"
-                                "Gas,n,Mean t½ / s,Std. error / s,Std. deviation / s,Ratio,"
-                                "Std. error of ratio,√(M / M₁)\r\n"
-                                "Carbon dioxide,1,1235,,,1.000,,1.000\r\n"
-                                "Helium,1,346,,,0.280,,0.302\r\n"},
+                                "Gas,Run,Seed,Half-life (s),n,Mean t½ / s,Std. error / s,"
+                                "Std. deviation / s,Ratio,Std. error of ratio,√(M / M₁)\r\n"
+                                "Carbon dioxide,1,7,1234.6,1,1235,,,1.000,,1.000\r\n"
+                                "Helium,1,8,345.7,1,346,,,0.280,,0.302\r\n"
+                                "Helium,3,4294967295,,1,346,,,0.280,,0.302\r\n"},
     };
     for (const Expected& e : expected) {
         EXPECT_EQ(SeriesCsv(records, summaries, e.language), e.text);

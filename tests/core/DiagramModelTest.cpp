@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "vindeka/diagram/DiagramModel.h"
+#include "vindeka/series/SeriesPlot.h"
+#include "vindeka/series/SeriesSummary.h"
 
 namespace vindeka {
 namespace {
@@ -78,10 +83,24 @@ TEST(TimeAxis, ShowsDecimalsOnlyForStepsBelowASecond) {
     EXPECT_EQ(axis.Shown(",").ticks[1].text, "20");
 }
 
-TEST(RunColours, TakeTurnsAndFadeForEarlierRuns) {
-    EXPECT_EQ(RunColour(1, true), (Colour{0, 90, 200, 255}));
-    EXPECT_EQ(RunColour(8, true), RunColour(1, true));
-    EXPECT_EQ(RunColour(2, false).alpha, 90);
+// A gas has one colour wherever it is drawn: its runs' curves (faint for an earlier run) and
+// its row of the series' plot, whatever order the series takes the gases in; no two gases
+// share one.
+TEST(GasColours, OneForEachGasOnBothPages) {
+    SeriesPlan plan;
+    plan.gases = {2, 1, 5, 0, 4, 3};
+    const SeriesPlot plot = MakeSeriesPlot(SummariseSeries(plan, {}), ",", Language::Swedish);
+    ASSERT_EQ(plot.rows.size(), std::size_t{kGasCount});
+    std::set<std::array<int, 3>> distinct;
+    for (const SeriesPlotRow& row : plot.rows) {
+        EXPECT_EQ(row.colour, RunColour(row.gasIndex, true)) << row.name;
+        const Colour faint = RunColour(row.gasIndex, false);
+        EXPECT_EQ(faint.alpha, 90);
+        EXPECT_EQ((std::array<int, 3>{faint.r, faint.g, faint.b}),
+                  (std::array<int, 3>{row.colour.r, row.colour.g, row.colour.b}));
+        distinct.insert({row.colour.r, row.colour.g, row.colour.b});
+    }
+    EXPECT_EQ(distinct.size(), std::size_t{kGasCount});
     EXPECT_GT(RunPenWidth(true), RunPenWidth(false));
 }
 

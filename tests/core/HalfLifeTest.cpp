@@ -112,6 +112,25 @@ TEST(HalfLife, BarelyFallingFractionGetsALargeErrorNotZero) {
     EXPECT_GT(fit->standardErrorSeconds, fit->halfLifeSeconds / 2);
 }
 
+// A run's half-life shows from its first census at or below kHalfLifeShownFraction on, and is
+// then the fit of all its points, which still takes only those between 0.9 and 0.1. The fit
+// of the barely falling run above is not shown.
+TEST(ShownHalfLife, OnceTheFractionHasComeDownToAHalf) {
+    // Half-life 100 s, a census every 5 s: 20 censuses end at 95 s (0.517), 21 at 100 s (0.5).
+    const std::vector<CensusPoint> shortOfHalf = ExactDecay(100, 5, 20, 80);
+    ASSERT_TRUE(FitHalfLife(shortOfHalf).has_value());
+    EXPECT_FALSE(ShownHalfLife(shortOfHalf).has_value());
+    const std::vector<CensusPoint> atHalf = ExactDecay(100, 5, 21, 80);
+    const auto shown = ShownHalfLife(atHalf);
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->halfLifeSeconds, FitHalfLife(atHalf)->halfLifeSeconds);
+    EXPECT_EQ(shown->pointsUsed, 17); // 0.9 > 2^(-t/100) for t > 15.2 s: 20 s to 100 s
+    // A census at a half with nobody inside says nothing and does not count.
+    std::vector<CensusPoint> empty = shortOfHalf;
+    empty.push_back({100, 0.5, 0, 0});
+    EXPECT_FALSE(ShownHalfLife(empty).has_value());
+}
+
 TEST(HalfLife, OnlyPointsBetweenTheFractionsCount) {
     std::vector<CensusPoint> points = ExactDecay(500, 10, 300, 80);
     const auto reference = FitHalfLife(points);

@@ -38,19 +38,22 @@ INSTANTIATE_TEST_SUITE_P(
                     ",",
                     InputField::Volume,
                     "Fältet för E-kolvens volym är tomt.\nSkriv ett tal, till exempel 0,5."},
-        RefusalCase{"LettersInDiameter",
-                    2,
-                    {"0,5", " abc ", "200"},
-                    ",",
-                    InputField::Diameter,
-                    "”abc” i fältet för Evakueringsrörets innerdiameter kan inte läsas som ett "
-                    "tal.\nSkriv ett tal med decimalkomma, till exempel 7,5."},
+        RefusalCase{
+            "LettersInDiameter",
+            2,
+            {"0,5", " abc ", "200"},
+            ",",
+            InputField::Diameter,
+            "”\u2068␣\u2060abc\u2060␣\u2069” i fältet för Evakueringsrörets innerdiameter kan inte "
+            "läsas som ett "
+            "tal.\nSkriv ett tal med decimalkomma, till exempel 7,5."},
         RefusalCase{"CommaInEnglish",
                     2,
                     {"0.5", "10", "150,5"},
                     ".",
                     InputField::Length,
-                    "”150,5” i fältet för Evakueringsrörets längd kan inte läsas som ett tal.\n"
+                    "”\u2068150\u2060,\u20605\u2069” i fältet för Evakueringsrörets längd kan inte "
+                    "läsas som ett tal.\n"
                     "Skriv ett tal med decimalpunkt, till exempel 150.5."},
         RefusalCase{"HugeLength",
                     2,

@@ -182,6 +182,29 @@ TEST_F(NarrationFixture, PausingAndContinuingPastTheMarksSaysThemNoMoreThanOnce)
     EXPECT_TRUE(TickUntilSaid(1000).empty()) << "100 censuses on, a mark said again";
 }
 
+// A new run says its marks again: after a run started again once half was gone, and after
+// one that passed both marks.
+TEST_F(NarrationFixture, EveryRunSaysItsOwnMarks) {
+    // The next sentence said, and what it must be at the time shown when it was said.
+    const auto Next = [&](int most, std::string (*expected)(const std::string&)) {
+        const std::vector<std::string> said = TickUntilSaid(most);
+        EXPECT_EQ(said, std::vector<std::string>{expected(ProgramProbe::TimeText(program))});
+    };
+    program.Start();
+    (void)ProgramProbe::TakeAnnouncements(program);
+    Next(2'000'000, HalfGone);
+
+    program.Start();
+    EXPECT_EQ(ProgramProbe::TakeAnnouncements(program), std::vector<std::string>{Said(Msg::SaidStart)});
+    Next(2'000'000, HalfGone);
+    Next(4'000'000, TenthLeft);
+
+    program.Start();
+    (void)ProgramProbe::TakeAnnouncements(program);
+    Next(2'000'000, HalfGone);
+    Next(4'000'000, TenthLeft);
+}
+
 TEST_F(NarrationFixture, AnEndedSeriesIsAnnouncedWithItsStatus) {
     ProgramProbe::SeriesDialog(program).Open(program.Input(), 11);
     SeriesSession& series = program.Series();

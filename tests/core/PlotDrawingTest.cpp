@@ -20,8 +20,8 @@ Axis TimeAxisTo(double high) {
 TEST(RunsPlot, MapsTheAxesOntoTheFrameAndKeysEveryCurve) {
     const Axis time = TimeAxisTo(1000);
     const std::vector<PlotCurve> curves = {
-        {"Koldioxid, d = 8 mm", RunColour(1, false), 1, {0, 500, 1000}, {1, 0.5, 0}},
-        {"Helium, d = 10 mm", RunColour(2, true), 2, {0, 250}, {1, 0.25}},
+        {"Koldioxid, d = 8 mm", RunColour(2, false), 1, {0, 500, 1000}, {1, 0.5, 0}},
+        {"Helium, d = 10 mm", RunColour(1, true), 2, {0, 250}, {1, 0.25}},
     };
     const PlotDrawing d =
         DrawRunsPlot(curves, time, FractionAxis(","), Language::Swedish, 600, 370);
@@ -30,7 +30,7 @@ TEST(RunsPlot, MapsTheAxesOntoTheFrameAndKeysEveryCurve) {
     const std::vector<PlotPoint>& first = d.curves[0].points;
     ASSERT_EQ(first.size(), 3u);
     EXPECT_EQ(d.curves[1].points.size(), 2u);
-    EXPECT_EQ(d.curves[0].colour, RunColour(1, false));
+    EXPECT_EQ(d.curves[0].colour, RunColour(2, false));
     EXPECT_EQ(d.curves[1].width, 2);
     // Corner to corner through the middle.
     EXPECT_EQ(first[0].x, d.left);

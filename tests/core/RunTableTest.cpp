@@ -11,43 +11,67 @@ namespace {
 
 using testing::AddExactRun;
 
-TEST(RunTable, RatiosAgainstTheFirstRunAndGrahamsLaw) {
+TEST(RunTable, RatiosAgainstTheFirstRunInTheSameTubeAndGrahamsLaw) {
     RunHistory history;
     AddExactRun(history, {2, 0.5, 10, 200}, 1000);  // Koldioxid
     AddExactRun(history, {1, 0.5, 10, 200}, 301.6); // Helium, same tube
-    AddExactRun(history, {1, 0.5, 5, 200}, 1206);   // Helium, narrower tube
+    AddExactRun(history, {1, 0.5, 5, 200}, 1206);   // Helium, narrower tube: a reference too
+    AddExactRun(history, {2, 0.5, 5, 200}, 4000);   // Koldioxid in the narrower tube
     const auto rows = BuildRunTable(history);
-    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows.size(), 4u);
 
+    EXPECT_EQ(rows[0].reference, 0u);
     EXPECT_DOUBLE_EQ(*rows[0].halfLifeRatio, 1.0);
     EXPECT_DOUBLE_EQ(*rows[0].grahamRatio, 1.0);
+    EXPECT_EQ(rows[1].reference, 0u);
     EXPECT_NEAR(*rows[1].halfLifeRatio, 0.3016, 1e-9);
     EXPECT_NEAR(*rows[1].grahamRatio, std::sqrt(4.003 / 44.01), 1e-12);
-    EXPECT_NEAR(*rows[2].halfLifeRatio, 1.206, 1e-9);
-    EXPECT_FALSE(rows[2].grahamRatio.has_value()) << "another tube does not compare";
+    EXPECT_EQ(rows[2].reference, 2u) << "another tube has its own reference";
+    EXPECT_DOUBLE_EQ(*rows[2].halfLifeRatio, 1.0);
+    EXPECT_EQ(rows[3].reference, 2u);
+    EXPECT_NEAR(*rows[3].halfLifeRatio, 4000 / 1206.0, 1e-9);
+    EXPECT_NEAR(*rows[3].grahamRatio, std::sqrt(44.01 / 4.003), 1e-12);
 
     // 80 molecules: an error of about 16 % of the half-life, and the half-life rounded to it.
     EXPECT_EQ(RunRowCells(rows[1], ",", Language::Swedish),
               (RunTableCells{"Helium", "4,003", "10", "200", "302", "47", "0,302", "0,302"}));
-    EXPECT_EQ(RunRowCells(rows[2], ",", Language::Swedish),
-              (RunTableCells{"Helium", "4,003", "5", "200", "1210", "190", "1,206", ""}));
+    EXPECT_EQ(RunRowCells(rows[3], ",", Language::Swedish),
+              (RunTableCells{"Koldioxid", "44,01", "5", "200", "4000", "630", "3,317", "3,316"}));
+    const std::string note = RunTableNote(rows, ",", Language::English);
+    EXPECT_EQ(note.substr(note.find("Reference")), "Reference for d = 10 mm, L = 200 mm: row 1. "
+                                                   "Reference for d = 5 mm, L = 200 mm: row 3.");
 }
 
-TEST(RunTable, RunWithoutHalfLifeLeavesItsCellsEmpty) {
+// The start-up run, shorter than a half-life, gets no half-life; in its tube it stays the
+// reference for Graham's column, and the next tube's reference is its first run with one.
+TEST(RunTable, RunWithoutHalfLifeLeavesItsCellsEmptyAndIsNoReference) {
     RunHistory history;
-    history.SetApparatus({2, 0.5, 10, 200});
-    history.StartRun();
-    history.AddCensus({18, 1.0, 80, 80});
+    AddExactRun(history, {2, 0.5, 8, 100}, 1000, 40); // down to 0.58 only
+    AddExactRun(history, {2, 0.5, 10, 200}, 900, 40);
     AddExactRun(history, {1, 0.5, 10, 200}, 300);
+    AddExactRun(history, {2, 0.5, 10, 200}, 1000);
     const auto rows = BuildRunTable(history);
-    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows.size(), 4u);
     EXPECT_FALSE(rows[0].fit.has_value());
-    EXPECT_FALSE(rows[1].halfLifeRatio.has_value()) << "nothing to compare with";
-    EXPECT_TRUE(rows[1].grahamRatio.has_value());
+    EXPECT_FALSE(rows[1].fit.has_value());
+    EXPECT_EQ(rows[0].reference, 0u);
+    EXPECT_DOUBLE_EQ(*rows[0].grahamRatio, 1.0);
+    for (const std::size_t r : {1u, 2u, 3u}) {
+        EXPECT_EQ(rows[r].reference, 2u) << "row " << r + 1;
+    }
+    EXPECT_FALSE(rows[1].halfLifeRatio.has_value());
+    EXPECT_NEAR(*rows[1].grahamRatio, std::sqrt(44.01 / 4.003), 1e-12);
+    EXPECT_NEAR(*rows[3].halfLifeRatio, 1000 / 300.0, 1e-9);
+    EXPECT_NEAR(*rows[3].grahamRatio, std::sqrt(44.01 / 4.003), 1e-12);
     const RunTableCells cells = RunRowCells(rows[0], ".", Language::Swedish);
     EXPECT_EQ(cells[4], "");
     EXPECT_EQ(cells[5], "");
     EXPECT_EQ(cells[6], "");
+    EXPECT_EQ(RunTableNote(rows, ",", Language::Swedish),
+              "t½ passas till punkterna med molbråk mellan 0,9 och 0,1 och visas när molbråket "
+              "har nått 0,5; till dess står –. Grahams lag: t½ / t½₁ = √(M / M₁), där index 1 "
+              "är referensraden i samma rör. Referens för d = 8 mm, L = 100 mm: rad 1. "
+              "Referens för d = 10 mm, L = 200 mm: rad 3.");
 }
 
 TEST(RunTable, TabSeparatedTextForSpreadsheets) {

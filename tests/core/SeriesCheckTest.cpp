@@ -39,23 +39,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SeriesRefusalCase{"NoGas", {}, "20", "1", SeriesField::Gases, "Välj minst en gas."},
         SeriesRefusalCase{"ZeroRuns", kHeliumAndKoldioxid, "0", "1", SeriesField::Runs,
-                          "”0” kan inte användas som antal körningar.\n"
+                          "”\u20680\u2069” kan inte användas som antal körningar.\n"
                           "Skriv ett heltal från 1 till 1000, till exempel 20."},
-        SeriesRefusalCase{"TooManyRuns", kHeliumAndKoldioxid, " 1001 ", "1", SeriesField::Runs,
-                          "”1001” kan inte användas som antal körningar.\n"
-                          "Skriv ett heltal från 1 till 1000, till exempel 20."},
+        SeriesRefusalCase{
+            "TooManyRuns", kHeliumAndKoldioxid, " 1001 ", "1", SeriesField::Runs,
+            "”\u2068␣\u20601001\u2060␣\u2069” kan inte användas som antal körningar.\n"
+            "Skriv ett heltal från 1 till 1000, till exempel 20."},
         SeriesRefusalCase{"FractionOfRuns", kHeliumAndKoldioxid, "2,5", "1", SeriesField::Runs,
-                          "”2,5” kan inte användas som antal körningar.\n"
+                          "”\u20682\u2060,\u20605\u2069” kan inte användas som antal körningar.\n"
                           "Skriv ett heltal från 1 till 1000, till exempel 20."},
         SeriesRefusalCase{"NegativeSeed", kHeliumAndKoldioxid, "20", "-1", SeriesField::Seed,
-                          "”-1” kan inte användas som frö.\n"
+                          "”\u2068-\u20601\u2069” kan inte användas som frö.\n"
                           "Skriv ett heltal från 0 till 4294967295."},
         SeriesRefusalCase{"SeedBeyond32Bits", kHeliumAndKoldioxid, "20", "4294967296",
                           SeriesField::Seed,
-                          "”4294967296” kan inte användas som frö.\n"
+                          "”\u20684294967296\u2069” kan inte användas som frö.\n"
                           "Skriv ett heltal från 0 till 4294967295."},
         SeriesRefusalCase{"EmptySeed", kHeliumAndKoldioxid, "20", "", SeriesField::Seed,
-                          "”” kan inte användas som frö.\n"
+                          "”\u2068\u2069” kan inte användas som frö.\n"
                           "Skriv ett heltal från 0 till 4294967295."}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -19,13 +19,14 @@ namespace {
 constexpr int kHelium = 1;
 constexpr int kCarbonDioxide = 2;
 
-// A short series: runs cut at 12 000 ticks (the fraction is then near 0.5, enough for a fit).
+// A short series: runs cut at 18 000 ticks, past the half-life of some 13 000 ticks, so that
+// each has come down to 0.5 and gives a half-life.
 SeriesPlan ShortSeries() {
     SeriesPlan plan;
     plan.gases = {kHelium, kCarbonDioxide};
     plan.runsPerGas = 3;
     plan.seed = 2026;
-    plan.maxTicks = 12000;
+    plan.maxTicks = 18000;
     return plan;
 }
 
@@ -93,7 +94,7 @@ TEST(SeriesRunner, TheTableDoesNotDependOnTheNumberOfThreads) {
     for (const SeriesRunRecord& r : one) {
         ASSERT_TRUE(r.finished);
         ASSERT_TRUE(r.fit.has_value());
-        EXPECT_EQ(r.ticks, 12000);
+        EXPECT_EQ(r.ticks, 18000);
         EXPECT_EQ(r.seed, SeriesRunSeed(2026, r.gasIndex, r.run));
     }
     for (const int threads : {2, 4}) {

@@ -253,8 +253,8 @@ TEST_F(WindowsFixture, SaveGivesThePageAsAFileAndAFailureIsSaid) {
     const Case cases[] = {
         {Language::Swedish, 0, "vindeka-korningar.csv", "Körning;Gas;"},
         {Language::English, 0, "vindeka-korningar.csv", "Run,Gas,"},
-        {Language::Swedish, 1, "vindeka-serie.csv", "Gas;Körning;Frö;Halveringstid (s)\r\n"},
-        {Language::English, 1, "vindeka-serie.csv", "Gas,Run,Seed,Half-life (s)\r\n"},
+        {Language::Swedish, 1, "vindeka-serie.csv", "Gas;Körning;Frö;Halveringstid (s);n;"},
+        {Language::English, 1, "vindeka-serie.csv", "Gas,Run,Seed,Half-life (s),n,"},
     };
     for (const Case& c : cases) {
         program.SetLanguage(c.language);

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "vindeka/diagram/RunTable.h"
 #include "vindeka/program/Program.h"
@@ -48,25 +49,21 @@ bool RunsPage(Language language, const std::filesystem::path& folder) {
     if (!reply.file) {
         return false;
     }
+    // A heading, then a line per census: the run's number, its row of the table, the census.
     const std::string_view decimal = DecimalSeparator(language);
     std::string expected = std::string(Text(Msg::CsvRunColumn, language)) + '\t';
-    const std::string table = RunTableText(program.Diagram().Table(), decimal, language);
-    int line = 0;
-    for (std::size_t start = 0; start < table.size();) {
-        const std::size_t end = table.find('\n', start);
-        if (line > 0) {
-            expected += WholeText(line) + '\t';
-        }
-        expected += table.substr(start, end - start + 1);
-        start = end + 1;
-        ++line;
-    }
-    expected += '\n';
+    const std::string heading = RunTableText({}, decimal, language);
+    expected += heading.substr(0, heading.size() - 1) + '\t';
     expected += std::string(Text(Msg::CsvCensusColumns, language)) + '\n';
-    for (const RunRecord* run : program.History().Runs()) {
-        for (const CensusPoint& p : run->points) {
-            expected += WholeText(run->number) + '\t' + RoundedToSingleText(p.seconds, decimal) +
-                        '\t' + RoundedToSingleText(p.fraction, decimal) + '\n';
+    const std::vector<RunRow> rows = program.Diagram().Table();
+    const std::vector<const RunRecord*> runs = program.History().Runs();
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        std::string row = RunTableText({rows.at(r)}, decimal, language);
+        row = row.substr(heading.size(), row.size() - heading.size() - 1);
+        for (const CensusPoint& p : runs[r]->points) {
+            expected += WholeText(runs[r]->number) + '\t' + row + '\t' +
+                        RoundedToSingleText(p.seconds, decimal) + '\t' +
+                        RoundedToSingleText(p.fraction, decimal) + '\n';
         }
     }
     return Write(folder / reply.file->name, reply.file->bytes) &&
@@ -84,14 +81,30 @@ bool SeriesPage(Language language, const std::filesystem::path& folder) {
     runner.Wait();
     const std::vector<GasSummary> summaries = SummariseSeries(plan, runner.Records());
     const std::string_view decimal = DecimalSeparator(language);
-    std::string expected = std::string(Text(Msg::CsvSeriesRunColumns, language)) + '\n';
+    // A heading, then a line per run: its own four columns and its gas's row of the table
+    // without the gas's name.
+    const auto withoutName = [](const std::string& line) {
+        return line.substr(line.find('\t') + 1);
+    };
+    const std::string table = SeriesTableText(summaries, decimal, language);
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < table.size();) {
+        const std::size_t end = table.find('\n', start);
+        lines.push_back(table.substr(start, end - start + 1));
+        start = end + 1;
+    }
+    std::string expected =
+        std::string(Text(Msg::CsvSeriesRunColumns, language)) + '\t' + withoutName(lines.at(0));
     for (const SeriesRunRecord& r : runner.Records()) {
+        std::size_t gas = 0;
+        while (summaries.at(gas).gasIndex != r.gasIndex) {
+            ++gas;
+        }
         expected += std::string(GasName(r.gasIndex, language)) + '\t' + WholeText(r.run + 1) +
                     '\t' + std::to_string(r.seed) + '\t' +
-                    (r.fit ? FixedText(r.fit->halfLifeSeconds, 1, decimal) : "") + '\n';
+                    (r.fit ? FixedText(r.fit->halfLifeSeconds, 1, decimal) : "") + '\t' +
+                    withoutName(lines.at(gas + 1));
     }
-    expected += '\n';
-    expected += SeriesTableText(summaries, decimal, language);
     return Write(folder / "vindeka-serie.csv", SeriesCsv(runner.Records(), summaries, language)) &&
            Write(folder / "vindeka-serie.csv.expected.tsv", expected);
 }

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Reads the files "Spara ..." saves with Python's csv module, as a spreadsheet of the file's
 language would: fields separated by ";" in Swedish and "," in English, numbers with "," and
-"." as decimal sign. Every row must be the one the core's tables give (the .expected.tsv
-beside each file), cell for cell and digit for digit, and every number must read as a number
-with the language's decimal sign and no other.
+"." as decimal sign. Each file must be one table, every row as wide as its heading, so that a
+spreadsheet's filter and chart take it as it opens. Every row must be the one the core's
+tables give (the .expected.tsv beside each file), cell for cell and digit for digit, and every
+number must read as a number with the language's decimal sign and no other.
 
 Usage: read_csv.py FOLDER   (as csv_samples wrote it)
 """
@@ -34,6 +35,10 @@ def check(folder, code, name):
     expected = expected_rows(folder / code / (name + ".expected.tsv"))
     if len(rows) != len(expected):
         faults.append(f"{len(rows)} rows, expected {len(expected)}")
+    width = len(rows[0]) if rows else 0
+    for i, row in enumerate(rows, 1):
+        if len(row) != width:
+            faults.append(f"row {i}: {len(row)} cells, the heading has {width}")
     numbers = 0
     number = re.compile(r"-?\d+(" + re.escape(decimal) + r"\d+)?")
     other = "." if decimal == "," else ","
@@ -51,7 +56,7 @@ def check(folder, code, name):
             faults.append(f"row {i}: a number with the other language's decimal sign")
     for fault in faults[:10]:
         print(f"{code}/{name}: {fault}")
-    print(f"{code}/{name}: {len(rows)} rows, {numbers} numbers read"
+    print(f"{code}/{name}: {len(rows)} rows of {width} cells, {numbers} numbers read"
           f"{'' if faults else ', as the core wrote them'}")
     return not faults
 

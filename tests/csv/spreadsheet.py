@@ -3,7 +3,10 @@
 would: soffice converts each to a workbook (xlsx) with the CSV import of that language (its
 field separator, UTF-8, and the language's own number format), and every cell the core wrote
 as a number must have become a number cell of that value, every other a text cell of the same
-text. Exits with 77 (skipped) where soffice is not installed.
+text. Each sheet must be one table that a filter or a chart takes as it opens: a heading of
+text cells, no cell beyond its columns, no empty row, and in each column below it numbers
+only or texts only (a cell may be empty where the run has no such value). Exits with 77
+(skipped) where soffice is not installed.
 
 Usage: spreadsheet.py FOLDER   (as csv_samples wrote it)
 """
@@ -62,10 +65,30 @@ def expected_rows(path):
         return [line.rstrip("\n").split("\t") if line != "\n" else [] for line in f]
 
 
+def table_faults(cells):
+    """Where the sheet is not one table of the heading's width with one kind per column."""
+    faults = []
+    width = 1 + max((c for r, c in cells if r == 0), default=-1)
+    last_row = max((r for r, _ in cells), default=-1)
+    if any((0, c) not in cells or cells[(0, c)][0] for c in range(width)):
+        faults.append("the heading is not a row of texts")
+    for r in range(1, last_row + 1):
+        if not any((r, c) in cells for c in range(width)):
+            faults.append(f"row {r + 1} is empty: the table ends there for a filter")
+    if any(c >= width for _, c in cells):
+        faults.append(f"cells beyond the heading's {width} columns")
+    for c in range(width):
+        kinds = {cells[(r, c)][0] for r in range(1, last_row + 1) if (r, c) in cells}
+        if len(kinds) > 1:
+            faults.append(f"column {c + 1} mixes numbers and texts")
+    return faults, width
+
+
 def check(book, expected_path, decimal):
     cells = workbook_cells(book)
+    faults, width = table_faults(cells)
     number = re.compile(r"-?\d+(" + re.escape(decimal) + r"\d+)?")
-    faults, numbers = [], 0
+    numbers = 0
     for r, row in enumerate(expected_rows(expected_path)):
         for c, text in enumerate(row):
             got = cells.get((r, c))
@@ -79,7 +102,7 @@ def check(book, expected_path, decimal):
                 numbers += 1
             elif got != (False, text):
                 faults.append(f"row {r + 1} column {c + 1}: {text!r} read as {got}")
-    return faults, numbers
+    return faults, numbers, width
 
 
 def main():
@@ -103,10 +126,11 @@ def main():
                   f"{time.monotonic() - began:.1f} s")
             for name in FILES:
                 book = Path(out) / code / name.replace(".csv", ".xlsx")
-                faults, numbers = check(book, folder / code / (name + ".expected.tsv"), decimal)
+                faults, numbers, width = check(book, folder / code / (name + ".expected.tsv"),
+                                               decimal)
                 for fault in faults[:10]:
                     print(f"{code}/{name}: {fault}")
-                print(f"{code}/{name}: {numbers} numbers"
+                print(f"{code}/{name}: one table of {width} columns, {numbers} numbers"
                       f"{' read as numbers of the same value' if not faults else ''}")
                 ok = ok and not faults
     sys.exit(0 if ok else 1)

@@ -27,11 +27,7 @@ limit=20 # seconds for any one condition
 program_log=$shots/program.log
 
 app=""
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    stop_private_xvfb
-}
-trap cleanup EXIT
+trap end_program_and_display EXIT
 start_private_xvfb 1024x768x24 "$shots/xvfb.log" || fail "no X server"
 echo "Xvfb on $DISPLAY, ready after $xvfb_waited"
 

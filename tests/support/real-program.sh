@@ -33,6 +33,12 @@ expect_program_ended() {
     [ "$status" -eq 0 ] || fail "exit status $status"
 }
 
+# Ends the program if it still runs, and the private X server: the scripts' exit trap.
+end_program_and_display() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null || true
+    stop_private_xvfb
+}
+
 # The program keeps the language last chosen in its settings; each script starts with none.
 XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_CONFIG_HOME

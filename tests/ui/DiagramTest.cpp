@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,43 @@ TEST_F(MainWindowFixture, TableAndClipboardWriteTheUsersDecimalSeparator) {
                                         "t½ / t½₁\t√(M / M₁)\n"
                                         "Koldioxid\t44,01\t10\t200\t1000\t160\t1,000\t1,000\n"
                                         "Helium\t4,003\t10\t200\t302\t47\t0,302\t0,302\n"));
+}
+
+// The note under the runs' table says the half-life's rule and names each tube's reference
+// row; with three tubes in the table it still fits its label in every language, wrapped
+// within the label's width and no taller than it.
+TEST(DiagramNote, FitsItsLabelWithThreeTubesInEveryLanguage) {
+    for (const Language language : kLanguages) {
+        SCOPED_TRACE(std::string(LanguageCode(language)));
+        frmMain window(std::make_unique<FixedSeedUniform>(4711), language);
+        window.show();
+        AddExactRun(window.History(), {2, 0.5, 8, 100}, 1000, 20); // no half-life yet
+        AddExactRun(window.History(), {1, 0.5, 10, 200}, 301.6);
+        AddExactRun(window.History(), {2, 0.5, 10, 200}, 1000);
+        AddExactRun(window.History(), {2, 0.5, 12.5, 250}, 1500);
+        // Its pages are laid out as it opens; at its table's size, as on a screen with room.
+        window.ToggleDiagram();
+        window.Window("Diagram")->resize(Pixels(DiagramScreen().box.width),
+                                         Pixels(DiagramScreen().box.height));
+        window.Refresh();
+        const auto* note = qobject_cast<QLabel*>(window.Control("Diagram", "Anmarkning"));
+        ASSERT_NE(note, nullptr);
+        ASSERT_TRUE(note->wordWrap());
+        EXPECT_NE(note->text().indexOf(QStringLiteral("12.5")), -1) << note->text().toStdString();
+        // What of the label shows: the tab page it lies on may cut it.
+        const QRect shown = note->geometry() & note->parentWidget()->rect();
+        const QRect room = note->contentsRect() & shown.translated(-note->pos());
+        const QRect needed = note->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000),
+                                                              Qt::TextWordWrap, note->text());
+        EXPECT_LE(needed.height(), room.height())
+            << needed.height() << " px of text in " << room.height() << " px, line "
+            << note->fontMetrics().lineSpacing() << " px: " << note->text().toStdString();
+        if (const char* folder = std::getenv("VINDEKA_DIAGRAM_SHOTS")) {
+            window.Window("Diagram")->grab().save(
+                QStringLiteral("%1/diagram-%2.png")
+                    .arg(QString::fromUtf8(folder), QString::fromUtf8(LanguageCode(language))));
+        }
+    }
 }
 
 // The user at the save dialog, as the painter asks: what it was shown, and the path chosen

@@ -106,9 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadEntry{"NoGas", true, "20", "1", "Gas0", "Välj minst en gas."},
         BadEntry{"ZeroRuns", false, "0", "1", "Antal", "heltal från 1 till 1000"},
         BadEntry{"TooManyRuns", false, "1001", "1", "Antal", "heltal från 1 till 1000"},
-        BadEntry{"Letters", false, "abc", "1", "Antal", "”abc” kan inte användas som antal"},
+        BadEntry{"Letters", false, "abc", "1", "Antal",
+                 "”\u2068abc\u2069” kan inte användas som antal"},
         BadEntry{"Fraction", false, "2,5", "1", "Antal", "heltal"},
-        BadEntry{"NegativeSeed", false, "20", "-1", "Fro", "”-1” kan inte användas som frö"},
+        BadEntry{"NegativeSeed", false, "20", "-1", "Fro",
+                 "”\u2068-\u20601\u2069” kan inte användas som frö"},
         BadEntry{"HugeSeed", false, "20", "4294967296", "Fro", "från 0 till 4294967295"}),
     [](const auto& info) { return std::string(info.param.name); });
 

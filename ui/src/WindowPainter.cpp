@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "Accessibility.h"
+#include "AlertFit.h"
 #include "Bild.h"
 #include "Fonts.h"
 #include "FramePacer.h"
@@ -328,6 +329,9 @@ void WindowPainter::Show(const Update& update, QWidget* focusBefore) {
 void WindowPainter::Open(Painted& window, const WindowShown& shown) {
     window.open = true;
     QWidget& top = *window.top;
+    if (window.screen->role == WindowRole::Alert) {
+        FitAlertToText(top); // a long message grows its box, up to the screen
+    }
     if (const Painted* over = Find(shown.over)) {
         // A message stands in the middle of the window it answers.
         QRect frame = top.frameGeometry();

@@ -382,6 +382,8 @@ export type TextRole =
   | "TimeAxisTitle"
   | "FractionAxisTitle"
   | "FitNote"
+  | "TubeReferenceRow"
+  | "RunsTableDescription"
   | "ClearButton"
   | "ClearTip"
   | "CopyButton"

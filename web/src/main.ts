@@ -3,6 +3,7 @@
 // click and key on to the core and shows what changed; the clock runs on animation frames,
 // a series on the page's workers. The core does all the rest.
 
+import { FitAlert } from "./alertFit";
 import { KeepTab } from "./box";
 import type {
   ActionKind,
@@ -259,6 +260,7 @@ class App {
       const over = w.over !== "" ? w.over : acted ? this.acted : null;
       if (over !== null && over !== w.name) this.over.set(w.name, over as ScreenName);
       view.element.hidden = false;
+      if (view.screen.role === "Alert") FitAlert(view, this.stage); // grown to its message
     }
     if (opening.length > 0 || closing.length > 0) {
       // A box that holds the rest still: everything else is inert while it is open.

@@ -139,7 +139,7 @@ test("objects cross with their fields by name, in both directions", async () => 
   );
   assert.equal(Window("Indata").open, true);
   Act("Indata", "OK", fields("0,5", "x", "200"));
-  assert.match(Shown("Meddelande").get("MeddelandeText").text, /”x”/);
+  assert.match(Shown("Meddelande").get("MeddelandeText").text, /”\u2068x\u2069”/);
   const { focus } = Act("Meddelande", "OK");
   assert.equal(focus?.control, "Text2", "the diameter's field is the one to put right");
   assert.equal(focus.select, true);

@@ -45,9 +45,10 @@ const kWatch = () => {
       value.set.call(this, text);
     },
   });
-  // Where the canvas, read back, differs from the core's whole picture; "" where it does not.
-  window.vindekaDifference = () => {
-    const canvas = document.querySelector("#Bild canvas");
+  // Where the canvas (#Bild's unless named), read back, differs from the core's whole
+  // picture, and in how many pixels; "" where it does not.
+  window.vindekaDifference = (selector = "#Bild canvas") => {
+    const canvas = document.querySelector(selector);
     const whole = window.vindekaWhole.get(canvas);
     if (whole === undefined) return "nothing put yet";
     const copy = document.createElement("canvas");
@@ -56,23 +57,43 @@ const kWatch = () => {
     const context = copy.getContext("2d", { willReadFrequently: true });
     context.drawImage(canvas, 0, 0);
     const shown = context.getImageData(0, 0, copy.width, copy.height).data;
-    for (let i = 0; i < shown.length; ++i) {
-      if (shown[i] !== whole[i]) {
-        const at = Math.floor(i / 4);
-        const rgb = (d) => [...d.slice(at * 4, at * 4 + 3)].join(",");
-        return `pixel ${at % canvas.width},${Math.floor(at / canvas.width)} shows ${rgb(shown)} where the picture has ${rgb(whole)}`;
+    let first = -1;
+    let wrong = 0;
+    for (let at = 0; at < shown.length / 4; ++at) {
+      const i = at * 4;
+      if (shown[i] !== whole[i] || shown[i + 1] !== whole[i + 1] || shown[i + 2] !== whole[i + 2]) {
+        if (first < 0) first = at;
+        ++wrong;
       }
     }
-    return "";
+    if (wrong === 0) return "";
+    const rgb = (d) => [...d.slice(first * 4, first * 4 + 3)].join(",");
+    return `${wrong} pixels differ, the first ${first % canvas.width},${Math.floor(first / canvas.width)} showing ${rgb(shown)} where the picture has ${rgb(whole)}`;
   };
 };
 
-// Waits until the canvas shows the core's whole picture.
-async function ShowsTheWholePicture(page, when) {
+// Waits until the canvas (#Bild's unless named) shows the core's whole picture.
+async function ShowsTheWholePicture(page, when, selector = "#Bild canvas") {
   await WaitFor(
-    async () => assert.equal(await page.evaluate(() => window.vindekaDifference()), ""),
-    `the canvas is not the core's picture ${when}`,
+    async () => assert.equal(await page.evaluate((s) => window.vindekaDifference(s), selector), ""),
+    `${selector} is not the core's picture ${when}`,
   );
+}
+
+// Drops a hidden canvas's pixels, as a browser may drop those of a canvas nobody has seen for
+// a while: two display frames after it was hidden.
+async function Wipe(page, selector) {
+  await page.evaluate(async (s) => {
+    await new Promise((done) => window.vindekaAsk(() => window.vindekaAsk(done)));
+    const canvas = document.querySelector(s);
+    canvas.getContext("2d").clearRect(0, 0, canvas.width, canvas.height);
+  }, selector);
+  assert.notEqual(await page.evaluate((s) => window.vindekaDifference(s), selector), "");
+}
+
+// Waits until the window is shown or hidden.
+async function Shown(page, selector, shown, what) {
+  await WaitFor(async () => assert.equal(await page.isVisible(selector), shown), what);
 }
 
 // Lets the run go on until the time box shows more than `seconds`.
@@ -136,6 +157,44 @@ describe("the surface's canvas, put in changed rectangles", () => {
     await page.click("#cmdPaus");
     await page.click("#Command3");
     await ShowsTheWholePicture(page, "with helium's trajectory");
+    assert.deepEqual(complaints, []);
+    await context.close();
+  });
+
+  // Every pixel of a surface is put again once its window shows again: the browser may have
+  // dropped the hidden canvas's pixels, which the rectangles changed since would not restore.
+  test("a window shown again shows its whole picture, though the hidden canvas was wiped", async () => {
+    const { page, context, complaints } = await Open(held.browser, "sv-SE", "?seed=7", {
+      init: [kWatch],
+    });
+    // The main window, hidden while Indata stands in its place, paused and running.
+    for (const running of [false, true]) {
+      await page.click(running ? "#Command1" : "#cmdRita");
+      await RunPast(page, running ? 300 : 100);
+      if (!running) await page.click("#cmdPaus");
+      await page.click("#Ind");
+      await Shown(page, "#Bild", false, "Indata did not take the main window's place");
+      await Wipe(page, "#Bild canvas");
+      await page.keyboard.press("Escape");
+      await Shown(page, "#Bild", true, "Esc did not bring back the main window");
+      await ShowsTheWholePicture(page, `shown again ${running ? "running" : "paused"}`);
+    }
+    // "Jämför gaser", closed during a race and opened again.
+    await page.keyboard.press("F3");
+    await Shown(page, "#frmJamfor", true, "F3 did not show Jämför gaser");
+    await page.click("#Starta");
+    await WaitFor(
+      async () => assert.ok(Number((await page.inputValue("#TidJamfor")).replace(",", ".")) > 50),
+      "the race did not go on",
+    );
+    await page.click("#Stang");
+    await Shown(page, "#frmJamfor", false, "Stäng did not close Jämför gaser");
+    await Wipe(page, "#BildA canvas");
+    await Wipe(page, "#BildB canvas");
+    await page.keyboard.press("F3");
+    await Shown(page, "#frmJamfor", true, "F3 did not show Jämför gaser again");
+    await ShowsTheWholePicture(page, "in Jämför gaser opened again", "#BildA canvas");
+    await ShowsTheWholePicture(page, "in Jämför gaser opened again", "#BildB canvas");
     assert.deepEqual(complaints, []);
     await context.close();
   });

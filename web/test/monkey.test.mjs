@@ -1,22 +1,28 @@
-// A seeded monkey at the page: thousands of random actions, drawn from a seed, across every
-// window (the main window's buttons, Indata with hostile texts in its fields, the message box,
-// the diagram, the series dialog, Om Vindeka, the keys, the browser window's size, and now and
-// then Avsluta programmet and Starta igen), each followed by the checks that always hold: the
-// outputs read as numbers, NB a fraction, NT the fraction times the confirmed gas's weight
-// change, no console complaint, no worker left after Avsluta. The page's clock is Playwright's
-// fake one and moves only by the monkey's own "tick", and the series run on the page itself
-// (workers are refused); what the browser still does in its own time (a copy of the core
-// made for a series, the focus leaving a control that was hidden) is waited for after each
-// action. So nothing depends on real time: a seed replays exactly, down to the picture's
-// pixels. A failure prints its seed and the actions that led to it.
-//   VINDEKA_PAGE_MONKEY_SEED=N      replays seed N instead of seeds 1 to 3
-//   VINDEKA_PAGE_MONKEY_ACTIONS=N   the number of actions of each seed (2000)
-import { describe, test } from "node:test";
+// A seeded monkey at the page: thousands of random actions, drawn from a seed, on whatever
+// the page has built from the core's tables and shows now: every button, tick box, chooser
+// and text box of every open window (found in the page by their ids, the controls' names), a
+// generic list of keys (F1 to F12, Esc, Tab, Enter, Space), the clock's tick, the browser
+// window's size and a reload. A new window or control is reached without a change here. Each
+// action is followed by the checks that always hold: the outputs read as numbers, NB a
+// fraction, NT the fraction times the confirmed gas's weight change, no console complaint, no
+// failure box, no worker left after Avsluta. The monkey acts on elements inside the page
+// (monkey/inPage.mjs), never at a place on the screen, and the page's clock goes on only when
+// the monkey ticks, so nothing depends on real time or on scrolling: a seed replays exactly,
+// down to the pixels, and the replay test compares the state after every action. A failure
+// prints its seed and the actions that led to it; a run prints every window and control it
+// reached and those it never did.
+//   VINDEKA_PAGE_MONKEY_SEED=N[,M...]  these seeds instead of 1 to 3, each also replayed
+//   VINDEKA_PAGE_MONKEY_ACTIONS=N      the number of actions of each seed (2000)
+//   VINDEKA_PAGE_MONKEY_BROWSER=NAME   chromium (the default), firefox or webkit
+import { after, describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { createHash } from "node:crypto";
-import { UseBrowser, WaitFor, page_url } from "./support.mjs";
-
-const held = UseBrowser();
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
+import { WaitFor, kPagePath } from "./support.mjs";
+import { kBrowsers } from "./monkey/browsers.mjs";
+import { MonkeyInPage } from "./monkey/inPage.mjs";
 
 // A whole number from the environment, or the given default.
 function Setting(name, fallback) {
@@ -26,17 +32,39 @@ function Setting(name, fallback) {
   return Number(text);
 }
 const kActions = Setting("VINDEKA_PAGE_MONKEY_ACTIONS", 2000);
-const kChosenSeed = Setting("VINDEKA_PAGE_MONKEY_SEED", null);
-const kSeeds = kChosenSeed === null ? [1, 2, 3] : [kChosenSeed];
+const kChosenSeeds = process.env.VINDEKA_PAGE_MONKEY_SEED;
+assert.match(kChosenSeeds ?? "1", /^\d+(,\d+)*$/, "VINDEKA_PAGE_MONKEY_SEED: seeds, by commas");
+const kSeeds = kChosenSeeds ? kChosenSeeds.split(",").map(Number) : [1, 2, 3];
+// Seeds chosen are each replayed; of the default ones, the first.
+const kReplayed = kChosenSeeds ? kSeeds : [1];
+const kBrowserName = process.env.VINDEKA_PAGE_MONKEY_BROWSER || "chromium";
+assert.ok(kBrowserName in kBrowsers, `no browser "${kBrowserName}" for the monkey`);
 
 // The weight change of the start-up gas, carbon dioxide in 0.5 l, written as a census writes
 // it, and NT's text before the first census.
 const kStartFactor = 0.3049605;
 const kStartFactorText = "0.3049605";
 const kStartWeightText = "0.305";
+// How long the page may take to answer one call, ms: long enough for a loaded machine.
+const kAnswerMs = 120000;
+// The outputs: ordinary text boxes that a pupil may type into. What is typed there changes no
+// result, and stays until the program next writes the box.
+const kOutputs = ["Tidruta", "NB", "NT"];
 
-// The fake clock's time when the page loads, ms: a day after the clock's start.
-const kEpoch = 24 * 3600 * 1000;
+// The page with the monkey's part put in before the page's own script, in a folder of its own.
+const kFolder = mkdtempSync(join(tmpdir(), "vindeka-monkey-"));
+after(() => rmSync(kFolder, { recursive: true, force: true }));
+const kPage = (() => {
+  const html = readFileSync(kPagePath, "utf8");
+  const charset = '<meta charset="utf-8">';
+  assert.ok(html.includes(charset), "the page does not name its character set");
+  // The fake clock's time when a document begins, ms: a day after the clock's start.
+  const settings = { epoch: 24 * 3600 * 1000, outputs: kOutputs };
+  const script = `<script>(${MonkeyInPage})(${JSON.stringify(settings)});</script>`;
+  const path = join(kFolder, "vindeka.html");
+  writeFileSync(path, html.replace(charset, charset + script));
+  return pathToFileURL(path).href;
+})();
 
 // A small seeded source of numbers in [0, 1) (mulberry32).
 function Mulberry32(seed) {
@@ -64,201 +92,34 @@ class Dice {
   }
 }
 
-// Texts for Indata's number fields: the hostile ones, then ordinary numbers written with
-// either separator.
+// Texts for any text box: entries the program takes at its edges (a length of 0 stops the
+// clock, a negative one runs it backwards, 1e300 mm is the widest tube it takes), entries it
+// refuses (a diameter of 0, a number too large to hold, words, nothing, hexadecimal), and
+// ordinary numbers written with either separator. Whole numbers stay small, so that a series
+// the monkey starts has a few runs.
 const k400Digits = "9".repeat(400);
-const kHostile = ["", "abc", "1e400", "-0", k400Digits, "0x10", "0,5", "0.5"];
-function FieldText(dice, separator) {
-  if (dice.Chance(0.45)) return dice.Pick(kHostile);
-  const whole = dice.Pick([0, 1, 2, 5, 8, 10, 12, 20, 50, 100, 150, 200, 300, dice.Int(0, 999)]);
-  if (dice.Chance(0.5)) return String(whole);
+const kEdges = ["0", "-200", "1e300", "1E+300", "-0", "1", "abc", "1e400", "", k400Digits, "0x10"];
+function EntryText(dice, separator) {
+  if (dice.Chance(0.45)) return dice.Pick(kEdges);
+  if (dice.Chance(0.3)) return String(dice.Int(1, 3));
+  const whole = dice.Pick([0, 2, 5, 8, 10, 12, 20, 50, 100, 150, 200, 300, dice.Int(0, 999)]);
   return `${whole}${dice.Chance(0.8) ? separator : dice.Pick([".", ","])}${dice.Int(0, 99)}`;
 }
 
-// The runs of each gas in a series: one or two, one more often (a run takes a second or so).
-const SeriesRuns = (dice) => String(dice.Chance(0.8) ? 1 : 2);
+// How often an action on a control is drawn, against 1 for any other: the button that ends
+// the program would otherwise end most runs before they go far.
+const Weight = (id) => (id === "Command2" ? 0.12 : 1);
 
-// Workers cannot start: a series runs on the page itself, in slices the fake clock drives.
-const kNoWorkers = `window.Worker = class { constructor() { throw new DOMException("refused", "SecurityError"); } };`;
-// Names each document the page loads (Starta igen loads it anew), and notes that it is
-// about to go, before the next one comes.
-const kDocument = `
-  window.__monkeyDocument = Math.random();
-  addEventListener("beforeunload", () => { window.__monkeyLeaving = true; });`;
-// Counts the copies of the core still being made: a series run on the page makes one, and
-// the browser finishes it when it will, so the monkey waits for it before the next action.
-const kLoading = `{
-  const instantiate = WebAssembly.instantiate;
-  window.__monkeyLoading = 0;
-  WebAssembly.instantiate = function (...args) {
-    ++window.__monkeyLoading;
-    const made = instantiate.apply(this, args);
-    const done = () => --window.__monkeyLoading;
-    made.then(done, done);
-    return made;
-  };
-}`;
-// Playwright's clock brings a new document up to the clock's time (its log of pauses and
-// runs) when the document first asks for the time; until then the clock goes on in real
-// time, and a document that asked late would start a few real milliseconds on. Asking at
-// once, in a task of the document's own (a message, which the clock does not hold back),
-// keeps real time out.
-const kAskTheTime = `{
-  const channel = new MessageChannel();
-  channel.port1.onmessage = () => performance.now();
-  channel.port2.postMessage(0);
-}`;
-
-// What the monkey may click, by selector, where it is shown, enabled and not held still by a
-// box in front.
-const kClickable = [
-  "#cmdRita",
-  "#cmdPaus",
-  "#Command1",
-  "#Command3",
-  "#Ind",
-  "#Command2",
-  "#Combo1",
-  "#Text1",
-  "#Text2",
-  "#Text3",
-  "#OK",
-  "#Meddelande button",
-  "#FlikKorningar",
-  "#FlikSerie",
-  "#Rensa",
-  "#KorSerieKnapp",
-  "#Gas0",
-  "#Gas1",
-  "#Gas2",
-  "#Gas3",
-  "#Gas4",
-  "#Gas5",
-  "#Antal",
-  "#Fro",
-  "#Kor",
-  "#Avbryt",
-  "#Sprak-sv",
-  "#Sprak-en",
-  "#OmVindeka-OK",
-  "#StartaIgen",
-  "#Tidruta",
-  "#NB",
-  "#NT",
+// Keys for whatever has the focus: every function key, so that a key the program takes up
+// later is pressed too, and the keys every window takes.
+const kKeys = [
+  ...Array.from({ length: 12 }, (_, i) => `F${i + 1}`),
+  "Escape",
+  "Tab",
+  "Shift+Tab",
+  "Enter",
+  "Space",
 ];
-// The outputs: ordinary text boxes that a pupil may type into. What is typed there changes no
-// result, and stays until the program next writes the box.
-const kOutputs = ["Tidruta", "NB", "NT"];
-const kWindows = [
-  "frmMain",
-  "Indata",
-  "Diagram",
-  "KorSerie",
-  "Meddelande",
-  "OmVindeka",
-  "Avslutat",
-  "Fel",
-];
-
-// The page as the checks and the choice of the next action need it, read in the page by one
-// call of a function that each document gets before its own scripts run.
-function LookInPage(clickable, windows) {
-  const Shown = (e) => e !== null && e.checkVisibility();
-  const outputs = ["Tidruta", "NB", "NT"].map((id) => document.getElementById(id)?.value);
-  // A focused control that is hidden, disabled or held still loses the focus a moment later,
-  // when the browser gets round to it.
-  const focused = document.activeElement;
-  const losing =
-    focused !== null &&
-    focused !== document.body &&
-    (focused.disabled === true || !focused.checkVisibility() || focused.closest("[inert]"));
-  return {
-    focus: focused?.id ?? "",
-    losing: Boolean(losing),
-    document: window.__monkeyDocument,
-    leaving: window.__monkeyLeaving === true,
-    loading: window.__monkeyLoading,
-    seriesRunning: document.getElementById("Kor")?.disabled === true,
-    windows: windows.filter((id) => Shown(document.getElementById(id))),
-    usable: clickable.filter((s) => {
-      const e = document.querySelector(s);
-      return Shown(e) && !e.disabled && e.closest("[inert]") === null;
-    }),
-    // The middle of each control that lies within the browser window.
-    at: Object.fromEntries(
-      clickable.flatMap((s) => {
-        const r = document.querySelector(s)?.getBoundingClientRect();
-        if (r === undefined || r.width === 0) return [];
-        const [x, y] = [r.left + r.width / 2, r.top + r.height / 2];
-        return x >= 0 && y >= 0 && x < innerWidth && y < innerHeight ? [[s, [x, y]]] : [];
-      }),
-    ),
-    outputs: outputs.includes(undefined) ? null : outputs,
-  };
-}
-const kLook = `window.__monkeyLook = () =>
-  (${LookInPage})(${JSON.stringify(kClickable)}, ${JSON.stringify(kWindows)});`;
-// (A call by name takes a fraction of the time of a function sent along with each call.)
-const Look = (page) => page.evaluate("window.__monkeyLook()");
-
-// A hash of where the page stands: the clock, the outputs, the windows shown, every field and
-// tick, the focus, the series' heading, the runs' table and the picture's pixels, read
-// through a copy so that the page's own canvas is never read back.
-async function StateHash(page) {
-  const state = await page.evaluate(
-    ([windows]) => {
-      const $ = (id) => document.getElementById(id);
-      const value = (id) => {
-        const e = $(id);
-        return e === null ? null : e.type === "checkbox" ? e.checked : e.value;
-      };
-      let pixels = null;
-      const canvas = document.querySelector("#Bild canvas");
-      if (canvas !== null) {
-        const copy = document.createElement("canvas");
-        copy.width = canvas.width;
-        copy.height = canvas.height;
-        const context = copy.getContext("2d", { willReadFrequently: true });
-        context.drawImage(canvas, 0, 0);
-        const data = context.getImageData(0, 0, copy.width, copy.height).data;
-        let hash = 0;
-        for (let i = 0; i < data.length; ++i) hash = (Math.imul(hash, 31) + data[i]) | 0;
-        pixels = hash;
-      }
-      return {
-        now: Date.now(),
-        windows: windows.filter((id) => $(id)?.checkVisibility() ?? false),
-        fields: [
-          "Tidruta",
-          "NB",
-          "NT",
-          "Combo1",
-          "Text1",
-          "Text2",
-          "Text3",
-          "Gas0",
-          "Gas1",
-          "Gas2",
-          "Gas3",
-          "Gas4",
-          "Gas5",
-          "Antal",
-          "Fro",
-        ].map(value),
-        focus: document.activeElement?.id ?? "",
-        language: document.documentElement.lang,
-        series: $("SerieRubrik")?.textContent ?? null,
-        runs: $("Tabell")?.textContent ?? null,
-        pixels,
-      };
-    },
-    [kWindows],
-  );
-  return {
-    state,
-    hash: createHash("sha256").update(JSON.stringify(state)).digest("hex").slice(0, 16),
-  };
-}
 
 // A number as the page writes it, with its separator; NaN for anything else.
 function Read(text, separator) {
@@ -272,28 +133,118 @@ function Slack(text, value) {
   return 0.5 * 10 ** (Number(exponent) - decimals.length) + Math.abs(value) * 2 ** -24;
 }
 
-// Runs `count` actions of seed `seed` on a page of its own and returns the final state's
-// hash and what happened; a failure names the seed and lists the actions so far.
-async function Monkey(seed, count) {
+// A text for the list of actions, a long one shortened.
+const Quoted = (text) =>
+  JSON.stringify(text.length > 20 ? `${text.slice(0, 8)}…(${text.length} characters)` : text);
+
+// What the page does, in its own words, for the list of actions and the tally of what was
+// reached: `where` names the window and control (or key) acted on.
+const Action = (what, where, act, more = {}) => ({ what, where, act, ...more });
+
+// An action on a control: a click, a text, a choice.
+function OnControl(dice, control, separator) {
+  const where = `${control.window} ${control.id}`;
+  if (control.kind === "TextBox") {
+    const text = EntryText(dice, separator);
+    const into = kOutputs.includes(control.id) ? control.id : undefined;
+    return Action(`fill #${control.id} ${Quoted(text)}`, where, { id: control.id, text }, { into });
+  }
+  if (control.kind === "Chooser") {
+    const option = dice.Int(0, Math.max(0, control.options - 1));
+    return Action(`choose #${control.id} ${option}`, where, { id: control.id, option });
+  }
+  return Action(`click #${control.id}`, where, { id: control.id });
+}
+
+// The next action, drawn from the actions that the page offers now, each with its weight.
+function Choose(dice, look, separator, canResize) {
+  const offered = [];
+  const Offer = (weight, make) => offered.push([weight, make]);
+  // The clock: the only way time goes on.
+  Offer(7, () => {
+    const ms = 16 + Math.floor(dice.next() ** 3 * 485); // mostly short
+    return Action(`tick ${ms}`, "", { tick: ms }, { tick: true });
+  });
+  Offer(7, () => {
+    const name = dice.Pick(kKeys);
+    const key = name === "Space" ? " " : name.replace("Shift+", "");
+    const front = look.usable.find((c) => c.id === look.focus)?.window ?? look.windows.at(-1);
+    return Action(
+      `press ${name}`,
+      `${front} (${name})`,
+      { key, shift: name.startsWith("Shift+") },
+      {
+        escape: name === "Escape",
+        // A blank typed into an output box.
+        into: name === "Space" && kOutputs.includes(look.focus) ? look.focus : undefined,
+      },
+    );
+  });
+  if (canResize) {
+    Offer(1, () => {
+      const size = { width: dice.Int(360, 1700), height: dice.Int(300, 1100) };
+      return Action(`resize ${size.width} x ${size.height}`, "", null, { size });
+    });
+  }
+  // Now and then the page loaded anew, as a reload would.
+  Offer(0.05, () => Action("reload", "", { reload: true }, { reloads: true }));
+  for (const control of look.usable) {
+    Offer(Weight(control.id), () => OnControl(dice, control, separator));
+  }
+  const total = offered.reduce((sum, [weight]) => sum + weight, 0);
+  let roll = dice.next() * total;
+  for (const [weight, make] of offered) {
+    roll -= weight;
+    if (roll < 0) return make();
+  }
+  return offered.at(-1)[1]();
+}
+
+// The browsers started, one of each kind, closed after the file's tests.
+const started = new Map();
+const Browser = (name) => {
+  if (!started.has(name)) started.set(name, kBrowsers[name]());
+  return started.get(name);
+};
+after(async () => {
+  for (const browser of started.values()) await (await browser).Close();
+});
+
+// Runs `count` actions of seed `seed` on a page of its own and returns the hash of the state
+// after every action (`everyStep`) or after the last, what happened and what was reached; a
+// failure names the seed and lists the actions so far.
+async function Monkey(seed, count, everyStep) {
   const dice = new Dice(seed);
   // Swedish (decimal comma) for odd seeds, English (decimal point) for even ones.
   const locale = seed % 2 === 1 ? "sv-SE" : "en-US";
   const separator = locale === "sv-SE" ? "," : ".";
-  const context = await held.browser.newContext({ locale, viewport: { width: 1024, height: 700 } });
-  const page = await context.newPage();
-  const complaints = [];
-  page.on("console", (m) => {
-    if (m.type() === "error" || m.type() === "warning") complaints.push(m.text());
-  });
-  page.on("pageerror", (e) => complaints.push(e.message));
+  const page = await (await Browser(kBrowserName)).Open(`${kPage}?seed=${seed}`, locale);
+  // An expression evaluated in the page, its answer waited for up to kAnswerMs: a page whose
+  // script never ends again (a loop) fails the run, naming the action, instead of holding it
+  // up until ctest's time limit.
+  const Evaluate = (expression) => {
+    let timer;
+    const late = new Promise((_, reject) => {
+      timer = setTimeout(
+        () => reject(new Error(`the page has not answered for ${kAnswerMs / 1000} s`)),
+        kAnswerMs,
+      );
+    });
+    return Promise.race([page.evaluate(expression), late]).finally(() => clearTimeout(timer));
+  };
+  const Look = () => Evaluate("window.__monkey.Look()");
+  const Do = (act) => Evaluate(`window.__monkey.Act(${JSON.stringify(act)})`);
   const done = [];
+  const hashes = [];
+  const states = [];
+  const reached = new Map(); // "window control" -> actions that reached it
+  const known = new Map(); // window -> every control the page built in it
   // What the actions came to, for the figures printed.
   const seen = {
     ticks: 0,
     weighed: 0, // actions after which NT was checked against NB times the weight change
     confirmations: 0,
     refusals: 0,
-    series: 0,
     exits: 0,
     restarts: 0,
     typed: 0, // actions that typed into an output
@@ -314,68 +265,104 @@ async function Monkey(seed, count) {
     fresh = true;
     typed.clear();
   };
-  const started = Date.now();
-  // The page loaded (again): its clock stands still from now on, whatever real time does.
-  const Loaded = async () => {
-    await page.waitForSelector("#cmdRita");
-    await page.clock.pauseAt(await page.evaluate(() => Date.now()));
+  const begun = Date.now();
+  // Every window and control the page has built, added to those known.
+  const TakeInventory = async () => {
+    for (const { window, controls } of await Evaluate("window.__monkey.Inventory()")) {
+      known.set(window, new Set([...(known.get(window) ?? []), ...controls]));
+    }
+  };
+  // The page loaded (again): a document other than `gone` (the one before a reload, which may
+  // still answer for a moment), with its first window; one frame of its clock builds the
+  // others.
+  const Loaded = async (gone) => {
+    await WaitFor(async () => {
+      const document = await Evaluate(
+        "window.__monkey !== undefined && document.getElementById('cmdRita') !== null " +
+          "? window.__monkey.Look().document : null",
+      );
+      assert.ok(document !== null && document !== gone);
+    }, "the page did not load");
+    await Do({ tick: 32 });
+    await TakeInventory();
+  };
+  // A dialog that has just opened gets a text of the monkey's in each of its text boxes, as a
+  // user fills one in: what the page put there (a seed of the browser's, 20 runs of each gas)
+  // would otherwise steer the run or hold it up.
+  const FillOpened = async (before, look) => {
+    const opened = look.dialogs.filter((id) => !before.windows.includes(id));
+    for (const control of look.usable) {
+      if (!opened.includes(control.window) || control.kind !== "TextBox") continue;
+      const text = EntryText(dice, separator);
+      done[done.length - 1] += `, then fill #${control.id} ${Quoted(text)}`;
+      await Do({ id: control.id, text });
+    }
+    return opened.length > 0 ? Look() : look;
   };
   try {
-    for (const script of [kAskTheTime, kNoWorkers, kDocument, kLoading, kLook]) {
-      await page.addInitScript(script);
-    }
-    // The fake clock, standing still (install() would leave it running in real time). Its
-    // time is set well ahead of the blank page's, which runs in real time until then.
-    await page.clock.pauseAt(kEpoch);
-    await page.goto(`${page_url}?seed=${seed}`);
-    await Loaded();
-    let look = await Look(page);
+    await Loaded(null);
+    let look = await Look();
     for (let step = 0; step < count; ++step) {
       const before = look;
-      const action = Choose(dice, before, separator);
+      const action = Choose(dice, before, separator, page.resize !== null);
       done.push(action.what);
-      await action.Do(page);
+      if (action.where !== "") reached.set(action.where, (reached.get(action.where) ?? 0) + 1);
+      if (action.size !== undefined) {
+        const { width, height } = action.size;
+        await page.resize(width, height);
+        await WaitFor(async () => {
+          const now = await Evaluate("[innerWidth, innerHeight]");
+          assert.deepEqual(now, [width, height]);
+        }, `the window did not take the size ${width} x ${height}`);
+        // The page fits itself to the new size now, not at a moment of the browser's choosing.
+        await Evaluate("dispatchEvent(new Event('resize'))");
+      } else {
+        // A reload may end the document before it answers.
+        await Do(action.act).catch((error) => {
+          if (!action.reloads) throw error;
+        });
+      }
       // Starta igen (by a click or a key) or a reload loads the page anew.
-      look = await Look(page).catch(() => null);
+      look = await Look().catch(() => null);
       const restarted =
         action.reloads === true ||
         look === null ||
         look.leaving ||
         look.document !== before.document;
       if (restarted) {
-        await Loaded();
+        await Loaded(before.document);
         Started();
         ++seen.restarts;
+        look = await Look();
       }
-      if (restarted || look.loading > 0 || look.losing) {
+      // What the browser does in its own time, waited for.
+      if (look.loading > 0) {
         look = await WaitFor(async () => {
-          const now = await Look(page);
-          assert.equal(now.loading, 0, "a copy of the core is still being made");
-          assert.equal(now.losing, false, "the focus is on a control that cannot have it");
+          const now = await Look();
+          assert.equal(now.loading, 0, "the browser is still making a copy of the core");
           return now;
         }, "the page did not settle after the action");
       }
+      // A focused control that is hidden, disabled or held still loses the focus: Chromium
+      // takes it away at its next frame, WebKit not at all; the monkey does it at once.
+      if (look.losing) {
+        await Do({ drop: true });
+        look = await Look();
+      }
+      if (!restarted) look = await FillOpened(before, look);
+      // A window the page builds only now (the page after Avsluta).
+      if (look.windows.some((id) => !known.has(id))) await TakeInventory();
       if (action.tick) ++seen.ticks;
-      // A series dialog opened afresh (by a click or a key) holds a new seed of the browser's
-      // and 20 runs of each gas: the monkey writes a seed of its own and one or two runs.
-      if (
-        look.windows.includes("KorSerie") &&
-        !before.windows.includes("KorSerie") &&
-        look.usable.includes("#Antal")
-      ) {
-        const runs = SeriesRuns(dice);
-        const seriesSeed = String(dice.Int(0, 4294967295));
-        done[done.length - 1] += `, then fill #Antal "${runs}" and #Fro "${seriesSeed}"`;
-        await page.fill("#Antal", runs);
-        await page.fill("#Fro", seriesSeed);
-        look = await Look(page);
+      if (everyStep || step === count - 1) {
+        const { hash, state } = await Evaluate("window.__monkey.Hash()");
+        hashes.push(hash);
+        states.push(state);
       }
 
       // What the monkey typed into an output stays there until the program writes the box.
-      const into = action.into?.(before.focus);
       if (look.outputs !== null) {
         for (const [i, id] of kOutputs.entries()) {
-          if (id === into) {
+          if (id === action.into) {
             typed.set(id, look.outputs[i]);
             ++seen.typed;
           } else if (typed.has(id) && typed.get(id) !== look.outputs[i]) {
@@ -384,15 +371,18 @@ async function Monkey(seed, count) {
         }
       }
 
-      // No console complaint, ever.
-      assert.deepEqual(complaints, [], "the console complained");
+      // No console complaint and no failure, ever.
+      assert.deepEqual(look.complaints, [], "the console complained");
+      assert.ok(!look.windows.includes("Fel"), "the page shows its failure box");
       if (look.windows.includes("Avslutat")) {
         if (!before.windows.includes("Avslutat")) ++seen.exits;
         assert.equal(look.outputs, null, "outputs left after Avsluta");
-        await WaitFor(
-          async () => assert.equal(page.workers().length, 0),
-          "a worker was left after Avsluta",
-        );
+        if (page.workers !== null) {
+          await WaitFor(
+            async () => assert.equal(page.workers(), 0),
+            "a worker was left after Avsluta",
+          );
+        }
         continue;
       }
       assert.ok(look.windows.includes("frmMain") || look.windows.includes("Indata"), "no window");
@@ -415,7 +405,6 @@ async function Monkey(seed, count) {
       if (look.windows.includes("Meddelande") && !before.windows.includes("Meddelande")) {
         ++seen.refusals;
       }
-      if (look.seriesRunning && !before.seriesRunning) ++seen.series;
       if (!typed.has("Tidruta")) {
         assert.ok(Number.isFinite(Read(time, separator)), `Tidruta "${time}" is not a number`);
       }
@@ -439,207 +428,85 @@ async function Monkey(seed, count) {
       ++seen.weighed;
       fresh = false;
     }
-    const { hash } = await StateHash(page);
-    return { hash, seen, seconds: (Date.now() - started) / 1000 };
+    return { hashes, states, done, seen, reached, known, seconds: (Date.now() - begun) / 1000 };
   } catch (error) {
     const list = done.map((what, i) => `  ${String(i + 1).padStart(5)} ${what}`).join("\n");
     const message = error instanceof Error ? error.message : String(error);
     assert.fail(
-      `monkey seed ${seed}, action ${done.length} of ${count}: ${message}\n` +
-        `replay: VINDEKA_PAGE_MONKEY_SEED=${seed} VINDEKA_PAGE_MONKEY_ACTIONS=${done.length} ` +
-        `node --test test/monkey.test.mjs\nactions of seed ${seed}:\n${list}`,
+      `monkey seed ${seed} in ${kBrowserName}, action ${done.length} of ${count}: ${message}\n` +
+        `replay: VINDEKA_PAGE_MONKEY_BROWSER=${kBrowserName} VINDEKA_PAGE_MONKEY_SEED=${seed} ` +
+        `VINDEKA_PAGE_MONKEY_ACTIONS=${done.length} node --test test/monkey.test.mjs\n` +
+        `actions of seed ${seed}:\n${list}`,
     );
   } finally {
-    await context.close();
-  }
-}
-
-// A text for the list of actions, a long one shortened.
-const Quoted = (text) =>
-  JSON.stringify(text.length > 20 ? `${text.slice(0, 8)}…(${text.length} characters)` : text);
-
-// A click in the middle of the element, where it is on screen now (scrolled into view first
-// if it is not in the browser window); `at`, where the page was seen to have it.
-async function Click(page, selector, at) {
-  const [x, y] =
-    at ??
-    (await page.evaluate((s) => {
-      const e = document.querySelector(s);
-      e.scrollIntoView({ block: "nearest", inline: "nearest" });
-      const r = e.getBoundingClientRect();
-      return [r.left + r.width / 2, r.top + r.height / 2];
-    }, selector));
-  await page.mouse.click(x, y);
-}
-
-// The next action, drawn from the actions that the page offers now, each with its weight.
-function Choose(dice, look, separator) {
-  const can = (selector) => look.usable.includes(selector);
-  const offered = [];
-  const Offer = (weight, make) => offered.push([weight, make]);
-  const ClickOn = (selector) => ({
-    what: `click ${selector}`,
-    Do: (page) => Click(page, selector, look.at[selector]),
-  });
-
-  // The clock: the only way time goes on.
-  Offer(7, () => {
-    const ms = 16 + Math.floor(dice.next() ** 3 * 485); // mostly short
-    return { what: `tick ${ms}`, tick: true, Do: (page) => page.clock.runFor(ms) };
-  });
-  // Keys, to whatever has the focus.
-  Offer(7, () => {
-    const key = dice.Pick([
-      "F1",
-      "F2",
-      "F2",
-      "Escape",
-      "Escape",
-      "Tab",
-      "Shift+Tab",
-      "Enter",
-      "Space",
+    // A page stuck in a loop may not close: it is left to the browser's end.
+    await Promise.race([
+      page.close().catch(() => {}),
+      new Promise((r) => setTimeout(r, 10000).unref()),
     ]);
-    return {
-      what: `press ${key}`,
-      escape: key === "Escape",
-      // A space typed into an output box.
-      into: (focus) => (key === "Space" && kOutputs.includes(focus) ? focus : undefined),
-      Do: (page) => page.keyboard.press(key),
-    };
-  });
-  // The browser window's size.
-  Offer(1, () => {
-    const size = { width: dice.Int(360, 1700), height: dice.Int(300, 1100) };
-    return {
-      what: `resize ${size.width} x ${size.height}`,
-      Do: async (page) => {
-        await page.setViewportSize(size);
-        await WaitFor(async () => {
-          const now = await page.evaluate(() => [innerWidth, innerHeight]);
-          assert.deepEqual(now, [size.width, size.height]);
-        }, `the window did not take the size ${size.width} x ${size.height}`);
-        // The page fits itself to the new size now, not at a moment of the browser's choosing.
-        await page.evaluate(() => dispatchEvent(new Event("resize")));
-      },
-    };
-  });
-  // Now and then the page loaded anew, as a reload would.
-  Offer(0.05, () => ({
-    what: "reload",
-    reloads: true,
-    Do: (page) => page.reload(),
-  }));
-
-  // The main window.
-  const mainWeights = { "#cmdRita": 3, "#cmdPaus": 2, "#Command1": 2, "#Command3": 1.5, "#Ind": 3 };
-  for (const [selector, weight] of Object.entries(mainWeights)) {
-    if (can(selector)) Offer(weight, () => ClickOn(selector));
   }
-  if (can("#Command2")) Offer(0.12, () => ClickOn("#Command2"));
-  if (can("#StartaIgen")) Offer(6, () => ClickOn("#StartaIgen"));
-
-  // Indata.
-  if (can("#Combo1")) {
-    Offer(3, () => {
-      const gas = dice.Int(0, 5);
-      return {
-        what: `select #Combo1 ${gas}`,
-        Do: (page) => page.selectOption("#Combo1", String(gas)),
-      };
-    });
-  }
-  const fields = ["#Text1", "#Text2", "#Text3"].filter(can);
-  if (fields.length > 0) {
-    Offer(5, () => {
-      const field = dice.Pick(fields);
-      const text = FieldText(dice, separator);
-      return { what: `fill ${field} ${Quoted(text)}`, Do: (page) => page.fill(field, text) };
-    });
-  }
-  if (can("#OK")) Offer(4, () => ClickOn("#OK"));
-
-  // The outputs, typed over.
-  const outputs = kOutputs.filter((id) => can(`#${id}`));
-  if (outputs.length > 0) {
-    Offer(1, () => {
-      const id = dice.Pick(outputs);
-      const text = dice.Pick(kHostile);
-      return {
-        what: `fill #${id} ${Quoted(text)}`,
-        into: () => id,
-        Do: (page) => page.fill(`#${id}`, text),
-      };
-    });
-  }
-
-  // The message box.
-  if (can("#Meddelande button")) Offer(5, () => ClickOn("#Meddelande button"));
-
-  // The diagram.
-  for (const selector of ["#FlikKorningar", "#FlikSerie", "#Rensa"]) {
-    if (can(selector)) Offer(1, () => ClickOn(selector));
-  }
-  if (can("#KorSerieKnapp")) Offer(3, () => ClickOn("#KorSerieKnapp"));
-
-  // The series dialog.
-  const gases = [0, 1, 2, 3, 4, 5].filter((g) => can(`#Gas${g}`));
-  if (gases.length > 0) Offer(2, () => ClickOn(`#Gas${dice.Pick(gases)}`));
-  if (can("#Antal")) {
-    Offer(1.5, () => {
-      const text = dice.Chance(0.85) ? SeriesRuns(dice) : dice.Pick(["0", "", "abc", "1,5"]);
-      return { what: `fill #Antal ${Quoted(text)}`, Do: (page) => page.fill("#Antal", text) };
-    });
-  }
-  if (can("#Fro")) {
-    Offer(1, () => {
-      const text = dice.Chance(0.9) ? String(dice.Int(0, 4294967295)) : "-1";
-      return { what: `fill #Fro ${Quoted(text)}`, Do: (page) => page.fill("#Fro", text) };
-    });
-  }
-  if (can("#Kor")) Offer(1, () => ClickOn("#Kor"));
-  if (can("#Avbryt")) Offer(2, () => ClickOn("#Avbryt"));
-
-  // Om Vindeka.
-  for (const selector of ["#Sprak-sv", "#Sprak-en"]) {
-    if (can(selector)) Offer(1, () => ClickOn(selector));
-  }
-  if (can("#OmVindeka-OK")) Offer(3, () => ClickOn("#OmVindeka-OK"));
-
-  const total = offered.reduce((sum, [weight]) => sum + weight, 0);
-  let roll = dice.next() * total;
-  for (const [weight, make] of offered) {
-    roll -= weight;
-    if (roll < 0) return make();
-  }
-  return offered.at(-1)[1]();
 }
 
-// Two seeds at a time: a monkey mostly waits for the browser (the fake clock fires each timer
-// in a task of its own), so two of them share the machine well.
-describe("the seeded monkey", { concurrency: 2 }, () => {
+// Every window and control the page built, with the actions that reached it, and those no
+// action reached.
+function Reached({ reached, known }) {
+  const lines = [];
+  const missed = [];
+  for (const [window, controls] of known) {
+    const counts = [...controls].map((id) => {
+      const n = reached.get(`${window} ${id}`) ?? 0;
+      if (n === 0) missed.push(`${window}/${id}`);
+      return `${id} ${n}`;
+    });
+    const keys = kKeys
+      .filter((k) => reached.has(`${window} (${k})`))
+      .map((k) => `(${k}) ${reached.get(`${window} (${k})`)}`);
+    lines.push(`  ${window}: ${[...counts, ...keys].join(" ")}`);
+  }
+  lines.push(`  never reached: ${missed.length === 0 ? "none" : missed.join(" ")}`);
+  return lines.join("\n");
+}
+
+// Two seeds at a time: a monkey mostly waits for the browser, so two of them share the
+// machine well.
+describe(`the seeded monkey in ${kBrowserName}`, { concurrency: 2 }, () => {
   const runs = new Map(); // each seed's run, by seed, once started
   const Run = (seed) => {
-    if (!runs.has(seed)) runs.set(seed, Monkey(seed, kActions));
+    if (!runs.has(seed)) runs.set(seed, Monkey(seed, kActions, kReplayed.includes(seed)));
     return runs.get(seed);
   };
   for (const seed of kSeeds) {
     test(`seed ${seed}: ${kActions} random actions keep the outputs right and the console quiet`, async () => {
-      const { hash, seen, seconds } = await Run(seed);
+      const run = await Run(seed);
+      const { seen } = run;
       console.log(
-        `monkey seed ${seed}: ${kActions} actions in ${seconds.toFixed(1)} s (${seen.ticks} ` +
-          `ticks; NT checked against NB after ${seen.weighed} actions; ` +
-          `${seen.confirmations} confirmations, ${seen.refusals} refusals, ${seen.typed} ` +
-          `texts typed into outputs, ${seen.series} ` +
-          `series started, ${seen.exits} exits, ${seen.restarts} loads anew), state ${hash}`,
+        `monkey seed ${seed} in ${kBrowserName}: ${kActions} actions in ` +
+          `${run.seconds.toFixed(1)} s (${seen.ticks} ticks; NT checked against NB after ` +
+          `${seen.weighed} actions; ${seen.confirmations} confirmations, ${seen.refusals} ` +
+          `refusals, ${seen.typed} texts typed into outputs, ${seen.exits} exits, ` +
+          `${seen.restarts} loads anew), state ${run.hashes.at(-1)}; reached:\n${Reached(run)}`,
       );
     });
   }
 
-  // The same seed again ends where the first run ended, pixel for pixel.
-  const again = kSeeds[0];
-  test(`seed ${again} replayed ends in the same state`, async () => {
-    const [first, replayed] = await Promise.all([Run(again), Monkey(again, kActions)]);
-    assert.equal(replayed.hash, first.hash, `seed ${again} ended in another state on its replay`);
-  });
+  // The same seed again goes through the same states, pixel for pixel, after every action.
+  for (const seed of kReplayed) {
+    test(`seed ${seed} replayed goes through the same states step by step`, async () => {
+      const [first, again] = await Promise.all([Run(seed), Monkey(seed, kActions, true)]);
+      const parted = first.hashes.findIndex((hash, i) => hash !== again.hashes[i]);
+      const around = (run) =>
+        run.done.slice(Math.max(0, parted - 3), parted + 1).map((what) => `    ${what}`);
+      assert.equal(
+        parted,
+        -1,
+        `seed ${seed} parted from its replay after action ${parted + 1}:\n` +
+          `  first:\n${around(first).join("\n")}\n    ${first.states[parted]}\n` +
+          `  replay:\n${around(again).join("\n")}\n    ${again.states[parted]}`,
+      );
+      console.log(
+        `monkey seed ${seed} in ${kBrowserName}: replayed, the same ${kActions} states, ` +
+          `ending in ${again.hashes.at(-1)}`,
+      );
+    });
+  }
 });

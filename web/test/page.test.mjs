@@ -176,11 +176,11 @@ describe("the browser edition", () => {
   for (const [locale, refusal] of [
     [
       "sv-SE",
-      "”abc” i fältet för E-kolvens volym kan inte läsas som ett tal.\nSkriv ett tal med decimalkomma, till exempel 0,5.",
+      "”\u2068abc\u2069” i fältet för E-kolvens volym kan inte läsas som ett tal.\nSkriv ett tal med decimalkomma, till exempel 0,5.",
     ],
     [
       "en-US",
-      "“abc” in the field for the volume of the flask cannot be read as a number.\nType a number with a decimal point, for example 0.5.",
+      "“\u2068abc\u2069” in the field for the volume of the flask cannot be read as a number.\nType a number with a decimal point, for example 0.5.",
     ],
   ]) {
     test(`letters in a number field are refused in the page's language, the field selected, nothing changed (${locale})`, async () => {
@@ -267,7 +267,7 @@ describe("the browser edition", () => {
       async () =>
         assert.equal(
           await page.textContent("#MeddelandeText"),
-          "”abc” i fältet för E-kolvens volym kan inte läsas som ett tal.\nSkriv ett tal med decimalkomma, till exempel 0,5.",
+          "”\u2068abc\u2069” i fältet för E-kolvens volym kan inte läsas som ett tal.\nSkriv ett tal med decimalkomma, till exempel 0,5.",
         ),
       "no refusal of the link",
     );
@@ -369,6 +369,22 @@ describe("the browser edition", () => {
     await context.close();
   });
 
+  // A browser asks a server for /favicon.ico after the page has loaded unless the page names an
+  // icon of its own; the page's is inline, so the server hears of the page alone.
+  test("served over http, the page asks the server for nothing but itself", async () => {
+    const { page, close, asked } = await OpenServed(held.browser, "sv-SE", "?seed=4");
+    await page.waitForFunction(() => document.readyState === "complete");
+    const heard = await WaitForStill(
+      () => [...asked],
+      "the server went on being asked for more",
+      1500,
+    );
+    assert.deepEqual(heard, ["/?seed=4"]);
+    const icon = await page.getAttribute('link[rel="icon"]', "href");
+    assert.match(icon, /^data:image\/svg\+xml;base64,/);
+    await close();
+  });
+
   test("F2 shows the diagram with points and Kopiera puts the table on the clipboard", async () => {
     const { page, close, complaints } = await OpenServed(held.browser, "sv-SE", "?seed=4");
     await page.click("#cmdRita");
@@ -451,11 +467,18 @@ describe("the browser edition", () => {
       assert.deepEqual([...runsFile.bytes.subarray(0, 3)], [0xef, 0xbb, 0xbf]);
       const lines = runsFile.bytes.subarray(3).toString("utf8").split("\r\n");
       assert.match(lines[0], runs);
-      const heading = locale === "sv-SE" ? "Körning;Tid (s);Molbråk" : "Run,Time (s),Mole fraction";
-      const census = lines.indexOf(heading);
-      assert.ok(census > 2, "no censuses' heading");
+      const heading = locale === "sv-SE" ? ";Tid / s;Molbråk" : ",Time / s,Mole fraction";
+      assert.ok(lines[0].endsWith(heading), lines[0]);
+      // One table: a line per census as wide as the heading, its time and fraction last.
+      const width = lines[0].split(field).length;
+      const censuses = lines.slice(1, -1);
+      assert.ok(censuses.length > 0, "no census");
+      for (const line of censuses) assert.equal(line.split(field).length, width, line);
       const number = `\\d+(\\${decimal}\\d+)?`;
-      assert.match(lines[census + 1], new RegExp(`^1\\${field}${number}\\${field}${number}$`));
+      assert.match(
+        censuses[0],
+        new RegExp(`^1\\${field}.*\\${field}${number}\\${field}${number}$`),
+      );
       await WaitFor(
         async () => assert.equal(await page.textContent("#Status"), saved),
         "the status does not say the file was saved",
@@ -463,10 +486,10 @@ describe("the browser edition", () => {
       await page.click("#FlikSerie");
       const seriesFile = await download();
       assert.equal(seriesFile.name, "vindeka-serie.csv");
-      // No series has run: the headings of its runs and of its table.
-      assert.ok(
-        seriesFile.bytes.toString("utf8").startsWith(`\ufeff${series}\r\n\r\nGas${field}n${field}`),
+      // No series has run: only the heading, each run's columns and then its gas's figures.
+      assert.match(
         seriesFile.bytes.toString("utf8"),
+        new RegExp(`^\ufeff${series.replace(/[()]/g, "\\$&")}\\${field}n\\${field}[^\r\n]*\r\n$`),
       );
       assert.deepEqual(complaints, []);
       await context.close();

@@ -55,7 +55,7 @@ describe("the series of runs", () => {
         seed: "1",
         field: "Antal",
         message:
-          "”0” kan inte användas som antal körningar.\nSkriv ett heltal från 1 till 1000, till exempel 20.",
+          "”\u20680\u2069” kan inte användas som antal körningar.\nSkriv ett heltal från 1 till 1000, till exempel 20.",
       },
       {
         gases: [1],
@@ -63,14 +63,15 @@ describe("the series of runs", () => {
         seed: "1",
         field: "Antal",
         message:
-          "”2,5” kan inte användas som antal körningar.\nSkriv ett heltal från 1 till 1000, till exempel 20.",
+          "”\u20682\u2060,\u20605\u2069” kan inte användas som antal körningar.\nSkriv ett heltal från 1 till 1000, till exempel 20.",
       },
       {
         gases: [1, 4],
         runs: "3",
         seed: "-1",
         field: "Fro",
-        message: "”-1” kan inte användas som frö.\nSkriv ett heltal från 0 till 4294967295.",
+        message:
+          "”\u2068-\u20601\u2069” kan inte användas som frö.\nSkriv ett heltal från 0 till 4294967295.",
       },
     ];
     for (const c of cases) {
@@ -159,9 +160,9 @@ describe("the series of runs", () => {
       }, "the series table is not on the clipboard");
       await WaitFor(async () => {
         assert.match(await page.textContent("#Slutsats"), /^Helium mot Koldioxid: kvoten /);
-        // The dots of both gases on the plot, in the gases' colours.
-        const dots = await CountColours(page, "#SerieView canvas", ["c82828", "008c3c"]);
-        assert.ok(dots.c82828 > 0 && dots["008c3c"] > 0, JSON.stringify(dots));
+        // The dots of both gases on the plot, in the gases' colours (Helium red, Koldioxid blue).
+        const dots = await CountColours(page, "#SerieView canvas", ["c82828", "005ac8"]);
+        assert.ok(dots.c82828 > 0 && dots["005ac8"] > 0, JSON.stringify(dots));
       }, "no sentence or no dots of both gases");
       // The gas names its row, and the numbers line up on the right.
       const aligned = await page.$$eval("#SerieTabell tbody tr:first-child td", (cells) =>

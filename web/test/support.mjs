@@ -20,21 +20,27 @@ const kPollMs = 50;
 // closed after the file's tests, so that node does not wait on it until ctest's time-out.
 const servers = new Set();
 
+// Debian's Chromium as the page's tests start it; `more`: switches of a test's own.
+export function LaunchChromium(more = []) {
+  return chromium.launch({
+    executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+    args: [
+      "--no-sandbox",
+      "--disable-gpu",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+      "--no-first-run",
+      ...more,
+    ],
+  });
+}
+
 // Starts Chromium before the file's tests and closes it, and any server left, after them.
 export function UseBrowser() {
   const held = {};
   before(async () => {
-    held.browser = await chromium.launch({
-      executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
-      args: [
-        "--no-sandbox",
-        "--disable-gpu",
-        "--disable-background-networking",
-        "--disable-component-update",
-        "--disable-sync",
-        "--no-first-run",
-      ],
-    });
+    held.browser = await LaunchChromium();
   });
   after(async () => {
     await held.browser?.close();
@@ -74,10 +80,19 @@ export async function Open(browser, locale = "sv-SE", query = "?seed=7", options
   return { page, context, ...watched };
 }
 
-// The same, served from 127.0.0.1 with the clipboard granted; `close` ends both.
+// The same, served from 127.0.0.1 with the clipboard granted; `close` ends both. The server
+// gives the page at "/" and nothing else (404, as a plain server would), and `asked` lists
+// every path asked of it, the page's own first.
 export async function OpenServed(browser, locale, query, options = {}) {
   const html = readFileSync(kPagePath);
-  const server = createServer((_, response) => {
+  const asked = [];
+  const server = createServer((request, response) => {
+    asked.push(request.url);
+    if (new URL(request.url, "http://page").pathname !== "/") {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
     response.writeHead(200, { "content-type": "text/html; charset=utf-8" });
     response.end(html);
   });
@@ -99,7 +114,7 @@ export async function OpenServed(browser, locale, query, options = {}) {
     server.close();
     servers.delete(server);
   };
-  return { page, context, close, ...watched };
+  return { page, context, close, asked, ...watched };
 }
 
 // Runs `check` until it passes and returns what it returned. `check` asserts (assert.equal and

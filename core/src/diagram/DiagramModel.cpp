@@ -4,20 +4,21 @@
 #include <array>
 #include <cmath>
 
+#include "vindeka/model/GasTable.h"
 #include "vindeka/text/NumberText.h"
 
 namespace vindeka {
 
 namespace {
 
-constexpr std::array<Colour, 7> kColours = {{
-    {0, 90, 200},
-    {200, 40, 40},
-    {0, 140, 60},
-    {150, 60, 170},
-    {220, 120, 0},
-    {0, 150, 160},
-    {110, 80, 40},
+// In the order of the gas table.
+constexpr std::array<Colour, kGasCount> kGasColours = {{
+    {150, 60, 170}, // Argon, purple
+    {200, 40, 40},  // Helium, red
+    {0, 90, 200},   // Koldioxid, blue
+    {0, 140, 60},   // Kväve, green
+    {220, 120, 0},  // Syre, orange
+    {0, 150, 160},  // Vätgas, teal
 }};
 constexpr std::uint8_t kFaintAlpha = 90; // an earlier run's curve
 
@@ -60,12 +61,12 @@ Step RoundStep(double rough) {
 
 } // namespace
 
-Colour PlotColour(int index) {
-    return kColours[static_cast<std::size_t>(std::max(index, 0)) % kColours.size()];
+Colour GasColour(int gasIndex) {
+    return kGasColours[static_cast<std::size_t>(std::clamp(gasIndex, 0, kGasCount - 1))];
 }
 
-Colour RunColour(int number, bool current) {
-    Colour c = PlotColour(number - 1);
+Colour RunColour(int gasIndex, bool current) {
+    Colour c = GasColour(gasIndex);
     if (!current) {
         c.alpha = kFaintAlpha;
     }

@@ -80,4 +80,12 @@ std::optional<HalfLifeFit> FitHalfLife(std::span<const CensusPoint> points) {
     return fit;
 }
 
+std::optional<HalfLifeFit> ShownHalfLife(std::span<const CensusPoint> points) {
+    const bool fallenFarEnough =
+        std::any_of(points.begin(), points.end(), [](const CensusPoint& p) {
+            return p.inside > 0 && p.fraction <= kHalfLifeShownFraction;
+        });
+    return fallenFarEnough ? FitHalfLife(points) : std::nullopt;
+}
+
 } // namespace vindeka

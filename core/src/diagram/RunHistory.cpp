@@ -60,7 +60,7 @@ void RunHistory::AddCensus(const CensusPoint& point) {
 
 void RunHistory::RefitCurrent() {
     if (current_) {
-        current_->fit = FitHalfLife(current_->points);
+        current_->fit = ShownHalfLife(current_->points);
     }
 }
 
@@ -81,7 +81,7 @@ std::vector<const RunRecord*> RunHistory::Runs() const {
 
 void RunHistory::EndRun() {
     if (current_ && !current_->points.empty()) {
-        current_->fit = FitHalfLife(current_->points);
+        current_->fit = ShownHalfLife(current_->points);
         earlier_.push_back(std::move(*current_));
         if (earlier_.size() > kMaxEarlierRuns) {
             earlier_.pop_front();

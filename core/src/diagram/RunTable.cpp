@@ -32,6 +32,22 @@ std::string OptionalRatio(const std::optional<double>& ratio, std::string_view s
     return ratio ? FixedText(*ratio, kRatioDecimals, separator) : std::string();
 }
 
+// The row a run in this tube compares with (see RunRow::reference); the tube is a row's own,
+// so there is one.
+std::size_t TubeReference(const std::vector<RunRow>& rows, const ApparatusInput& tube) {
+    std::optional<std::size_t> firstInTube;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!SameTube(rows[i].apparatus, tube)) {
+            continue;
+        }
+        if (rows[i].fit) {
+            return i;
+        }
+        firstInTube = firstInTube.value_or(i);
+    }
+    return firstInTube.value_or(0);
+}
+
 } // namespace
 
 std::vector<RunRow> BuildRunTable(const RunHistory& history) {
@@ -44,19 +60,34 @@ std::vector<RunRow> BuildRunTable(const RunHistory& history) {
         row.fit = run->fit;
         rows.push_back(row);
     }
-    if (rows.empty()) {
-        return rows;
-    }
-    const RunRow& first = rows.front();
     for (RunRow& row : rows) {
+        row.reference = TubeReference(rows, row.apparatus);
+        const RunRow& first = rows[row.reference];
         if (row.fit && first.fit) {
             row.halfLifeRatio = row.fit->halfLifeSeconds / first.fit->halfLifeSeconds;
         }
-        if (SameTube(row.apparatus, first.apparatus)) {
-            row.grahamRatio = GrahamRatio(row.apparatus.gasIndex, first.apparatus.gasIndex);
-        }
+        row.grahamRatio = GrahamRatio(row.apparatus.gasIndex, first.apparatus.gasIndex);
     }
     return rows;
+}
+
+std::string RunTableNote(const std::vector<RunRow>& rows, std::string_view separator,
+                         Language language) {
+    std::string note = Format(Msg::FitNote, language,
+                              {FixedText(kFitUpperFraction, 1, separator),
+                               FixedText(kFitLowerFraction, 1, separator),
+                               FixedText(kHalfLifeShownFraction, 1, separator),
+                               std::string(Text(Msg::NoValue, language))});
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].reference == i) {
+            note += ' ';
+            note += Format(Msg::TubeReferenceRow, language,
+                           {WholeText(static_cast<int>(i) + 1),
+                            DoubleText(rows[i].apparatus.diameterMm, separator),
+                            DoubleText(rows[i].apparatus.lengthMm, separator)});
+        }
+    }
+    return note;
 }
 
 RunTableCells RunTableHeading(Language language) {

@@ -1,5 +1,8 @@
 #include "vindeka/diagram/RunsCsv.h"
 
+#include <cstddef>
+#include <vector>
+
 #include "vindeka/diagram/RunTable.h"
 #include "vindeka/text/CsvText.h"
 #include "vindeka/text/NumberText.h"
@@ -10,14 +13,20 @@ namespace vindeka {
 
 namespace {
 
-// The run's number before the comparison table's columns.
-std::array<std::string, kRunTableColumns + 1> Numbered(std::string number,
-                                                       const RunTableCells& cells) {
-    std::array<std::string, kRunTableColumns + 1> line;
+// A census line: the run's number, the comparison table's columns of its run, then the time
+// and the mole fraction.
+constexpr std::size_t kRunsCsvColumns = 1 + kRunTableColumns + 2;
+using RunsCsvLine = std::array<std::string, kRunsCsvColumns>;
+
+RunsCsvLine Line(std::string number, const RunTableCells& run, std::string time,
+                 std::string fraction) {
+    RunsCsvLine line;
     line[0] = std::move(number);
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        line[i + 1] = cells[i];
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        line[i + 1] = run[i];
     }
+    line[kRunsCsvColumns - 2] = std::move(time);
+    line[kRunsCsvColumns - 1] = std::move(fraction);
     return line;
 }
 
@@ -26,23 +35,21 @@ std::array<std::string, kRunTableColumns + 1> Numbered(std::string number,
 std::string RunsCsv(const RunHistory& history, Language language) {
     const std::string_view decimal = DecimalSeparator(language);
     const std::string_view separator = CsvFieldSeparator(language);
+    const auto census = SplitTabLine<2>(Text(Msg::CsvCensusColumns, language));
     std::string text(kUtf8ByteOrderMark);
-    AppendCsvLine(
-        text, Numbered(std::string(Text(Msg::CsvRunColumn, language)), RunTableHeading(language)),
-        separator);
-    for (const RunRow& row : BuildRunTable(history)) {
-        AppendCsvLine(text, Numbered(WholeText(row.number), RunRowCells(row, decimal, language)),
-                      separator);
-    }
-    text += kCsvLineEnd;
-    AppendCsvLine(text, SplitTabLine<3>(Text(Msg::CsvCensusColumns, language)), separator);
-    for (const RunRecord* run : history.Runs()) {
-        const std::string number = WholeText(run->number);
-        for (const CensusPoint& point : run->points) {
+    AppendCsvLine(text,
+                  Line(std::string(Text(Msg::CsvRunColumn, language)), RunTableHeading(language),
+                       census[0], census[1]),
+                  separator);
+    const std::vector<const RunRecord*> runs = history.Runs();
+    const std::vector<RunRow> rows = BuildRunTable(history); // one per run, in the same order
+    for (std::size_t r = 0; r < runs.size() && r < rows.size(); ++r) {
+        const std::string number = WholeText(runs[r]->number);
+        const RunTableCells cells = RunRowCells(rows[r], decimal, language);
+        for (const CensusPoint& point : runs[r]->points) {
             AppendCsvLine(text,
-                          std::array<std::string, 3>{number,
-                                                     RoundedToSingleText(point.seconds, decimal),
-                                                     RoundedToSingleText(point.fraction, decimal)},
+                          Line(number, cells, RoundedToSingleText(point.seconds, decimal),
+                               RoundedToSingleText(point.fraction, decimal)),
                           separator);
         }
     }

@@ -1,5 +1,6 @@
 #include "vindeka/input/InputCheck.h"
 
+#include "vindeka/text/EntryQuote.h"
 #include "vindeka/text/NumberText.h"
 #include "vindeka/text/Texts.h"
 
@@ -39,7 +40,7 @@ std::string FieldMessage(ParseError error, const FieldWords& words, std::string_
         return Format(Msg::FieldEmpty, language, {name, example});
     case ParseError::Unreadable:
         return Format(Msg::FieldUnreadable, language,
-                      {TrimmedText(text), name, SeparatorWord(separator, language), example});
+                      {QuotedEntry(text), name, SeparatorWord(separator, language), example});
     case ParseError::OutOfRange:
     case ParseError::None:
         break;

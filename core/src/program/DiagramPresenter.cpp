@@ -5,7 +5,6 @@
 #include "vindeka/diagram/HalfLife.h"
 #include "vindeka/diagram/RunsCsv.h"
 #include "vindeka/series/SeriesCsv.h"
-#include "vindeka/text/NumberText.h"
 
 namespace vindeka {
 
@@ -22,6 +21,7 @@ std::vector<DiagramCurve> DiagramPresenter::Curves() {
     for (const RunRecord* run : history_.Runs()) {
         DiagramCurve curve;
         curve.number = run->number;
+        curve.gasIndex = run->apparatus.gasIndex;
         curve.current = run == history_.Current();
         curve.label = RunLabel(run->apparatus, separator_, language_);
         if (run->fit) {
@@ -55,7 +55,7 @@ PlotDrawing DiagramPresenter::RunsDrawing(double width, double height) {
     std::vector<PlotCurve> curves;
     for (const DiagramCurve& c : Curves()) {
         CurvePoints points = Points(c.number);
-        curves.push_back({c.label, RunColour(c.number, c.current), double(RunPenWidth(c.current)),
+        curves.push_back({c.label, RunColour(c.gasIndex, c.current), double(RunPenWidth(c.current)),
                           std::move(points.seconds), std::move(points.fractions)});
     }
     return DrawRunsPlot(curves, TimeAxisShown(), FractionAxisShown(), language_, width, height);
@@ -85,10 +85,8 @@ std::string DiagramPresenter::TableText() {
     return RunTableText(Table(), separator_, language_);
 }
 
-std::string DiagramPresenter::FitNote() const {
-    return Format(
-        Msg::FitNote, language_,
-        {FixedText(kFitUpperFraction, 1, separator_), FixedText(kFitLowerFraction, 1, separator_)});
+std::string DiagramPresenter::FitNote() {
+    return RunTableNote(Table(), separator_, language_);
 }
 
 void DiagramPresenter::ClearEarlierRuns() {

@@ -421,12 +421,12 @@ constexpr std::array<Control, 16> kDiagramControls = {{
      .follows = kFills},
     {.name = names::Diagram::KorningarBild,
      .kind = K::Plot,
-     .box = {180, 540, 8940, 5040},
+     .box = {180, 540, 8940, 4920},
      .within = names::Diagram::Korningar,
      .follows = kFills},
     {.name = names::Diagram::Tabell,
      .kind = K::Table,
-     .box = {180, 5640, 8940, 2250},
+     .box = {180, 5520, 8940, 2250},
      .fontPixels = k825pt,
      .bold = false,
      .tabIndex = 2,
@@ -434,7 +434,7 @@ constexpr std::array<Control, 16> kDiagramControls = {{
      .follows = kFoot},
     {.name = names::Diagram::Anmarkning,
      .kind = K::Label,
-     .box = {180, 7950, 8940, 720},
+     .box = {180, 7830, 8940, 840}, // four lines of 12 px, with the page's frame below
      .fontPixels = k825pt,
      .bold = false,
      .within = names::Diagram::Korningar,
@@ -518,9 +518,10 @@ constexpr std::array<Control, 16> kDiagramControls = {{
 }};
 
 // The plots named for a screen reader by their titles (a painted text it cannot read), and
-// described by their tables.
-constexpr std::array<Accessible, 2> kDiagramAccessible = {{
+// described by their tables; the runs' table says why a half-life's cells may be empty.
+constexpr std::array<Accessible, 3> kDiagramAccessible = {{
     {names::Diagram::KorningarBild, {}, Msg::RunsChartTitle, std::nullopt},
+    {names::Diagram::Tabell, {}, std::nullopt, Msg::RunsTableDescription},
     {names::Diagram::SerieView, {}, Msg::SeriesChartTitle, std::nullopt},
 }};
 

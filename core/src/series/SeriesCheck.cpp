@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "vindeka/text/EntryQuote.h"
 #include "vindeka/text/NumberText.h"
 #include "vindeka/text/Texts.h"
 
@@ -39,14 +40,14 @@ CheckedSeries CheckSeries(const std::array<bool, kGasCount>& ticked, std::string
     if (!runs) {
         out.refusal = SeriesRefusal{SeriesField::Runs,
                                     Format(Msg::SeriesRunsUnreadable, language,
-                                           {TrimmedText(runsText), WholeText(kMostSeriesRuns),
+                                           {QuotedEntry(runsText), WholeText(kMostSeriesRuns),
                                             WholeText(kDefaultSeriesRuns)})};
         return out;
     }
     const std::optional<std::uint32_t> seed = ParseSeed(seedText);
     if (!seed) {
         out.refusal = SeriesRefusal{SeriesField::Seed, Format(Msg::SeriesSeedUnreadable, language,
-                                                              {TrimmedText(seedText)})};
+                                                              {QuotedEntry(seedText)})};
         return out;
     }
     plan.runsPerGas = static_cast<int>(*runs);

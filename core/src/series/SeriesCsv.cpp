@@ -1,5 +1,7 @@
 #include "vindeka/series/SeriesCsv.h"
 
+#include <cstddef>
+
 #include "vindeka/text/CsvText.h"
 #include "vindeka/text/NumberText.h"
 #include "vindeka/text/TabText.h"
@@ -10,6 +12,34 @@ namespace vindeka {
 namespace {
 
 constexpr int kHalfLifeDecimals = 1;
+
+// A line: the run's four columns, then its gas's row of the series table without the gas's
+// name, which the run's columns begin with.
+constexpr std::size_t kRunColumns = std::tuple_size_v<SeriesRunCells>;
+constexpr std::size_t kSeriesCsvColumns = kRunColumns + kSeriesTableColumns - 1;
+using SeriesCsvLine = std::array<std::string, kSeriesCsvColumns>;
+
+SeriesCsvLine Line(const SeriesRunCells& run, const SeriesTableCells& gas) {
+    SeriesCsvLine line;
+    for (std::size_t i = 0; i < kRunColumns; ++i) {
+        line[i] = run[i];
+    }
+    for (std::size_t i = 1; i < gas.size(); ++i) {
+        line[kRunColumns + i - 1] = gas[i];
+    }
+    return line;
+}
+
+// The series table's row of the gas; every gas of a run has one, as both come from one plan.
+SeriesTableCells GasCells(const std::vector<GasSummary>& summaries, int gasIndex,
+                          std::string_view decimal, Language language) {
+    for (const GasSummary& s : summaries) {
+        if (s.gasIndex == gasIndex) {
+            return SeriesRowCells(s, decimal, language);
+        }
+    }
+    return {};
+}
 
 } // namespace
 
@@ -26,17 +56,18 @@ std::string SeriesCsv(const std::vector<SeriesRunRecord>& records,
     const std::string_view decimal = DecimalSeparator(language);
     const std::string_view separator = CsvFieldSeparator(language);
     std::string text(kUtf8ByteOrderMark);
-    AppendCsvLine(text, SplitTabLine<4>(Text(Msg::CsvSeriesRunColumns, language)), separator);
+    AppendCsvLine(text,
+                  Line(SplitTabLine<kRunColumns>(Text(Msg::CsvSeriesRunColumns, language)),
+                       SeriesTableHeading(language)),
+                  separator);
     for (const SeriesRunRecord& r : records) {
         if (!r.finished) {
             continue;
         }
-        AppendCsvLine(text, SeriesRunRow(r, decimal, language), separator);
-    }
-    text += kCsvLineEnd;
-    AppendCsvLine(text, SeriesTableHeading(language), separator);
-    for (const GasSummary& s : summaries) {
-        AppendCsvLine(text, SeriesRowCells(s, decimal, language), separator);
+        AppendCsvLine(text,
+                      Line(SeriesRunRow(r, decimal, language),
+                           GasCells(summaries, r.gasIndex, decimal, language)),
+                      separator);
     }
     return text;
 }

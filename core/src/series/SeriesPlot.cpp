@@ -33,7 +33,7 @@ SeriesPlot MakeSeriesPlot(const std::vector<GasSummary>& summaries, std::string_
         SeriesPlotRow row;
         row.gasIndex = s.gasIndex;
         row.name = std::string(GasName(s.gasIndex, language));
-        row.colour = PlotColour(s.gasIndex);
+        row.colour = GasColour(s.gasIndex);
         row.level = count - static_cast<double>(g);
         for (std::size_t i = 0; i < s.halfLives.size(); ++i) {
             row.dotsX.push_back(s.halfLives[i]);

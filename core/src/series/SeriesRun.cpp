@@ -49,7 +49,7 @@ bool SeriesRunInSteps::Advance(long long ticks, const std::atomic<bool>* cancel)
         ended_ = true;
     }
     if (ended_ && !outcome_.cancelled) { // the run has ended now: its half-life
-        outcome_.fit = FitHalfLife(outcome_.points);
+        outcome_.fit = ShownHalfLife(outcome_.points);
     }
     return ended_;
 }

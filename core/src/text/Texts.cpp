@@ -7,80 +7,27 @@
 #include "vindeka/model/GasTable.h"
 #include "vindeka/program/Version.h"
 #include "vindeka/text/PluralRule.h"
+#include "vindeka/text/TextCatalogue.h"
 
 namespace vindeka {
 
 namespace {
 
-// The Swedish texts, the program's own, named by role, with the plural of a message with a
-// count; made from po/vindeka.pot.
-struct SourceRow {
-    Msg msg;
-    std::string_view name;
-    std::string_view text;
-    std::string_view plural;
-};
+// The Swedish texts, the program's own; made from po/vindeka.pot.
 constexpr SourceRow kSwedish[] = {
 #include "SourceTexts.inc"
 };
 
-// The translations with the Swedish they translate, each with its plural forms (one for a
-// message without a count); made from po/*.po.
-constexpr std::size_t kMostForms = 6;
-using Forms = std::array<std::string_view, kMostForms>;
-struct TranslationRow {
-    int language;
-    Msg msg;
-    std::string_view source;
-    std::string_view sourcePlural;
-    Forms forms;
-};
+// The translations with the Swedish they translate; made from po/*.po.
 constexpr TranslationRow kTranslated[] = {
 #include "TranslatedTexts.inc"
 };
 
-constexpr auto kMessages = static_cast<std::size_t>(kMessageCount);
-using Table = std::array<Forms, kMessages>;
-
-// Every language's texts by message number, Swedish's first; each message's forms, the
-// Swedish singular and plural. Every message has its Swedish and its name (checked at compile
-// time, so a message missing from the template stops the build). A translation of a Swedish
-// text that has changed since is left out, as gettext leaves out a translation whose source
-// it no longer finds.
-struct Catalogue {
-    std::array<Table, kLanguages.size()> texts{};
-    std::array<std::string_view, kMessages> names{};
-};
-constexpr Catalogue MakeCatalogue() {
-    Catalogue c;
-    for (const SourceRow& row : kSwedish) {
-        const auto i = static_cast<std::size_t>(row.msg);
-        c.texts[0][i] = {row.text, row.plural};
-        c.names[i] = row.name;
-    }
-    for (const std::string_view name : c.names) {
-        if (name.empty()) {
-            throw "a message has no Swedish text";
-        }
-    }
-    for (const TranslationRow& row : kTranslated) {
-        const auto i = static_cast<std::size_t>(row.msg);
-        if (row.source == c.texts[0][i][0] && row.sourcePlural == c.texts[0][i][1]) {
-            c.texts.at(static_cast<std::size_t>(row.language))[i] = row.forms;
-        }
-    }
-    return c;
-}
-constexpr Catalogue kCatalogue = MakeCatalogue();
+constexpr TextCatalogue kCatalogue{kSwedish, kTranslated};
 
 constexpr std::array<Msg, kGasCount> kGasMessages = {Msg::GasArgon,         Msg::GasHelium,
                                                      Msg::GasCarbonDioxide, Msg::GasNitrogen,
                                                      Msg::GasOxygen,        Msg::GasHydrogen};
-
-const Forms& FormsOf(Msg msg, Language language) {
-    return kCatalogue.texts.at(static_cast<std::size_t>(language))
-        .at(static_cast<std::size_t>(msg));
-}
 
 // The form of a message for a count by the language's plural rule; the first when the rule
 // gives none of the language's forms.
@@ -111,20 +58,24 @@ std::string Filled(std::string_view text, std::initializer_list<std::string_view
 
 } // namespace
 
+std::span<const SourceRow> SwedishRows() {
+    return kSwedish;
+}
+
+std::span<const TranslationRow> TranslatedRows() {
+    return kTranslated;
+}
+
 std::optional<std::string_view> Translation(Msg msg, Language language) {
-    return TranslationForm(msg, language, 0);
+    return kCatalogue.TranslationForm(msg, language, 0);
 }
 
 std::optional<std::string_view> TranslationForm(Msg msg, Language language, int form) {
-    if (form < 0 || form >= PluralFormCount(language)) {
-        return std::nullopt;
-    }
-    const std::string_view text = FormsOf(msg, language).at(static_cast<std::size_t>(form));
-    return text.empty() ? std::nullopt : std::optional<std::string_view>(text);
+    return kCatalogue.TranslationForm(msg, language, form);
 }
 
 bool HasPlural(Msg msg) {
-    return !FormsOf(msg, Language::Swedish)[1].empty();
+    return kCatalogue.HasPlural(msg);
 }
 
 int PluralFormCount(Language language) {
@@ -136,22 +87,15 @@ std::size_t PluralFormOf(Language language, unsigned long count) {
 }
 
 std::string_view Text(Msg msg, Language language) {
-    // A message not (or no longer) translated shows in Swedish, as gettext does.
-    return Translation(msg, language).value_or(FormsOf(msg, Language::Swedish)[0]);
+    return kCatalogue.Text(msg, language);
 }
 
 std::string_view CountText(Msg msg, Language language, unsigned long count) {
-    if (!HasPlural(msg)) {
-        return Text(msg, language);
-    }
-    if (Translation(msg, language)) {
-        return FormsOf(msg, language).at(FormFor(language, count));
-    }
-    return FormsOf(msg, Language::Swedish).at(FormFor(Language::Swedish, count));
+    return kCatalogue.CountText(msg, language, count);
 }
 
 std::string_view MsgName(Msg msg) {
-    return kCatalogue.names.at(static_cast<std::size_t>(msg));
+    return kCatalogue.Name(msg);
 }
 
 std::string_view GasName(int gas, Language language) {

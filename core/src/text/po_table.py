@@ -21,7 +21,7 @@ import sys
 
 KEYWORD = re.compile(r'^(msgctxt|msgid|msgid_plural|msgstr|msgstr\[\d\])\s+(".*")\s*$')
 CONTINUATION = re.compile(r'^(".*")\s*$')
-MOST_FORMS = 6  # Texts.cpp's kMostForms
+MOST_FORMS = 6  # TextCatalogue.h's kMostForms
 
 
 def entries(path):

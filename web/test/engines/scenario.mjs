@@ -196,7 +196,7 @@ let desktop = null;
 const Desktop = () => (desktop ??= DesktopSignature());
 
 // A page beside the browser build's run_signature that runs it and keeps what it prints.
-function SignaturePage(dir) {
+export function SignaturePage(dir) {
   copyFileSync(kSignatureScript, join(dir, "run_signature.js"));
   writeFileSync(
     join(dir, "signature.html"),
@@ -380,7 +380,7 @@ const Refusal = (message) => ({
   },
 });
 const kRefusal = Refusal(
-  "”abc” i fältet för E-kolvens volym kan inte läsas som ett tal.\nSkriv ett tal med decimalkomma, till exempel 0,5.",
+  "”\u2068abc\u2069” i fältet för E-kolvens volym kan inte läsas som ett tal.\nSkriv ett tal med decimalkomma, till exempel 0,5.",
 );
 
 // Arabic runs right to left: the document and each window say so, and the window's layout is
@@ -435,8 +435,8 @@ const kSeries = {
     }, "the copied series table is not the desktop's");
     await WaitFor(async () => {
       assert.match(await Text(page, "#Slutsats"), /^Helium mot Koldioxid: kvoten /);
-      const dots = await CountColours(page, "#SerieView canvas", ["c82828", "008c3c"]);
-      assert.ok(dots.c82828 > 0 && dots["008c3c"] > 0, JSON.stringify(dots));
+      const dots = await CountColours(page, "#SerieView canvas", ["c82828", "005ac8"]);
+      assert.ok(dots.c82828 > 0 && dots["005ac8"] > 0, JSON.stringify(dots));
     }, "no sentence or no dots of both gases");
   },
 };
@@ -512,7 +512,7 @@ const kQuiet = {
 };
 
 // The whole run_signature in the engine's WebAssembly, line for line the desktop's.
-const kSignature = {
+export const kSignature = {
   name: "the parity signature in this engine's WebAssembly equals the desktop's",
   run: async (page, context) => {
     const expected = Desktop().text.trimEnd().split("\n");
@@ -528,10 +528,12 @@ const kSignature = {
     // The first line that differs, rather than a diff of some 12000 lines.
     const lines = signature.lines;
     const first = expected.findIndex((line, i) => lines[i] !== line);
+    const differing = expected.filter((line, i) => lines[i] !== line).length;
     assert.equal(
       first,
       -1,
-      `line ${first + 1}: "${lines[first]}", the desktop's "${expected[first]}"`,
+      `line ${first + 1}: "${lines[first]}", the desktop's "${expected[first]}"; ` +
+        `${differing} of ${expected.length} lines differ`,
     );
     assert.equal(lines.length, expected.length, "the number of lines");
     const seconds = (signature.ms / 1000).toFixed(1);
@@ -569,7 +571,7 @@ const kSessions = [
           kStarta,
           Helium("-0,4971798"),
           Refusal(
-            "لا يمكن قراءة «abc» في حقل حجم الدورق عددًا.\nاكتب عددًا بـفاصلة عشرية، مثلًا 0,5.",
+            "لا يمكن قراءة «\u2068abc\u2069» في حقل حجم الدورق عددًا.\nاكتب عددًا بـفاصلة عشرية، مثلًا 0,5.",
           ),
           Screenshot("ar"),
         ],

@@ -12,13 +12,13 @@ namespace vindeka {
 // What the diagram's plots show, worked out once for both front-ends: the colours and the
 // axes with their ticks and tick texts.
 
-// The plots' colours, taken in turn: the one of `index` (0, 1, ...), repeating after the
-// last. A run takes its number's, a gas of a series its gas index's.
-Colour PlotColour(int index);
+// Each gas's colour in both plots and their keys, by its index in the gas table, so that a
+// gas looks the same on the runs' page and the series' page.
+Colour GasColour(int gasIndex);
 
-// The curve of run `number` (1, 2, ...): a colour of its own in turn, faint for an earlier
-// run, and its pen width in pixels.
-Colour RunColour(int number, bool current);
+// The curve of a run of gas `gasIndex`: its gas's colour, faint for an earlier run, and its
+// pen width in pixels.
+Colour RunColour(int gasIndex, bool current);
 int RunPenWidth(bool current);
 
 // An axis: its range and its ticks, each with the text it shows.

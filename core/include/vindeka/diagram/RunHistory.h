@@ -22,7 +22,7 @@ struct RunRecord {
     std::vector<CensusPoint> points;
     int storeEvery = 1;     // only every storeEvery-th census is kept (see kMaxStoredPoints)
     long long censuses = 0; // censuses seen in this run, kept or not
-    std::optional<HalfLifeFit> fit;
+    std::optional<HalfLifeFit> fit; // ShownHalfLife of the points
 };
 
 // The runs the diagram shows: the one going on and up to kMaxEarlierRuns before it.

@@ -8,9 +8,11 @@
 namespace vindeka {
 
 // The diagram's runs as a file for a spreadsheet (see CsvText.h), in `language` with its
-// separators: one line per run with its number and the comparison table's columns, an empty
-// line, then every census kept of every run, oldest run first: the run's number, the time
-// in s and the mole fraction, each as the main window writes them.
+// separators, as one table that a spreadsheet can filter and chart as it opens: a heading,
+// then one line per census kept of every run, oldest run first, with the run's number, its
+// row of the comparison table (gas, molar mass, tube, half-life and its error, the ratios;
+// empty where the table has nothing) and the census's time in s and mole fraction, each as
+// the main window writes them.
 std::string RunsCsv(const RunHistory& history, Language language);
 
 } // namespace vindeka

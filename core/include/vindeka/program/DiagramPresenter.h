@@ -25,7 +25,8 @@ inline constexpr std::size_t kMostPlottedPoints = 512;
 // One curve of the diagram: which run, whether it is the one going on, its name with the
 // half-life, and how many points the run has kept.
 struct DiagramCurve {
-    int number = 0; // the run's number, 1, 2, ...; names its colour
+    int number = 0;   // the run's number, 1, 2, ...
+    int gasIndex = 0; // the run's gas, which names its colour
     bool current = false;
     std::string label;          // "Helium, d = 10 mm, L = 200 mm:  t½ = 27800 ± 4500 s"
     std::size_t pointCount = 0; // points kept so far
@@ -66,7 +67,7 @@ public:
     // The axes of the runs' plot, and the note under it on the fit and Graham's law.
     Axis TimeAxisShown() const { return timeAxis_.Shown(separator_); }
     Axis FractionAxisShown() const { return FractionAxis(separator_); }
-    std::string FitNote() const;
+    std::string FitNote();
     // The runs' plot, every curve as Curves and Points give it, for a box of `width` x
     // `height` px.
     PlotDrawing RunsDrawing(double width, double height);

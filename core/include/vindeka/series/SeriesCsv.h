@@ -18,8 +18,10 @@ SeriesRunCells SeriesRunRow(const SeriesRunRecord& record, std::string_view sepa
                             Language language);
 
 // A series as a file for a spreadsheet (see CsvText.h), in `language` with its separators:
-// one line per finished run (SeriesRunRow), an empty line, then the series table as
-// the diagram shows it.
+// one table that a spreadsheet can filter and chart as it opens: a heading, then one line per
+// finished run (SeriesRunRow), followed by its gas's figures of the series table
+// as the diagram shows them (n, mean, errors, the ratio and Graham's prediction), the same on
+// every line of that gas.
 std::string SeriesCsv(const std::vector<SeriesRunRecord>& records,
                       const std::vector<GasSummary>& summaries, Language language);
 

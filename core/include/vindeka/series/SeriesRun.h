@@ -33,7 +33,7 @@ struct SeriesJob {
 // One run to its end, without drawing.
 struct SeriesRunOutcome {
     std::vector<CensusPoint> points; // every census of the run
-    std::optional<HalfLifeFit> fit;  // none when the points do not allow one
+    std::optional<HalfLifeFit> fit;  // ShownHalfLife of the points
     long long ticks = 0;
     bool reachedEnd = false; // the fraction fell below kSeriesEndFraction before the cap
     bool cancelled = false;  // stopped early by the cancel flag; the rest means nothing

@@ -48,7 +48,7 @@ std::optional<long long> ParseWholeNumber(std::string_view text, long long low, 
 // to 4294967295 in plain digits, blanks around it allowed; nothing otherwise.
 std::optional<std::uint32_t> ParseSeed(std::string_view text);
 
-// The text without white space at either end, as a refusal quotes what was typed.
+// The text without white space at either end.
 std::string_view TrimmedText(std::string_view text);
 
 // A number of a link, which a teacher wrote for browsers of any language: read with either

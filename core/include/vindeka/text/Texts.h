@@ -75,7 +75,10 @@ enum class Msg {
     RunsChartTitle,
     TimeAxisTitle,
     FractionAxisTitle,
-    FitNote, // {1}, {2}: the fit's upper and lower fraction
+    FitNote,          // {1}, {2}: the fit's upper and lower fraction, {3}: the fraction a run must
+                      // have fallen to for its half-life to show, {4}: the text shown until then
+    TubeReferenceRow, // {1} the reference row (from 1), {2} d, {3} L of its tube, mm
+    RunsTableDescription, // why a run's half-life cells may show nothing yet
     ClearButton,
     ClearTip,
     CopyButton,
