@@ -191,7 +191,8 @@ class CompareEdgeTubes : public CompareFixture, public ::testing::WithParamInter
 
 TEST_P(CompareEdgeTubes, TheRaceAnswersEveryWakeAndSaysWhatItsClockDoes) {
     const EdgeLink& edge = GetParam();
-    ASSERT_FALSE(program.ConfirmLink({{edge.name, edge.value}})) << edge.name << "=" << edge.value;
+    ASSERT_FALSE(ProgramProbe::ConfirmLink(program, {{edge.name, edge.value}}))
+        << edge.name << "=" << edge.value;
     Act("", ActionKind::Key, {}, "F3");
     ASSERT_FALSE(Act("Starta", ActionKind::Click, Chosen(kCarbonDioxide, kHelium)).fault);
     Run(2000);
