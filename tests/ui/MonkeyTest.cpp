@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "Bild.h"
+#include "MainWindowActions.h"
 #include "PlotView.h"
 #include "frmMain.h"
 
@@ -193,7 +194,7 @@ private:
         if (choice < 45) {
             log_.push_back("tick");
             if (window_->Timer1().isActive()) {
-                window_->Timer1_Timer();
+                Timer1_Timer(*window_);
             }
         } else if (choice < 55) {
             log_.push_back("Starta");
@@ -233,10 +234,10 @@ private:
             StartProgram();
         } else if (choice < 103) {
             log_.push_back("F2");
-            window_->ToggleDiagram();
+            ToggleDiagram(*window_);
         } else if (choice < 104) {
             log_.push_back("F1");
-            window_->ShowAbout();
+            ShowAbout(*window_);
             qobject_cast<QDialog*>(window_->Window("OmVindeka"))->done(QDialog::Accepted);
         } else if (choice < 105) {
             log_.push_back("Rensa");

@@ -36,23 +36,15 @@ public:
         return painter_->Control(window, control);
     }
     // What a screen reader was last told of what happened, by the window that said it.
-    Announcer* Voice(std::string_view window = names::Main::Window) const { return painter_->Voice(window); }
+    Announcer* Voice(std::string_view window = names::Main::Window) const {
+        return painter_->Voice(window);
+    }
     // The runs of a series under way; none between series.
     const SeriesRunner* SeriesRuns() const { return painter_->Runner(); }
 
-    // The commands, one per button, and the clock's tick.
-    void cmdRita_Click();
-    void cmdPaus_Click();
-    void Command1_Click();
-    void Command3_Click();
-    void Ind_Click();
-    void Command2_Click();
     // One tick of the clock; called by hand (as tests do) it also writes the outputs at once.
-    void Timer1_Timer();
+    void Tick() { painter_->Tick(); }
 
-    // F2: shows the diagram beside this window, or hides it. F1: "Om Vindeka".
-    void ToggleDiagram();
-    void ShowAbout();
     // Every window's texts in a language from now on, the run, the diagram and a series kept.
     void SetLanguage(Language language);
     // Every window shown anew as the program has it now.
@@ -76,9 +68,6 @@ protected:
 
 private:
     void Form_Load();
-    void Click(std::string_view button) {
-        Act(objectName().toStdString(), button, ActionKind::Click);
-    }
 
     std::unique_ptr<Program> program_;
     std::unique_ptr<WindowPainter> painter_;
