@@ -85,7 +85,7 @@ TEST_F(CompareFixture, F3OpensItWithKoldioxidBesideHeliumAndOneSharedWalk) {
     const auto opened = std::find_if(update.windows.begin(), update.windows.end(),
                                      [](const WindowShown& w) { return w.name == "frmJamfor"; });
     ASSERT_NE(opened, update.windows.end());
-    const WindowShown w = *opened;
+    const WindowShown& w = *opened;
     EXPECT_TRUE(w.open);
     EXPECT_EQ(w.title, "Jämför gaser");
     EXPECT_EQ(update.focus, (FocusRequest{"frmJamfor", "Starta"}));
