@@ -25,6 +25,7 @@
 
 #include "Bild.h"
 #include "ExactRun.h"
+#include "MainWindowActions.h"
 #include "frmMain.h"
 
 namespace {
@@ -222,30 +223,30 @@ int main(int argc, char** argv) {
     WaitUntilShown(window, painted, "the main window");
     QObject::connect(&window.Timer1(), &QTimer::timeout, [&ticks] { ticks.Tick(); });
     ticks.done = [&window] { return window.Model().TicksDone(); };
-    window.cmdRita_Click();
+    cmdRita_Click(window);
     const Measured windowRun = Run(window.Timer1(), ticks, milliseconds, serverPid, painted);
 
     // The same with the picture no longer painted: the ticks, the texts and the picture's
     // pixels as before, but nothing of it handed to the toolkit or the X server. This is the
     // floor under the running window's share that no way of painting the picture goes below.
-    window.cmdRita_Click();
+    cmdRita_Click(window);
     window.Surface()->setUpdatesEnabled(false);
     const Measured unpaintedRun = Run(window.Timer1(), ticks, milliseconds, serverPid, painted);
     window.Surface()->setUpdatesEnabled(true);
 
     // A new run, going for a second, then paused.
-    window.cmdRita_Click();
+    cmdRita_Click(window);
     RunEventLoop(1000);
-    window.cmdPaus_Click();
+    cmdPaus_Click(window);
     const Measured pausedRun = Run(window.Timer1(), ticks, milliseconds, serverPid, painted);
 
     // Six finished runs of 4000 census points each, then a new run with the diagram open.
     vindeka::testing::AddSixFinishedRuns(window.History());
     PaintCounter diagramPainted;
     window.Window("Diagram")->installEventFilter(&diagramPainted);
-    window.ToggleDiagram();
+    ToggleDiagram(window);
     WaitUntilShown(*window.Window("Diagram"), diagramPainted, "the diagram");
-    window.cmdRita_Click();
+    cmdRita_Click(window);
     const Measured diagramRun = Run(window.Timer1(), ticks, milliseconds, serverPid, painted);
 
     std::printf("empty 1 ms precise timer:   %.0f ticks/s\n", emptyRun.ticksPerSecond);

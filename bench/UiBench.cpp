@@ -7,6 +7,7 @@
 
 #include "Bild.h"
 #include "ExactRun.h"
+#include "MainWindowActions.h"
 #include "frmMain.h"
 #include "vindeka/model/Trail.h"
 
@@ -17,7 +18,7 @@ using namespace vindeka;
 std::unique_ptr<ui::frmMain> RunningWindow() {
     auto window = std::make_unique<ui::frmMain>(std::make_unique<FixedSeedUniform>(42));
     window->show();
-    window->cmdRita_Click();
+    cmdRita_Click(*window);
     window->Timer1().stop(); // ticks are driven by the benchmark
     return window;
 }
@@ -58,8 +59,8 @@ void BM_TickWithDiagramOpen(benchmark::State& bench) {
     auto window = std::make_unique<ui::frmMain>(std::make_unique<FixedSeedUniform>(42));
     window->show();
     testing::AddSixFinishedRuns(window->History());
-    window->ToggleDiagram();
-    window->cmdRita_Click();
+    ToggleDiagram(*window);
+    cmdRita_Click(*window);
     window->Timer1().stop();
     QWidget& diagram = *window->Window("Diagram");
     QImage screen(diagram.size(), QImage::Format_RGB32);
@@ -84,8 +85,8 @@ void BM_DiagramRefreshAndRepaint(benchmark::State& bench) {
     auto window = std::make_unique<ui::frmMain>(std::make_unique<FixedSeedUniform>(42));
     window->show();
     testing::AddSixFinishedRuns(window->History());
-    window->ToggleDiagram();
-    window->cmdRita_Click();
+    ToggleDiagram(*window);
+    cmdRita_Click(*window);
     window->Timer1().stop();
     constexpr int kTicksPerRefresh = 450;
     for (int tick = 0; tick < 15000; ++tick) {

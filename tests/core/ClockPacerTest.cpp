@@ -55,17 +55,17 @@ TEST(ClockPacer, HeldTimeIsNotOwedAndARestartTicksAtOnce) {
 
 TEST(ProgramClock, TicksOnlyWhileTheClockRunsAndAsTheWallClockOwes) {
     Program program(std::make_unique<FixedSeedUniform>(7), ".", PixelSurface::Layout::Argb);
-    EXPECT_EQ(program.Advance(100), 0); // not started
-    program.Start();
-    EXPECT_EQ(program.Advance(200), 1); // the first tick at once
-    EXPECT_EQ(program.Advance(216), 16);
+    EXPECT_EQ(ProgramProbe::Advance(program, 100), 0); // not started
+    ProgramProbe::Start(program);
+    EXPECT_EQ(ProgramProbe::Advance(program, 200), 1); // the first tick at once
+    EXPECT_EQ(ProgramProbe::Advance(program, 216), 16);
     EXPECT_EQ(program.TicksDone(), 17);
     EXPECT_NE(ProgramProbe::TimeText(program), "0");
-    program.Pause();
-    EXPECT_EQ(program.Advance(400), 0);
-    program.Continue(); // the paused time is not owed
-    EXPECT_EQ(program.Advance(5000), 1);
-    EXPECT_EQ(program.Advance(5010), 10);
+    ProgramProbe::Pause(program);
+    EXPECT_EQ(ProgramProbe::Advance(program, 400), 0);
+    ProgramProbe::Continue(program); // the paused time is not owed
+    EXPECT_EQ(ProgramProbe::Advance(program, 5000), 1);
+    EXPECT_EQ(ProgramProbe::Advance(program, 5010), 10);
     EXPECT_EQ(program.TicksDone(), 28);
 }
 
@@ -73,20 +73,20 @@ TEST(ProgramClock, TicksOnlyWhileTheClockRunsAndAsTheWallClockOwes) {
 // kOutputsEveryMs while the clock runs, and at once for the last ticks when it stands.
 TEST(ProgramClock, TheOutputsAreDueAfterTicksAtMostEveryFiftyMsWhileTheClockRuns) {
     Program program(std::make_unique<FixedSeedUniform>(7), ".", PixelSurface::Layout::Argb);
-    EXPECT_FALSE(program.OutputsDue(0)); // nothing has ticked
-    program.Start();
+    EXPECT_FALSE(ProgramProbe::OutputsDue(program, 0)); // nothing has ticked
+    ProgramProbe::Start(program);
     struct Wake {
         double nowMs;
         bool due;
     };
     for (const Wake wake : {Wake{1000, true}, Wake{1016, false}, Wake{1049, false},
                             Wake{1050, true}, Wake{1066, false}}) {
-        program.Advance(wake.nowMs);
-        EXPECT_EQ(program.OutputsDue(wake.nowMs), wake.due) << wake.nowMs << " ms";
+        ProgramProbe::Advance(program, wake.nowMs);
+        EXPECT_EQ(ProgramProbe::OutputsDue(program, wake.nowMs), wake.due) << wake.nowMs << " ms";
     }
-    program.Pause(); // the ticks since 1050 ms are shown at once, then nothing is left
-    EXPECT_TRUE(program.OutputsDue(1070));
-    EXPECT_FALSE(program.OutputsDue(2000));
+    ProgramProbe::Pause(program); // the ticks since 1050 ms are shown at once, then nothing is left
+    EXPECT_TRUE(ProgramProbe::OutputsDue(program, 1070));
+    EXPECT_FALSE(ProgramProbe::OutputsDue(program, 2000));
 }
 
 } // namespace

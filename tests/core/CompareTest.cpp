@@ -85,7 +85,7 @@ TEST_F(CompareFixture, F3OpensItWithKoldioxidBesideHeliumAndOneSharedWalk) {
     const auto opened = std::find_if(update.windows.begin(), update.windows.end(),
                                      [](const WindowShown& w) { return w.name == "frmJamfor"; });
     ASSERT_NE(opened, update.windows.end());
-    const WindowShown w = *opened;
+    const WindowShown& w = *opened;
     EXPECT_TRUE(w.open);
     EXPECT_EQ(w.title, "Jämför gaser");
     EXPECT_EQ(update.focus, (FocusRequest{"frmJamfor", "Starta"}));
@@ -191,7 +191,8 @@ class CompareEdgeTubes : public CompareFixture, public ::testing::WithParamInter
 
 TEST_P(CompareEdgeTubes, TheRaceAnswersEveryWakeAndSaysWhatItsClockDoes) {
     const EdgeLink& edge = GetParam();
-    ASSERT_FALSE(program.ConfirmLink({{edge.name, edge.value}})) << edge.name << "=" << edge.value;
+    ASSERT_FALSE(ProgramProbe::ConfirmLink(program, {{edge.name, edge.value}}))
+        << edge.name << "=" << edge.value;
     Act("", ActionKind::Key, {}, "F3");
     ASSERT_FALSE(Act("Starta", ActionKind::Click, Chosen(kCarbonDioxide, kHelium)).fault);
     Run(2000);

@@ -180,20 +180,21 @@ TEST_P(DamageFollowsTheRun, ScreenFromChangedRectanglesIsTheWholePicture) {
     for (const Step step : scene.steps) {
         switch (step) {
         case Step::Start:
-            program.Start();
+            ProgramProbe::Start(program);
             break;
         case Step::Pause:
-            program.Pause();
+            ProgramProbe::Pause(program);
             break;
         case Step::Continue:
-            program.Continue();
+            ProgramProbe::Continue(program);
             break;
         case Step::Trajectory:
-            program.ShowTrajectory();
+            ProgramProbe::ShowTrajectory(program);
             break;
         case Step::Helium:
-            program.OpenDialog();
-            ASSERT_FALSE(program.ConfirmDialog(1, program.FieldTexts()));
+            ProgramProbe::OpenDialog(program);
+            ASSERT_FALSE(
+                ProgramProbe::ConfirmDialog(program, 1, ProgramProbe::FieldTexts(program)));
             ASSERT_TRUE(ProgramProbe::Inverted(program));
             break;
         case Step::English:
@@ -258,14 +259,14 @@ TEST(Damage, NoneAtTheWakesWhilePausedOrBeforeARun) {
         EXPECT_EQ(program.TicksDone(), ticks) << when;
     };
     quietFrames("before a run");
-    program.Start();
+    ProgramProbe::Start(program);
     bool damaged = false;
     for (int frame = 0; frame < 5; ++frame) {
         now += 16;
         damaged = !program.Wake(now).damage.empty() || damaged;
     }
     ASSERT_TRUE(damaged);
-    program.Pause();
+    ProgramProbe::Pause(program);
     quietFrames("paused");
 }
 

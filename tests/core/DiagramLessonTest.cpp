@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramProbe.h"
 #include "vindeka/program/Program.h"
 #include "vindeka/program/Screens.h"
 #include "vindeka/text/Texts.h"
@@ -25,7 +26,7 @@ struct DiagramLesson : ::testing::Test {
     Program program{std::make_unique<FixedSeedUniform>(3), ",", PixelSurface::Layout::Argb};
 
     void Run(int ticks) {
-        program.Start();
+        ProgramProbe::Start(program);
         for (int i = 0; i < ticks; ++i) {
             program.Tick();
         }
@@ -45,9 +46,9 @@ TEST_F(DiagramLesson, StartUpRunWaitsForItsHalfLifeAndHeliumComparesWithKoldioxi
     EXPECT_EQ(Rows()[0][5], none);
     EXPECT_EQ(program.Diagram().Curves()[0].label, "Koldioxid, d = 8 mm, L = 100 mm");
 
-    ASSERT_FALSE(program.ConfirmDialog(1, {"0,5", "10", "200"})); // Helium
+    ASSERT_FALSE(ProgramProbe::ConfirmDialog(program, 1, {"0,5", "10", "200"})); // Helium
     Run(kRunTicks);
-    ASSERT_FALSE(program.ConfirmDialog(2, {"0,5", "10", "200"})); // Koldioxid
+    ASSERT_FALSE(ProgramProbe::ConfirmDialog(program, 2, {"0,5", "10", "200"})); // Koldioxid
     Run(kRunTicks);
     const std::vector<std::vector<std::string>> rows = Rows();
     std::cout << program.Diagram().TableText() << program.Diagram().FitNote() << '\n';

@@ -37,7 +37,7 @@ struct NarrationFixture : ::testing::Test {
         int all = 0;
     };
     InFlask OriginalInFlask() const {
-        const std::string text = program.PictureDescription();
+        const std::string text = ProgramProbe::PictureDescription(program);
         const std::size_t left = text.find(": ") + 2;
         const std::size_t all = text.find("av gasens ") + std::string("av gasens ").size();
         return {std::stoi(text.substr(left)), std::stoi(text.substr(all))};
@@ -59,27 +59,29 @@ std::string TenthLeft(const std::string& seconds) {
 }
 
 TEST_F(NarrationFixture, ThePictureSaysTheGasItsMoleculesTheStandTheTimeAndTheClock) {
-    EXPECT_EQ(program.PictureDescription(),
+    EXPECT_EQ(ProgramProbe::PictureDescription(program),
               "Koldioxid i E-kolven. Inget försök ännu: välj Starta.");
-    program.Start();
+    ProgramProbe::Start(program);
     for (int i = 0; i < 11; ++i) {
         program.Tick();
     }
-    const std::string running = program.PictureDescription();
+    const std::string running = ProgramProbe::PictureDescription(program);
     EXPECT_TRUE(running.starts_with("Koldioxid: ")) << running;
     EXPECT_NE(running.find(" molekyler är kvar i E-kolven. Kolven står rätt. Tid "),
               std::string::npos)
         << running;
     EXPECT_TRUE(running.ends_with(" s, försöket pågår.")) << running;
-    program.Pause();
-    EXPECT_TRUE(program.PictureDescription().ends_with("pausat.")) << program.PictureDescription();
-    program.ShowTrajectory();
-    EXPECT_TRUE(program.PictureDescription().ends_with("färdvägen för molekyl nr 1 visas."));
+    ProgramProbe::Pause(program);
+    EXPECT_TRUE(ProgramProbe::PictureDescription(program).ends_with("pausat."))
+        << ProgramProbe::PictureDescription(program);
+    ProgramProbe::ShowTrajectory(program);
+    EXPECT_TRUE(
+        ProgramProbe::PictureDescription(program).ends_with("färdvägen för molekyl nr 1 visas."));
 
-    program.OpenDialog();
-    ASSERT_FALSE(program.ConfirmDialog(1, {"0,5", "10", "200"}));
+    ProgramProbe::OpenDialog(program);
+    ASSERT_FALSE(ProgramProbe::ConfirmDialog(program, 1, {"0,5", "10", "200"}));
     program.SetLanguage(Language::English);
-    const std::string helium = program.PictureDescription();
+    const std::string helium = ProgramProbe::PictureDescription(program);
     EXPECT_TRUE(helium.starts_with("Helium: ")) << helium;
     EXPECT_NE(helium.find("The flask is upside down."), std::string::npos) << helium;
 }
@@ -87,7 +89,7 @@ TEST_F(NarrationFixture, ThePictureSaysTheGasItsMoleculesTheStandTheTimeAndTheCl
 TEST_F(NarrationFixture, TheDescriptionIsRefreshedAtMostEveryTwoSecondsButAtOnceAfterACommand) {
     ASSERT_TRUE(ProgramProbe::DescriptionUpdate(program, 0));     // the first
     EXPECT_FALSE(ProgramProbe::DescriptionUpdate(program, 5000)); // nothing changed
-    program.Start();
+    ProgramProbe::Start(program);
     EXPECT_TRUE(ProgramProbe::DescriptionUpdate(program, 5001)); // a command: at once
     // While the clock runs the description changes with every tick; it is shown anew 2 s
     // after it was last shown, not 1.999 s after. The times are written out, ms, so that a
@@ -100,7 +102,7 @@ TEST_F(NarrationFixture, TheDescriptionIsRefreshedAtMostEveryTwoSecondsButAtOnce
             << "changed, but too soon";
         const auto later = ProgramProbe::DescriptionUpdate(program, shownAt + 2000);
         ASSERT_TRUE(later) << "changed, and 2 s after " << shownAt << " ms";
-        EXPECT_EQ(*later, program.PictureDescription());
+        EXPECT_EQ(*later, ProgramProbe::PictureDescription(program));
     }
     program.SetLanguage(Language::English); // a new language: at once
     EXPECT_TRUE(ProgramProbe::DescriptionUpdate(program, 9002));
@@ -108,10 +110,10 @@ TEST_F(NarrationFixture, TheDescriptionIsRefreshedAtMostEveryTwoSecondsButAtOnce
 
 TEST_F(NarrationFixture, TheAnnouncementsFollowTheRunInOrder) {
     EXPECT_TRUE(ProgramProbe::TakeAnnouncements(program).empty());
-    program.Pause(); // nothing runs: nothing to say
-    program.Start();
-    program.Pause();
-    program.Continue();
+    ProgramProbe::Pause(program); // nothing runs: nothing to say
+    ProgramProbe::Start(program);
+    ProgramProbe::Pause(program);
+    ProgramProbe::Continue(program);
     EXPECT_EQ(ProgramProbe::TakeAnnouncements(program),
               (std::vector<std::string>{Said(Msg::SaidStart), Said(Msg::SaidPause),
                                         Said(Msg::SaidContinue)}));
@@ -130,16 +132,16 @@ TEST_F(NarrationFixture, TheAnnouncementsFollowTheRunInOrder) {
             return true;
         },
         4'000'000));
-    program.ShowTrajectory();
-    program.OpenDialog();
-    ASSERT_TRUE(program.ConfirmDialog(0, {"abc", "10", "200"}));
+    ProgramProbe::ShowTrajectory(program);
+    ProgramProbe::OpenDialog(program);
+    ASSERT_TRUE(ProgramProbe::ConfirmDialog(program, 0, {"abc", "10", "200"}));
     // The refusal is not said: its message box is read out as it opens.
     EXPECT_EQ(ProgramProbe::TakeAnnouncements(program),
               std::vector<std::string>{Said(Msg::SaidTrajectory)});
 }
 
 TEST_F(NarrationFixture, HalfTheGasGoneIsSaidAtTheFirstCensusWithHalfItsMoleculesLeft) {
-    program.Start();
+    ProgramProbe::Start(program);
     (void)ProgramProbe::TakeAnnouncements(program);
     const int all = OriginalInFlask().all;
     EXPECT_EQ(OriginalInFlask().left, all);
@@ -165,19 +167,19 @@ TEST_F(NarrationFixture, HalfTheGasGoneIsSaidAtTheFirstCensusWithHalfItsMolecule
 }
 
 TEST_F(NarrationFixture, PausingAndContinuingPastTheMarksSaysThemNoMoreThanOnce) {
-    program.Start();
+    ProgramProbe::Start(program);
     (void)ProgramProbe::TakeAnnouncements(program);
     const std::vector<std::string> halfGone = TickUntilSaid(2'000'000);
     ASSERT_EQ(halfGone, std::vector<std::string>{HalfGone(ProgramProbe::TimeText(program))});
-    program.Pause();
-    program.Continue();
+    ProgramProbe::Pause(program);
+    ProgramProbe::Continue(program);
     EXPECT_EQ(ProgramProbe::TakeAnnouncements(program),
               (std::vector<std::string>{Said(Msg::SaidPause), Said(Msg::SaidContinue)}));
     // The next sentence of the run is the mole fraction below 0,1, not half gone again.
     const std::vector<std::string> next = TickUntilSaid(4'000'000);
     EXPECT_EQ(next, std::vector<std::string>{TenthLeft(ProgramProbe::TimeText(program))});
-    program.Pause();
-    program.Continue();
+    ProgramProbe::Pause(program);
+    ProgramProbe::Continue(program);
     (void)ProgramProbe::TakeAnnouncements(program);
     EXPECT_TRUE(TickUntilSaid(1000).empty()) << "100 censuses on, a mark said again";
 }
@@ -190,23 +192,24 @@ TEST_F(NarrationFixture, EveryRunSaysItsOwnMarks) {
         const std::vector<std::string> said = TickUntilSaid(most);
         EXPECT_EQ(said, std::vector<std::string>{expected(ProgramProbe::TimeText(program))});
     };
-    program.Start();
+    ProgramProbe::Start(program);
     (void)ProgramProbe::TakeAnnouncements(program);
     Next(2'000'000, HalfGone);
 
-    program.Start();
-    EXPECT_EQ(ProgramProbe::TakeAnnouncements(program), std::vector<std::string>{Said(Msg::SaidStart)});
+    ProgramProbe::Start(program);
+    EXPECT_EQ(ProgramProbe::TakeAnnouncements(program),
+              std::vector<std::string>{Said(Msg::SaidStart)});
     Next(2'000'000, HalfGone);
     Next(4'000'000, TenthLeft);
 
-    program.Start();
+    ProgramProbe::Start(program);
     (void)ProgramProbe::TakeAnnouncements(program);
     Next(2'000'000, HalfGone);
     Next(4'000'000, TenthLeft);
 }
 
 TEST_F(NarrationFixture, AnEndedSeriesIsAnnouncedWithItsStatus) {
-    ProgramProbe::SeriesDialog(program).Open(program.Input(), 11);
+    ProgramProbe::SeriesDialog(program).Open(ProgramProbe::Input(program), 11);
     SeriesSession& series = program.Series();
     std::array<bool, kGasCount> ticked{};
     ticked[1] = true;

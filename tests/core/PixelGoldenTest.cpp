@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "GoldenPictures.h"
+#include "ProgramProbe.h"
 #include "vindeka/program/Program.h"
 
 namespace vindeka {
@@ -37,17 +38,17 @@ TEST_P(PixelGolden, ShowTheDesktopsPixels) {
     const auto& [g, layout] = GetParam();
     Program program(std::make_unique<FixedSeedUniform>(testing::kGoldenSeed), ".", layout);
     if (g.helium) {
-        program.OpenDialog();
-        ASSERT_FALSE(program.ConfirmDialog(1, program.FieldTexts()));
+        ProgramProbe::OpenDialog(program);
+        ASSERT_FALSE(ProgramProbe::ConfirmDialog(program, 1, ProgramProbe::FieldTexts(program)));
     }
     if (g.ticks >= 0) {
-        program.Start();
+        ProgramProbe::Start(program);
         for (int i = 0; i < g.ticks; ++i) {
             program.Tick();
         }
     }
     if (g.trajectory) {
-        program.ShowTrajectory();
+        ProgramProbe::ShowTrajectory(program);
     }
     EXPECT_EQ(Hash(program.Surface().Pixels(), layout), g.hash) << g.name;
 }

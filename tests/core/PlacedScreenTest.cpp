@@ -89,7 +89,7 @@ TEST(PlacedScreen, TheGasesTickBoxesCarryTheGasesNames) {
 // its ends are no part of its name.
 TEST(PlacedScreen, EveryControlThatTakesTheFocusIsNamedInEveryLanguage) {
     Program program{std::make_unique<FixedSeedUniform>(7), ",", PixelSurface::Layout::Argb};
-    ProgramProbe::SeriesDialog(program).Open(program.Input(), 1);
+    ProgramProbe::SeriesDialog(program).Open(ProgramProbe::Input(program), 1);
     std::map<std::string, bool> written; // "window control": the program gives it a text
     for (const WindowShown& w : ProgramProbe::Windows(program)) {
         for (const ControlShown& s : w.controls) {
@@ -134,7 +134,7 @@ TEST(PlacedScreen, ThePlotsAreNamedByTheirTitlesAndDescribedByTheirKeys) {
     Program program{std::make_unique<FixedSeedUniform>(7), ",", PixelSurface::Layout::Argb};
     EXPECT_EQ(PlotDescription(program.Drawing("KorningarBild", 600, 340)), "");
     for (int run = 0; run < 2; ++run) {
-        program.Start();
+        ProgramProbe::Start(program);
         for (int tick = 0; tick < 3000; ++tick) {
             program.Tick();
         }

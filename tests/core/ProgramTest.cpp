@@ -38,20 +38,20 @@ struct ProgramFixture : ::testing::Test {
 };
 
 TEST_F(ProgramFixture, StartsWithTheDialogsFieldsInTheUsersSeparatorAndNothingRunning) {
-    EXPECT_EQ(program.FieldTexts(), (std::array<std::string, 3>{"0,5", "10", "200"}));
+    EXPECT_EQ(ProgramProbe::FieldTexts(program), (std::array<std::string, 3>{"0,5", "10", "200"}));
     EXPECT_EQ(ProgramProbe::TimeText(program), "0");
     EXPECT_EQ(ProgramProbe::FractionText(program), "1");
     EXPECT_EQ(ProgramProbe::WeightText(program), "0.305");
     EXPECT_FALSE(ProgramProbe::Inverted(program));
     EXPECT_EQ(program.Commands(), CommandState{});
-    EXPECT_EQ(program.Input().gasIndex, kDefaultGasIndex);
+    EXPECT_EQ(ProgramProbe::Input(program).gasIndex, kDefaultGasIndex);
     // The start-up time scale is that of carbon dioxide in the 8 mm by 100 mm tube.
     EXPECT_EQ(program.State().TimeScale, kStartTimeScale);
 }
 
 TEST_F(ProgramFixture, ARunShowsItsTimeEveryTickAndItsCensusInTheOutputsAndTheDiagram) {
     const std::vector<std::uint32_t> picture = Shown();
-    program.Start();
+    ProgramProbe::Start(program);
     EXPECT_TRUE(program.Commands().clockRunning);
     EXPECT_EQ(Shown(), picture); // placing draws nothing; the first tick does
     EXPECT_EQ(program.State().MoleculeCount, kMoleculesPerRun);
@@ -71,16 +71,16 @@ TEST_F(ProgramFixture, ARunShowsItsTimeEveryTickAndItsCensusInTheOutputsAndTheDi
 }
 
 TEST_F(ProgramFixture, PauseContinueAndTheTrajectoryStopAndStartTheClock) {
-    program.Start();
-    program.Pause();
+    ProgramProbe::Start(program);
+    ProgramProbe::Pause(program);
     EXPECT_FALSE(program.Commands().clockRunning);
-    program.Continue();
+    ProgramProbe::Continue(program);
     EXPECT_TRUE(program.Commands().clockRunning);
     program.Tick();
-    program.ShowTrajectory();
+    ProgramProbe::ShowTrajectory(program);
     EXPECT_FALSE(program.Commands().clockRunning);
     EXPECT_TRUE(program.Surface().LabelVisible());
-    program.Continue();
+    ProgramProbe::Continue(program);
     EXPECT_FALSE(program.Surface().LabelVisible());
 }
 
@@ -95,49 +95,50 @@ TEST_F(ProgramFixture, EachButtonOfTheMainWindowDoesItsCommandByName) {
                             {"Command1", true, false}, {"Command3", false, false},
                             {"Command1", true, false}, {"Ind", false, true}};
     for (const Click& c : clicks) {
-        ASSERT_TRUE(program.Click(c.button)) << c.button;
+        ASSERT_TRUE(ProgramProbe::Click(program, c.button)) << c.button;
         EXPECT_EQ(program.Commands().clockRunning, c.running) << c.button;
         EXPECT_EQ(program.Commands().dialogShown, c.dialog) << c.button;
     }
-    program.CancelDialog();
+    ProgramProbe::CancelDialog(program);
     const CommandState before = program.Commands();
-    EXPECT_FALSE(program.Click("Tidruta"));
+    EXPECT_FALSE(ProgramProbe::Click(program, "Tidruta"));
     EXPECT_EQ(program.Commands(), before);
     for (const Control& c : MainWindowScreen().controls) {
         if (c.kind == ControlKind::Button && c.name != "Command2") {
-            EXPECT_TRUE(program.Click(c.name)) << c.name;
+            EXPECT_TRUE(ProgramProbe::Click(program, c.name)) << c.name;
         }
     }
     EXPECT_FALSE(ProgramProbe::Ended(program));
-    EXPECT_TRUE(program.Click("Command2"));
+    EXPECT_TRUE(ProgramProbe::Click(program, "Command2"));
     EXPECT_EQ(program.Commands(), CommandState{}); // everything stopped and gone
     EXPECT_TRUE(ProgramProbe::Ended(program));
 }
 
 TEST_F(ProgramFixture, ARefusedConfirmationChangesNothingAndKeepsTheDialogOpen) {
-    program.OpenDialog();
-    const std::optional<InputRefusal> refusal = program.ConfirmDialog(1, {"0,5", "0", "200"});
+    ProgramProbe::OpenDialog(program);
+    const std::optional<InputRefusal> refusal =
+        ProgramProbe::ConfirmDialog(program, 1, {"0,5", "0", "200"});
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->field, InputField::Diameter);
     EXPECT_TRUE(program.Commands().dialogShown);
-    EXPECT_EQ(program.Input().gasIndex, kDefaultGasIndex);
-    EXPECT_EQ(program.FieldTexts()[1], "10");
+    EXPECT_EQ(ProgramProbe::Input(program).gasIndex, kDefaultGasIndex);
+    EXPECT_EQ(ProgramProbe::FieldTexts(program)[1], "10");
     EXPECT_EQ(ProgramProbe::WeightText(program), "0.305");
     EXPECT_FALSE(ProgramProbe::Inverted(program));
 }
 
 TEST_F(ProgramFixture, AConfirmedLighterGasTurnsTheFlaskOverAndWipesTheOldDrawing) {
-    program.Start();
+    ProgramProbe::Start(program);
     program.Tick();
-    program.ShowTrajectory();
+    ProgramProbe::ShowTrajectory(program);
     const std::vector<std::uint32_t> drawn = Shown();
-    program.OpenDialog();
-    ASSERT_FALSE(program.ConfirmDialog(1, {"0,5", "10", "200"})); // Helium
+    ProgramProbe::OpenDialog(program);
+    ASSERT_FALSE(ProgramProbe::ConfirmDialog(program, 1, {"0,5", "10", "200"})); // Helium
     EXPECT_FALSE(program.Commands().dialogShown);
     EXPECT_FALSE(program.Commands().clockRunning); // a paused run can go on with the new values
     EXPECT_TRUE(ProgramProbe::Inverted(program));
     EXPECT_EQ(ProgramProbe::WeightText(program), "-0,4971798");
-    EXPECT_EQ(program.Input().gasIndex, 1);
+    EXPECT_EQ(ProgramProbe::Input(program).gasIndex, 1);
     EXPECT_FALSE(program.Surface().LabelVisible());
     const std::vector<std::uint32_t> turned = Shown();
     EXPECT_NE(turned, drawn);
@@ -145,8 +146,9 @@ TEST_F(ProgramFixture, AConfirmedLighterGasTurnsTheFlaskOverAndWipesTheOldDrawin
     // The same orientation again keeps the picture and what is drawn on it.
     program.Tick();
     const std::vector<std::uint32_t> ticked = Shown();
-    program.OpenDialog();
-    ASSERT_FALSE(program.ConfirmDialog(5, {"1", "10", "200"})); // Vätgas, also lighter
+    ProgramProbe::OpenDialog(program);
+    ASSERT_FALSE(
+        ProgramProbe::ConfirmDialog(program, 5, {"1", "10", "200"})); // Vätgas, also lighter
     EXPECT_EQ(Shown(), ticked);
 }
 
@@ -165,14 +167,14 @@ class ConfirmLinkTest : public ProgramFixture, public ::testing::WithParamInterf
 
 TEST_P(ConfirmLinkTest, ConfirmsWhatTheDialogWouldAndChangesNothingOnARefusal) {
     const LinkCase& c = GetParam();
-    const std::optional<EntryRefusal> refusal = program.ConfirmLink(c.parameters);
+    const std::optional<EntryRefusal> refusal = ProgramProbe::ConfirmLink(program, c.parameters);
     EXPECT_EQ(refusal ? refusal->control : std::string_view(), c.refusedAt);
     if (refusal) {
         EXPECT_FALSE(refusal->message.empty());
     }
     EXPECT_EQ(program.Commands(), CommandState{}); // the main window, the clock stopped
-    EXPECT_EQ(program.Input().gasIndex, c.gas);
-    EXPECT_EQ(program.FieldTexts(), c.fields);
+    EXPECT_EQ(ProgramProbe::Input(program).gasIndex, c.gas);
+    EXPECT_EQ(ProgramProbe::FieldTexts(program), c.fields);
     EXPECT_EQ(ProgramProbe::Inverted(program), c.gas == 1); // Helium, lighter than air
 }
 
@@ -202,14 +204,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramFixture, ACancelledDialogReturnsToTheMainWindowWithNothingChanged) {
-    program.ToggleDiagram();
-    program.OpenDialog();
+    ProgramProbe::ToggleDiagram(program);
+    ProgramProbe::OpenDialog(program);
     EXPECT_FALSE(program.Commands().diagramShown);
-    program.CancelDialog();
+    ProgramProbe::CancelDialog(program);
     EXPECT_FALSE(program.Commands().dialogShown);
     EXPECT_TRUE(program.Commands().diagramShown); // it was open before the dialog
-    EXPECT_EQ(program.FieldTexts()[0], "0,5");
-    program.DiagramClosed();
+    EXPECT_EQ(ProgramProbe::FieldTexts(program)[0], "0,5");
+    ProgramProbe::DiagramClosed(program);
     EXPECT_FALSE(program.Commands().diagramShown);
 }
 
@@ -223,10 +225,10 @@ TEST(PlottedSeconds, IsTheShownTimeAndKeepsTimesBeyondSingleRange) {
 }
 
 TEST_F(ProgramFixture, ACensusBeyondSingleRangeIsPlottedAtTheTimeShown) {
-    program.OpenDialog();
+    ProgramProbe::OpenDialog(program);
     // 6.4E+40 s per model unit: the first census comes at about 1.3E+41 s.
-    ASSERT_FALSE(program.ConfirmDialog(2, {"0,5", "1E-10", "1E+20"}));
-    program.Start();
+    ASSERT_FALSE(ProgramProbe::ConfirmDialog(program, 2, {"0,5", "1E-10", "1E+20"}));
+    ProgramProbe::Start(program);
     ASSERT_TRUE(TickToCensus());
     const std::vector<DiagramCurve> curves = program.Diagram().Curves();
     ASSERT_EQ(curves.back().pointCount, 1u);
@@ -237,7 +239,7 @@ TEST_F(ProgramFixture, ACensusBeyondSingleRangeIsPlottedAtTheTimeShown) {
 
 TEST(ProgramDiagram, ALongRunIsThinnedToTheMostPointsADiagramDraws) {
     Program program(std::make_unique<FixedSeedUniform>(7), ".", PixelSurface::Layout::Argb);
-    program.Start();
+    ProgramProbe::Start(program);
     for (int tick = 0; tick < 6000; ++tick) {
         program.Tick();
     }

@@ -149,13 +149,13 @@ TEST(Screens, TheMainWindowAndIndataShowTheProgramsOutputsAndConfirmedInput) {
     shown(IndataScreen()); // the start-up fill of Indata's entries, shown
     EXPECT_FALSE(shown(MainWindowScreen())["Command1"].enabled);
     EXPECT_EQ(shown(MainWindowScreen())["NT"].text, ProgramProbe::WeightText(program));
-    program.Start();
+    ProgramProbe::Start(program);
     EXPECT_TRUE(shown(MainWindowScreen())["Command1"].enabled);
 
-    program.OpenDialog();
-    ASSERT_FALSE(program.ConfirmDialog(1, {"0,25", "5", "150"}).has_value());
-    program.OpenDialog();
-    ASSERT_TRUE(program.ConfirmDialog(3, {"0,5", "x", "200"}).has_value());
+    ProgramProbe::OpenDialog(program);
+    ASSERT_FALSE(ProgramProbe::ConfirmDialog(program, 1, {"0,25", "5", "150"}).has_value());
+    ProgramProbe::OpenDialog(program);
+    ASSERT_TRUE(ProgramProbe::ConfirmDialog(program, 3, {"0,5", "x", "200"}).has_value());
     // The dialog is refilled, and its update holds what it shows.
     const Update closed = program.Act({.window = "Indata", .kind = ActionKind::Close}, 0);
     std::map<std::string_view, ControlShown> indata;
@@ -175,21 +175,21 @@ TEST(Screens, TheMainWindowAndIndataShowTheProgramsOutputsAndConfirmedInput) {
 // counts as empty, and is refused as such.
 TEST(Screens, WhatTheEntriesHoldIsReadByTheControlsNames) {
     Program program{std::make_unique<FixedSeedUniform>(7), ",", PixelSurface::Layout::Argb};
-    program.OpenDialog();
+    ProgramProbe::OpenDialog(program);
     const std::vector<ControlHeld> indata = {
         {"Text3", "150"}, {"Text1", "0,25"}, {.name = "Combo1", .chosen = 1}, {"Text2", "5"}};
-    ASSERT_FALSE(program.ConfirmDialog(indata).has_value());
-    EXPECT_EQ(program.Input().gasIndex, 1);
-    EXPECT_EQ(program.FieldTexts()[0], "0,25");
-    EXPECT_EQ(program.FieldTexts()[2], "150");
-    program.OpenDialog();
-    const std::optional<EntryRefusal> missing = program.ConfirmDialog(
-        {{.name = "Combo1", .chosen = 2}, {"Text1", "0,5"}, {"Text3", "200"}});
+    ASSERT_FALSE(ProgramProbe::ConfirmDialog(program, indata).has_value());
+    EXPECT_EQ(ProgramProbe::Input(program).gasIndex, 1);
+    EXPECT_EQ(ProgramProbe::FieldTexts(program)[0], "0,25");
+    EXPECT_EQ(ProgramProbe::FieldTexts(program)[2], "150");
+    ProgramProbe::OpenDialog(program);
+    const std::optional<EntryRefusal> missing = ProgramProbe::ConfirmDialog(
+        program, {{.name = "Combo1", .chosen = 2}, {"Text1", "0,5"}, {"Text3", "200"}});
     ASSERT_TRUE(missing.has_value());
     EXPECT_EQ(missing->control, "Text2");
-    program.CancelDialog();
+    ProgramProbe::CancelDialog(program);
 
-    ProgramProbe::SeriesDialog(program).Open(program.Input(), 12345);
+    ProgramProbe::SeriesDialog(program).Open(ProgramProbe::Input(program), 12345);
     const std::optional<EntryRefusal> none =
         ProgramProbe::SeriesDialog(program).Start({{"Antal", "3"}, {"Fro", "9"}}, 1);
     ASSERT_TRUE(none.has_value()); // no gas ticked
@@ -208,7 +208,9 @@ TEST(Screens, WhatTheEntriesHoldIsReadByTheControlsNames) {
 // A program whose series dialog has been opened for the apparatus of Indata (Koldioxid).
 struct SeriesDialogFixture : ::testing::Test {
     Program program{std::make_unique<FixedSeedUniform>(7), ",", PixelSurface::Layout::Argb};
-    void SetUp() override { ProgramProbe::SeriesDialog(program).Open(program.Input(), 12345); }
+    void SetUp() override {
+        ProgramProbe::SeriesDialog(program).Open(ProgramProbe::Input(program), 12345);
+    }
     // What the dialog shows, by control; what the entries hold comes once, as the dialog is
     // filled, so without `entries` that showing is passed over.
     std::map<std::string_view, ControlShown> Shown(bool entries) {

@@ -176,7 +176,7 @@ TEST_F(WindowsFixture, ARefusalOpensTheMessageOverItsDialogAndSelectsTheEntryAft
     Click("Meddelande", "OK");
     EXPECT_EQ(Open(), Names{"Indata"});
     EXPECT_EQ(TakeFocus(), (FocusRequest{"Indata", "Text1", true}));
-    EXPECT_EQ(program.Input().gasIndex, kDefaultGasIndex);
+    EXPECT_EQ(ProgramProbe::Input(program).gasIndex, kDefaultGasIndex);
     EXPECT_FALSE(ProgramProbe::Inverted(program));
 }
 
@@ -192,7 +192,7 @@ TEST_F(WindowsFixture, ARefusedLinksMessageStandsOverTheMainWindow) {
     Click("Meddelande", "OK");
     EXPECT_EQ(Open(), Names{"frmMain"});
     EXPECT_EQ(TakeFocus(), (FocusRequest{"frmMain", "cmdRita", true}));
-    EXPECT_EQ(program.Input().gasIndex, kDefaultGasIndex);
+    EXPECT_EQ(ProgramProbe::Input(program).gasIndex, kDefaultGasIndex);
 }
 
 // The dialog's entries are filled as it opens and as a cancel restores them, and not while

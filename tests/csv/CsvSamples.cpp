@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramProbe.h"
 #include "vindeka/diagram/RunTable.h"
 #include "vindeka/program/Program.h"
 #include "vindeka/series/SeriesCsv.h"
@@ -40,7 +41,7 @@ bool RunsPage(Language language, const std::filesystem::path& folder) {
     Program program(std::make_unique<FixedSeedUniform>(11), ".", PixelSurface::Layout::Argb);
     program.SetLanguage(language);
     for (const int ticks : {kFirstRunTicks, kSecondRunTicks}) {
-        program.Start();
+        ProgramProbe::Start(program);
         for (int i = 0; i < ticks; ++i) {
             program.Tick();
         }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramProbe.h"
 #include "vindeka/drawing/NullSurface.h"
 #include "vindeka/model/Clock.h"
 #include "vindeka/model/GasTable.h"
@@ -110,18 +111,18 @@ int main() {
             std::cout << "pixels " << seed << ' ' << moment << ' ' << hash << '\n';
             mix(hash);
         };
-        program.Start();
+        ProgramProbe::Start(program);
         for (int tick = 0; tick < 2000; ++tick) {
             program.Tick();
         }
         pixels("ticks");
-        program.ShowTrajectory();
+        ProgramProbe::ShowTrajectory(program);
         pixels("trajectory");
-        program.OpenDialog();
-        if (program.ConfirmDialog(1, program.FieldTexts())) {
+        ProgramProbe::OpenDialog(program);
+        if (ProgramProbe::ConfirmDialog(program, 1, ProgramProbe::FieldTexts(program))) {
             return 1;
         }
-        program.Continue();
+        ProgramProbe::Continue(program);
         for (int tick = 0; tick < 500; ++tick) {
             program.Tick();
         }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,6 +36,38 @@ struct ProgramProbe {
     static bool Ended(const Program& program) { return program.ended_; }
     static bool ClocksRunning(const Program& program) {
         return program.commands_.clockRunning || program.compare_.Running();
+    }
+    // The commands, as the windows' parts give them.
+    static void Start(Program& program) { program.Start(); }
+    static void Pause(Program& program) { program.Pause(); }
+    static void Continue(Program& program) { program.Continue(); }
+    static void ShowTrajectory(Program& program) { program.ShowTrajectory(); }
+    static void OpenDialog(Program& program) { program.OpenDialog(); }
+    static std::optional<InputRefusal> ConfirmDialog(Program& program, int gas,
+                                                     const std::array<std::string, 3>& texts) {
+        return program.ConfirmDialog(gas, texts);
+    }
+    static std::optional<EntryRefusal> ConfirmDialog(Program& program,
+                                                     const std::vector<ControlHeld>& held) {
+        return program.ConfirmDialog(held);
+    }
+    static std::optional<EntryRefusal> ConfirmLink(Program& program,
+                                                   const std::vector<LinkParameter>& parameters) {
+        return program.ConfirmLink(parameters);
+    }
+    static void CancelDialog(Program& program) { program.CancelDialog(); }
+    static void ToggleDiagram(Program& program) { program.ToggleDiagram(); }
+    static void DiagramClosed(Program& program) { program.DiagramClosed(); }
+    static void Exit(Program& program) { program.Exit(); }
+    static bool Click(Program& program, std::string_view button) { return program.Click(button); }
+    static int Advance(Program& program, double nowMs) { return program.Advance(nowMs); }
+    static bool OutputsDue(Program& program, double nowMs) { return program.OutputsDue(nowMs); }
+    static std::string PictureDescription(const Program& program) {
+        return program.PictureDescription();
+    }
+    static const ApparatusInput& Input(const Program& program) { return program.Input(); }
+    static const std::array<std::string, 3>& FieldTexts(const Program& program) {
+        return program.FieldTexts();
     }
     // What an update would take: where the focus goes, what is said, the description.
     static std::optional<FocusRequest> TakeFocus(Program& program) {

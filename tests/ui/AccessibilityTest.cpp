@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "Accessibility.h"
+#include "MainWindowActions.h"
 #include "ProgramProbe.h"
 #include "UiFixture.h"
 
@@ -121,21 +122,20 @@ TEST_F(MainWindowFixture, WindowsPictureAndAnnouncersHaveTheirRoles) {
 
 // A command, what is said after it, and a part of the picture's description after it.
 struct Said {
-    void (frmMain::*command)();
+    void (*command)(frmMain&);
     const char* sentence;
     const char* described;
 };
 
 TEST_F(MainWindowFixture, EachCommandIsSaidAndThePictureDescribedAnewAtOnce) {
     const Said kSaid[] = {
-        {&frmMain::cmdRita_Click, "Försöket startar.", "försöket pågår"},
-        {&frmMain::cmdPaus_Click, "Paus.", "pausat"},
-        {&frmMain::Command1_Click, "Försöket fortsätter.", "försöket pågår"},
-        {&frmMain::Command3_Click, "Färdvägen för molekyl nr 1 visas.",
-         "färdvägen för molekyl nr 1 visas"},
+        {&cmdRita_Click, "Försöket startar.", "försöket pågår"},
+        {&cmdPaus_Click, "Paus.", "pausat"},
+        {&Command1_Click, "Försöket fortsätter.", "försöket pågår"},
+        {&Command3_Click, "Färdvägen för molekyl nr 1 visas.", "färdvägen för molekyl nr 1 visas"},
     };
     for (const Said& s : kSaid) {
-        (window.get()->*s.command)();
+        s.command(*window);
         window->Timer1().stop();
         EXPECT_EQ(window->Voice()->LastSaid(), QString::fromUtf8(s.sentence));
         EXPECT_EQ(window->Voice()->accessibleName(), QString::fromUtf8(s.sentence));
@@ -147,19 +147,19 @@ TEST_F(MainWindowFixture, EachCommandIsSaidAndThePictureDescribedAnewAtOnce) {
 
     // The main window back after the dialog does not show its last sentence again, which a
     // screen reader would say once more.
-    window->Ind_Click();
+    Ind_Click(*window);
     testing::DialogOf(*window, "Indata")->reject();
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->Voice()->isVisible());
 }
 
 TEST_F(MainWindowFixture, TheCensusThatFindsHalfTheGasGoneSaysSoAtItsClockWake) {
-    window->cmdRita_Click();
+    cmdRita_Click(*window);
     window->Timer1().stop();
     const QString half = QStringLiteral("Hälften av den ursprungliga gasen har lämnat E-kolven");
     int ticks = 0;
     while (!window->Voice()->LastSaid().startsWith(half) && ticks < 200000) {
-        window->Timer1_Timer();
+        Timer1_Timer(*window);
         ++ticks;
     }
     EXPECT_TRUE(window->Voice()->LastSaid().startsWith(half)) << ticks << " ticks";
@@ -170,7 +170,7 @@ TEST_F(MainWindowFixture, TheCensusThatFindsHalfTheGasGoneSaysSoAtItsClockWake) 
 }
 
 TEST_F(MainWindowFixture, ARefusalIsShownInItsBoxAndNotSaidTwice) {
-    window->Ind_Click();
+    Ind_Click(*window);
     QWidget& dialog = *window->Window("Indata");
     dialog.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("abc"));
     testing::Press(*window, "Indata", "OK");
@@ -196,19 +196,19 @@ QWidget* Named(QWidget* top, const char* name) {
 const EscCase kEscCases[] = {
     {"OmVindeka", [](frmMain& w) { return Named(&w, "cmdPaus"); },
      [](frmMain& w) -> QWidget* {
-         w.ShowAbout();
+         ShowAbout(w);
          return w.Window("OmVindeka");
      },
      [](frmMain& w) { return Named(&w, "cmdPaus"); }},
     {"Indata", [](frmMain& w) { return Named(&w, "Ind"); },
      [](frmMain& w) -> QWidget* {
-         w.Ind_Click();
+         Ind_Click(w);
          return w.Window("Indata");
      },
      [](frmMain& w) { return Named(&w, "Ind"); }},
     {"KorSerie",
      [](frmMain& w) {
-         w.ToggleDiagram();
+         ToggleDiagram(w);
          return w.Control("Diagram", "KorSerieKnapp");
      },
      [](frmMain& w) -> QWidget* {
@@ -218,7 +218,7 @@ const EscCase kEscCases[] = {
      [](frmMain& w) { return w.Control("Diagram", "KorSerieKnapp"); }},
     {"Refusal",
      [](frmMain& w) {
-         w.Ind_Click();
+         Ind_Click(w);
          return w.Control("Indata", "Text2");
      },
      [](frmMain& w) -> QWidget* {

@@ -10,6 +10,7 @@
 #include <string>
 #include <tuple>
 
+#include "MainWindowActions.h"
 #include "UiFixture.h"
 
 namespace vindeka::ui {
@@ -47,7 +48,7 @@ protected:
     }
     // The message box after `text` is typed into the volume field and OK pressed.
     QWidget* Refuse(const std::string& text) {
-        window->Ind_Click();
+        Ind_Click(*window);
         qobject_cast<QLineEdit*>(window->Control("Indata", "Text1"))
             ->setText(QString::fromStdString(text));
         Press(*window, "Indata", "OK");

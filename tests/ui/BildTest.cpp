@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <cmath>
 
+#include "MainWindowActions.h"
 #include "UiFixture.h"
 #include "vindeka/drawing/FlaskPicture.h"
 #include "vindeka/model/ScreenMapping.h"
@@ -150,7 +151,7 @@ TEST_F(BildSurface, CirclesAreFilledDiscsWithABlackRimClippedAtTheEdges) {
 }
 
 TEST_F(BildSurface, MoleculesAppearInTheirColourAtTheirMappedPlace) {
-    window->cmdRita_Click();
+    cmdRita_Click(*window);
     window->Timer1().stop();
     SimulationState& s = window->State();
     s.StepSigma = 0;
@@ -164,14 +165,14 @@ TEST_F(BildSurface, MoleculesAppearInTheirColourAtTheirMappedPlace) {
         s.PosX[i] = 1.24;
         s.PosY[i] = 0;
     }
-    window->Timer1_Timer();
+    Timer1_Timer(*window);
     EXPECT_EQ(At(210, 404), qRgb(255, 0, 0));
     // (-0.9, 1.5): 3150 - 2260 x 0.9 = 1116 and 8770 - 5400 x 1.5 = 670 twips, pixel (74, 44).
     EXPECT_EQ(At(74, 44), qRgb(0, 0, 255));
 }
 
 TEST_F(BildSurface, TrajectoryShowsPathCrossLabelAndEndDot) {
-    window->cmdRita_Click();
+    cmdRita_Click(*window);
     window->Timer1().stop();
     // A path of two points along the flask's middle: (0, 0.5) maps to (3150, 6070) twips, the
     // pixel (210, 404); (0.2, 0.5) to (3602, 6070) twips, the pixel (240, 404).
@@ -182,7 +183,7 @@ TEST_F(BildSurface, TrajectoryShowsPathCrossLabelAndEndDot) {
     s.TrailY[1] = 0.5;
     s.TrailX[2] = 0.2;
     s.TrailY[2] = 0.5;
-    window->Command3_Click();
+    Command3_Click(*window);
 
     // The black path, 2 pixels wide, between the cross and the end dot.
     EXPECT_EQ(At(225, 404), qRgb(0, 0, 0));

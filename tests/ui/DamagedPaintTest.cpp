@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "MainWindowActions.h"
 #include "ProgramProbe.h"
 #include "UiFixture.h"
 
@@ -77,7 +78,7 @@ protected:
         for (int frame = 0; frame < count; ++frame) {
             const int ticks = 1 + (frame * 7) % 31;
             for (int t = 0; t < ticks && window->Model().Commands().clockRunning; ++t) {
-                window->Timer1_Timer();
+                Timer1_Timer(*window);
             }
             window->Timer1().stop(); // the test ticks the clock itself
             ASSERT_TRUE(ShowsTheWholePicture(when + ", frame " + std::to_string(frame)));
@@ -89,35 +90,35 @@ protected:
 // is the program's whole picture, pixel for pixel.
 TEST_F(DamagedPaint, TheScreenShowsTheWholePictureAfterEveryFrame) {
     ASSERT_TRUE(ShowsTheWholePicture("at the start"));
-    window->cmdRita_Click();
+    cmdRita_Click(*window);
     ASSERT_NO_FATAL_FAILURE(Frames("running"));
-    window->cmdPaus_Click();
+    cmdPaus_Click(*window);
     ASSERT_NO_FATAL_FAILURE(Frames("paused", 3));
-    window->Command3_Click(); // the trajectory
+    Command3_Click(*window); // the trajectory
     ASSERT_TRUE(ShowsTheWholePicture("the trajectory"));
-    window->Command1_Click(); // go on
+    Command1_Click(*window); // go on
     ASSERT_NO_FATAL_FAILURE(Frames("going on"));
     window->SetLanguage(Language::English);
     ASSERT_NO_FATAL_FAILURE(Frames("in English"));
-    window->Ind_Click();
+    Ind_Click(*window);
     auto* gas = Find<QComboBox>("Combo1");
     gas->setCurrentIndex(gas->findText(QStringLiteral("Helium")));
     Press(*window, "Indata", "OK");
     ASSERT_TRUE(ProgramProbe::Inverted(window->Model()));
     ASSERT_TRUE(ShowsTheWholePicture("helium's flask upside down"));
-    window->cmdRita_Click();
+    cmdRita_Click(*window);
     ASSERT_NO_FATAL_FAILURE(Frames("helium running"));
-    window->cmdPaus_Click();
-    window->Command3_Click();
+    cmdPaus_Click(*window);
+    Command3_Click(*window);
     ASSERT_TRUE(ShowsTheWholePicture("helium's trajectory"));
 }
 
 // While a run is paused nothing is painted and no clock wakes the window: the surface and the
 // outputs get no paint, however long the window waits.
 TEST_F(DamagedPaint, APausedRunPaintsNothing) {
-    window->cmdRita_Click();
+    cmdRita_Click(*window);
     ASSERT_TRUE(QTest::qWaitFor([this] { return window->Model().TicksDone() >= 50; }, 30000));
-    window->cmdPaus_Click();
+    cmdPaus_Click(*window);
     ASSERT_TRUE(ShowsTheWholePicture("paused"));
     std::vector<std::unique_ptr<PaintCounter>> counters;
     for (QWidget* w : std::initializer_list<QWidget*>{window->Surface(), Find("Tidruta"),

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ExactRun.h"
+#include "MainWindowActions.h"
 #include "PlotView.h"
 #include "UiFixture.h"
 #include "vindeka/diagram/RunTable.h"
@@ -83,10 +84,10 @@ double Number(const QString& text) {
 }
 
 TEST_F(MainWindowFixture, F2TogglesTheDiagramAndLeavesTheMainWindowAndTheDialogAsTheyWere) {
-    window->Ind_Click(); // the dialog as it shows without the diagram
+    Ind_Click(*window); // the dialog as it shows without the diagram
     const std::vector<std::string> dialogBefore = Appearance(window->Window("Indata"));
     DialogOf(*window, "Indata")->reject();
-    window->cmdRita_Click();
+    cmdRita_Click(*window);
     window->Timer1().stop();
     const std::vector<std::string> mainBefore = Appearance(window.get());
     QWidget* diagram = window->Window("Diagram");
@@ -97,10 +98,10 @@ TEST_F(MainWindowFixture, F2TogglesTheDiagramAndLeavesTheMainWindowAndTheDialogA
     ASSERT_TRUE(diagram->isVisible());
     EXPECT_EQ(diagram->windowTitle(), "Diagram");
     for (int tick = 0; tick < 30; ++tick) {
-        window->Timer1_Timer();
+        Timer1_Timer(*window);
     }
     window->Refresh();
-    window->Ind_Click(); // the dialog with the diagram open
+    Ind_Click(*window); // the dialog with the diagram open
     EXPECT_EQ(Appearance(window->Window("Indata")), dialogBefore);
     DialogOf(*window, "Indata")->reject();
 
@@ -144,16 +145,16 @@ TEST_F(MainWindowFixture, F1ShowsWhatTheProgramIsAndItsKeys) {
 }
 
 TEST_F(MainWindowFixture, EveryCensusAddsItsPointToTheCurve) {
-    window->ToggleDiagram();
-    window->cmdRita_Click();
+    ToggleDiagram(*window);
+    cmdRita_Click(*window);
     window->Timer1().stop();
     for (int census = 1; census <= 3; ++census) {
         for (int tick = 1; tick <= 9; ++tick) {
-            window->Timer1_Timer();
+            Timer1_Timer(*window);
         }
         window->Refresh();
         ASSERT_EQ(Plotted(*window).curves.at(0).points.size(), census - 1);
-        window->Timer1_Timer(); // the tenth: the census
+        Timer1_Timer(*window); // the tenth: the census
         window->Refresh();
         ASSERT_EQ(Plotted(*window).curves.at(0).points.size(), census);
         // The point is what the main window shows: the time and the mole fraction.
@@ -169,10 +170,10 @@ TEST_F(MainWindowFixture, EveryCensusAddsItsPointToTheCurve) {
     EXPECT_EQ(Plotted(*window).curves[0].colour.alpha, 255);
 
     // A new start keeps the old curve, faint, beside the new one.
-    window->cmdRita_Click();
+    cmdRita_Click(*window);
     window->Timer1().stop();
     for (int tick = 1; tick <= 10; ++tick) {
-        window->Timer1_Timer();
+        Timer1_Timer(*window);
     }
     window->Refresh();
     ASSERT_EQ(Plotted(*window).curves.size(), 2);
@@ -193,7 +194,7 @@ TEST_F(MainWindowFixture, LongCurveIsPlottedThinnedButWhole) {
     for (int i = 0; i < 1500; ++i) {
         history.AddCensus({2.0 * i, 0.5, 40, 80});
     }
-    window->ToggleDiagram(); // an open diagram's plots are drawn
+    ToggleDiagram(*window); // an open diagram's plots are drawn
     // 1500 points: every 4th is plotted, from the first on.
     const Axis time = window->Model().Diagram().TimeAxisShown();
     const Axis fraction = window->Model().Diagram().FractionAxisShown();
@@ -217,7 +218,7 @@ TEST_F(MainWindowFixture, TableAndClipboardWriteTheUsersDecimalSeparator) {
     RunHistory& history = window->History();
     AddExactRun(history, {2, 0.5, 10, 200}, 1000);
     AddExactRun(history, {1, 0.5, 10, 200}, 301.6);
-    window->ToggleDiagram(); // an open diagram's plots are drawn
+    ToggleDiagram(*window); // an open diagram's plots are drawn
 
     QTableWidget& table = *RunsTable(*window);
     ASSERT_EQ(table.rowCount(), 2);
@@ -253,7 +254,7 @@ TEST(DiagramNote, FitsItsLabelWithThreeTubesInEveryLanguage) {
         AddExactRun(window.History(), {2, 0.5, 10, 200}, 1000);
         AddExactRun(window.History(), {2, 0.5, 12.5, 250}, 1500);
         // Its pages are laid out as it opens; at its table's size, as on a screen with room.
-        window.ToggleDiagram();
+        ToggleDiagram(window);
         window.Window("Diagram")->resize(Pixels(DiagramScreen().box.width),
                                          Pixels(DiagramScreen().box.height));
         window.Refresh();

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "GoldenPictures.h"
+#include "MainWindowActions.h"
 #include "UiFixture.h"
 
 namespace vindeka::ui::testing {
@@ -35,20 +36,20 @@ class GoldenBild : public MainWindowFixture, public ::testing::WithParamInterfac
 TEST_P(GoldenBild, ShowsTheSamePixelsAsBefore) {
     const GoldenPicture& g = GetParam();
     if (g.helium) {
-        window->Ind_Click();
+        Ind_Click(*window);
         auto* combo = Find<QComboBox>("Combo1");
         combo->setCurrentIndex(combo->findText(QStringLiteral("Helium")));
         Press(*window, "Indata", "OK");
     }
     if (g.ticks >= 0) {
-        window->cmdRita_Click();
+        cmdRita_Click(*window);
         window->Timer1().stop(); // the test ticks the clock itself
         for (int i = 0; i < g.ticks; ++i) {
-            window->Timer1_Timer();
+            Timer1_Timer(*window);
         }
     }
     if (g.trajectory) {
-        window->Command3_Click();
+        Command3_Click(*window);
     }
     const std::uint64_t hash = Hash(window->Surface()->Canvas());
     char shown[32];

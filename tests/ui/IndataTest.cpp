@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "MainWindowActions.h"
 #include "UiFixture.h"
 #include "vindeka/input/InputCheck.h"
 #include "vindeka/model/Step.h"
@@ -35,7 +36,7 @@ protected:
     }
     // Opens the dialog, fills it in and confirms.
     void Confirm(int gas, const QString& v, const QString& d, const QString& l) {
-        window->Ind_Click();
+        Ind_Click(*window);
         InDialog<QComboBox>("Combo1")->setCurrentIndex(gas);
         Field(0)->setText(v);
         Field(1)->setText(d);
@@ -49,10 +50,10 @@ protected:
 // or cancelled; a diagram that was closed stays closed.
 TEST_F(IndataFixture, IsTheOnlyWindowShownAndTheDiagramComesBackAfter) {
     for (const bool confirm : {true, false}) {
-        window->ToggleDiagram();
-        window->ShowAbout();
+        ToggleDiagram(*window);
+        ShowAbout(*window);
         ASSERT_TRUE(window->Window("Diagram")->isVisible());
-        window->Ind_Click();
+        Ind_Click(*window);
         EXPECT_FALSE(window->Window("Diagram")->isVisible()) << confirm;
         EXPECT_FALSE(window->Window("OmVindeka")->isVisible()) << confirm;
         if (confirm) {
@@ -63,8 +64,8 @@ TEST_F(IndataFixture, IsTheOnlyWindowShownAndTheDiagramComesBackAfter) {
         EXPECT_TRUE(window->isVisible()) << confirm;
         EXPECT_TRUE(window->Window("Diagram")->isVisible()) << confirm;
 
-        window->ToggleDiagram(); // closed before the dialog: stays closed after it
-        window->Ind_Click();
+        ToggleDiagram(*window); // closed before the dialog: stays closed after it
+        Ind_Click(*window);
         dialog().reject();
         EXPECT_FALSE(window->Window("Diagram")->isVisible()) << confirm;
     }
@@ -73,17 +74,17 @@ TEST_F(IndataFixture, IsTheOnlyWindowShownAndTheDiagramComesBackAfter) {
 // The "start" label marks the start of a drawn trail; a gas that turns the flask over wipes
 // the trail, and the label goes with it.
 TEST_F(IndataFixture, TurningTheFlaskOverRemovesTheTrailsStartLabel) {
-    window->cmdRita_Click();
-    window->Timer1_Timer();
-    window->Command3_Click();
+    cmdRita_Click(*window);
+    Timer1_Timer(*window);
+    Command3_Click(*window);
     ASSERT_TRUE(StartLabel()->isVisible());
     Confirm(1, "0.5", "10", "200"); // Helium: upside down
     EXPECT_FALSE(StartLabel()->isVisible());
 }
 
 TEST_F(IndataFixture, OpensInPlaceOfTheMainWindowWithItsGasesAndFocusOnOK) {
-    window->cmdRita_Click();
-    window->Ind_Click();
+    cmdRita_Click(*window);
+    Ind_Click(*window);
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(dialog().isVisible());
     EXPECT_FALSE(dialog().isModal());
@@ -122,15 +123,15 @@ TEST_P(RefusedTexts, KeepTheDialogOpenAndChangeNothing) {
     if (bad.swedish) {
         Open(QLocale(QLocale::Swedish, QLocale::Sweden));
     }
-    window->cmdRita_Click();
+    cmdRita_Click(*window);
     window->Timer1().stop();
-    window->Timer1_Timer();
+    Timer1_Timer(*window);
     const SimulationState& s = window->State();
     const double timeScale = s.TimeScale, weight = s.WeightChange, x = s.PosX[5];
     const QString nt = Text("NT"), tidruta = Text("Tidruta");
     const QImage picture = window->Surface()->Canvas().copy();
 
-    window->Ind_Click();
+    Ind_Click(*window);
     Field(field)->setText(QString::fromUtf8(bad.text));
     const std::array<std::string, 3> texts = {Field(0)->text().toStdString(),
                                               Field(1)->text().toStdString(),
@@ -240,7 +241,7 @@ TEST_F(IndataFixture, ReferenceTubeAndEmptyFlask) {
 
 TEST_F(IndataFixture, ShowsTheLastConfirmedValuesAgainAlsoAfterACancel) {
     Confirm(4, "1.5", "6", "80");
-    window->Ind_Click();
+    Ind_Click(*window);
     EXPECT_EQ(InDialog<QComboBox>("Combo1")->currentIndex(), 4);
     EXPECT_EQ(Field(0)->text(), "1.5");
     EXPECT_EQ(Field(1)->text(), "6");
@@ -258,23 +259,23 @@ TEST_F(IndataFixture, ShowsTheLastConfirmedValuesAgainAlsoAfterACancel) {
     EXPECT_FALSE(window->Timer1().isActive());
 
     // Closing through the frame cancels the same way.
-    window->Ind_Click();
+    Ind_Click(*window);
     EXPECT_EQ(InDialog<QComboBox>("Combo1")->currentIndex(), 4);
     EXPECT_EQ(Field(0)->text(), "1.5");
     Field(2)->setText("1");
     dialog().close();
     EXPECT_FALSE(dialog().isVisible());
     EXPECT_TRUE(window->isVisible());
-    window->Ind_Click();
+    Ind_Click(*window);
     EXPECT_EQ(Field(2)->text(), "80");
 }
 
 TEST_F(IndataFixture, APausedRunGoesOnWithItsMoleculesUnderTheNewMapping) {
     const QImage startPicture = window->Surface()->Canvas().copy();
-    window->cmdRita_Click();
+    cmdRita_Click(*window);
     window->Timer1().stop();
     for (int tick = 0; tick < 5; ++tick) {
-        window->Timer1_Timer();
+        Timer1_Timer(*window);
     }
     SimulationState& s = window->State();
     const double x = s.PosX[7], y = s.PosY[7];
@@ -297,9 +298,9 @@ TEST_F(IndataFixture, APausedRunGoesOnWithItsMoleculesUnderTheNewMapping) {
         s.PosY[i] = 0.5;
     }
     s.StepSigma = 0;
-    window->Command1_Click();
+    Command1_Click(*window);
     window->Timer1().stop();
-    window->Timer1_Timer();
+    Timer1_Timer(*window);
     const QRgb moved = window->Surface()->Canvas().pixel(210, 212);
     EXPECT_TRUE(moved == qRgb(255, 0, 0) || moved == qRgb(0, 0, 255));
     EXPECT_EQ(window->Surface()->Canvas().pixel(210, 404), qRgb(255, 255, 255));

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Fonts.h"
+#include "MainWindowActions.h"
 #include "PlotView.h"
 #include "ProgramProbe.h"
 #include "ScreenBuilder.h"
@@ -146,14 +147,14 @@ TEST_P(EveryLanguage, EveryWindowShowsWhatTheCorePlaced) {
 TEST_P(EveryLanguage, EveryWindowShowsWhatTheCorePlacedOnceTheLanguageIsChosen) {
     frmMain swedish(std::make_unique<FixedSeedUniform>(4711), Language::Swedish);
     swedish.show();
-    swedish.ShowAbout();
+    ShowAbout(swedish);
     Press(swedish, "OmVindeka", std::string(LanguageControl(GetParam())).c_str());
     ExpectShownAsTheCorePlaced(swedish, GetParam());
 }
 
 // A refusal speaks the window's language too.
 TEST_P(EveryLanguage, ARefusalSpeaksTheWindowsLanguage) {
-    window->Ind_Click();
+    Ind_Click(*window);
     window->Window("Indata")->findChild<QLineEdit*>("Text1")->setText("abc");
     Press(*window, "Indata", "OK");
     const QString message = Message(*window);
@@ -246,12 +247,12 @@ TEST(Captions, FitTheirBoxesInEveryLanguageWithTheRealFonts) {
 TEST(LanguageChoice, TurnsEveryWindowAndKeepsWhatTheProgramHolds) {
     frmMain window(std::make_unique<FixedSeedUniform>(4711), Language::Swedish);
     window.show();
-    window.cmdRita_Click();
+    cmdRita_Click(window);
     window.Timer1().stop();
     for (int tick = 0; tick < 35; ++tick) {
-        window.Timer1_Timer();
+        Timer1_Timer(window);
     }
-    window.ToggleDiagram();
+    ToggleDiagram(window);
     window.Refresh();
     Press(window, "Diagram", "KorSerieKnapp");
     auto* runs = window.Window("KorSerie")->findChild<QLineEdit*>("Antal");
@@ -261,7 +262,7 @@ TEST(LanguageChoice, TurnsEveryWindowAndKeepsWhatTheProgramHolds) {
                       weight = ProgramProbe::WeightText(window.Model());
     const long long ticks = window.Model().TicksDone();
 
-    window.ShowAbout();
+    ShowAbout(window);
     Press(window, "OmVindeka", "Sprak-en");
     EXPECT_TRUE(window.Window("OmVindeka")->isVisible()); // still, now in English
     EXPECT_EQ(window.Window("OmVindeka")->windowTitle(), Tr(Msg::AboutTitle, Language::English));

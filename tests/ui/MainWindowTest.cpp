@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "MainWindowActions.h"
 #include "ProgramProbe.h"
 #include "TestDoubles.h"
 #include "Texts.h"
@@ -66,7 +67,7 @@ TEST_F(MainWindowFixture, EveryControlSitsWhereTheCorePlacesIt) {
 }
 
 TEST_F(MainWindowFixture, TabFollowsTheKeyboardOrder) {
-    window->cmdRita_Click(); // enables "Fortsätt", which is skipped while disabled
+    cmdRita_Click(*window); // enables "Fortsätt", which is skipped while disabled
     window->Timer1().stop();
     Find("cmdRita")->setFocus();
     testing::ExpectTabOrder(window.get(), kTabOrder);
@@ -104,7 +105,7 @@ TEST_F(MainWindowFixture, WindowFrameLinesAndHiddenParts) {
 // window is shown, and can the run be continued.
 struct CommandCase {
     const char* name;
-    std::vector<void (frmMain::*)()> commands;
+    std::vector<void (*)(frmMain&)> commands;
     bool clock, label, mainShown, continueEnabled;
 };
 
@@ -113,7 +114,7 @@ class CommandStates : public MainWindowFixture,
 
 TEST_P(CommandStates, SwitchTheClockAndTheLabel) {
     for (auto command : GetParam().commands) {
-        (window.get()->*command)();
+        command(*window);
     }
     EXPECT_EQ(window->Timer1().isActive(), GetParam().clock);
     EXPECT_EQ(StartLabel()->isVisible(), GetParam().label);
@@ -126,52 +127,52 @@ using F = frmMain;
 INSTANTIATE_TEST_SUITE_P(
     Table, CommandStates,
     ::testing::Values(
-        CommandCase{"Start", {&F::cmdRita_Click}, true, false, true, true},
-        CommandCase{"PauseBeforeStart", {&F::cmdPaus_Click}, false, false, true, false},
-        CommandCase{"StartPause", {&F::cmdRita_Click, &F::cmdPaus_Click}, false, false, true, true},
+        CommandCase{"Start", {&cmdRita_Click}, true, false, true, true},
+        CommandCase{"PauseBeforeStart", {&cmdPaus_Click}, false, false, true, false},
+        CommandCase{"StartPause", {&cmdRita_Click, &cmdPaus_Click}, false, false, true, true},
         CommandCase{"PauseContinue",
-                    {&F::cmdRita_Click, &F::cmdPaus_Click, &F::Command1_Click},
+                    {&cmdRita_Click, &cmdPaus_Click, &Command1_Click},
                     true,
                     false,
                     true,
                     true},
-        CommandCase{"Trajectory", {&F::cmdRita_Click, &F::Command3_Click}, false, true, true, true},
-        CommandCase{"TrajectoryBeforeStart", {&F::Command3_Click}, false, true, true, false},
+        CommandCase{"Trajectory", {&cmdRita_Click, &Command3_Click}, false, true, true, true},
+        CommandCase{"TrajectoryBeforeStart", {&Command3_Click}, false, true, true, false},
         CommandCase{"TrajectoryThenPause",
-                    {&F::cmdRita_Click, &F::Command3_Click, &F::cmdPaus_Click},
+                    {&cmdRita_Click, &Command3_Click, &cmdPaus_Click},
                     false,
                     true,
                     true,
                     true},
         CommandCase{"TrajectoryThenContinue",
-                    {&F::cmdRita_Click, &F::Command3_Click, &F::Command1_Click},
+                    {&cmdRita_Click, &Command3_Click, &Command1_Click},
                     true,
                     false,
                     true,
                     true},
         CommandCase{"TrajectoryThenStart",
-                    {&F::cmdRita_Click, &F::Command3_Click, &F::cmdRita_Click},
+                    {&cmdRita_Click, &Command3_Click, &cmdRita_Click},
                     true,
                     false,
                     true,
                     true},
-        CommandCase{"Input", {&F::cmdRita_Click, &F::Ind_Click}, false, false, false, true}),
+        CommandCase{"Input", {&cmdRita_Click, &Ind_Click}, false, false, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowFixture, ExitEndsTheProgramFromEveryState) {
-    window->cmdRita_Click();
-    window->Command2_Click();
+    cmdRita_Click(*window);
+    Command2_Click(*window);
     EXPECT_FALSE(window->Timer1().isActive());
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->Window("Indata")->isVisible());
 
     Open();
-    window->Ind_Click();
-    window->Command2_Click();
+    Ind_Click(*window);
+    Command2_Click(*window);
     EXPECT_FALSE(window->Window("Indata")->isVisible());
 
     Open();
-    window->cmdRita_Click();
+    cmdRita_Click(*window);
     window->close(); // through the window frame
     EXPECT_FALSE(window->Timer1().isActive());
     EXPECT_FALSE(window->Window("Indata")->isVisible());
@@ -181,7 +182,7 @@ TEST_F(MainWindowFixture, ExitEndsTheProgramFromEveryState) {
 // stand still inside the flask, so the census finds a fraction of 75 / 200 = 0.375 and a
 // weight of 0.375 x 0.3049605 = 0.1143602 g.
 void HoldSeventyFiveOfTwoHundredInside(frmMain& window) {
-    window.cmdRita_Click();
+    cmdRita_Click(window);
     window.Timer1().stop();
     SimulationState& s = window.State();
     for (int i = 1; i <= 200; ++i) {
@@ -215,7 +216,7 @@ TEST_P(TenTicks, ShowTheTimeEveryTickAndTheCensusOnTheTenth) {
     const QString nb = Text("NB"), nt = Text("NT"); // the texts before any census
     std::vector<std::string> times;
     for (int tick = 1; tick <= 10; ++tick) {
-        window->Timer1_Timer();
+        Timer1_Timer(*window);
         times.push_back(Text("Tidruta").toStdString());
         if (tick < 10) {
             EXPECT_EQ(Text("NB"), nb) << tick;
@@ -247,12 +248,12 @@ INSTANTIATE_TEST_SUITE_P(Table, TenTicks,
 TEST_F(MainWindowFixture, ANewStartShowsZeroAtOnceAndTheCensusTextsWaitForTheTenthTick) {
     HoldSeventyFiveOfTwoHundredInside(*window);
     for (int tick = 1; tick <= 10; ++tick) {
-        window->Timer1_Timer();
+        Timer1_Timer(*window);
     }
     ASSERT_EQ(Text("NB"), "0.375");
-    window->cmdRita_Click();
+    cmdRita_Click(*window);
     window->Timer1().stop();
-    window->Timer1_Timer();
+    Timer1_Timer(*window);
     EXPECT_EQ(Text("Tidruta"), "0");
     EXPECT_EQ(Text("NB"), "0.375");
 }
@@ -261,12 +262,12 @@ TEST_F(MainWindowFixture, ANewStartShowsZeroAtOnceAndTheCensusTextsWaitForTheTen
 // follow the run while it goes, and a stopped clock shows those of its very last tick.
 TEST_F(MainWindowFixture, TheRunningClockShowsItsTextsWithTheFramesAndStopsOnItsLastTick) {
     SimulationState& s = window->State();
-    window->cmdRita_Click(); // the real timer from here on
+    cmdRita_Click(*window); // the real timer from here on
     const Program& program = window->Model();
     const auto shownAndTicked = [&] { return Text("Tidruta") != "0" && program.TicksDone() >= 50; };
     ASSERT_TRUE(QTest::qWaitFor(shownAndTicked, 60000)) << program.TicksDone() << " ticks";
 
-    window->cmdPaus_Click();
+    cmdPaus_Click(*window);
     const RunRecord& run = *window->History().Current();
     ASSERT_EQ(run.storeEvery, 1); // every census kept: the last point is the latest census
     const CensusPoint& census = run.points.back();
@@ -297,24 +298,24 @@ TEST_F(MainWindowFixture, AfterRunningItShowsWhatAFreshPaintShows) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shown().isNull() && shown() == fresh(); }, 60000));
     const QImage before = shown();
 
-    window->cmdRita_Click();
+    cmdRita_Click(*window);
     const auto ranAWhile = [this] { // 100 ticks of 2 s
         return ParseNumber(Text("Tidruta").toStdString(), ".").value >= 200;
     };
     ASSERT_TRUE(QTest::qWaitFor(ranAWhile, 60000));
-    window->cmdPaus_Click();
+    cmdPaus_Click(*window);
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown() == fresh(); }, 60000))
         << "the window shows something else than a fresh paint of it";
     EXPECT_NE(shown(), before);
 }
 
 TEST_F(MainWindowFixture, CensusIgnoresWhatTheUserTypedIntoTheOutputs) {
-    window->cmdRita_Click();
+    cmdRita_Click(*window);
     window->Timer1().stop();
     Find<QLineEdit>("NB")->setText("abc");
     Find<QLineEdit>("NT")->setText("");
     for (int tick = 1; tick <= 10; ++tick) {
-        window->Timer1_Timer();
+        Timer1_Timer(*window);
     }
     EXPECT_TRUE(ParseNumber(Text("NB").toStdString(), ".").ok());
     EXPECT_TRUE(ParseNumber(Text("NT").toStdString(), ".").ok());
@@ -322,9 +323,9 @@ TEST_F(MainWindowFixture, CensusIgnoresWhatTheUserTypedIntoTheOutputs) {
 
 TEST_F(MainWindowFixture, ContinueIsOnlyPossibleOnceARunHasStarted) {
     EXPECT_FALSE(Find("Command1")->isEnabled());
-    window->Command1_Click(); // called directly all the same: ticks run on no molecules
+    Command1_Click(*window); // called directly all the same: ticks run on no molecules
     for (int tick = 1; tick <= 12; ++tick) {
-        window->Timer1_Timer();
+        Timer1_Timer(*window);
     }
     EXPECT_EQ(Text("Tidruta"), "0");
     EXPECT_EQ(Text("NB"), "0");

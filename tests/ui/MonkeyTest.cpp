@@ -40,8 +40,9 @@
 #include <vector>
 
 #include "Bild.h"
-#include "ProgramProbe.h"
+#include "MainWindowActions.h"
 #include "PlotView.h"
+#include "ProgramProbe.h"
 #include "frmMain.h"
 #include "vindeka/program/Screens.h"
 #include "vindeka/text/NumberText.h"
@@ -384,7 +385,8 @@ private:
             return kEdgeTexts[Pick(static_cast<int>(std::size(kEdgeTexts)))];
         }
         const double value = std::uniform_real_distribution<double>(-50, 300)(rng_);
-        const std::string separator = Pick(4) == 0 ? "." : ProgramProbe::Separator(window_->Model());
+        const std::string separator =
+            Pick(4) == 0 ? "." : ProgramProbe::Separator(window_->Model());
         return FixedText(value, 1 + Pick(3), separator);
     }
 
@@ -505,7 +507,7 @@ private:
         Log("tick");
         Program& program = window_->Model();
         if (program.Commands().clockRunning) {
-            window_->Timer1_Timer();
+            Timer1_Timer(*window_);
         }
         if (program.Compare().Running()) {
             program.Compare().Hold(0);

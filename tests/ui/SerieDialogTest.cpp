@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Accessibility.h"
+#include "MainWindowActions.h"
 #include "ThreadCount.h"
 #include "UiFixture.h"
 
@@ -35,7 +36,7 @@ protected:
         return found;
     }
     void Open() {
-        window->ToggleDiagram();
+        ToggleDiagram(*window);
         testing::Press(*window, "Diagram", "KorSerieKnapp");
     }
     // Waits (up to a generous limit, the machine may be loaded) until the series has ended.

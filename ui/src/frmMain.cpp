@@ -19,42 +19,6 @@ void frmMain::Form_Load() {
     painter_ = std::make_unique<WindowPainter>(*this, *program_);
 }
 
-void frmMain::cmdRita_Click() {
-    Click(names::Main::cmdRita);
-}
-
-void frmMain::cmdPaus_Click() {
-    Click(names::Main::cmdPaus);
-}
-
-void frmMain::Command1_Click() {
-    Click(names::Main::Command1);
-}
-
-void frmMain::Command3_Click() {
-    Click(names::Main::Command3);
-}
-
-void frmMain::Ind_Click() {
-    Click(names::Main::Ind);
-}
-
-void frmMain::Command2_Click() {
-    Click(names::Main::Command2);
-}
-
-void frmMain::Timer1_Timer() {
-    painter_->Tick();
-}
-
-void frmMain::ToggleDiagram() {
-    Act(objectName().toStdString(), {}, ActionKind::Key, "F2");
-}
-
-void frmMain::ShowAbout() {
-    Act(objectName().toStdString(), {}, ActionKind::Key, "F1");
-}
-
 void frmMain::SetLanguage(Language language) {
     program_->SetLanguage(language);
     painter_->ShowAll();

@@ -42,19 +42,9 @@ public:
     // The runs of a series under way; none between series.
     const SeriesRunner* SeriesRuns() const { return painter_->Runner(); }
 
-    // The commands, one per button, and the clock's tick.
-    void cmdRita_Click();
-    void cmdPaus_Click();
-    void Command1_Click();
-    void Command3_Click();
-    void Ind_Click();
-    void Command2_Click();
     // One tick of the clock; called by hand (as tests do) it also writes the outputs at once.
-    void Timer1_Timer();
+    void Tick() { painter_->Tick(); }
 
-    // F2: shows the diagram beside this window, or hides it. F1: "Om Vindeka".
-    void ToggleDiagram();
-    void ShowAbout();
     // Every window's texts in a language from now on, the run, the diagram and a series kept.
     void SetLanguage(Language language);
     // Every window shown anew as the program has it now.
@@ -78,9 +68,6 @@ protected:
 
 private:
     void Form_Load();
-    void Click(std::string_view button) {
-        Act(objectName().toStdString(), button, ActionKind::Click);
-    }
 
     std::unique_ptr<Program> program_;
     std::unique_ptr<WindowPainter> painter_;

@@ -58,57 +58,13 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // " Starta": scatters the molecules, begins a new run and starts the clock.
-    void Start();
-    // "Paus": stops the clock.
-    void Pause();
-    // "Fortsätt": the clock runs on with the same molecules.
-    void Continue();
-    // "Färdväg för molekyl nr 1": stops the clock and draws the tracked molecule's path.
-    void ShowTrajectory();
-    // "Indata": stops the clock; the dialog takes the main window's place.
-    void OpenDialog();
-    // The dialog's "OK" with the chooser's gas (-1: none chosen) and the three fields' texts.
-    // Either the whole input applies (gas, time scale, weight, orientation, the fields a cancel
-    // returns to) and the main window returns with the clock stopped, or nothing changes and
-    // the refusal says which field to put right and why.
-    std::optional<InputRefusal> ConfirmDialog(int gas, const std::array<std::string, 3>& texts);
-    // The same with what the dialog's controls hold: the chooser's gas and the fields' texts;
-    // the refusal names the control to put right.
-    std::optional<EntryRefusal> ConfirmDialog(const std::vector<ControlHeld>& held);
-    // A setup prepared as a link, confirmed as if entered in the dialog: "gas" names a gas in
-    // either language; "V", "d" and "L" give the volume, diameter and length with either
-    // separator; other names are not the program's, and of a name given twice the first
-    // counts. What the link gives replaces what was last confirmed. A refusal changes nothing
-    // and names the control to put right; a link with none of the names does nothing.
-    std::optional<EntryRefusal> ConfirmLink(const std::vector<LinkParameter>& parameters);
     // The same as the windows show it: a refusal opens the message box, named as Indata, over
     // the main window, and " Starta" has the focus when it closes.
     void ApplyLink(const std::vector<LinkParameter>& parameters);
-    // Esc or the dialog's close button: the main window returns; nothing changes.
-    void CancelDialog();
-    // F2: shows or hides the diagram (not while the dialog is open).
-    void ToggleDiagram();
-    // The diagram was closed through its own window frame.
-    void DiagramClosed();
-    // "    Avsluta programmet": everything stops, and the program has ended.
-    void Exit();
-    // A click on one of the main window's buttons, by its name in the window's table: that
-    // button's command above. False, and nothing changes, for a control that has none.
-    bool Click(std::string_view button);
 
     // One tick of the clock: steps and draws the molecules and updates the outputs' texts;
     // on every tenth a census, which the diagram's history records. True on a census.
     bool Tick();
-    // A view's wake at `nowMs` (milliseconds on a steady clock): while the clock runs, the
-    // ticks the wall clock owes since the last wake (one at once after a start). Returns how
-    // many ticked.
-    int Advance(double nowMs);
-    // Whether a view is to write the outputs now, at `nowMs` (its steady clock, ms): when ticks
-    // have changed them since it was last told to, at once while the clock stands and at most
-    // every kOutputsEveryMs while it runs. A view told so writes what MainWindowShown gives;
-    // after a command it writes them anyway.
-    bool OutputsDue(double nowMs);
     // The time until `nowMs` owes no ticks: the view was not seen (a hidden page).
     void HoldClock(double nowMs) {
         pacer_.Hold(nowMs);
@@ -119,9 +75,6 @@ public:
     long long TicksDone() const { return ticksDone_; }
 
     const CommandState& Commands() const { return commands_; }
-    // The confirmed gas and apparatus, and the fields' texts as last confirmed.
-    const ApparatusInput& Input() const { return indata_.Input(); }
-    const std::array<std::string, 3>& FieldTexts() const { return indata_.FieldTexts(); }
     // The language of every text the program gives: refusals, the diagram's labels, table and
     // note, the series' texts. Swedish until set; a change keeps the run, the diagram and the
     // series as they are.
@@ -142,10 +95,6 @@ public:
         return diagram_.Drawing(plot, width, height);
     }
 
-    // For a screen reader. The picture's description: the gas, how many of its molecules are
-    // still in the flask out of how many, the flask's stand, the shown time and whether the
-    // run goes on, in the program's language.
-    std::string PictureDescription() const { return narration_.PictureDescription(Facts()); }
     // One user action (Actions.h), at `nowMs` on the view's steady clock, and what it changed
     // (Update.h): the open windows are worked out anew and those that changed are in the
     // update, with the focus, what to say, the damage and the action's reply. A view puts a
@@ -180,7 +129,61 @@ public:
     RunHistory& History() { return diagram_.History(); }
 
 private:
-    friend struct ProgramProbe; // the tests' look at every window at once
+    friend struct ProgramProbe; // the tests' look inside, and their commands
+
+    // The commands the windows' parts give, each as its button or key does it; tests give
+    // them through ProgramProbe.
+    // " Starta": scatters the molecules, begins a new run and starts the clock.
+    void Start();
+    // "Paus": stops the clock.
+    void Pause();
+    // "Fortsätt": the clock runs on with the same molecules.
+    void Continue();
+    // "Färdväg för molekyl nr 1": stops the clock and draws the tracked molecule's path.
+    void ShowTrajectory();
+    // "Indata": stops the clock; the dialog takes the main window's place.
+    void OpenDialog();
+    // The dialog's "OK" with the chooser's gas (-1: none chosen) and the three fields' texts.
+    // Either the whole input applies (gas, time scale, weight, orientation, the fields a cancel
+    // returns to) and the main window returns with the clock stopped, or nothing changes and
+    // the refusal says which field to put right and why.
+    std::optional<InputRefusal> ConfirmDialog(int gas, const std::array<std::string, 3>& texts);
+    // The same with what the dialog's controls hold: the chooser's gas and the fields' texts;
+    // the refusal names the control to put right.
+    std::optional<EntryRefusal> ConfirmDialog(const std::vector<ControlHeld>& held);
+    // A setup prepared as a link, confirmed as if entered in the dialog: "gas" names a gas in
+    // either language; "V", "d" and "L" give the volume, diameter and length with either
+    // separator; other names are not the program's, and of a name given twice the first
+    // counts. What the link gives replaces what was last confirmed. A refusal changes nothing
+    // and names the control to put right; a link with none of the names does nothing.
+    std::optional<EntryRefusal> ConfirmLink(const std::vector<LinkParameter>& parameters);
+    // Esc or the dialog's close button: the main window returns; nothing changes.
+    void CancelDialog();
+    // F2: shows or hides the diagram (not while the dialog is open).
+    void ToggleDiagram();
+    // The diagram was closed through its own window frame.
+    void DiagramClosed();
+    // "    Avsluta programmet": everything stops, and the program has ended.
+    void Exit();
+    // A click on one of the main window's buttons, by its name in the window's table: that
+    // button's command above. False, and nothing changes, for a control that has none.
+    bool Click(std::string_view button);
+    // A view's wake at `nowMs` (milliseconds on a steady clock): while the clock runs, the
+    // ticks the wall clock owes since the last wake (one at once after a start). Returns how
+    // many ticked.
+    int Advance(double nowMs);
+    // Whether a view is to write the outputs now, at `nowMs` (its steady clock, ms): when ticks
+    // have changed them since it was last told to, at once while the clock stands and at most
+    // every kOutputsEveryMs while it runs. A view told so writes what MainWindowShown gives;
+    // after a command it writes them anyway.
+    bool OutputsDue(double nowMs);
+    // The confirmed gas and apparatus, and the fields' texts as last confirmed.
+    const ApparatusInput& Input() const { return indata_.Input(); }
+    const std::array<std::string, 3>& FieldTexts() const { return indata_.FieldTexts(); }
+    // For a screen reader. The picture's description: the gas, how many of its molecules are
+    // still in the flask out of how many, the flask's stand, the shown time and whether the
+    // run goes on, in the program's language.
+    std::string PictureDescription() const { return narration_.PictureDescription(Facts()); }
 
     // A refused entry's message box, over the window of the entry.
     struct Message {

@@ -19,9 +19,11 @@
 
 namespace vindeka {
 
-// The windows as data: every control of the main window, the input dialog and the series
-// dialog with its name, kind, caption, place and font. Both front-ends build their windows by going
-// through these tables; the names are the controls' names in both (Qt object names, element ids).
+// The windows as data: every control of each of the seven windows (the main window, Indata,
+// the diagram, "Jämför gaser", the series dialog, "Om Vindeka" and the message box) with its
+// name, kind, caption, place and font. Both front-ends build their windows by going through
+// these tables; the names, declared once in ScreenNames.h, are the controls' names in both (Qt
+// object names, element ids).
 
 enum class ControlKind {
     Button,   // a command button
