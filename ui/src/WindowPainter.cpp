@@ -69,6 +69,7 @@ WindowPainter::WindowPainter(QWidget& main, Program& program)
     : program_(program), shownLanguage_(program.TextLanguage()) {
     InstallAccessibleRoles(); // before any widget is asked for its role
     ShowDirection(shownLanguage_);
+    qtTexts_.Use(shownLanguage_);
     program_.SetProcessors(DefaultSeriesThreads());
     for (const Screen* screen : AllScreens()) {
         auto window = std::make_unique<Painted>();
@@ -262,6 +263,7 @@ void WindowPainter::Show(const Update& update, QWidget* focusBefore) {
     if (update.language) {
         shownLanguage_ = *update.language;
         ShowDirection(shownLanguage_);
+        qtTexts_.Use(shownLanguage_);
         for (const auto& window : windows_) {
             ShowPlaced(PlacedNow(*window->top, *window->screen, shownLanguage_), window->made);
         }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "QtTranslations.h"
 #include "ScreenBuilder.h"
 #include "SeriesWorker.h"
 #include "vindeka/program/Program.h"
@@ -92,7 +93,8 @@ private:
     FramePacer* pacer_ = nullptr;
     SeriesWorker series_;
     Language shownLanguage_;
-    QString saveFolder_; // where the last file was saved; the user's documents at first
+    QtTranslations qtTexts_; // Qt's own dialogs in the shown language
+    QString saveFolder_;     // where the last file was saved; the user's documents at first
     FileChooser chooseFile_;
     std::function<void(Language)> languageKept_;
     bool ended_ = false;

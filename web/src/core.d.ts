@@ -489,7 +489,13 @@ export type TextRole =
   | "CsvCensusColumns"
   | "CsvSeriesRunColumns"
   | "RunColumns"
-  | "SeriesColumns";
+  | "SeriesColumns"
+  | "QtLookIn"
+  | "QtComputer"
+  | "QtSave"
+  | "QtCancel"
+  | "QtYes"
+  | "QtNo";
 export interface Page {
   LanguageCode(): LanguageCode;
   HoldClock(nowMs: number): void;

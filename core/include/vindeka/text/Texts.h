@@ -202,6 +202,14 @@ enum class Msg {
     CsvSeriesRunColumns,
     RunColumns,
     SeriesColumns,
+    // Qt's own texts that its Swedish catalogue lacks: the save dialog's "Look in:" and
+    // "Computer", and the standard buttons.
+    QtLookIn,
+    QtComputer,
+    QtSave,
+    QtCancel,
+    QtYes,
+    QtNo,
 };
 
 // What a key does in every window of the program, beyond what a window does with it itself
@@ -268,7 +276,7 @@ std::optional<int> GasByName(std::string_view name);
 std::string_view MsgName(Msg msg);
 
 // How many messages there are, and the message with a number below that.
-inline constexpr int kMessageCount = static_cast<int>(Msg::SeriesColumns) + 1;
+inline constexpr int kMessageCount = static_cast<int>(Msg::QtNo) + 1;
 inline constexpr Msg MsgAt(int number) {
     return static_cast<Msg>(number);
 }
