@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "CaptionButton.h"
 #include "MainWindowActions.h"
 #include "ProgramProbe.h"
 #include "TestDoubles.h"
@@ -71,6 +73,41 @@ TEST_F(MainWindowFixture, TabFollowsTheKeyboardOrder) {
     window->Timer1().stop();
     Find("cmdRita")->setFocus();
     testing::ExpectTabOrder(window.get(), kTabOrder);
+}
+
+// Enter presses the focused button as Space does, in a window of its own as in a dialog:
+// " Starta" starts the clock, "Paus" stops it.
+TEST_F(MainWindowFixture, EnterPressesTheFocusedButton) {
+    QWidget* start = Find("cmdRita");
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key_Return);
+    EXPECT_TRUE(window->Model().Commands().clockRunning);
+    QWidget* pause = Find("cmdPaus");
+    pause->setFocus();
+    QTest::keyClick(pause, Qt::Key_Enter);
+    EXPECT_FALSE(window->Model().Commands().clockRunning);
+}
+
+// The focused button is marked by a frame of black pixels 2 px wide, inside its edge: seen
+// against the window's grey at a contrast of 10:1 and more; without the focus, no frame.
+TEST_F(MainWindowFixture, TheFocusedButtonHasAFrameThatShowsFromAfar) {
+    QApplication::setActiveWindow(window.get());
+    QWidget* button = Find("Ind");
+    const auto darkAtRow = [button](int y) {
+        const QImage image = button->grab().toImage();
+        int dark = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            dark += qGray(image.pixel(x, y)) < 40 ? 1 : 0;
+        }
+        return dark * 100 / image.width(); // per cent of the row
+    };
+    Find("cmdRita")->setFocus();
+    EXPECT_LT(darkAtRow(1), 50); // a row of the frame, were there one
+    button->setFocus();
+    ASSERT_TRUE(button->hasFocus());
+    for (int row = 1; row < 1 + CaptionButton::kFocusFramePixels; ++row) {
+        EXPECT_GT(darkAtRow(row), 80) << "row " << row;
+    }
 }
 
 TEST_F(MainWindowFixture, WindowFrameLinesAndHiddenParts) {

@@ -1,5 +1,6 @@
 #include "CaptionButton.h"
 
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -23,6 +24,23 @@ void CaptionButton::paintEvent(QPaintEvent*) {
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
+    if (hasFocus()) {
+        // Black on the windows' greys (192 and 240): a contrast of 10:1 and more.
+        const int half = kFocusFramePixels / 2;
+        painter.setPen(QPen(Qt::black, kFocusFramePixels));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(half + 1, half + 1, -half - 1, -half - 1));
+    }
+}
+
+void CaptionButton::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier && isEnabled() && !event->isAutoRepeat()) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 } // namespace vindeka::ui
