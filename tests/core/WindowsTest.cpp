@@ -312,7 +312,7 @@ TEST_F(WindowsFixture, TheSeriesDialogFollowsItsSeries) {
     EXPECT_EQ(TakeFocus(), (FocusRequest{"KorSerie", "Avbryt"}));
     std::optional<ControlShown> progress = ControlIn(Window("KorSerie"), "Forlopp");
     ASSERT_TRUE(progress && progress->progress);
-    EXPECT_EQ(*progress->progress, (ProgressShown{0, 4}));
+    EXPECT_EQ(*progress->progress, (ProgressShown{0, 4, "0 / 4"}));
 
     program.Series().Progressed(3);
     last = program.Wake(now += 10);

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -160,6 +161,15 @@ TEST_F(SerieFixture, CancelStopsTheSeriesAndShowsWhatFinished) {
     Run();
     ASSERT_TRUE(Running());
     ASSERT_TRUE(WaitUntilARunFinished()); // cancelled halfway, with something to show
+    // The bar shows its figure, the runs done of the 200, as the core writes it.
+    auto* bar = InDialog<QProgressBar>("Forlopp");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [bar] {
+            return bar->isTextVisible() && bar->text().endsWith(QStringLiteral(" / 200")) &&
+                   bar->text() != QStringLiteral("0 / 200");
+        },
+        30000))
+        << bar->text().toStdString();
     testing::Press(*window, "KorSerie", "Avbryt");
     ASSERT_TRUE(WaitUntilEnded());
     EXPECT_EQ(window->SeriesRuns(), nullptr); // nothing left running

@@ -355,6 +355,10 @@ void ShowControls(const MadeControls& made, const std::vector<ControlShown>& sho
         if (auto* bar = qobject_cast<QProgressBar*>(widget); bar && s.progress) {
             bar->setRange(0, s.progress->maximum);
             bar->setValue(s.progress->value);
+            // The core's figure as it stands (a % in it is no placeholder of Qt's).
+            bar->setFormat(
+                FromUtf8(s.progress->figure).replace(QLatin1Char('%'), QStringLiteral("%%")));
+            bar->setTextVisible(true);
         }
         if (s.place && s.visible) {
             const QRect place(s.place->left, s.place->top, s.place->width, s.place->height);

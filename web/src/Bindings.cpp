@@ -204,7 +204,7 @@ template <> struct Wire<ActionKind> : NamedWire<ActionKinds> {};
 #define KEPT VINDEKA_KEPT
 VINDEKA_SHAPE(EntryRefusal, F(control, ControlName), F(message))
 VINDEKA_SHAPE(PixelBox, F(left), F(top), F(width), F(height))
-VINDEKA_SHAPE(ProgressShown, F(value), F(maximum))
+VINDEKA_SHAPE(ProgressShown, F(value), F(maximum), F(figure))
 VINDEKA_SHAPE(ControlShown, F(name, ControlName), F(text), F(enabled), F(visible), F(checked),
               F(chosen), F(table), F(progress), F(items), F(place))
 VINDEKA_SHAPE(ControlHeld, F(name, ControlName), F(text), F(checked), F(chosen))

@@ -192,6 +192,7 @@ export interface ShownTable {
 export interface ProgressShown {
   value: number;
   maximum: number;
+  figure: string;
 }
 export interface ControlShown {
   name: ControlName;
@@ -495,7 +496,8 @@ export type TextRole =
   | "QtSave"
   | "QtCancel"
   | "QtYes"
-  | "QtNo";
+  | "QtNo"
+  | "ProgressFigure";
 export interface Page {
   LanguageCode(): LanguageCode;
   HoldClock(nowMs: number): void;

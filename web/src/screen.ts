@@ -160,9 +160,13 @@ export function BuildWindow(
       case "Chooser": // its items, by their index, as the program gives them
         e = font(El("select", id, within, box));
         break;
-      case "Progress":
-        e = El("progress", id, within, box);
+      case "Progress": {
+        // The bar with its figure over it, centred.
+        at = font(El("div", "", within, box, "", "progress"));
+        e = Make("progress", id, "", "");
+        at.append(e, Make("span", "", "", "figure"));
         break;
+      }
       case "CheckBox": {
         // The tick box within its caption, which names it and ticks it when clicked.
         at = font(El("label", "", within, box));
@@ -336,6 +340,8 @@ function ShowRest(view: WindowView, e: HTMLElement, s: ControlShown): void {
     const bar = e as HTMLProgressElement;
     bar.max = s.progress.maximum;
     bar.value = s.progress.value;
+    const figure = bar.nextElementSibling!;
+    if (figure.textContent !== s.progress.figure) figure.textContent = s.progress.figure;
   }
   if (s.items !== null && e instanceof HTMLSelectElement) {
     const chosen = e.selectedIndex;

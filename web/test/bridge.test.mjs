@@ -170,7 +170,7 @@ test("objects cross with their fields by name, in both directions", async () => 
   assert.equal(shown.get("Antal").text, null);
   assert.equal(shown.get("Gas1").checked, null);
   assert.equal(shown.get("Avbryt").text, "Avbryt");
-  assert.deepEqual(shown.get("Forlopp").progress, { value: 0, maximum: 2 });
+  assert.deepEqual(shown.get("Forlopp").progress, { value: 0, maximum: 2, figure: "0 / 2" });
   const job = page.SeriesJob(0);
   assert.deepEqual(Object.keys(job), ["apparatus", "seed", "maxTicks"]);
   assert.ok([1, 2].includes(job.apparatus.gasIndex), "a run of a gas ticked (Gas1, Gas2)");

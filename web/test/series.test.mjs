@@ -264,6 +264,12 @@ describe("the series of runs", () => {
         async () => assert.notEqual(await page.getAttribute("#Forlopp", "value"), "0"),
         "no run finished on the page",
       );
+      // The bar shows its figure: the runs done of the 2000.
+      await WaitFor(
+        async () =>
+          assert.match(await page.textContent("#Forlopp + .figure"), /^[1-9]\d* \/ 2000$/),
+        "the progress bar shows no figure",
+      );
       await page.click("#Avbryt");
       await WaitFor(async () => {
         assert.equal(await page.isVisible("#KorSerie"), false);

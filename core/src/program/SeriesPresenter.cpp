@@ -76,8 +76,11 @@ std::vector<ControlShown> SeriesPresenter::Shown() {
     shown.push_back({.name = names::Series::Avbryt,
                      .text = std::string(Text(series_.StopCaption(), language))});
     doneShown_ = series_.Done();
+    const int total = std::max(1, series_.Total());
     shown.push_back({.name = names::Series::Forlopp,
-                     .progress = ProgressShown{doneShown_, std::max(1, series_.Total())}});
+                     .progress = ProgressShown{doneShown_, total,
+                                               Format(Msg::ProgressFigure, language,
+                                                      {WholeText(doneShown_), WholeText(total)})}});
     return shown;
 }
 

@@ -10,10 +10,12 @@
 
 namespace vindeka {
 
-// A progress bar: how far it has come, of how far it goes.
+// A progress bar: how far it has come, of how far it goes, and that as the figure the bar
+// shows ("12 / 40", in the language's own form).
 struct ProgressShown {
     int value = 0;
     int maximum = 1;
+    std::string figure = {};
     friend bool operator==(const ProgressShown&, const ProgressShown&) = default;
 };
 
