@@ -24,20 +24,29 @@ struct WindowsFixture : ::testing::Test {
     double now = 1000; // ms on the view's clock
 
     Update last; // the answer to the last action
+    // A click, with the focus on the button clicked (as a click or the keyboard leaves it).
     Update Click(std::string window, std::string control, std::vector<ControlHeld> held = {}) {
+        FocusedControl focused{window, control};
         return last = program.Act({.window = std::move(window),
                                    .control = std::move(control),
                                    .kind = ActionKind::Click,
-                                   .held = std::move(held)},
+                                   .held = std::move(held),
+                                   .focused = std::move(focused)},
                                   now);
     }
-    Update Key(std::string window, std::string key) {
-        return last = program.Act(
-                   {.window = std::move(window), .kind = ActionKind::Key, .value = std::move(key)},
-                   now);
+    // A key, and a close through a window's frame, with the focus where `focused` says.
+    Update Key(std::string window, std::string key, FocusedControl focused = {}) {
+        return last = program.Act({.window = std::move(window),
+                                   .kind = ActionKind::Key,
+                                   .value = std::move(key),
+                                   .focused = std::move(focused)},
+                                  now);
     }
-    Update Close(std::string window) {
-        return last = program.Act({.window = std::move(window), .kind = ActionKind::Close}, now);
+    Update Close(std::string window, FocusedControl focused = {}) {
+        return last = program.Act({.window = std::move(window),
+                                   .kind = ActionKind::Close,
+                                   .focused = std::move(focused)},
+                                  now);
     }
     // Where the last action put the focus, once.
     std::optional<FocusRequest> TakeFocus() { return std::exchange(last.focus, std::nullopt); }
@@ -210,7 +219,7 @@ TEST_F(WindowsFixture, EntriesAreFilledOnlyWhenTheDialogOpensOrIsCancelled) {
     EXPECT_EQ(volume(Click("frmMain", "Ind")), "0,5"); // the start-up fill
     EXPECT_EQ(volume(program.Refresh(now)), std::nullopt);
     Click("Indata", "OK", Entries(0, "2"));
-    EXPECT_EQ(TakeFocus(), (FocusRequest{"frmMain", "Ind"}));
+    EXPECT_EQ(TakeFocus(), (FocusRequest{"frmMain", "Ind", false, "Indata"}));
     EXPECT_EQ(volume(Click("frmMain", "Ind")), "2");
     Close("Indata"); // what was typed since is gone: the confirmed entries come back
     const Update opened = Click("frmMain", "Ind");
@@ -327,6 +336,162 @@ TEST_F(WindowsFixture, TheSeriesDialogFollowsItsSeries) {
     last = program.Wake(now += 10);
     EXPECT_EQ(Open(), (Names{"frmMain", "Diagram"}));
     EXPECT_EQ(TakeFocus(), (FocusRequest{"Diagram", "KorSerieKnapp", false, "KorSerie"}));
+}
+
+// A window that opens from a control or by a key, and one way it closes: the control that had
+// the focus as it opened has it again as it closes, if the focus is in the closing window or
+// nowhere then (onlyFrom). Set-up first (the diagram open for its buttons).
+struct FocusBackCase {
+    const char* name;
+    std::function<void(WindowsFixture&)> setUp;
+    FocusedControl opener;
+    // Opens it from the opener's window, with the focus where the second argument says.
+    std::function<void(WindowsFixture&, const FocusedControl&, const FocusedControl&)> open;
+    std::string window;
+    std::function<void(WindowsFixture&, const std::string&)> close;
+};
+
+const auto kNoSetUp = [](WindowsFixture&) {};
+const auto kDiagramOpen = [](WindowsFixture& f) { f.Key("frmMain", "F2"); };
+const auto kByKey = [](const char* key) {
+    return [key = std::string(key)](WindowsFixture& f, const FocusedControl& opener,
+                                    const FocusedControl& focused) {
+        f.Key(opener.window, key, focused);
+    };
+};
+const auto kByClick = [](WindowsFixture& f, const FocusedControl& opener,
+                         const FocusedControl& focused) {
+    f.last = f.program.Act({.window = opener.window,
+                            .control = opener.control,
+                            .kind = ActionKind::Click,
+                            .focused = focused},
+                           f.now);
+};
+// Closes with the focus on a control of the closing window, or nowhere.
+const auto kByEsc = [](const char* control) {
+    return [focus = std::string(control)](WindowsFixture& f, const std::string& window) {
+        f.Key(window, "Esc", {focus.empty() ? "" : window, focus});
+    };
+};
+const auto kByFrame = [](const char* control) {
+    return [focus = std::string(control)](WindowsFixture& f, const std::string& window) {
+        f.Close(window, {focus.empty() ? "" : window, focus});
+    };
+};
+const auto kByButton = [](const char* control) {
+    return [button = std::string(control)](WindowsFixture& f, const std::string& window) {
+        f.Click(window, button);
+    };
+};
+
+const FocusBackCase kFocusBackCases[] = {
+    {"AboutByF1ClosedByOK",
+     kNoSetUp,
+     {"frmMain", "cmdPaus"},
+     kByKey("F1"),
+     "OmVindeka",
+     kByButton("OK")},
+    {"AboutByF1ClosedByEsc",
+     kNoSetUp,
+     {"frmMain", "cmdPaus"},
+     kByKey("F1"),
+     "OmVindeka",
+     kByEsc("OK")},
+    {"AboutByF1ClosedByItsFrame",
+     kNoSetUp,
+     {"frmMain", "Bild"},
+     kByKey("F1"),
+     "OmVindeka",
+     kByFrame("")},
+    {"AboutByF1InTheDiagram",
+     kDiagramOpen,
+     {"Diagram", "Rensa"},
+     kByKey("F1"),
+     "OmVindeka",
+     kByEsc("OK")},
+    {"IndataByItsButtonClosedByEsc",
+     kNoSetUp,
+     {"frmMain", "Ind"},
+     kByClick,
+     "Indata",
+     kByEsc("Text2")},
+    {"IndataByItsButtonClosedByItsFrame",
+     kNoSetUp,
+     {"frmMain", "Ind"},
+     kByClick,
+     "Indata",
+     kByFrame("")},
+    {"DiagramByF2ClosedByF2",
+     kNoSetUp,
+     {"frmMain", "cmdRita"},
+     kByKey("F2"),
+     "Diagram",
+     [](WindowsFixture& f, const std::string& window) {
+         f.Key(window, "F2", {window, "Kopiera"});
+     }},
+    {"DiagramByF2ClosedByItsFrame",
+     kNoSetUp,
+     {"frmMain", "cmdRita"},
+     kByKey("F2"),
+     "Diagram",
+     kByFrame("Flikar")},
+    {"CompareByF3ClosedByItsFrame",
+     kNoSetUp,
+     {"frmMain", "Command1"},
+     kByKey("F3"),
+     "frmJamfor",
+     kByFrame("Starta")},
+    {"CompareByItsButtonClosedByItsFrame",
+     kDiagramOpen,
+     {"Diagram", "JamforKnapp"},
+     kByClick,
+     "frmJamfor",
+     kByFrame("")},
+    {"SeriesByItsButtonClosedByEsc",
+     kDiagramOpen,
+     {"Diagram", "KorSerieKnapp"},
+     kByClick,
+     "KorSerie",
+     kByEsc("Kor")},
+    {"SeriesByItsButtonClosedByItsFrame",
+     kDiagramOpen,
+     {"Diagram", "KorSerieKnapp"},
+     kByClick,
+     "KorSerie",
+     kByFrame("")},
+};
+
+class FocusGoesBack : public WindowsFixture, public ::testing::WithParamInterface<FocusBackCase> {};
+
+TEST_P(FocusGoesBack, ToTheControlThatHadItAsTheWindowOpened) {
+    const FocusBackCase& c = GetParam();
+    c.setUp(*this);
+    c.open(*this, c.opener, c.opener);
+    const auto isOpen = [this, &c] {
+        const Names open = Open();
+        return std::find(open.begin(), open.end(), c.window) != open.end();
+    };
+    ASSERT_TRUE(isOpen());
+    c.close(*this, c.window);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(TakeFocus(), (FocusRequest{c.opener.window, c.opener.control, false, c.window}));
+    // Opened again with the focus nowhere, it gives nothing back as it closes.
+    c.open(*this, c.opener, {});
+    ASSERT_TRUE(isOpen());
+    c.close(*this, c.window);
+    EXPECT_EQ(TakeFocus(), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FocusGoesBack, ::testing::ValuesIn(kFocusBackCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowsFixture, AFocusOnNoControlOfTheProgramIsAFaultThatChangesNothing) {
+    EXPECT_TRUE(Key("frmMain", "F1", {"Nowhere", "OK"}).fault);
+    EXPECT_TRUE(Key("frmMain", "F1", {"frmMain", "Nothing"}).fault);
+    EXPECT_EQ(Open(), (Names{"frmMain"}));
+    Key("frmMain", "F1", {"frmMain", ""}); // the window itself had it: nothing to give back
+    Close("OmVindeka", {"OmVindeka", "OK"});
+    EXPECT_EQ(TakeFocus(), std::nullopt);
 }
 
 // The "start" label stands where the trajectory starts, inside the picture's border.

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <cstdlib>
 #include <functional>
@@ -216,6 +217,17 @@ const EscCase kEscCases[] = {
          return w.Window("KorSerie");
      },
      [](frmMain& w) { return w.Control("Diagram", "KorSerieKnapp"); }},
+    // F1 in the diagram with the focus on its tabs' bar, a part of the tabs: back on the bar.
+    {"OmVindekaFromTheDiagramsTabs",
+     [](frmMain& w) -> QWidget* {
+         ToggleDiagram(w);
+         return w.Control("Diagram", "Flikar")->findChild<QTabBar*>();
+     },
+     [](frmMain& w) -> QWidget* {
+         w.Act("Diagram", {}, ActionKind::Key, "F1");
+         return w.Window("OmVindeka");
+     },
+     [](frmMain& w) -> QWidget* { return w.Control("Diagram", "Flikar")->findChild<QTabBar*>(); }},
     {"Refusal",
      [](frmMain& w) {
          Ind_Click(w);

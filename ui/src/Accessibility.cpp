@@ -2,10 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QEvent>
 #include <QLabel>
-#include <QPointer>
 
 #include "Bild.h"
 #include "LocaleText.h"
@@ -39,31 +37,6 @@ QAccessibleInterface* OwnWidgetRoles(const QString& /*className*/, QObject* obje
     }
     return nullptr;
 }
-
-// Remembers the active window when the box shows and activates it again when the box hides.
-class FocusReturn final : public QObject {
-public:
-    explicit FocusReturn(QWidget* box) : QObject(box), box_(*box) { box->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != &box_ || event->spontaneous()) {
-            return false;
-        }
-        if (event->type() == QEvent::Show) {
-            QWidget* active = QApplication::activeWindow();
-            opener_ = active == &box_ ? nullptr : active;
-        } else if (event->type() == QEvent::Hide && opener_ && opener_->isVisible()) {
-            opener_->activateWindow();
-            opener_->raise();
-        }
-        return false;
-    }
-
-private:
-    QWidget& box_;
-    QPointer<QWidget> opener_;
-};
 
 } // namespace
 
@@ -123,10 +96,6 @@ void Announcer::Say(const std::vector<std::string>& sentences) {
     hide();
     setAccessibleName(text);
     show();
-}
-
-void ReturnFocusOnClose(QWidget* box) {
-    new FocusReturn(box);
 }
 
 } // namespace vindeka::ui

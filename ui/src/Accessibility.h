@@ -12,8 +12,7 @@
 namespace vindeka::ui {
 
 // What a screen reader is told beyond what Qt's own widgets tell it: the roles of the windows'
-// own widgets, the controls' names, the sentences the program has to say, and where the
-// keyboard focus goes back to.
+// own widgets, the controls' names and the sentences the program has to say.
 
 // Gives the program's own widgets their roles for assistive technology: the picture Bild is an
 // image, the main window and the windows of their own are windows (not blank fillers), a
@@ -51,10 +50,5 @@ protected:
 private:
     QString said_;
 };
-
-// Gives the keyboard focus back to the window that was active when `box` was shown, once `box`
-// is hidden (Esc, a button, its frame): that window's last focused control has it again. Without
-// a window manager nothing else does, and with one the focus may land on another window.
-void ReturnFocusOnClose(QWidget* box);
 
 } // namespace vindeka::ui

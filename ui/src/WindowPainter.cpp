@@ -124,7 +124,6 @@ void WindowPainter::Build(Painted& window, QWidget* top) {
     } else {
         top->setFixedSize(box.size());
         static_cast<QDialog*>(top)->setModal(screen.modal);
-        ReturnFocusOnClose(top);
     }
     if (!box.topLeft().isNull()) {
         top->setGeometry(box); // where the table puts it; else the window system's choice
@@ -205,6 +204,7 @@ void WindowPainter::Act(std::string_view window, std::string_view control, Actio
     if (const Painted* painted = Find(window)) {
         action.held = Held(painted->made);
     }
+    action.focused = Focused();
     QWidget* focusBefore = QApplication::focusWidget();
     const Update update = program_.Act(action, NowMs());
     if (update.fault) {
@@ -223,6 +223,28 @@ void WindowPainter::Act(std::string_view window, std::string_view control, Actio
         Save(action, *update.file);
     }
     pacer_->PresentNow(); // what the action changed is painted at once
+}
+
+FocusedControl WindowPainter::Focused() const {
+    QWidget* const focus = QApplication::focusWidget();
+    if (focus == nullptr) {
+        return {};
+    }
+    for (const auto& window : windows_) {
+        if (window->top != focus->window()) {
+            continue;
+        }
+        // A control's own parts (a tab bar, the entry of a chooser) stand for the control.
+        for (const QWidget* w = focus; w != nullptr && w != window->top; w = w->parentWidget()) {
+            for (const auto& [name, made] : window->made) {
+                if (made == w) {
+                    return {std::string(window->screen->name), std::string(name)};
+                }
+            }
+        }
+        return {std::string(window->screen->name), {}};
+    }
+    return {};
 }
 
 void WindowPainter::Save(const UserAction& action, const FileToSave& file) {

@@ -75,6 +75,10 @@ private:
     void Show(const Update& update, QWidget* focusBefore);
     void Open(Painted& window, const WindowShown& shown);
     void Focus(const std::optional<FocusRequest>& request, QWidget* focusBefore);
+    // The control that has the keyboard focus, by its window's and its own names in their
+    // table; only the window's name for a widget that is no control, nothing outside the
+    // program's windows.
+    FocusedControl Focused() const;
     // Asks the user where to save `file` (Qt's save dialog, its suggested name in the folder
     // last chosen) and writes it there; tells the program whether it could. A cancelled dialog
     // tells it nothing.

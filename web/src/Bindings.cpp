@@ -236,7 +236,8 @@ VINDEKA_SHAPE(DescribedPlot, F(drawing), F(description))
 VINDEKA_SHAPE(WindowShown, F(name, ScreenName), F(open), F(title), F(focus), F(defaultButton),
               F(over), F(controls))
 VINDEKA_SHAPE(FocusRequest, F(window, ScreenName), F(control, ControlName), F(select), F(onlyFrom))
-VINDEKA_SHAPE(UserAction, F(window, ScreenName), F(control), F(kind), F(value), F(held))
+VINDEKA_SHAPE(FocusedControl, F(window), F(control))
+VINDEKA_SHAPE(UserAction, F(window, ScreenName), F(control), F(kind), F(value), F(held), F(focused))
 // A save dialog's title and filter are the desktop's: the page downloads the file.
 VINDEKA_SHAPE(FileToSave, F(name), F(bytes, bridge::FileBytes), F(mediaType), KEPT(title),
               KEPT(filter))

@@ -177,12 +177,17 @@ export interface ControlHeld {
   checked: boolean;
   chosen: number;
 }
+export interface FocusedControl {
+  window: string;
+  control: string;
+}
 export interface UserAction {
   window: ScreenName;
   control: string;
   kind: ActionKind;
   value: string;
   held: ControlHeld[];
+  focused: FocusedControl;
 }
 export interface ShownTable {
   heading: string[];

@@ -9,6 +9,7 @@ import type {
   ActionKind,
   ControlName,
   FileToSave,
+  FocusedControl,
   LanguageCode,
   Page,
   PlacedWindow,
@@ -73,8 +74,7 @@ class App {
   private readonly unbuilt = new Map<ScreenName, WindowShown[]>();
   private ended = false;
   private processors = 0; // as last told to the core
-  // Where the focus was as each window opened, and the window each dialog stands over.
-  private readonly openers = new Map<ScreenName, HTMLElement | null>();
+  // The window each dialog stands over.
   private readonly over = new Map<ScreenName, ScreenName>();
   private acted: ScreenName | null = null; // the window of the last action
   private firstDrawn = false;
@@ -176,7 +176,7 @@ class App {
   // does nothing with it.
   private Act(window: ScreenName, control: ControlName | "", kind: ActionKind, value: string) {
     const view = this.byName.get(window)!;
-    const action = { window, control, kind, value, held: Held(view.made) };
+    const action = { window, control, kind, value, held: Held(view.made), focused: this.Focused() };
     // The processors as the browser reports them when the user acts, told only when they
     // differ from what the core has: a series started now takes one worker each.
     const processors = navigator.hardwareConcurrency || 1;
@@ -194,6 +194,20 @@ class App {
     if (update.clipboard !== null) void this.Copy(window, control, update.clipboard);
     if (update.file !== null) this.Download(window, control, update.file);
     return true;
+  }
+
+  // The control that has the focus, by its window's and its own names; only the window for an
+  // element of it that is no control, nothing outside the windows.
+  private Focused(): FocusedControl {
+    const at = document.activeElement;
+    const view = this.views.find((v) => !v.element.hidden && v.element.contains(at));
+    if (view === undefined) return { window: "", control: "" };
+    for (let e = at; e !== null && e !== view.element; e = e.parentElement) {
+      for (const [name, made] of view.made) {
+        if (made === e) return { window: view.screen.name, control: name };
+      }
+    }
+    return { window: view.screen.name, control: "" };
   }
 
   // Puts `text` on the clipboard and tells the core whether the browser took it.
@@ -271,14 +285,9 @@ class App {
       }
       this.Fit();
     }
-    // The focus: back where it was when a window that had it opened; on the control a window
-    // takes it with as it opens; and where the core puts it.
-    for (const view of closing) {
-      const back = this.openers.get(view.screen.name);
-      if ((nowhere || view.element.contains(focused)) && back?.isConnected) back.focus();
-    }
+    // The focus: on the control a window takes it with as it opens, and where the core puts
+    // it (back where it was as a window that had it opened, once that window closes).
     for (const [view, w] of opening) {
-      this.openers.set(w.name, document.activeElement as HTMLElement | null);
       if (w.focus !== "") view.made.get(w.focus as ControlName)?.focus();
     }
     const request = update.focus;

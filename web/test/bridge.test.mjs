@@ -129,7 +129,12 @@ test("objects cross with their fields by name, in both directions", async () => 
   };
   Follow(page.Refresh(0));
   const Act = (window, control, held = []) =>
-    Follow(page.Act({ window, control, kind: "Click", value: "", held }, 0));
+    Follow(
+      page.Act(
+        { window, control, kind: "Click", value: "", held, focused: { window, control } },
+        0,
+      ),
+    );
   const Window = (name) => windows.get(name);
   const Shown = (window) => new Map(Window(window).controls.map((s) => [s.name, s]));
   const opened = Act("frmMain", "Ind");
@@ -193,6 +198,7 @@ test("a name the core does not have is refused, saying what it had to be", async
     kind: "Click",
     value: "",
     held: [],
+    focused: { window: "frmMain", control: "Ind" },
     ...change,
   });
   const held = (name) => [{ name, text: "", checked: false, chosen: -1 }];

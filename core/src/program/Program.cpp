@@ -282,8 +282,6 @@ void Program::OpenCompareWindow() {
 
 void Program::CloseSeriesWindow() {
     seriesDialog_.Close();
-    focus_ = FocusRequest{names::Diagram::Window, names::Diagram::KorSerieKnapp, false,
-                          names::Series::Window};
 }
 
 } // namespace vindeka

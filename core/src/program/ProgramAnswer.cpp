@@ -135,14 +135,53 @@ void Program::Damage(const Screen& screen, std::vector<SurfaceDamage>& damage) {
     }
 }
 
+std::optional<std::string> Program::NoteFocus(const FocusedControl& focused) {
+    focusAtAction_.reset();
+    if (focused.window.empty() && focused.control.empty()) {
+        return std::nullopt;
+    }
+    const WindowPart* const part = PartOf(focused.window);
+    if (part == nullptr) {
+        return "The focus is in no window of the program: \"" + focused.window + "\".";
+    }
+    if (focused.control.empty()) {
+        return std::nullopt; // the window itself has it: no control to give it back to
+    }
+    const Control* const control = FindControl(part->Table(), focused.control);
+    if (control == nullptr) {
+        return "The window " + focused.window + " has no control named \"" + focused.control +
+               "\" to have the focus.";
+    }
+    focusAtAction_ = FocusRequest{part->Table().name, control->name};
+    return std::nullopt;
+}
+
+void Program::FollowOpener(std::size_t window, bool wasOpen, bool isOpen) {
+    std::optional<FocusRequest>& opener = openers_[window];
+    const std::string_view name = parts_[window]->Table().name;
+    if (isOpen && !wasOpen) {
+        opener = focusAtAction_ && focusAtAction_->window != name ? focusAtAction_ : std::nullopt;
+    } else if (!isOpen && wasOpen && opener) {
+        if (!focus_) {
+            focus_ = FocusRequest{opener->window, opener->control, false, name};
+        }
+        opener.reset();
+    }
+}
+
 Update Program::Act(const UserAction& action, double nowMs) {
+    if (std::optional<std::string> fault = NoteFocus(action.focused)) {
+        return {.fault = std::move(fault)}; // nothing changed
+    }
     ActionReply reply = Reply(action, nowMs);
     if (reply.fault) {
+        focusAtAction_.reset();
         return {.fault = std::move(reply.fault)}; // nothing changed
     }
     // The window acted on is worked out even when it is closed (a view may pass on an action
     // of a window it holds hidden): what the action changed in it is sent.
     Update update = Answer(true, {PartOf(action.window)->Table().name}, nowMs);
+    focusAtAction_.reset(); // a wake knows nothing of the focus
     update.clipboard = std::move(reply.clipboard);
     update.file = std::move(reply.file);
     return update;
@@ -180,6 +219,7 @@ Update Program::Answer(bool acted, const std::vector<std::string_view>& due, dou
             Damage(screen, update.damage);
         }
         WindowShown& sent = sent_[i];
+        FollowOpener(i, sent.open, shown.open);
         if (withControls) {
             for (const Control& c : shown.open ? screen.controls : std::span<const Control>{}) {
                 if (c.kind == ControlKind::Plot) {

@@ -19,14 +19,24 @@ enum class ActionKind {
             // have cancelled its dialog, which is no action at all
 };
 
+// The control that has the keyboard focus as a view sends an action: its window and its name
+// there, by the names of their table; both empty when the focus is in none of the program's
+// controls. The program gives the focus back to it when a window the action opens closes.
+struct FocusedControl {
+    std::string window = {};
+    std::string control = {};
+};
+
 // One user action: the window by the name of its table, the control by its name there (empty
-// for the window itself), what happened, and what the window's entries hold now.
+// for the window itself), what happened, what the window's entries hold now, and the control
+// that has the focus.
 struct UserAction {
     std::string window = {};
     std::string control = {};
     ActionKind kind = ActionKind::Click;
     std::string value = {};
     std::vector<ControlHeld> held = {};
+    FocusedControl focused = {};
 };
 
 // A file for the view to save where the user chooses (a save dialog) or to download: the name

@@ -231,6 +231,13 @@ private:
     // its message box is read out as it opens.)
     std::vector<std::string> TakeAnnouncements();
     ActionReply Reply(const UserAction& action, double nowMs);
+    // Notes the control with the focus that an action names (focusAtAction_); a fault, and
+    // nothing noted, for a window or control the program has not.
+    std::optional<std::string> NoteFocus(const FocusedControl& focused);
+    // A window that opens in an answer remembers the control that had the focus; one that
+    // closes gives it back, unless a part put the focus elsewhere, and only if the focus is in
+    // the closing window or in none.
+    void FollowOpener(std::size_t window, bool wasOpen, bool isOpen);
 
     void Do(Command command) {
         commands_ = After(commands_, command);
@@ -267,7 +274,12 @@ private:
     bool aboutOpen_ = false;
     std::optional<Message> message_;
     std::optional<FocusRequest> focus_;
-    std::string_view dialogOpener_; // the main window's control that opened Indata
+    // The control that had the focus as the action being answered was sent, if any; and for
+    // each window (in the order they stand) the control that had it as the window opened,
+    // which has it again when the window closes.
+    std::optional<FocusRequest> focusAtAction_;
+    std::vector<std::optional<FocusRequest>> openers_ =
+        std::vector<std::optional<FocusRequest>>(AllScreens().size());
     double diagramShownMs_ = -std::numeric_limits<double>::infinity();
     int processors_ = 1;
     std::uint64_t seedsGiven_ = 0;

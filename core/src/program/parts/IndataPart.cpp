@@ -29,9 +29,6 @@ ActionReply Program::IndataPart::Act(const Control* control, const UserAction& a
     } else if (control != nullptr && control->name == n::OK) {
         p.Refuse(n::Window, p.ConfirmDialog(action.held));
     }
-    if (!p.commands_.dialogShown && !p.dialogOpener_.empty()) {
-        p.focus_ = FocusRequest{names::Main::Window, std::exchange(p.dialogOpener_, {})};
-    }
     return {};
 }
 

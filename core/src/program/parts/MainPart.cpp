@@ -35,9 +35,6 @@ ActionReply Program::MainPart::Act(const Control* control, const UserAction& act
     if (action.kind == ActionKind::Close) {
         p.Exit();
     } else if (action.kind == ActionKind::Click) {
-        if (control->name == n::Ind) {
-            p.dialogOpener_ = control->name;
-        }
         p.Click(control->name);
         if (p.commands_.dialogShown) {
             p.aboutOpen_ = false;
