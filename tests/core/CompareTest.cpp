@@ -100,6 +100,38 @@ TEST_F(CompareFixture, F3OpensItWithKoldioxidBesideHeliumAndOneSharedWalk) {
     EXPECT_FALSE(ControlIn(Window().controls, "ComboA")->chosen);
 }
 
+// F3 shows and hides the window, as F2 the diagram; Esc in it closes it as its frame does.
+// Either way its clock stops and the focus goes back to where it was when F3 opened it.
+TEST_F(CompareFixture, F3TogglesItAndEscClosesIt) {
+    const UserAction f3{.window = "frmMain",
+                        .kind = ActionKind::Key,
+                        .value = "F3",
+                        .focused = {"frmMain", "cmdPaus"}};
+    program.Act(f3, now);
+    ASSERT_TRUE(Window().open);
+    Act("Starta", ActionKind::Click, Chosen(kCarbonDioxide, kHelium));
+    Run(100);
+    // F3 pressed in the window itself hides it.
+    UserAction again = f3;
+    again.window = "frmJamfor";
+    again.focused = {"frmJamfor", "Starta"};
+    const Update hidden = program.Act(again, now);
+    EXPECT_FALSE(Window().open);
+    EXPECT_FALSE(ProgramProbe::ClocksRunning(program));
+    EXPECT_EQ(hidden.focus, (FocusRequest{"frmMain", "cmdPaus", false, "frmJamfor"}));
+
+    program.Act(f3, now);
+    ASSERT_TRUE(Window().open);
+    const Update closed = program.Act({.window = "frmJamfor",
+                                       .kind = ActionKind::Key,
+                                       .value = "Esc",
+                                       .focused = {"frmJamfor", "Starta"}},
+                                      now);
+    EXPECT_FALSE(closed.fault);
+    EXPECT_FALSE(Window().open);
+    EXPECT_EQ(closed.focus, (FocusRequest{"frmMain", "cmdPaus", false, "frmJamfor"}));
+}
+
 TEST_F(CompareFixture, TheDiagramsButtonOpensItToo) {
     program.Act({.window = "frmMain", .kind = ActionKind::Key, .value = "F2"}, now);
     ASSERT_FALSE(program.Act({.window = "Diagram", .control = "JamforKnapp"}, now).fault);

@@ -47,6 +47,23 @@ TEST_F(MainWindowFixture, F3OpensTheComparisonAndStartedHeliumEmptiesFirst) {
     EXPECT_FALSE(ProgramProbe::ClocksRunning(window->Model()));
 }
 
+// F3 in the window hides it again, and Esc closes it, as the keys do on the page.
+TEST_F(MainWindowFixture, F3TogglesTheComparisonAndEscClosesIt) {
+    QWidget* compare = window->Window("frmJamfor");
+    QApplication::setActiveWindow(window.get());
+    QTest::keyClick(window.get(), Qt::Key_F3);
+    ASSERT_TRUE(compare->isVisible());
+    QApplication::setActiveWindow(compare);
+    QTest::keyClick(compare, Qt::Key_F3);
+    EXPECT_FALSE(compare->isVisible());
+    QApplication::setActiveWindow(window.get());
+    QTest::keyClick(window.get(), Qt::Key_F3);
+    ASSERT_TRUE(compare->isVisible());
+    QApplication::setActiveWindow(compare);
+    QTest::keyClick(compare, Qt::Key_Escape);
+    EXPECT_FALSE(compare->isVisible());
+}
+
 // Counts the paints a widget gets.
 class PaintCounter final : public QObject {
 public:

@@ -161,6 +161,11 @@ void WindowPainter::Build(Painted& window, QWidget* top) {
                                  });
             }
         }
+        if (screen.closesOnEsc) { // as a dialog's Esc, which Qt's dialogs pass on themselves
+            auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), top);
+            QObject::connect(escape, &QShortcut::activated, top,
+                             [this, name] { Act(name, {}, ActionKind::Key, "Esc"); });
+        }
     }
 }
 

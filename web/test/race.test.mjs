@@ -84,3 +84,23 @@ describe("the race with a tube that stops or reverses its clock", () => {
     });
   }
 });
+
+describe("the keys of Jämför gaser", () => {
+  test("F3 shows and hides it, as F2 the diagram, and Esc closes it", async () => {
+    const { page, context, complaints } = await Open(held.browser, "sv-SE", "?seed=7");
+    const Shown = (visible, what) =>
+      WaitFor(async () => assert.equal(await page.isVisible("#frmJamfor"), visible), what);
+    await page.keyboard.press("F3");
+    await Shown(true, "F3 did not show Jämför gaser");
+    await page.focus("#Starta");
+    await page.keyboard.press("F3");
+    await Shown(false, "F3 in the window did not hide it");
+    await page.keyboard.press("F3");
+    await Shown(true, "F3 did not show it again");
+    await page.focus("#Starta");
+    await page.keyboard.press("Escape");
+    await Shown(false, "Esc did not close it");
+    assert.deepEqual(complaints, []);
+    await context.close();
+  });
+});

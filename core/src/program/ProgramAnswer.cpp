@@ -70,7 +70,7 @@ ActionReply Program::Reply(const UserAction& action, double nowMs) {
     }
     if (action.kind == ActionKind::Key) {
         if (action.value == "Esc" || action.value == "Escape") {
-            if (screen->role == WindowRole::Window) {
+            if (screen->role == WindowRole::Window && !screen->closesOnEsc) {
                 return {}; // a window of its own closes through its frame, not with Esc
             }
             return part.Act(nullptr, {.window = action.window, .kind = ActionKind::Close}, nowMs);
@@ -82,8 +82,13 @@ ActionReply Program::Reply(const UserAction& action, double nowMs) {
         case KeyCommand::Diagram:
             ToggleDiagram();
             return {};
-        case KeyCommand::Compare:
-            if (!commands_.dialogShown) {
+        case KeyCommand::Compare: // F3 shows or hides "Jämför gaser", as F2 the diagram
+            if (commands_.dialogShown) {
+                return {}; // nothing while the dialog holds the main window's place
+            }
+            if (compare_.IsOpen()) {
+                compare_.Close();
+            } else {
                 OpenCompareWindow();
             }
             return {};

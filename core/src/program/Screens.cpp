@@ -847,6 +847,7 @@ const Screen& CompareScreen() {
                                .bold = false,
                                .controls = kCompareControls,
                                .accessible = kCompareAccessible,
+                               .closesOnEsc = true,
                                .gapPixels = kBesideGapPixels};
     return screen;
 }

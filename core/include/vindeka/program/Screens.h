@@ -121,6 +121,9 @@ struct Screen {
     std::span<const Accessible> accessible;
     WindowRole role = WindowRole::Window;
     bool modal = false; // holds the program's other windows still while it is open
+    // A window of its own that Esc closes, as it closes a dialog (a window beside the main
+    // window that has no other use for the key).
+    bool closesOnEsc = false;
     // Px: the least client area where the user resizes it or a small screen narrows it (0: it
     // keeps its size), and how far it stands to the right of the window before it when they
     // stand side by side.
