@@ -204,6 +204,49 @@ TEST_F(WindowsFixture, ARefusedLinksMessageStandsOverTheMainWindow) {
     EXPECT_EQ(ProgramProbe::Input(program).gasIndex, kDefaultGasIndex);
 }
 
+// A link's message names every parameter it refuses with the value it came with: each of the
+// dialog's entries (and then none of them applies), a language the program does not have and
+// a seed out of range (the page goes on without them, and the entries that can be used apply).
+struct RefusedLink {
+    std::vector<LinkParameter> parameters;
+    std::vector<const char*> paragraphs; // how each paragraph of the message begins
+    int gasAfter;                        // the gas confirmed afterwards
+};
+class RefusedLinks : public WindowsFixture, public ::testing::WithParamInterface<RefusedLink> {};
+
+TEST_P(RefusedLinks, NameEveryParameterWithItsValue) {
+    const RefusedLink& c = GetParam();
+    program.ApplyLink(c.parameters);
+    const std::optional<ControlShown> text = ControlIn(Window("Meddelande"), "MeddelandeText");
+    ASSERT_TRUE(text && text->text);
+    std::vector<std::string> paragraphs;
+    for (std::size_t at = 0; at != std::string::npos;) {
+        const std::size_t end = text->text->find("\n\n", at);
+        paragraphs.push_back(text->text->substr(at, end == std::string::npos ? end : end - at));
+        at = end == std::string::npos ? end : end + 2;
+    }
+    ASSERT_EQ(paragraphs.size(), c.paragraphs.size()) << *text->text;
+    for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+        EXPECT_EQ(paragraphs[i].rfind(c.paragraphs[i], 0), 0U) << paragraphs[i];
+    }
+    EXPECT_EQ(ProgramProbe::Input(program).gasIndex, c.gasAfter);
+}
+
+constexpr int kHelium = 1;
+INSTANTIATE_TEST_SUITE_P(
+    Links, RefusedLinks,
+    ::testing::Values(
+        RefusedLink{{{"gas", "Xenon"}, {"V", "abc"}, {"d", "0"}},
+                    {"Länkens gas=\u2068Xenon\u2069 kan inte användas. Välj en gas i listan.",
+                     "Länkens V=\u2068abc\u2069 kan inte användas. ”\u2068abc\u2069” i fältet",
+                     "Länkens d=\u20680\u2069 kan inte användas. "},
+                    kDefaultGasIndex},
+        RefusedLink{{{"gas", "Helium"}, {"lang", "zz"}, {"seed", "-1"}},
+                    {"Länkens lang=\u2068zz\u2069 kan inte användas. Programmet har inget språk",
+                     "Länkens seed=\u2068-\u2060"
+                     "1\u2069 kan inte användas. Fröet ska vara"},
+                    kHelium}));
+
 // The dialog's entries are filled as it opens and as a cancel restores them, and not while
 // the user types: an update after another action keeps what was typed.
 TEST_F(WindowsFixture, EntriesAreFilledOnlyWhenTheDialogOpensOrIsCancelled) {

@@ -502,7 +502,10 @@ export type TextRole =
   | "QtCancel"
   | "QtYes"
   | "QtNo"
-  | "ProgressFigure";
+  | "ProgressFigure"
+  | "LinkParameterRefused"
+  | "LinkLanguageUnknown"
+  | "LinkSeedRefused";
 export interface Page {
   LanguageCode(): LanguageCode;
   HoldClock(nowMs: number): void;

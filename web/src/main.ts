@@ -284,6 +284,11 @@ class App {
         if (view.element.inert !== inert) view.element.inert = inert;
       }
       this.Fit();
+      // A box that opened before the stage had its size (a link's refusal as the page starts)
+      // grows to its message again within the room the stage now has.
+      const alerts = opening.filter(([view]) => view.screen.role === "Alert");
+      for (const [view] of alerts) FitAlert(view, this.stage);
+      if (alerts.length > 0) this.Fit();
     }
     // The focus: on the control a window takes it with as it opens, and where the core puts
     // it (back where it was as a window that had it opened, once that window closes).

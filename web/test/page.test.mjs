@@ -267,7 +267,7 @@ describe("the browser edition", () => {
       async () =>
         assert.equal(
           await page.textContent("#MeddelandeText"),
-          "”\u2068abc\u2069” i fältet för E-kolvens volym kan inte läsas som ett tal.\nSkriv ett tal med decimalkomma, till exempel 0,5.",
+          "Länkens V=\u2068abc\u2069 kan inte användas. ”\u2068abc\u2069” i fältet för E-kolvens volym kan inte läsas som ett tal.\nSkriv ett tal med decimalkomma, till exempel 0,5.",
         ),
       "no refusal of the link",
     );

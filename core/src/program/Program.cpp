@@ -247,9 +247,34 @@ std::uint32_t Program::FreshSeed(double nowMs) {
 }
 
 void Program::ApplyLink(const std::vector<LinkParameter>& parameters) {
-    if (std::optional<EntryRefusal> refusal = ConfirmLink(parameters)) {
+    // Every parameter that cannot be used is named: the dialog's entries (none of them applies
+    // then), a language the program does not have and a seed out of range (the page goes on
+    // without them, as it would without the parameter).
+    std::vector<std::string> refused = indata_.RefusedInLink(parameters, language_);
+    if (refused.empty()) {
+        ConfirmLink(parameters);
+    }
+    std::vector<std::string_view> seen; // of a name given twice the first counts
+    for (const LinkParameter& p : parameters) {
+        if (std::find(seen.begin(), seen.end(), p.name) != seen.end()) {
+            continue;
+        }
+        seen.push_back(p.name);
+        if (p.name == "lang" && !LanguageFromCode(p.value)) {
+            refused.push_back(
+                LinkParameterRefused(p, Text(Msg::LinkLanguageUnknown, language_), language_));
+        } else if (p.name == "seed" && !ParseSeed(p.value)) {
+            refused.push_back(
+                LinkParameterRefused(p, Text(Msg::LinkSeedRefused, language_), language_));
+        }
+    }
+    if (!refused.empty()) {
+        std::string message;
+        for (const std::string& paragraph : refused) {
+            message += (message.empty() ? "" : "\n\n") + paragraph;
+        }
         RefuseOver(names::Main::Window, names::Main::cmdRita, IndataScreen().title,
-                   std::move(refusal->message));
+                   std::move(message));
     }
     indata_.Refill();
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "vindeka/model/GasTable.h"
@@ -14,6 +15,11 @@ namespace vindeka {
 // A gas chooser's items (Indata's, and each flask's in "Jämför gaser"): every gas's name in
 // `language`, in the gas table's order.
 std::vector<std::string> GasChoices(Language language);
+
+// A link's paragraph on one of its parameters that cannot be used: the parameter as the link
+// names it, with the value it came with, and why, in `language`.
+std::string LinkParameterRefused(const LinkParameter& parameter, std::string_view why,
+                                 Language language);
 
 // The apparatus the dialog's fields hold when the program starts.
 inline constexpr ApparatusInput kStartApparatus{kDefaultGasIndex, 0.5, 10, 200};
@@ -42,6 +48,12 @@ public:
     // separator; of a name given twice the first counts) over the fields last confirmed;
     // nothing when it gives none of them.
     std::optional<IndataEntries> FromLink(const std::vector<LinkParameter>& parameters) const;
+    // Every entry a link gives that the dialog would refuse, each as the link names it with
+    // the value it came with and why, in `language`: each refused one in turn, checked with
+    // the others as given (a refused one then counts as last confirmed). Empty: the link's
+    // entries can be used whole.
+    std::vector<std::string> RefusedInLink(const std::vector<LinkParameter>& parameters,
+                                           Language language) const;
 
     // The input applied, with the texts it was read from.
     void Confirmed(const ApparatusInput& input, const std::array<std::string, 3>& texts);

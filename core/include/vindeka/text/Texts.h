@@ -212,6 +212,10 @@ enum class Msg {
     QtNo,
     // A progress bar's figure: {1} done of {2}.
     ProgressFigure,
+    // A link's parameter that cannot be used: {1} the parameter with its value, {2} why.
+    LinkParameterRefused,
+    LinkLanguageUnknown,
+    LinkSeedRefused,
 };
 
 // What a key does in every window of the program, beyond what a window does with it itself
@@ -278,7 +282,7 @@ std::optional<int> GasByName(std::string_view name);
 std::string_view MsgName(Msg msg);
 
 // How many messages there are, and the message with a number below that.
-inline constexpr int kMessageCount = static_cast<int>(Msg::ProgressFigure) + 1;
+inline constexpr int kMessageCount = static_cast<int>(Msg::LinkSeedRefused) + 1;
 inline constexpr Msg MsgAt(int number) {
     return static_cast<Msg>(number);
 }
