@@ -4,6 +4,7 @@
 export type LanguageCode = string;
 export type ScreenName =
   | "frmMain"
+  | "Kommandon"
   | "Diagram"
   | "frmJamfor"
   | "Indata"
@@ -25,7 +26,8 @@ export interface Colour {
 export type WindowRole =
   | "Window"
   | "Dialog"
-  | "Alert";
+  | "Alert"
+  | "Strip";
 export type ControlName =
   | "Bild"
   | "Ind"
@@ -50,6 +52,10 @@ export type ControlName =
   | "Label4"
   | "Bild2"
   | "Bild3"
+  | "StripDiagram"
+  | "StripJamfor"
+  | "StripSerie"
+  | "StripOm"
   | "Flikar"
   | "Korningar"
   | "Serie"
@@ -65,6 +71,7 @@ export type ControlName =
   | "cmdSpara"
   | "KorSerieKnapp"
   | "JamforKnapp"
+  | "Stang"
   | "Status"
   | "LabelA"
   | "ComboA"
@@ -86,7 +93,6 @@ export type ControlName =
   | "Paus"
   | "Fortsatt"
   | "Lage"
-  | "Stang"
   | "LinjeJamfor"
   | "OK"
   | "Combo1"
@@ -505,7 +511,12 @@ export type TextRole =
   | "ProgressFigure"
   | "LinkParameterRefused"
   | "LinkLanguageUnknown"
-  | "LinkSeedRefused";
+  | "LinkSeedRefused"
+  | "StripTitle"
+  | "StripDiagram"
+  | "StripCompare"
+  | "StripSeries"
+  | "StripAbout";
 export interface Page {
   LanguageCode(): LanguageCode;
   HoldClock(nowMs: number): void;

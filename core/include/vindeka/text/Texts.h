@@ -216,6 +216,13 @@ enum class Msg {
     LinkParameterRefused,
     LinkLanguageUnknown,
     LinkSeedRefused,
+    // The strip of commands over the main window: its name for a screen reader, and its
+    // buttons, each with what it opens and, on a line of its own, its key.
+    StripTitle,
+    StripDiagram,
+    StripCompare,
+    StripSeries,
+    StripAbout,
 };
 
 // What a key does in every window of the program, beyond what a window does with it itself
@@ -282,7 +289,7 @@ std::optional<int> GasByName(std::string_view name);
 std::string_view MsgName(Msg msg);
 
 // How many messages there are, and the message with a number below that.
-inline constexpr int kMessageCount = static_cast<int>(Msg::LinkSeedRefused) + 1;
+inline constexpr int kMessageCount = static_cast<int>(Msg::StripAbout) + 1;
 inline constexpr Msg MsgAt(int number) {
     return static_cast<Msg>(number);
 }
