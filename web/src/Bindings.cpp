@@ -18,6 +18,7 @@
 #include "vindeka/drawing/PixelSurface.h"
 #include "vindeka/model/GasTable.h"
 #include "vindeka/model/UniformSource.h"
+#include "vindeka/program/Layouts.h"
 #include "vindeka/program/PlacedScreen.h"
 #include "vindeka/program/Program.h"
 #include "vindeka/program/Screens.h"
@@ -95,6 +96,12 @@ public:
     // Every window as the core places it in the program's language, in the order they stand,
     // the lowest first.
     std::vector<PlacedWindow> Screens() const { return PlaceAll(TextLanguage()); }
+    // The layout for a browser window of `width` x `height` CSS px: its shape, whether the
+    // windows of their own may stand side by side, and every window in its form for it, in
+    // the program's language, in the order they stand.
+    Layout LayoutOf(int width, int height) const {
+        return LayoutFor(width, height, TextLanguage());
+    }
     // A plot's drawing, by the control's name, for a box of `width` x `height` px, and its
     // description.
     DescribedPlot DrawingOf(ControlName plot, double width, double height) {
@@ -166,6 +173,24 @@ struct Alignments {
 };
 template <> struct Wire<Alignment> : NamedWire<Alignments> {};
 
+// The shape of a browser window, by its name in LayoutShape.
+struct LayoutShapes {
+    using Value = LayoutShape;
+    static constexpr const char* kType = "LayoutShape";
+    static constexpr const char* kWhat = "layout shape";
+    static constexpr std::array<LayoutShape, 4> kAll = {
+        LayoutShape::PhoneUpright, LayoutShape::PhoneOnSide, LayoutShape::TabletUpright,
+        LayoutShape::Wide};
+    static const auto& All() { return kAll; }
+    static std::string_view NameOf(LayoutShape shape) {
+        constexpr std::array<std::string_view, 4> kNames = {"PhoneUpright", "PhoneOnSide",
+                                                            "TabletUpright", "Wide"};
+        const auto i = static_cast<std::size_t>(shape);
+        return i < kNames.size() ? kNames[i] : std::string_view("(not a shape)");
+    }
+};
+template <> struct Wire<LayoutShape> : NamedWire<LayoutShapes> {};
+
 // A control's name that a table may leave empty (the label that names a control, the holder
 // it stands in), as the name or null.
 struct MaybeControlName {
@@ -232,6 +257,7 @@ VINDEKA_SHAPE(PlacedControl, F(name, ControlName), F(kind), F(caption), F(access
 VINDEKA_SHAPE(PlacedWindow, F(name, ScreenName), F(title), F(box), F(background), F(fontPixels),
               F(bold), F(role), F(modal), KEPT(leastWidth), KEPT(leastHeight), F(gapPixels),
               F(language), F(rightToLeft), F(controls))
+VINDEKA_SHAPE(Layout, F(shape), F(sideBySide), F(leastTextPixels), F(windows))
 VINDEKA_SHAPE(DescribedPlot, F(drawing), F(description))
 VINDEKA_SHAPE(WindowShown, F(name, ScreenName), F(open), F(title), F(focus), F(defaultButton),
               F(over), F(controls))
@@ -264,6 +290,7 @@ EMSCRIPTEN_BINDINGS(vindeka) {
                           .Method<&Program::SetProcessors>("SetProcessors", "processors")
                           .Method<&Page::FontFaces>("FontFaces")
                           .Method<&Page::Screens>("Screens")
+                          .Method<&Page::LayoutOf>("Layout", "width", "height")
                           .Method<&Program::Act>("Act", "action", "nowMs")
                           .Method<&Program::Wake>("Wake", "nowMs")
                           .Method<&Program::Refresh>("Refresh", "nowMs")

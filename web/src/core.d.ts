@@ -171,6 +171,17 @@ export interface PlacedWindow {
   rightToLeft: boolean;
   controls: PlacedControl[];
 }
+export type LayoutShape =
+  | "PhoneUpright"
+  | "PhoneOnSide"
+  | "TabletUpright"
+  | "Wide";
+export interface Layout {
+  shape: LayoutShape;
+  sideBySide: boolean;
+  leastTextPixels: number;
+  windows: PlacedWindow[];
+}
 export type ActionKind =
   | "Click"
   | "Key"
@@ -523,6 +534,7 @@ export interface Page {
   SetProcessors(processors: number): void;
   FontFaces(): string[];
   Screens(): PlacedWindow[];
+  Layout(width: number, height: number): Layout;
   Act(action: UserAction, nowMs: number): Update;
   Wake(nowMs: number): Update;
   Refresh(nowMs: number): Update;

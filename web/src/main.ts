@@ -11,6 +11,7 @@ import type {
   FileToSave,
   FocusedControl,
   LanguageCode,
+  Layout,
   Page,
   PlacedWindow,
   ScreenName,
@@ -21,15 +22,9 @@ import type {
 import { LoadCore } from "./coreLoad";
 import { FontFaces, Make } from "./dom";
 import { ScalePlots } from "./plot";
-import {
-  BuildWindow,
-  Describe,
-  Held,
-  kTitleBarHeight,
-  ShowWindow,
-  type WindowView,
-} from "./screen";
+import { BuildWindow, Describe, Held, ShowWindow, type WindowView } from "./screen";
 import { SeriesRunner } from "./seriesRunner";
+import { Arrange, LeastText, Scale } from "./stage";
 
 const kLanguageKey = "vindeka.lang"; // where the browser keeps the chosen language
 const kHeardKept = 8; // the announcements the live region keeps, the latest last
@@ -52,10 +47,13 @@ class App {
   private readonly stage: HTMLElement;
   private readonly heading: HTMLElement; // the page's heading (read, not shown)
   private readonly heard: HTMLElement; // the live region that announces what happens
-  // Every window's table, in the order they stand, the lowest first; the windows built so far,
-  // in that order, and by name. The page builds the windows open at the start before their
+  // The core's layout for the browser window's size, and for that size; every window's table
+  // in its form for that size, in the order they stand, the lowest first; the windows built so
+  // far, in that order, and by name. The page builds the windows open at the start before their
   // first picture and the rest once it is on the screen, each after every window below it, so
   // that they stand and are named as if all were built at once.
+  private layout: Layout;
+  private laidOutFor = "";
   private screens: PlacedWindow[];
   private readonly views: WindowView[] = [];
   private readonly byName = new Map<ScreenName, WindowView>();
@@ -74,8 +72,10 @@ class App {
   private readonly unbuilt = new Map<ScreenName, WindowShown[]>();
   private ended = false;
   private processors = 0; // as last told to the core
-  // The window each dialog stands over.
+  // The window each dialog and strip stands over; the windows of their own that are open, in
+  // the order they came to the front, the one in front last.
   private readonly over = new Map<ScreenName, ScreenName>();
+  private readonly fronts: WindowView[] = [];
   private acted: ScreenName | null = null; // the window of the last action
   private firstDrawn = false;
   private framePending = false; // an animation frame has been asked for
@@ -96,7 +96,9 @@ class App {
     landmark.appendChild(this.heard);
 
     this.surfaceSize = [core.SurfaceWidth(), core.SurfaceHeight()];
-    this.screens = core.Screens();
+    this.layout = core.Layout(...App.Room());
+    this.laidOutFor = App.Room().join("x");
+    this.screens = this.layout.windows;
     document.documentElement.dir = this.screens[0]!.rightToLeft ? "rtl" : "ltr";
     this.Build(0); // the main window
     const surface = this.stage.querySelector<HTMLElement>(".surface")!; // the main picture
@@ -107,7 +109,7 @@ class App {
     performance.mark("vindeka-built"); // for the benchmark: the windows built
 
     document.addEventListener("keydown", (e) => this.Key(e));
-    window.addEventListener("resize", () => this.Fit());
+    window.addEventListener("resize", () => this.Resized());
     document.addEventListener("visibilitychange", () => {
       // A hidden page pauses the model: nobody watches it, and browsers slow hidden pages
       // down anyway; it goes on from where it was, not with a burst of ticks.
@@ -135,7 +137,7 @@ class App {
       for (const w of this.unbuilt.get(screen.name) ?? []) ShowWindow(view, w);
       this.unbuilt.delete(screen.name);
       // A dialog's keyboard goes round within it.
-      if (screen.role !== "Window") {
+      if (screen.role === "Dialog" || screen.role === "Alert") {
         view.element.addEventListener("keydown", (e) => KeepTab(view.element, e));
       }
     }
@@ -269,10 +271,20 @@ class App {
       if (w.open && view.element.hidden) opening.push([view, w]);
       if (!w.open && !view.element.hidden) closing.push(view);
     }
-    for (const view of closing) view.element.hidden = true;
+    for (const view of closing) {
+      view.element.hidden = true;
+      if (this.fronts.includes(view)) this.fronts.splice(this.fronts.indexOf(view), 1);
+    }
     for (const [view, w] of opening) {
       const over = w.over !== "" ? w.over : acted ? this.acted : null;
       if (over !== null && over !== w.name) this.over.set(w.name, over as ScreenName);
+      // A window of its own comes to the front as it opens, and so does the one a dialog
+      // opens over.
+      const own = view.screen.role === "Window" ? view : this.byName.get(over as ScreenName);
+      if (own?.screen.role === "Window" && view.screen.role !== "Strip") {
+        if (this.fronts.includes(own)) this.fronts.splice(this.fronts.indexOf(own), 1);
+        this.fronts.push(own);
+      }
       view.element.hidden = false;
       if (view.screen.role === "Alert") FitAlert(view, this.stage); // grown to its message
     }
@@ -330,7 +342,8 @@ class App {
   private ChangeLanguage(language: LanguageCode): void {
     this.language = language;
     document.documentElement.lang = this.language;
-    this.screens = this.core.Screens();
+    this.layout = this.core.Layout(...App.Room());
+    this.screens = this.layout.windows;
     document.documentElement.dir = this.screens[0]!.rightToLeft ? "rtl" : "ltr";
     this.views.forEach((view, i) => Describe(view, this.screens[i]));
     try {
@@ -350,69 +363,71 @@ class App {
     }
   }
 
-  // The whole fits the browser window, scaled. The windows of their own that are open stand
-  // side by side in a browser window wider than high; in one upright or narrower than the
-  // first of them they go one below the other, as wide as the browser window lets them be,
-  // and the page scrolls down to them: beside, their texts would shrink below a readable size
-  // (a 768 px wide window would show the 11 px texts at 7 px). A dialog with no such window
-  // open stands alone; every other dialog and box stands over the window it belongs to.
+  // The browser window's size, CSS px, as the core's layouts take it.
+  private static Room(): [number, number] {
+    return [Math.round(window.innerWidth), Math.round(window.innerHeight)];
+  }
+
+  // The browser window changed size: the core's layout for the new size, asked once each time
+  // (every window's controls placed anew, the plots drawn at their new sizes), then the fit.
+  private Resized(): void {
+    const room = App.Room();
+    if (room.join("x") !== this.laidOutFor) {
+      this.laidOutFor = room.join("x");
+      this.layout = this.core.Layout(...room);
+      this.screens = this.layout.windows;
+      this.views.forEach((view, i) => Describe(view, this.screens[i]));
+      for (const w of this.windows.values()) {
+        const view = this.byName.get(w.name);
+        if (view !== undefined) ShowWindow(view, w);
+      }
+      for (const view of this.views.filter((v) => !v.element.hidden)) {
+        for (const { name, plot, size } of view.plots) {
+          const { drawing, description } = this.core.Drawing(name, ...size);
+          plot.Paint(drawing, description);
+        }
+      }
+    }
+    this.Fit();
+  }
+
+  // The whole fits the browser window, scaled, as the layout for its size says: the windows of
+  // their own that are open side by side where the layout lets them and their smallest text
+  // stays readable once scaled, else only the one in front (the last to open or to have a
+  // dialog open over it), with the strip of commands as the way to the others; each strip
+  // across the top of its window, each dialog over its window.
   private Fit(): void {
     const root = document.documentElement;
     const open = this.views.filter((v) => !v.element.hidden);
-    const own = open.filter((v) => v.screen.role === "Window");
-    const Size = (v: WindowView): [number, number] => [
-      v.screen.box.width,
-      v.screen.box.height + (v.title === null ? 0 : kTitleBarHeight),
-    ];
-    const at = new Map<WindowView, [number, number]>();
-    const lowest = own[0] ?? open[0] ?? this.views[0];
-    const [firstWidth, firstHeight] = Size(lowest);
-    const below =
-      own.length > 1 && (window.innerHeight > window.innerWidth || window.innerWidth < firstWidth);
-    let [w, h] = [firstWidth, firstHeight];
-    // Each window after the first stands its own gap from the one before it.
-    const Gap = (v: WindowView, i: number) => (i === 0 ? 0 : v.screen.gapPixels);
-    if (below) {
-      w = Math.max(...own.map((v) => Size(v)[0]));
-      let top = 0;
-      own.forEach((v, i) => {
-        top += Gap(v, i);
-        at.set(v, [(w - Size(v)[0]) / 2, top]);
-        top += Size(v)[1];
-      });
-      h = top;
-    } else {
-      let left = 0;
-      (own.length > 0 ? own : [lowest]).forEach((v, i) => {
-        left += Gap(v, i);
-        at.set(v, [left, 0]);
-        left += Size(v)[0];
-        h = Math.max(h, Size(v)[1]);
-      });
-      w = left;
+    const front =
+      this.fronts.filter((v) => !v.element.hidden).pop() ??
+      open.find((v) => v.screen.role === "Window");
+    const OverOf = (v: WindowView) => this.byName.get(this.over.get(v.screen.name)!);
+    const room: [number, number] = [root.clientWidth, root.clientHeight];
+    const ratio = window.devicePixelRatio || 1;
+    let one = !this.layout.sideBySide;
+    let placed = Arrange(open, front, OverOf, one);
+    let scale = Scale(placed.width, placed.height, room, ratio);
+    if (!one && scale * LeastText(placed.at.keys()) < this.layout.leastTextPixels) {
+      one = true;
+      placed = Arrange(open, front, OverOf, one);
+      scale = Scale(placed.width, placed.height, room, ratio);
     }
-    for (const v of open.filter((v) => !at.has(v))) {
-      const over = this.byName.get(this.over.get(v.screen.name)!);
-      const [left, top] = (over !== undefined && at.get(over)) || at.get(lowest)!;
-      at.set(v, [left + v.screen.box.left, top + v.screen.box.top]);
+    for (const v of open) {
+      const at = placed.at.get(v);
+      v.element.classList.toggle("behind", at === undefined);
+      if (at === undefined) continue;
+      v.element.style.left = `${at[0]}px`;
+      v.element.style.top = `${at[1]}px`;
     }
-    root.classList.toggle("below", below);
-    for (const [v, [left, top]] of at) {
-      v.element.style.left = `${left}px`;
-      v.element.style.top = `${top}px`;
-    }
-    // The page's own width and height, less a scroll bar where it has one.
-    const width = root.clientWidth;
-    const height = root.clientHeight;
-    const scale = below
-      ? Math.min(width / w, height / firstHeight)
-      : Math.min(width / w, height / h);
-    this.stage.style.width = `${w}px`;
-    this.stage.style.height = `${h}px`;
+    this.stage.style.width = `${placed.width}px`;
+    this.stage.style.height = `${placed.height}px`;
     this.stage.style.transform = `scale(${scale})`;
     ScalePlots(scale); // the plots drawn at the screen's pixels, not resampled
-    this.stage.style.left = `${Math.max(0, (width - w * scale) / 2)}px`;
-    this.stage.style.top = below ? "0px" : `${Math.max(0, (height - h * scale) / 2)}px`;
+    // Centred, on a whole screen pixel, so that the pictures' pixels stay whole.
+    const Whole = (px: number) => Math.round(Math.max(0, px) * ratio) / ratio;
+    this.stage.style.left = `${Whole((room[0] - placed.width * scale) / 2)}px`;
+    this.stage.style.top = `${Whole((room[1] - placed.height * scale) / 2)}px`;
   }
 
   // The program has ended: a running series stops, and the page says so with a way to start

@@ -81,10 +81,21 @@ function Place(e: HTMLElement, [left, top, width, height]: number[]): void {
 const kTextAlign: Record<Alignment, string> = { Left: "left", Centre: "center", Right: "right" };
 
 // A control's box within its holder's element: the core places it from the holder's outer
-// corner, and an element's children stand from inside its border.
+// corner, and an element's children stand from inside its border. On a drawing surface that a
+// layout shows smaller or larger than its own pixels, a box the core places in the surface's
+// pixels (the "start" label) stands as far across the picture as it is shown.
 function Within(screen: PlacedWindow, c: PlacedControl, box: PixelBox): Box {
-  const inset = screen.controls.find((h) => h.name === c.within)?.borderPixels ?? 0;
-  return [box.left - inset, box.top - inset, box.width, box.height];
+  const holder = screen.controls.find((h) => h.name === c.within);
+  const inset = holder?.borderPixels ?? 0;
+  const [x, y] = holder?.kind === "Surface" ? SurfaceScale(holder) : [1, 1];
+  return [(box.left - inset) * x, (box.top - inset) * y, box.width, box.height];
+}
+
+// How much larger a surface shows than its own pixels, across and down.
+let surfacePixels: [number, number] = [1, 1];
+function SurfaceScale(c: PlacedControl): [number, number] {
+  const [width, height] = surfacePixels;
+  return [(c.box.width - 2 * c.borderPixels) / width, (c.box.height - 2 * c.borderPixels) / height];
 }
 
 // Builds a window, hidden, in `parent`, as the core placed it and its controls: a window of
@@ -103,10 +114,11 @@ export function BuildWindow(
 ): WindowView {
   const { name, role } = screen;
   const { width, height } = screen.box;
+  surfacePixels = surface;
   let element: HTMLElement;
   let area: HTMLElement;
   let title: HTMLElement | null = null;
-  if (role === "Window") {
+  if (role === "Window" || role === "Strip") {
     element = area = El("div", name, parent, [0, 0, width, height]);
     element.setAttribute("role", "region");
   } else {
@@ -191,7 +203,6 @@ export function BuildWindow(
         tab.setAttribute("aria-controls", id);
         e.setAttribute("aria-labelledby", tab.id);
         const row = within.firstElementChild as HTMLElement;
-        row.style.height = `${c.box.top}px`;
         const page = row.childElementCount;
         tab.addEventListener("click", () => clicked(c.within!, String(page)));
         row.appendChild(tab);
@@ -217,7 +228,7 @@ export function BuildWindow(
         e.dataset.surface = c.name; // the name the core knows its pixels by
         e.setAttribute("role", "img");
         e.tabIndex = 0;
-        const canvas = El("canvas", "", e, [0, 0, ...surface]);
+        const canvas = El("canvas", "", e, [0, 0, ...surface]); // shown as the box lets it
         [canvas.width, canvas.height] = surface;
         break;
       }
@@ -272,11 +283,13 @@ export function Describe(view: WindowView, screen: PlacedWindow): void {
   // from the core, and its texts run right to left.
   view.element.lang = screen.language;
   view.element.dir = screen.rightToLeft ? "rtl" : "ltr";
+  SizeWindow(view, screen);
   for (const c of screen.controls) {
     const e = view.made.get(c.name);
     if (e === undefined) continue;
     const at = view.placed.get(c.name);
     if (at !== undefined && c.kind !== "TabPage") Place(at, Within(screen, c, c.box));
+    SizeControl(view, c, e);
     if (c.kind === "Button" || c.kind === "Label") e.style.textAlign = kTextAlign[c.alignment];
     if (c.caption !== null) {
       if (c.kind === "CheckBox") e.nextElementSibling!.textContent = c.caption;
@@ -292,6 +305,38 @@ export function Describe(view: WindowView, screen: PlacedWindow): void {
       document.getElementById(`${e.id}Beskrivning`)!.textContent = c.description;
     }
   }
+}
+
+// A window's element, title bar and client area as large as its table or its layout's form
+// makes them.
+function SizeWindow(view: WindowView, screen: PlacedWindow): void {
+  const { width, height } = screen.box;
+  const bar = view.title === null ? 0 : kTitleBarHeight;
+  Place(view.element, [0, 0, width, height + bar]);
+  if (view.title !== null) {
+    Place(view.title, [0, 0, width, kTitleBarHeight]);
+    Place(view.area, [0, kTitleBarHeight, width, height]);
+  }
+}
+
+// What of a control follows its box and font beyond its place: its font, a row of tabs as
+// high as the room above its pages, a surface's picture across its box, a plot drawn at its
+// box's size.
+function SizeControl(view: WindowView, c: PlacedControl, e: HTMLElement): void {
+  const fonted = c.kind === "Surface" || c.kind === "Line" || c.kind === "Plot";
+  if (c.kind === "TabPage") {
+    (e.parentElement!.firstElementChild as HTMLElement).style.height = `${c.box.top}px`;
+    Sized(document.getElementById(`Flik${c.name}`)!, c.fontPixels, c.bold);
+  } else if (!fonted) {
+    Sized(view.placed.get(c.name) ?? e, c.fontPixels, c.bold);
+  }
+  if (c.kind === "Surface") {
+    const canvas = e.querySelector("canvas")!;
+    canvas.style.width = `${c.box.width - 2 * c.borderPixels}px`;
+    canvas.style.height = `${c.box.height - 2 * c.borderPixels}px`;
+  }
+  const plot = view.plots.find((p) => p.name === c.name);
+  if (plot !== undefined) plot.size = [c.box.width, c.box.height];
 }
 
 // Shows a window's title and what the core says its controls show now: texts, whether they
