@@ -20,8 +20,11 @@ export interface Arrangement {
 // screen pixels: a whole number that costs more than this is given up.
 const kWholePixelsKept = 0.9;
 
+// A window's size on the stage: a dialog's with its title bar and its 1 px frame around it.
 function Size(v: WindowView): [number, number] {
-  return [v.screen.box.width, v.screen.box.height + (v.title === null ? 0 : kTitleBarHeight)];
+  const framed = v.title === null ? 0 : 2;
+  const bar = v.title === null ? 0 : kTitleBarHeight;
+  return [v.screen.box.width + framed, v.screen.box.height + bar + framed];
 }
 
 // `open`: the windows open, in the order they stand; `front`: the window of its own in front,

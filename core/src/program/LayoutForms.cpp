@@ -21,10 +21,10 @@ constexpr std::array<MovedControl, 20> kMainUpright = {{
     {M::Command2, {262, 611, 120, 40}}, {M::Line2, {8, 657, 374, 0}},
     {M::Line1, {8, 657, 0, 121}},       {M::Line3, {382, 657, 0, 121}},
     {M::Line4, {8, 778, 374, 0}},       {M::Label5, {14, 661, 120, 24}},
-    {M::Label1, {14, 712, 100, 17}},    {M::Tidruta, {14, 736, 92, 36}},
+    {M::Label1, {14, 712, 100, 17}},    {M::Tidruta, {14, 736, 92, 37}},
     {M::Label6, {108, 744, 17, 20}},    {M::Label2, {132, 685, 120, 48}},
-    {M::NB, {132, 736, 112, 36}},       {M::Label3, {254, 685, 124, 48}},
-    {M::NT, {254, 736, 100, 36}},       {M::Label7, {356, 744, 17, 20}},
+    {M::NB, {132, 736, 112, 37}},       {M::Label3, {254, 685, 124, 48}},
+    {M::NT, {254, 736, 100, 37}},       {M::Label7, {356, 744, 17, 20}},
 }};
 
 // The main window on a phone on its side, 844 x 346 px below the strip: the picture at the
@@ -37,20 +37,44 @@ constexpr std::array<MovedControl, 20> kMainOnSide = {{
     {M::Command2, {644, 54, 196, 40}}, {M::Line2, {240, 102, 598, 0}},
     {M::Line1, {240, 102, 0, 236}},    {M::Line3, {838, 102, 0, 236}},
     {M::Line4, {240, 338, 598, 0}},    {M::Label5, {248, 108, 160, 24}},
-    {M::Label1, {248, 160, 180, 17}},  {M::Tidruta, {248, 190, 120, 36}},
+    {M::Label1, {248, 160, 180, 17}},  {M::Tidruta, {248, 190, 120, 37}},
     {M::Label6, {372, 198, 17, 20}},   {M::Label2, {450, 140, 186, 44}},
-    {M::NB, {450, 190, 150, 36}},      {M::Label3, {652, 140, 180, 44}},
-    {M::NT, {652, 190, 120, 36}},      {M::Label7, {776, 198, 17, 20}},
+    {M::NB, {450, 190, 150, 37}},      {M::Label3, {652, 140, 180, 44}},
+    {M::NT, {652, 190, 120, 37}},      {M::Label7, {776, 198, 17, 20}},
+}};
+
+namespace D = names::Diagram;
+
+// The diagram on a phone on its side, 844 x 346 px below the strip: the tabs at the left, on
+// each page its plot at the left and its table and note at the right, and the diagram's
+// commands in a column at the right edge.
+constexpr std::array<MovedControl, 17> kDiagramOnSide = {{
+    {D::Flikar, {6, 6, 692, 334}},
+    {D::Korningar, {6, 43, 692, 297}},
+    {D::Serie, {6, 43, 692, 297}},
+    {D::KorningarBild, {12, 49, 400, 285}},
+    {D::Tabell, {418, 49, 274, 200}},
+    {D::Anmarkning, {418, 253, 274, 81}},
+    {D::SerieRubrik, {12, 49, 400, 32}},
+    {D::SerieView, {12, 85, 400, 249}},
+    {D::SerieTabell, {418, 49, 274, 180}},
+    {D::Slutsats, {418, 233, 274, 101}},
+    {D::Rensa, {704, 6, 134, 37}},
+    {D::Kopiera, {704, 47, 134, 37}},
+    {D::cmdSpara, {704, 88, 134, 37}},
+    {D::Stang, {704, 129, 134, 37}},
+    {D::KorSerieKnapp, {704, 170, 134, 37}},
+    {D::JamforKnapp, {704, 211, 134, 37}},
+    {D::Status, {704, 252, 134, 88}},
 }};
 
 // Px: the main window's client width in its table, and the strip's height above it.
 constexpr int kMainWidth = 597;
-constexpr int kMainHeight = 648;
 constexpr int kStripHigh = 44;
 constexpr int kStripUpright = 60; // three lines of a caption in a quarter of a phone's width
 
-// The diagram follows the size it is given: as wide as the phone upright, as high as the room
-// below the strip less what its rows grow for touch.
+// On a phone upright the diagram follows the size it is given: as wide as the phone, as high
+// as the room below the strip less what its rows grow for touch.
 constexpr std::array<WindowForm, 8> kForms = {{
     {LayoutShape::Wide, names::Strip::Window, kMainWidth, kStripHigh, {}, true},
     {LayoutShape::TabletUpright, names::Strip::Window, kMainWidth, kStripHigh, {}, true},
@@ -58,8 +82,8 @@ constexpr std::array<WindowForm, 8> kForms = {{
     {LayoutShape::PhoneOnSide, names::Strip::Window, 844, kStripHigh, {}, true},
     {LayoutShape::PhoneUpright, M::Window, 390, 784, kMainUpright},
     {LayoutShape::PhoneOnSide, M::Window, 844, 346, kMainOnSide},
-    {LayoutShape::PhoneUpright, names::Diagram::Window, 390, 764, {}},
-    {LayoutShape::PhoneOnSide, names::Diagram::Window, 844, kMainHeight - 168, {}},
+    {LayoutShape::PhoneUpright, D::Window, 390, 744, {}},
+    {LayoutShape::PhoneOnSide, D::Window, 844, 346, kDiagramOnSide},
 }};
 
 } // namespace

@@ -26,8 +26,8 @@ struct ShapeRule {
     int leastFontPixels;
 };
 constexpr std::array<ShapeRule, 4> kShapeRules = {{
-    {LayoutShape::PhoneUpright, false, 36, 11},
-    {LayoutShape::PhoneOnSide, false, 36, 11},
+    {LayoutShape::PhoneUpright, false, 37, 11},
+    {LayoutShape::PhoneOnSide, false, 37, 11},
     {LayoutShape::TabletUpright, true, 32, 11},
     {LayoutShape::Wide, true, 32, 11},
 }};
