@@ -26,7 +26,12 @@ const kLeastText = 11; // CSS px
 const kLeastTap = 32; // CSS px
 
 // The goals not reached yet, by size and window: printed in the table, not asserted.
-const kNotYet = new Set([]);
+// "Jämför gaser" is being laid out anew in its table; it has no form of its own yet.
+const kNotYet = new Set(
+  kSizes.flatMap(({ width, height }) =>
+    ["text", "tap"].map((goal) => `${width}x${height} frmJamfor ${goal}`),
+  ),
+);
 
 // A control of a window by its name: its id, or the window's name before it where another
 // window has that id.
@@ -174,4 +179,38 @@ test("every window on every screen size: readable, tappable, on the screen, by t
   }
   console.log(rows.join("\n"));
   assert.deepEqual(missed, [], "goals missed");
+});
+
+// On a 4K screen at a device scale of 2 (3840 x 2160 screen pixels, 1920 x 1080 CSS px) every
+// pixel of the flask's picture is a whole number of screen pixels, the same across and down,
+// and the picture starts on a whole screen pixel: its lines stay even.
+test("the flask on a 4K screen: whole screen pixels to each picture pixel", async () => {
+  const context = await held.browser.newContext({
+    viewport: { width: 1920, height: 1080 },
+    deviceScaleFactor: 2,
+  });
+  const page = await context.newPage();
+  await page.goto(`${page_url}?seed=7&lang=sv`);
+  await page.waitForSelector("#cmdRita");
+  await Tap(page, Control("Kommandon", "StripDiagram"), false);
+  await WaitFor(async () => {
+    const seen = await page.evaluate(() => {
+      const canvas = document.querySelector("#Bild canvas");
+      const r = canvas.getBoundingClientRect();
+      return {
+        across: (r.width * devicePixelRatio) / canvas.width,
+        down: (r.height * devicePixelRatio) / canvas.height,
+        left: r.left * devicePixelRatio,
+        top: r.top * devicePixelRatio,
+        diagram: !document.getElementById("Diagram").hidden,
+      };
+    });
+    assert.ok(seen.diagram, "the diagram beside the main window");
+    const whole = (x) => Math.abs(x - Math.round(x)) < 0.01;
+    assert.ok(whole(seen.across) && seen.across >= 2, JSON.stringify(seen));
+    assert.equal(seen.across.toFixed(3), seen.down.toFixed(3), JSON.stringify(seen));
+    assert.ok(whole(seen.left) && whole(seen.top), JSON.stringify(seen));
+    return seen;
+  }, "the flask at whole screen pixels");
+  await context.close();
 });
