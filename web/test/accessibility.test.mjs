@@ -127,6 +127,9 @@ const kScreens = [
         async () => assert.equal(await Visible(page, "#OmVindeka"), false),
         "Esc did not close Om Vindeka",
       );
+      // Jämför gaser stands alone in front where it and the others are not readable side by
+      // side; its own Stäng leads back to the main window.
+      await page.click("#frmJamfor-Stang");
       await page.click("#Command2");
       await Shown(page, "#StartaIgen", "the program did not end");
     },
@@ -388,13 +391,14 @@ describe("any screen", () => {
       return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
     });
 
-  // Each browser window: where the diagram goes, and whether every text must be 11 px or
-  // more (a landscape 1024 × 768 keeps the diagram beside, its texts smaller).
-  for (const [width, height, place, readable] of [
-    [768, 1024, "below", true],
-    [1366, 768, "beside", true],
-    [1920, 1080, "beside", true],
-    [1024, 768, "beside", false],
+  // Each browser window: where the diagram goes, and that every text is 11 px or more: beside
+  // the main window where both stay readable so, else alone in the main window's place (the
+  // main window behind it, a tap on the strip of commands away).
+  for (const [width, height, place] of [
+    [768, 1024, "alone"],
+    [1366, 768, "beside"],
+    [1920, 1080, "beside"],
+    [1024, 768, "alone"],
   ]) {
     test(`${width} × ${height}: the diagram ${place} the main window`, async (t) => {
       const { page, context } = await Open(held.browser, "sv-SE", "?seed=7", {
@@ -410,19 +414,20 @@ describe("any screen", () => {
         await WaitFor(async () => {
           const main = await Box(page, "#frmMain");
           const diagram = await Box(page, "#Diagram");
-          if (place === "below") {
-            assert.ok(diagram.top >= main.bottom, JSON.stringify({ main, diagram }));
+          if (place === "alone") {
+            const behind = await page.$eval("#frmMain", (e) => e.classList.contains("behind"));
+            assert.ok(behind, JSON.stringify({ main, diagram }));
           } else {
             assert.ok(diagram.left >= main.right, JSON.stringify({ main, diagram }));
             assert.ok(Math.abs(diagram.top - main.top) < 1, JSON.stringify({ main, diagram }));
           }
-          // Nothing beyond the right edge; below the main window, the page scrolls down.
+          // Nothing beyond the browser window's edges: the page never scrolls.
           const extent = await page.evaluate(() => {
             const root = document.documentElement;
-            return { width: root.scrollWidth, shown: root.clientWidth, height: root.scrollHeight };
+            return { width: root.scrollWidth, height: root.scrollHeight, shown: innerHeight };
           });
-          assert.ok(extent.width <= extent.shown, JSON.stringify(extent));
-          assert.ok(extent.height >= diagram.bottom - 1, JSON.stringify({ extent, diagram }));
+          assert.ok(extent.width <= width, JSON.stringify(extent));
+          assert.ok(diagram.bottom <= height + 1, JSON.stringify({ extent, diagram }));
         }, `the diagram is not ${place} the main window`);
         for (const screen of ["diagram", "series dialog"]) {
           if (screen === "series dialog") {
@@ -431,7 +436,7 @@ describe("any screen", () => {
           }
           const smallest = await SmallestText(page);
           t.diagnostic(`${screen}: smallest text ${smallest.px.toFixed(1)} px (${smallest.where})`);
-          if (readable) assert.ok(smallest.px >= 11, `${screen}: ${JSON.stringify(smallest)}`);
+          assert.ok(smallest.px >= 11, `${screen}: ${JSON.stringify(smallest)}`);
         }
       } finally {
         await context.close();

@@ -49,9 +49,9 @@ describe("the page's own part", () => {
   }
 
   // The windows fill the browser window as far as they can without leaving it, whatever its
-  // shape, with the diagram shown or not. Where the diagram goes below the main window (a
-  // window taller than wide), the main window fills the browser window and the page scrolls
-  // down to the diagram.
+  // shape, with the diagram shown or not: the stage touches two opposite sides, or stands at a
+  // whole number of screen pixels to the CSS pixel (the flask's pixels whole) and the next
+  // whole number would not fit.
   for (const [width, height] of [
     [1366, 768],
     [700, 900],
@@ -64,26 +64,31 @@ describe("the page's own part", () => {
       for (const diagram of [false, true]) {
         if (diagram) await page.keyboard.press("F2");
         await WaitFor(async () => {
-          const { stage, main, below } = await page.evaluate(() => {
+          const { stage, main, scale } = await page.evaluate(() => {
             const Box = (id) => {
               const r = document.getElementById(id).getBoundingClientRect();
               return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
             };
-            const below = document.documentElement.classList.contains("below");
-            return { stage: Box("stage"), main: Box("frmMain"), below };
+            const { transform } = getComputedStyle(document.getElementById("stage"));
+            return { stage: Box("stage"), main: Box("frmMain"), scale: new DOMMatrix(transform).a };
           });
           const slack = 1.5; // px of rounding
-          const seen = `${JSON.stringify({ stage, main, below })} in ${width} x ${height}`;
-          const within = (b, bottom) =>
-            b.left >= -slack && b.top >= -slack && b.right <= width + slack && b.bottom <= bottom;
-          // The main window always whole on screen; the stage too unless the page scrolls.
-          assert.ok(within(main, height + slack), seen);
-          assert.ok(within(stage, below ? Infinity : height + slack), seen);
-          // It could not be any larger: it touches two opposite sides.
-          const filled = below ? main : stage;
-          const wide = stage.right - stage.left >= width - 2 * slack;
-          const tall = filled.bottom - filled.top >= height - 2 * slack;
-          assert.ok(wide || tall, seen);
+          const seen = `${JSON.stringify({ stage, main, scale })} in ${width} x ${height}`;
+          const within = (b) =>
+            b.left >= -slack &&
+            b.top >= -slack &&
+            b.right <= width + slack &&
+            b.bottom <= height + slack;
+          // The main window and the whole stage on screen.
+          assert.ok(within(main), seen);
+          assert.ok(within(stage), seen);
+          // It could not be any larger.
+          const [across, down] = [stage.right - stage.left, stage.bottom - stage.top];
+          const wide = across >= width - 2 * slack;
+          const tall = down >= height - 2 * slack;
+          const next = (scale + 1) / scale; // at the next whole number (a pixel ratio of 1)
+          const whole = Number.isInteger(scale) && (across * next > width || down * next > height);
+          assert.ok(wide || tall || whole, seen);
         }, `the stage does not fit ${width} x ${height} (diagram ${diagram})`);
       }
       await context.close();

@@ -70,7 +70,8 @@ function Watch(page) {
 export async function Open(browser, locale = "sv-SE", query = "?seed=7", options = {}) {
   const context = await browser.newContext({
     locale,
-    viewport: options.viewport ?? { width: 1024, height: 700 },
+    // Wide enough for the main window and the diagram side by side, as most tests want them.
+    viewport: options.viewport ?? { width: 1366, height: 768 },
   });
   const page = await context.newPage();
   const watched = Watch(page);
