@@ -111,7 +111,6 @@ function Measure(name) {
 }
 
 async function Tap(page, step, touch) {
-  if (process.env.VINDEKA_TRACE) console.log("tap", step);
   if (typeof step === "object") {
     await page.fill(step.fill, step.with);
     return;
@@ -125,43 +124,67 @@ async function Tap(page, step, touch) {
 const Closing = (visit) =>
   typeof visit.close === "string" ? [Control(visit.window, visit.close)] : visit.close;
 
+// A page of the program at `size` in `lang`, touched where the screen is; the errors it
+// throws are kept in `complaints`.
+async function OpenAt(size, lang, complaints) {
+  const context = await held.browser.newContext({
+    locale: lang === "sv" ? "sv-SE" : "ar",
+    viewport: { width: size.width, height: size.height },
+    deviceScaleFactor: size.ratio,
+    isMobile: size.touch && size.width < 1366,
+    hasTouch: size.touch,
+  });
+  const page = await context.newPage();
+  page.on("pageerror", (e) => complaints.push(e.stack));
+  await page.goto(`${page_url}?seed=7&lang=${lang}`);
+  await page.waitForSelector("#cmdRita");
+  return { context, page };
+}
+
+// One visit: its window opened by taps, measured (and its screenshot saved), closed again.
+async function Visit(page, visit, size, lang) {
+  for (const step of [...visit.open, ...(visit.then ?? [])]) await Tap(page, step, size.touch);
+  const seen = await WaitFor(async () => {
+    const m = await page.evaluate(Measure, visit.window);
+    assert.ok(m.shown, `${visit.window} not shown`);
+    return m;
+  }, `${visit.window} reached by taps at ${size.width} x ${size.height} (${lang})`);
+  if (kShots !== "" && !visit.again) {
+    await page.screenshot({
+      path: `${kShots}/${size.width}x${size.height}-${lang}-${visit.window}.png`,
+    });
+  }
+  for (const step of Closing(visit)) await Tap(page, step, size.touch);
+  return seen;
+}
+
+// A row of the table: where, the smallest text and the lowest control to tap, with what they
+// are, and what lies off the screen.
+const Row = (where, seen) =>
+  `${where.padEnd(32)} text ${seen.text.toFixed(1).padStart(5)} (${seen.textName})`.padEnd(70) +
+  ` tap ${seen.tap.toFixed(1).padStart(5)} (${seen.tapName}) off [${seen.off}]`;
+
 test("every window on every screen size: readable, tappable, on the screen, by taps alone", async () => {
   const rows = [];
   const missed = [];
   if (kShots !== "") mkdirSync(kShots, { recursive: true });
   for (const size of kSizes) {
     for (const lang of ["sv", "ar"]) {
-      const context = await held.browser.newContext({
-        locale: lang === "sv" ? "sv-SE" : "ar",
-        viewport: { width: size.width, height: size.height },
-        deviceScaleFactor: size.ratio,
-        isMobile: size.touch && size.width < 1366,
-        hasTouch: size.touch,
-      });
-      const page = await context.newPage();
       const complaints = [];
-      page.on("pageerror", (e) => complaints.push(e.stack));
-      if (process.env.VINDEKA_TRACE) page.on("pageerror", (e) => console.log(e.stack));
-      await page.goto(`${page_url}?seed=7&lang=${lang}`);
-      await page.waitForSelector("#cmdRita");
+      const { context, page } = await OpenAt(size, lang, complaints);
+      let reached = 0;
       for (const visit of kVisits) {
-        for (const step of visit.open) await Tap(page, step, size.touch);
-        for (const step of visit.then ?? []) await Tap(page, step, size.touch);
-        const seen = await WaitFor(async () => {
-          const m = await page.evaluate(Measure, visit.window);
-          assert.ok(m.shown, `${visit.window} not shown`);
-          return m;
-        }, `${visit.window} reached by taps at ${size.width} x ${size.height} (${lang})`);
-        if (kShots !== "" && !visit.again) {
-          const file = `${kShots}/${size.width}x${size.height}-${lang}-${visit.window}.png`;
-          await page.screenshot({ path: file });
-        }
         const where = `${size.width} x ${size.height} ${lang} ${visit.window}`;
-        rows.push(
-          `${where.padEnd(32)} text ${seen.text.toFixed(1).padStart(5)} (${seen.textName})`.padEnd(
-            70,
-          ) + ` tap ${seen.tap.toFixed(1).padStart(5)} (${seen.tapName}) off [${seen.off}]`,
-        );
+        let seen;
+        try {
+          seen = await Visit(page, visit, size, lang);
+        } catch (error) {
+          rows.push(`${where.padEnd(32)} not reached: ${String(error.message).split("\n")[0]}`);
+          missed.push(`${where}: not reached by taps`);
+          break; // the windows after it start from where this one left off
+        }
+        reached += 1;
+        rows.push(Row(where, seen));
         const goals = [
           [seen.text >= kLeastText - 0.05, "text"],
           [seen.tap >= kLeastTap - 0.05 || seen.tap === Infinity, "tap"],
@@ -171,9 +194,12 @@ test("every window on every screen size: readable, tappable, on the screen, by t
           const key = `${size.width}x${size.height} ${visit.window} ${goal}`;
           if (!met && !kNotYet.has(key)) missed.push(`${where}: ${goal}`);
         }
-        for (const step of Closing(visit)) await Tap(page, step, size.touch);
       }
-      assert.deepEqual(complaints, [], `no error at ${size.width} x ${size.height} (${lang})`);
+      rows.push(
+        `${size.width} x ${size.height} ${lang}: ${reached} of ${kVisits.length} reached by taps`,
+      );
+      if (complaints.length > 0)
+        missed.push(`${size.width} x ${size.height} ${lang}: ${complaints[0]}`);
       await context.close();
     }
   }
