@@ -371,6 +371,7 @@ class App {
   // The browser window changed size: the core's layout for the new size, asked once each time
   // (every window's controls placed anew, the plots drawn at their new sizes), then the fit.
   private Resized(): void {
+    if (this.ended) return; // the end page has no windows
     const room = App.Room();
     if (room.join("x") !== this.laidOutFor) {
       this.laidOutFor = room.join("x");

@@ -315,7 +315,7 @@ const kCompare = {
       ];
       assert.ok(time >= 10 && b < a, `TidJamfor ${time} s, NBA ${a}, NBB ${b}`);
     }, "Helium's flask did not empty first");
-    await page.click("#Stang");
+    await page.click("#frmJamfor-Stang"); // the diagram's Stäng has the plain id
     await WaitForShown(page, "#frmJamfor", false, "Stäng did not close Jämför gaser");
   },
 };
