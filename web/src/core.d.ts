@@ -505,7 +505,16 @@ export type TextRole =
   | "ProgressFigure"
   | "LinkParameterRefused"
   | "LinkLanguageUnknown"
-  | "LinkSeedRefused";
+  | "LinkSeedRefused"
+  | "RunKey"
+  | "RunKeyHalfLife"
+  | "HalfLifeWithError"
+  | "GasArgonInText"
+  | "GasHeliumInText"
+  | "GasCarbonDioxideInText"
+  | "GasNitrogenInText"
+  | "GasOxygenInText"
+  | "GasHydrogenInText";
 export interface Page {
   LanguageCode(): LanguageCode;
   HoldClock(nowMs: number): void;
