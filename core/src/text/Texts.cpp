@@ -1,5 +1,6 @@
 #include "vindeka/text/Texts.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -25,9 +26,24 @@ constexpr TranslationRow kTranslated[] = {
 
 constexpr TextCatalogue kCatalogue{kSwedish, kTranslated};
 
-constexpr std::array<Msg, kGasCount> kGasMessages = {Msg::GasArgon,         Msg::GasHelium,
-                                                     Msg::GasCarbonDioxide, Msg::GasNitrogen,
-                                                     Msg::GasOxygen,        Msg::GasHydrogen};
+// Each gas's name as the chooser and the tables show it, and as running text writes it
+// (English and Finnish in small letters mid-sentence), by gas index.
+struct GasTexts {
+    Msg name;
+    Msg inText;
+};
+constexpr std::array<GasTexts, kGasCount> kGasMessages = {{
+    {Msg::GasArgon, Msg::GasArgonInText},
+    {Msg::GasHelium, Msg::GasHeliumInText},
+    {Msg::GasCarbonDioxide, Msg::GasCarbonDioxideInText},
+    {Msg::GasNitrogen, Msg::GasNitrogenInText},
+    {Msg::GasOxygen, Msg::GasOxygenInText},
+    {Msg::GasHydrogen, Msg::GasHydrogenInText},
+}};
+// A gas without its row would get an empty one, both its texts the catalogue's first message.
+static_assert(std::none_of(kGasMessages.begin(), kGasMessages.end(),
+                           [](const GasTexts& gas) { return gas.name == gas.inText; }),
+              "every gas needs its row of texts");
 
 // The form of a message for a count by the language's plural rule; the first when the rule
 // gives none of the language's forms.
@@ -99,7 +115,11 @@ std::string_view MsgName(Msg msg) {
 }
 
 std::string_view GasName(int gas, Language language) {
-    return Text(kGasMessages.at(static_cast<std::size_t>(gas)), language);
+    return Text(kGasMessages.at(static_cast<std::size_t>(gas)).name, language);
+}
+
+std::string_view GasNameInText(int gas, Language language) {
+    return Text(kGasMessages.at(static_cast<std::size_t>(gas)).inText, language);
 }
 
 namespace {
