@@ -32,6 +32,7 @@ export interface WindowView {
   placed: Made;
   plots: { name: ControlName; plot: PlotCanvas; size: [number, number] }[];
   shown: Map<ControlName, string>;
+  surface: [number, number]; // the drawing surface's size in its own pixels
 }
 
 // What the user did to a control: a button's click, or a tab chosen (its page's index).
@@ -84,18 +85,17 @@ const kTextAlign: Record<Alignment, string> = { Left: "left", Centre: "center", 
 // corner, and an element's children stand from inside its border. On a drawing surface that a
 // layout shows smaller or larger than its own pixels, a box the core places in the surface's
 // pixels (the "start" label) stands as far across the picture as it is shown.
-function Within(screen: PlacedWindow, c: PlacedControl, box: PixelBox): Box {
+// `surface`: the drawing surface's size in its own pixels.
+function Within(screen: PlacedWindow, c: PlacedControl, box: PixelBox, surface: number[]): Box {
   const holder = screen.controls.find((h) => h.name === c.within);
   const inset = holder?.borderPixels ?? 0;
-  const [x, y] = holder?.kind === "Surface" ? SurfaceScale(holder) : [1, 1];
+  const [x, y] =
+    holder?.kind === "Surface"
+      ? [0, 1].map(
+          (i) => ((i === 0 ? holder.box.width : holder.box.height) - 2 * inset) / surface[i],
+        )
+      : [1, 1];
   return [(box.left - inset) * x, (box.top - inset) * y, box.width, box.height];
-}
-
-// How much larger a surface shows than its own pixels, across and down.
-let surfacePixels: [number, number] = [1, 1];
-function SurfaceScale(c: PlacedControl): [number, number] {
-  const [width, height] = surfacePixels;
-  return [(c.box.width - 2 * c.borderPixels) / width, (c.box.height - 2 * c.borderPixels) / height];
 }
 
 // Builds a window, hidden, in `parent`, as the core placed it and its controls: a window of
@@ -114,7 +114,6 @@ export function BuildWindow(
 ): WindowView {
   const { name, role } = screen;
   const { width, height } = screen.box;
-  surfacePixels = surface;
   let element: HTMLElement;
   let area: HTMLElement;
   let title: HTMLElement | null = null;
@@ -140,6 +139,7 @@ export function BuildWindow(
     placed: new Map(),
     plots: [],
     shown: new Map(),
+    surface,
   };
   const { made, placed } = view;
   // In the Tab order, each holder just before the first control within it, so that those
@@ -156,7 +156,7 @@ export function BuildWindow(
     const font = <E extends HTMLElement>(x: E) => Sized(x, c.fontPixels, c.bold);
     const id = document.getElementById(c.name) === null ? c.name : `${name}-${c.name}`;
     const within = c.within === null ? area : placed.get(c.within)!;
-    const box = Within(screen, c, c.box);
+    const box = Within(screen, c, c.box, surface);
     let e: HTMLElement;
     let at: HTMLElement | null = null; // where the control is placed, when not e itself
     switch (c.kind) {
@@ -289,7 +289,7 @@ export function Describe(view: WindowView, screen: PlacedWindow): void {
     const e = view.made.get(c.name);
     if (e === undefined) continue;
     const at = view.placed.get(c.name);
-    if (at !== undefined && c.kind !== "TabPage") Place(at, Within(screen, c, c.box));
+    if (at !== undefined && c.kind !== "TabPage") Place(at, Within(screen, c, c.box, view.surface));
     SizeControl(view, c, e);
     if (c.kind === "Button" || c.kind === "Label") e.style.textAlign = kTextAlign[c.alignment];
     if (c.caption !== null) {
@@ -402,7 +402,7 @@ function ShowRest(view: WindowView, e: HTMLElement, s: ControlShown): void {
   }
   if (s.place !== null) {
     const c = view.screen.controls.find((c) => c.name === s.name)!;
-    Place(view.placed.get(s.name)!, Within(view.screen, c, s.place));
+    Place(view.placed.get(s.name)!, Within(view.screen, c, s.place, view.surface));
   }
 }
 
