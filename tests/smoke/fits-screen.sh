@@ -150,8 +150,11 @@ check_fit 1-main
 # table puts them, under what the window shows above its table's area.
 above=$(($(xwininfo -id "$main" | sed -n 's/.*Height: *//p') - 648))
 indata_button() { click_in "$main" $((464 + 52)) $((above + 16 + 20)); }
+# The strip of commands beside the client area: its last button, "Om Vindeka / språk".
+about_button() { click_in "$main" $((597 + 75)) $((above + 170 + 23)); }
 
-open_check_close 2-om-vindeka Escape keys_to_main F1
+open_check_close 2-om-vindeka Escape about_button
+open_check_close 2-om-vindeka-f1 Escape keys_to_main F1
 open_check_close 3-jamfor-gaser Escape keys_to_main F3
 open_check_close 4-indata Escape indata_button
 

@@ -297,6 +297,7 @@ std::vector<QWidget*> KeyboardOrder(const Screen& screen, const MadeControls& ma
                          return a->tabIndex < b->tabIndex;
                      });
     std::vector<QWidget*> order;
+    order.reserve(focusable.size());
     for (const vindeka::Control* c : focusable) {
         order.push_back(made.at(c->name));
     }
