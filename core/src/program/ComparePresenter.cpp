@@ -97,8 +97,9 @@ void ComparePresenter::Heard() {
         const RaceFlask& flask = race_->Flask(side);
         if (flask.halfSeconds && !halfSaid_.at(static_cast<std::size_t>(side))) {
             halfSaid_.at(static_cast<std::size_t>(side)) = true;
-            said_.push_back(Format(Msg::CompareSaidHalf, language_,
-                                   {GasName(flask.gas, language_), Time(*flask.halfSeconds)}));
+            said_.push_back(
+                Format(Msg::CompareSaidHalf, language_,
+                       {GasNameInText(flask.gas, language_), Time(*flask.halfSeconds)}));
         }
     }
     const RaceFlask& a = race_->Flask(0);
@@ -134,7 +135,7 @@ std::string ComparePresenter::Hint() const {
     const int b = race_ ? race_->Flask(1).gas : gasB_;
     std::string hint =
         Format(Msg::CompareHint, language_,
-               {GasName(a, language_), GasName(b, language_),
+               {GasNameInText(a, language_), GasNameInText(b, language_),
                 DoubleText(kGasMolarMass.at(static_cast<std::size_t>(a)), separator_),
                 DoubleText(kGasMolarMass.at(static_cast<std::size_t>(b)), separator_),
                 FixedText(GrahamRatio(a, b), kRatioDecimals, separator_)});
@@ -163,17 +164,17 @@ std::string ComparePresenter::Result() const {
 std::string ComparePresenter::Description() const {
     if (!race_) {
         return Format(Msg::CompareNoRun, language_,
-                      {GasName(gasA_, language_), GasName(gasB_, language_)});
+                      {GasName(gasA_, language_), GasNameInText(gasB_, language_)});
     }
     const RaceFlask& a = race_->Flask(0);
     const RaceFlask& b = race_->Flask(1);
     // The emptier flask: the smaller share of its own gas's molecules still inside.
     const long long leftA = static_cast<long long>(a.originalInFlask) * b.originalCount;
     const long long leftB = static_cast<long long>(b.originalInFlask) * a.originalCount;
-    const std::string emptier = leftA == leftB
-                                    ? std::string(Text(Msg::CompareEven, language_))
-                                    : Format(Msg::CompareEmptier, language_,
-                                             {GasName(leftA < leftB ? a.gas : b.gas, language_)});
+    const std::string emptier =
+        leftA == leftB ? std::string(Text(Msg::CompareEven, language_))
+                       : Format(Msg::CompareEmptier, language_,
+                                {GasNameInText(leftA < leftB ? a.gas : b.gas, language_)});
     return Format(Msg::CompareDescription, language_,
                   {GasName(a.gas, language_), WholeText(a.originalInFlask),
                    WholeText(a.originalCount), GasName(b.gas, language_),

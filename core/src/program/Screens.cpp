@@ -193,6 +193,8 @@ constexpr std::array<Control, 23> kMainControls = {{
 }};
 
 // The input dialog, client area 6600 x 5070 twips. Keyboard order: "OK", the gas, the fields.
+// The gas chooser is as wide as its widest item needs (Arabic's "ثاني أكسيد الكربون", 145 px in
+// a browser with the chooser's arrow), widened to the left as far as its caption leaves room.
 constexpr std::array<Control, 9> kIndataControls = {{
     {names::Indata::OK,
      K::Button,
@@ -205,7 +207,7 @@ constexpr std::array<Control, 9> kIndataControls = {{
     {names::Indata::Combo1,
      K::Chooser,
      std::nullopt,
-     {4680, 360, 1575, 360},
+     {4020, 360, 2235, 360},
      k975pt,
      true,
      A::Left,

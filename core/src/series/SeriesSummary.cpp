@@ -85,7 +85,7 @@ std::string GrahamSentences(const std::vector<GasSummary>& summaries, std::strin
     if (summaries.size() < 2) {
         return text.empty() ? std::string(Text(Msg::GrahamNeedsTwoGases, language)) : text;
     }
-    const std::string_view firstName = GasName(summaries.front().gasIndex, language);
+    const std::string_view firstName = GasNameInText(summaries.front().gasIndex, language);
     for (std::size_t i = 1; i < summaries.size(); ++i) {
         const GasSummary& s = summaries[i];
         if (summaries.front().noHalfLife != NoHalfLife::None || s.noHalfLife != NoHalfLife::None) {

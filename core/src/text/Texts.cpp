@@ -25,9 +25,20 @@ constexpr TranslationRow kTranslated[] = {
 
 constexpr TextCatalogue kCatalogue{kSwedish, kTranslated};
 
-constexpr std::array<Msg, kGasCount> kGasMessages = {Msg::GasArgon,         Msg::GasHelium,
-                                                     Msg::GasCarbonDioxide, Msg::GasNitrogen,
-                                                     Msg::GasOxygen,        Msg::GasHydrogen};
+// Each gas's name as the chooser and the tables show it, and as running text writes it
+// (English and Finnish in small letters mid-sentence), by gas index.
+struct GasTexts {
+    Msg name;
+    Msg inText;
+};
+constexpr std::array<GasTexts, kGasCount> kGasMessages = {{
+    {Msg::GasArgon, Msg::GasArgonInText},
+    {Msg::GasHelium, Msg::GasHeliumInText},
+    {Msg::GasCarbonDioxide, Msg::GasCarbonDioxideInText},
+    {Msg::GasNitrogen, Msg::GasNitrogenInText},
+    {Msg::GasOxygen, Msg::GasOxygenInText},
+    {Msg::GasHydrogen, Msg::GasHydrogenInText},
+}};
 
 // The form of a message for a count by the language's plural rule; the first when the rule
 // gives none of the language's forms.
@@ -99,7 +110,11 @@ std::string_view MsgName(Msg msg) {
 }
 
 std::string_view GasName(int gas, Language language) {
-    return Text(kGasMessages.at(static_cast<std::size_t>(gas)), language);
+    return Text(kGasMessages.at(static_cast<std::size_t>(gas)).name, language);
+}
+
+std::string_view GasNameInText(int gas, Language language) {
+    return Text(kGasMessages.at(static_cast<std::size_t>(gas)).inText, language);
 }
 
 namespace {

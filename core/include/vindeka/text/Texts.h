@@ -216,13 +216,26 @@ enum class Msg {
     LinkParameterRefused,
     LinkLanguageUnknown,
     LinkSeedRefused,
-    // The strip of commands over the main window: its name for a screen reader, and its
+    // The strip of commands beside the main window: its name for a screen reader, and its
     // buttons, each with what it opens and, on a line of its own, its key.
     StripTitle,
     StripDiagram,
     StripCompare,
     StripSeries,
     StripAbout,
+    // The diagram's key: a run's gas and tube ({1} the gas, {2} d in mm, {3} L in mm), and
+    // the same with its half-life ({1} the run, {2} the half-life with its error).
+    RunKey,
+    RunKeyHalfLife,
+    // A half-life with its standard error: {1} ± {2} seconds.
+    HalfLifeWithError,
+    // Each gas's name as running text writes it ("against carbon dioxide"), by gas.
+    GasArgonInText,
+    GasHeliumInText,
+    GasCarbonDioxideInText,
+    GasNitrogenInText,
+    GasOxygenInText,
+    GasHydrogenInText,
 };
 
 // What a key does in every window of the program, beyond what a window does with it itself
@@ -280,6 +293,9 @@ std::string FormatCount(Msg msg, Language language, unsigned long count,
 
 // A gas's name as the windows show it, by gas index (0 .. 5).
 std::string_view GasName(int gas, Language language);
+// The same name as a sentence writes it, mid-sentence ("against carbon dioxide"); each gas has
+// this second form in the catalogue, which a language may write as its name.
+std::string_view GasNameInText(int gas, Language language);
 
 // The gas a name means in either language, ASCII letters in any case ("koldioxid", "Carbon
 // dioxide"); nothing for a name of no gas.
@@ -289,7 +305,7 @@ std::optional<int> GasByName(std::string_view name);
 std::string_view MsgName(Msg msg);
 
 // How many messages there are, and the message with a number below that.
-inline constexpr int kMessageCount = static_cast<int>(Msg::StripAbout) + 1;
+inline constexpr int kMessageCount = static_cast<int>(Msg::GasHydrogenInText) + 1;
 inline constexpr Msg MsgAt(int number) {
     return static_cast<Msg>(number);
 }
