@@ -22,11 +22,12 @@ source "$here/../support/real-program.sh"
 limit=20 # seconds for any one condition
 program_log=$shots/program.log
 
-# The steps whose window's table does not yet fit the screen, each with why: the check of the
-# window the step opens then reports and goes on, and fails once the window fits, so that the
-# mark is taken away.
+# The steps whose window's table does not yet fit the screen, by the client area's size (px)
+# that table gives: while the window the step opens has that size its check reports and goes
+# on; a window of that size that fits fails the check, so that the mark is taken away. A
+# window of any other size is checked as every other.
 declare -A expected_to_fail=(
-    [3-jamfor-gaser]="its table gives a client area of 1040 x 768 px, taller than the screen"
+    [3-jamfor-gaser]=1040x768
 )
 
 app=""
@@ -61,6 +62,10 @@ frame_of() {
     extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ',')
     read -r left right top bottom <<<"${extents:-0 0 0 0}"
     echo "$((x - left)) $((y - top)) $((x + w + right)) $((y + h + bottom))"
+}
+# A window's client area: WIDTHxHEIGHT in px.
+client_size() {
+    xwininfo -id "$1" | sed -n 's/.*Width: *//p;s/.*Height: *//p' | paste -sd x
 }
 # Every window has its frame from the window manager and stands still (two looks 0.2 s apart).
 settled() {
@@ -106,7 +111,9 @@ check_fit() {
         read -r left top right bottom <<<"$frame"
         title=$(xdotool getwindowname "$id")
         reason=""
-        if [ "$id" = "$opened" ]; then reason=${expected_to_fail[$step]:-}; fi
+        if [ "$id" = "$opened" ] && [ "$(client_size "$id")" = "${expected_to_fail[$step]:-}" ]; then
+            reason="its table gives a client area of ${expected_to_fail[$step]} px"
+        fi
         if [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ "$right" -le "$screen_width" ] &&
             [ "$bottom" -le $((screen_height - panel)) ]; then
             echo "$step: \"$title\" fits: frame ($left, $top) to ($right, $bottom)"
@@ -180,5 +187,5 @@ diagram=$(new_window "$before")
 check_fit 6-diagram
 open_check_close 7-kor-serie Escape click_in "$diagram" $((6 + 60)) $((616 + 13))
 
-echo "$failures window(s) off the screen"
-[ "$failures" -eq 0 ] || fail "windows off the screen"
+echo "$failures check(s) failed"
+[ "$failures" -eq 0 ] || fail "$failures check(s) of the windows failed"
