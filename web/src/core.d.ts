@@ -516,7 +516,16 @@ export type TextRole =
   | "StripDiagram"
   | "StripCompare"
   | "StripSeries"
-  | "StripAbout";
+  | "StripAbout"
+  | "RunKey"
+  | "RunKeyHalfLife"
+  | "HalfLifeWithError"
+  | "GasArgonInText"
+  | "GasHeliumInText"
+  | "GasCarbonDioxideInText"
+  | "GasNitrogenInText"
+  | "GasOxygenInText"
+  | "GasHydrogenInText";
 export interface Page {
   LanguageCode(): LanguageCode;
   HoldClock(nowMs: number): void;

@@ -1,5 +1,6 @@
 #include "vindeka/text/Texts.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -39,6 +40,10 @@ constexpr std::array<GasTexts, kGasCount> kGasMessages = {{
     {Msg::GasOxygen, Msg::GasOxygenInText},
     {Msg::GasHydrogen, Msg::GasHydrogenInText},
 }};
+// A gas without its row would get an empty one, both its texts the catalogue's first message.
+static_assert(std::none_of(kGasMessages.begin(), kGasMessages.end(),
+                           [](const GasTexts& gas) { return gas.name == gas.inText; }),
+              "every gas needs its row of texts");
 
 // The form of a message for a count by the language's plural rule; the first when the rule
 // gives none of the language's forms.
