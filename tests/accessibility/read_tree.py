@@ -69,12 +69,12 @@ MAIN_CONTROLS = [
     ("filler", "", "", "", ""),
     ("notification", None, None, None, None),  # named by the last announcement
     # The strip of commands beside the client area, within the same window.
-    ("push button", "Diagram\nF2", "Diagram\nF2", "Kaavio\nF2", "المخطط\n\u2066F2\u2069"),
-    ("push button", "Jämför gaser\nF3", "Compare gases\nF3", "Vertaa kaasuja\nF3",
-     "مقارنة الغازات\n\u2066F3\u2069"),
+    ("push button", "Diagram F2", "Diagram F2", "Kaavio F2", "المخطط \u2066F2\u2069"),
+    ("push button", "Jämför gaser F3", "Compare gases F3", "Vertaa kaasuja F3",
+     "مقارنة الغازات \u2066F3\u2069"),
     ("push button", "Kör serie …", "Run series …", "Aja sarja …", "تشغيل سلسلة …"),
-    ("push button", "Om Vindeka / språk\nF1", "About / language\nF1", "Tietoja / kieli\nF1",
-     "عن Vindeka / اللغة\n\u2066F1\u2069"),
+    ("push button", "Om Vindeka / språk F1", "About / language F1", "Tietoja / kieli F1",
+     "عن Vindeka / اللغة \u2066F1\u2069"),
 ]
 PICTURE_CHILDREN = [
     ("filler", "", "", "", ""),
