@@ -24,7 +24,7 @@ LIMIT_S = 30  # the longest any one wait may take, s
 # The main window's controls as the tree holds them, in the order the window makes them: role,
 # Swedish name, English name. The picture's children (two hidden picture stores and the "start"
 # label) follow it; the four frame lines are blank fillers, which screen readers pass over; the
-# notification is where announcements appear.
+# notification is where announcements appear; the strip of commands follows.
 # The main window's names in Finnish and Arabic follow in the rows' fourth and fifth places.
 LANGUAGES = ["sv", "en", "fi", "ar"]
 MAIN_TITLE = (
@@ -68,6 +68,13 @@ MAIN_CONTROLS = [
     ("filler", "", "", "", ""),
     ("filler", "", "", "", ""),
     ("notification", None, None, None, None),  # named by the last announcement
+    # The strip of commands beside the client area, within the same window.
+    ("push button", "Diagram F2", "Diagram F2", "Kaavio F2", "المخطط \u2066F2\u2069"),
+    ("push button", "Jämför gaser F3", "Compare gases F3", "Vertaa kaasuja F3",
+     "مقارنة الغازات \u2066F3\u2069"),
+    ("push button", "Kör serie …", "Run series …", "Aja sarja …", "تشغيل سلسلة …"),
+    ("push button", "Om Vindeka / språk F1", "About / language F1", "Tietoja / kieli F1",
+     "عن Vindeka / اللغة \u2066F1\u2069"),
 ]
 PICTURE_CHILDREN = [
     ("filler", "", "", "", ""),
@@ -193,7 +200,15 @@ def role(acc):
 
 
 def children(acc):
-    return [acc.getChildAtIndex(i) for i in range(acc.childCount)]
+    """The children a screen reader meets: a nameless filler that holds others (a window's
+    client area, a strip of commands beside it) stands for what it holds."""
+    found = []
+    for child in (acc.getChildAtIndex(i) for i in range(acc.childCount)):
+        if role(child) == "filler" and not child.name and child.childCount > 0:
+            found += children(child)
+        else:
+            found.append(child)
+    return found
 
 
 def descendants(acc):

@@ -86,7 +86,7 @@ TEST(PlacedScreen, TheGasesTickBoxesCarryTheGasesNames) {
 // reader: by its own name, by a label of its window, or by the text the program writes into
 // it (the series dialog's stop button, the languages' buttons of "Om Vindeka"); tabs are named
 // by their pages' tabs and a table by the heading the program gives it. A caption's blanks at
-// its ends are no part of its name.
+// its ends are no part of its name, and a line break in it is read as a blank.
 TEST(PlacedScreen, EveryControlThatTakesTheFocusIsNamedInEveryLanguage) {
     Program program{std::make_unique<FixedSeedUniform>(7), ",", PixelSurface::Layout::Argb};
     ProgramProbe::SeriesDialog(program).Open(ProgramProbe::Input(program), 1);
@@ -103,6 +103,7 @@ TEST(PlacedScreen, EveryControlThatTakesTheFocusIsNamedInEveryLanguage) {
                 const std::string at = std::string(screen->name) + " " + std::string(c.name);
                 const std::string& name = c.accessibleName;
                 EXPECT_TRUE(name.empty() || (name.front() != ' ' && name.back() != ' ')) << at;
+                EXPECT_EQ(name.find('\n'), std::string::npos) << at;
                 if (c.tabIndex <= 0 || c.kind == ControlKind::Tabs ||
                     c.kind == ControlKind::Table) {
                     continue;
@@ -119,6 +120,8 @@ TEST(PlacedScreen, EveryControlThatTakesTheFocusIsNamedInEveryLanguage) {
     }
     EXPECT_EQ(Named(Place(MainWindowScreen(), Language::Swedish), "cmdRita").accessibleName,
               "Starta");
+    EXPECT_EQ(Named(Place(StripScreen(), Language::Swedish), names::Strip::Diagram).accessibleName,
+              "Diagram F2");
 }
 
 // The plots are named by their titles in the window's language; what they show beyond that

@@ -32,9 +32,10 @@ namespace {
 
 using testing::MainWindowFixture;
 
-// The widgets that take the focus, in keyboard order.
-const std::vector<const char*> kTabOrder = {"cmdRita", "cmdPaus",  "Command1", "Bild",     "NB",
-                                            "Tidruta", "Command2", "NT",       "Command3", "Ind"};
+// The widgets that take the focus, in keyboard order: the main window's, then the strip's.
+const std::vector<const char*> kTabOrder = {
+    "cmdRita", "cmdPaus",  "Command1", "Bild",         "NB",          "Tidruta",    "Command2",
+    "NT",      "Command3", "Ind",      "StripDiagram", "StripJamfor", "StripSerie", "StripOm"};
 
 // Every control of every window is a widget where the core places it, from the corner of what
 // holds it, for the window's size now; in the table's font and weight, plain
@@ -112,7 +113,10 @@ TEST_F(MainWindowFixture, TheFocusedButtonHasAFrameThatShowsFromAfar) {
 
 TEST_F(MainWindowFixture, WindowFrameLinesAndHiddenParts) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Diffusion av en gas från en E-kolv"));
-    EXPECT_EQ(window->geometry(), QRect(33, 23, 597, 648));
+    // The client area where its table puts it, the strip beside it within the same window.
+    QWidget* client = Find("Bild")->parentWidget();
+    EXPECT_EQ(client->geometry(), QRect(0, 0, 597, 648));
+    EXPECT_EQ(window->geometry(), QRect(33, 23, 597 + 150, 648));
     EXPECT_EQ(window->palette().color(QPalette::Window), QColor(192, 192, 192));
     EXPECT_EQ(Find("Line1")->geometry(), QRect(448, 296, 1, 273));
     EXPECT_EQ(Find("Line2")->geometry(), QRect(448, 296, 137, 1));

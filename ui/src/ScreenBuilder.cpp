@@ -258,7 +258,6 @@ MadeControls BuildScreen(QWidget* window, const Screen& screen, Program& program
     const PlacedWindow placed = Place(screen, program.TextLanguage());
     MadeControls made;
     QWidget* surface = nullptr;
-    std::vector<const PlacedControl*> focusable;
     bool follows = false;
     for (const PlacedControl& c : placed.controls) {
         QWidget* parent = c.within.empty() ? window : made.at(c.within);
@@ -273,25 +272,39 @@ MadeControls BuildScreen(QWidget* window, const Screen& screen, Program& program
             widget->lower();
         }
         made[c.name] = widget;
-        if (c.tabIndex > 0) {
-            focusable.push_back(&c);
-        }
         follows = follows || c.followsSize;
     }
     ShowPlaced(placed, made);
-    std::sort(
-        focusable.begin(), focusable.end(),
-        [](const PlacedControl* a, const PlacedControl* b) { return a->tabIndex < b->tabIndex; });
-    for (std::size_t i = 0; i + 1 < focusable.size(); ++i) {
-        QWidget::setTabOrder(made[focusable[i]->name], made[focusable[i + 1]->name]);
+    const std::vector<QWidget*> order = KeyboardOrder(screen, made);
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+        QWidget::setTabOrder(order[i], order[i + 1]);
     }
-    if (!focusable.empty()) {
-        made[focusable.front()->name]->setFocus();
+    if (!order.empty()) {
+        order.front()->setFocus();
     }
     if (follows) {
         new SizeFollower(window, screen, program, made);
     }
     return made;
+}
+
+std::vector<QWidget*> KeyboardOrder(const Screen& screen, const MadeControls& made) {
+    std::vector<const vindeka::Control*> focusable;
+    for (const vindeka::Control& c : screen.controls) {
+        if (c.tabIndex > 0 && made.count(c.name) > 0) {
+            focusable.push_back(&c);
+        }
+    }
+    std::stable_sort(focusable.begin(), focusable.end(),
+                     [](const vindeka::Control* a, const vindeka::Control* b) {
+                         return a->tabIndex < b->tabIndex;
+                     });
+    std::vector<QWidget*> order;
+    order.reserve(focusable.size());
+    for (const vindeka::Control* c : focusable) {
+        order.push_back(made.at(c->name));
+    }
+    return order;
 }
 
 void ShowPlaced(const PlacedWindow& placed, const MadeControls& made) {

@@ -22,6 +22,9 @@ using MadeControls = std::map<std::string_view, QWidget*>;
 // anew as it changes.
 MadeControls BuildScreen(QWidget* window, const Screen& screen, Program& program);
 
+// A window's controls that take the keyboard focus, in the table's keyboard order.
+std::vector<QWidget*> KeyboardOrder(const Screen& screen, const MadeControls& made);
+
 // Shows a window's controls as the core placed them: places, captions, tips and what a screen
 // reader is told (after a change of language, say).
 void ShowPlaced(const PlacedWindow& placed, const MadeControls& made);

@@ -8,15 +8,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <algorithm>
+#include <set>
 
 #include "Accessibility.h"
 #include "AlertFit.h"
 #include "Bild.h"
+#include "ClientArea.h"
 #include "Fonts.h"
 #include "FramePacer.h"
 #include "LocaleText.h"
@@ -24,16 +25,22 @@
 #include "QtColour.h"
 #include "Texts.h"
 #include "WindowFrames.h"
+#include "WindowPlacing.h"
 #include "vindeka/text/NumberText.h"
 
 namespace vindeka::ui {
 
-// A window as it is shown: its table, its widget (made here unless it is the main window),
-// its controls, its voice, and whether it is open.
+// A window as it is shown: its table, its widget (made here unless it is the main window;
+// a strip's is a part of the window it stands in), the widget its controls are in (its client
+// area, which has a widget of its own where a strip stands beside it), its controls, its voice,
+// and whether it is open.
 struct WindowPainter::Painted {
     const Screen* screen = nullptr;
     QWidget* top = nullptr;
     std::unique_ptr<QWidget> owned;
+    QWidget* client = nullptr;
+    ClientArea* area = nullptr; // where strips stand beside the client area
+    Painted* over = nullptr;    // for a strip: the window it stands in
     MadeControls made;
     Announcer* voice = nullptr;
     bool open = false;
@@ -46,21 +53,16 @@ QRect PixelRect(const TwipsBox& box) {
     return {Pixels(box.left), Pixels(box.top), Pixels(box.width), Pixels(box.height)};
 }
 
-// Puts a window of its own to the right of the main window, at its height, as far as the
-// screen allows: on a narrow screen (1024 px, say) it narrows so that both stay in full view,
-// and only below its least width does it overlap the main window.
-void PlaceBeside(QWidget& window, const QWidget& main, int width, int gap) {
-    QPoint topLeft(main.frameGeometry().right() + 1 + gap, main.geometry().top());
-    if (const QScreen* screen = main.screen()) {
-        const QRect available = screen->availableGeometry();
-        const int room = available.right() + 1 - topLeft.x();
-        window.resize(std::clamp(room, window.minimumWidth(), width), window.height());
-        topLeft.setX(std::min(topLeft.x(), available.right() + 1 - window.width()));
-        topLeft.setY(
-            std::clamp(topLeft.y(), available.top(),
-                       std::max(available.top(), available.bottom() + 1 - window.height())));
+// The windows that a strip stands beside, as the program's answer says.
+std::set<std::string_view> HoldingStrips(const Update& update) {
+    std::set<std::string_view> holding;
+    for (const WindowShown& s : update.windows) {
+        if (const Screen* screen = FindScreen(s.name);
+            screen && screen->role == WindowRole::Strip && !s.over.empty()) {
+            holding.insert(s.over);
+        }
     }
-    window.move(topLeft);
+    return holding;
 }
 
 } // namespace
@@ -71,6 +73,11 @@ WindowPainter::WindowPainter(QWidget& main, Program& program)
     ShowDirection(shownLanguage_);
     qtTexts_.Use(shownLanguage_);
     program_.SetProcessors(DefaultSeriesThreads());
+    wallClock_.start();
+    // What the windows show first, asked before they are made: a window that a strip stands
+    // beside gets a client area of its own.
+    const Update first = program_.Refresh(NowMs());
+    const std::set<std::string_view> holding = HoldingStrips(first);
     for (const Screen* screen : AllScreens()) {
         auto window = std::make_unique<Painted>();
         window->screen = screen;
@@ -80,13 +87,15 @@ WindowPainter::WindowPainter(QWidget& main, Program& program)
             const auto closing = [this, name] { Act(name, {}, ActionKind::Close); };
             if (screen->role == WindowRole::Window) {
                 window->owned = std::make_unique<FramedWindow>(closing);
+            } else if (screen->role == WindowRole::Strip) {
+                window->owned = std::make_unique<QWidget>(); // until it stands in its window
             } else {
                 window->owned =
                     std::make_unique<FramedDialog>(screen->role == WindowRole::Alert, closing);
             }
             top = window->owned.get();
         }
-        Build(*window, top);
+        Build(*window, top, holding.count(screen->name) > 0);
         windows_.push_back(std::move(window));
     }
     pacer_ = new FramePacer(main);
@@ -96,9 +105,8 @@ WindowPainter::WindowPainter(QWidget& main, Program& program)
     QObject::connect(&clock_, &QTimer::timeout, [this] { ClockWake(); });
     idle_.setInterval(SeriesWorker::kPollMilliseconds);
     QObject::connect(&idle_, &QTimer::timeout, [this] { IdleWake(); });
-    wallClock_.start();
     idle_.start();
-    Show(program_.Refresh(NowMs()), nullptr);
+    Show(first, nullptr);
 }
 
 WindowPainter::~WindowPainter() = default;
@@ -109,7 +117,7 @@ void WindowPainter::ShowDirection(Language language) {
     QGuiApplication::setLayoutDirection(RightToLeft(language) ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
-void WindowPainter::Build(Painted& window, QWidget* top) {
+void WindowPainter::Build(Painted& window, QWidget* top, bool holdsStrip) {
     const Screen& screen = *window.screen;
     window.top = top;
     top->setObjectName(Name(screen.name));
@@ -123,9 +131,12 @@ void WindowPainter::Build(Painted& window, QWidget* top) {
         top->resize(box.size());
     } else {
         top->setFixedSize(box.size());
-        static_cast<QDialog*>(top)->setModal(screen.modal);
+        if (auto* dialog = qobject_cast<QDialog*>(top)) {
+            dialog->setModal(screen.modal);
+        }
     }
-    if (!box.topLeft().isNull()) {
+    // A strip's corner is where it stands in its window, not on the screen.
+    if (screen.role != WindowRole::Strip && !box.topLeft().isNull()) {
         top->setGeometry(box); // where the table puts it; else the window system's choice
         window.placed = true;
     }
@@ -133,7 +144,12 @@ void WindowPainter::Build(Painted& window, QWidget* top) {
         top->setMinimumSize(screen.leastWidthPixels, screen.leastHeightPixels);
     }
 
-    window.made = BuildScreen(top, screen, program_);
+    window.client = top;
+    if (holdsStrip) {
+        window.area = new ClientArea(*top);
+        window.client = &window.area->Client();
+    }
+    window.made = BuildScreen(window.client, screen, program_);
     const std::string_view name = screen.name;
     for (const vindeka::Control& c : screen.controls) {
         QWidget* widget = window.made.count(c.name) ? window.made.at(c.name) : nullptr;
@@ -148,7 +164,7 @@ void WindowPainter::Build(Painted& window, QWidget* top) {
                              });
         }
     }
-    if (screen.role != WindowRole::Alert) {
+    if (screen.role == WindowRole::Window || screen.role == WindowRole::Dialog) {
         window.voice = new Announcer(top); // read out itself as it opens
     }
     if (screen.role == WindowRole::Window) {
@@ -235,19 +251,20 @@ FocusedControl WindowPainter::Focused() const {
     if (focus == nullptr) {
         return {};
     }
-    for (const auto& window : windows_) {
-        if (window->top != focus->window()) {
-            continue;
-        }
-        // A control's own parts (a tab bar, the entry of a chooser) stand for the control.
-        for (const QWidget* w = focus; w != nullptr && w != window->top; w = w->parentWidget()) {
+    // A control's own parts (a tab bar, the entry of a chooser) stand for the control.
+    for (const QWidget* w = focus; w != nullptr; w = w->parentWidget()) {
+        for (const auto& window : windows_) {
             for (const auto& [name, made] : window->made) {
                 if (made == w) {
                     return {std::string(window->screen->name), std::string(name)};
                 }
             }
         }
-        return {std::string(window->screen->name), {}};
+    }
+    for (const auto& window : windows_) {
+        if (window->top == focus->window()) {
+            return {std::string(window->screen->name), {}};
+        }
     }
     return {};
 }
@@ -292,7 +309,10 @@ void WindowPainter::Show(const Update& update, QWidget* focusBefore) {
         ShowDirection(shownLanguage_);
         qtTexts_.Use(shownLanguage_);
         for (const auto& window : windows_) {
-            ShowPlaced(PlacedNow(*window->top, *window->screen, shownLanguage_), window->made);
+            ShowPlaced(PlacedNow(*window->client, *window->screen, shownLanguage_), window->made);
+            if (window->open && window->screen->role == WindowRole::Strip) {
+                PlaceStrip(*window); // on the client area's other side
+            }
         }
         if (languageKept_) {
             languageKept_(shownLanguage_);
@@ -304,6 +324,9 @@ void WindowPainter::Show(const Update& update, QWidget* focusBefore) {
         if (!s.open && window.open) {
             window.open = false;
             window.top->hide();
+            if (const Painted* over = Find(s.over); over && over->open && over->area) {
+                over->area->Release(*window.top); // its window stays, without it
+            }
         }
     }
     for (const WindowShown& s : update.windows) {
@@ -356,19 +379,28 @@ void WindowPainter::Show(const Update& update, QWidget* focusBefore) {
 }
 
 void WindowPainter::Open(Painted& window, const WindowShown& shown) {
+    if (window.screen->role == WindowRole::Strip) {
+        OpenStrip(window, shown.over);
+        return;
+    }
     window.open = true;
     QWidget& top = *window.top;
     if (window.screen->role == WindowRole::Alert) {
         FitAlertToText(top); // a long message grows its box, up to the screen
     }
+    // The frame the window will get: the one the main window has.
+    const QMargins frame = FrameOf(*windows_.front()->top);
     if (const Painted* over = Find(shown.over)) {
         // A message stands in the middle of the window it answers.
-        QRect frame = top.frameGeometry();
-        frame.moveCenter(over->top->frameGeometry().center());
-        top.move(frame.topLeft());
+        QRect framed = top.frameGeometry();
+        framed.moveCenter(over->top->frameGeometry().center());
+        top.move(framed.topLeft());
+        KeepOnScreen(top, frame);
     } else if (!window.placed && window.screen->role == WindowRole::Window) {
         PlaceBeside(top, *windows_.front()->top, PixelRect(window.screen->box).width(),
-                    window.screen->gapPixels);
+                    window.screen->gapPixels, frame);
+    } else if (window.placed) {
+        KeepOnScreen(top, frame);
     }
     window.placed = true;
     top.show(); // shown anew, it stands over the others
@@ -376,6 +408,43 @@ void WindowPainter::Open(Painted& window, const WindowShown& shown) {
         top.activateWindow();
         focus->setFocus();
     }
+}
+
+void WindowPainter::OpenStrip(Painted& strip, std::string_view over) {
+    Painted* holder = Find(over);
+    if (holder == nullptr || holder->area == nullptr) {
+        qWarning("The strip %s has no window to stand in",
+                 Name(strip.screen->name).toUtf8().data());
+        return;
+    }
+    strip.open = true;
+    strip.over = holder;
+    if (strip.top->parentWidget() != holder->top) {
+        // From now on the window it stands in holds it.
+        QWidget* const widget = strip.owned ? strip.owned.release() : strip.top;
+        widget->setParent(holder->top);
+    }
+    PlaceStrip(strip);
+    // In the keyboard order after the window's own controls.
+    std::vector<QWidget*> order = KeyboardOrder(*holder->screen, holder->made);
+    const std::vector<QWidget*> own = KeyboardOrder(*strip.screen, strip.made);
+    order.insert(order.end(), own.begin(), own.end());
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+        QWidget::setTabOrder(order[i], order[i + 1]);
+    }
+    strip.top->show();
+    if (holder->open) {
+        KeepOnScreen(*holder->top, FrameOf(*windows_.front()->top));
+    }
+}
+
+void WindowPainter::PlaceStrip(Painted& strip) {
+    // Its table's corner is from the client area's top-left, mirrored right to left.
+    QRect box = PixelRect(strip.screen->box);
+    if (RightToLeft(shownLanguage_)) {
+        box.moveLeft(strip.over->client->width() - box.left() - box.width());
+    }
+    strip.over->area->Hold(*strip.top, box);
 }
 
 void WindowPainter::Focus(const std::optional<FocusRequest>& request, QWidget* focusBefore) {

@@ -67,13 +67,18 @@ public:
 private:
     struct Painted;
 
-    void Build(Painted& window, QWidget* top);
+    // `holdsStrip`: a strip of commands stands beside the window's client area.
+    void Build(Painted& window, QWidget* top, bool holdsStrip);
     static void ShowDirection(Language language);
     // Shows what the program's answer changed: the windows in it (open or not, titles,
     // controls), the plots to draw anew, the pixels' damage, the clock, the focus, what is
     // said, the series' workers and the program's end.
     void Show(const Update& update, QWidget* focusBefore);
     void Open(Painted& window, const WindowShown& shown);
+    // Shows a strip in the window it stands in (`over`), beside that window's client area
+    // where its table puts it, and after that window's controls in the keyboard order.
+    void OpenStrip(Painted& strip, std::string_view over);
+    void PlaceStrip(Painted& strip);
     void Focus(const std::optional<FocusRequest>& request, QWidget* focusBefore);
     // The control that has the keyboard focus, by its window's and its own names in their
     // table; only the window's name for a widget that is no control, nothing outside the

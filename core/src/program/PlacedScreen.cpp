@@ -1,5 +1,6 @@
 #include "vindeka/program/PlacedScreen.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "vindeka/drawing/Twips.h"
@@ -9,14 +10,17 @@ namespace vindeka {
 
 namespace {
 
-// A text without the blanks at its ends: a button's caption may start with one that sets it
-// off the button's edge (" Starta"), which is no part of its name.
-std::string Trimmed(std::string_view text) {
+// A caption as a name: without the blanks at its ends (a button's caption may start with one
+// that sets it off the button's edge, " Starta"), and with a line break that sets its key on
+// a line of its own ("Diagram\nF2") read as a blank.
+std::string AsName(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) {
         return {};
     }
-    return std::string(text.substr(first, text.find_last_not_of(' ') + 1 - first));
+    std::string name(text.substr(first, text.find_last_not_of(' ') + 1 - first));
+    std::replace(name.begin(), name.end(), '\n', ' ');
+    return name;
 }
 
 std::string TextOf(std::optional<Msg> msg, Language language) {
@@ -40,8 +44,8 @@ PlacedControl PlaceControl(const Screen& screen, const Control& c, Language lang
     return {.name = c.name,
             .kind = c.kind,
             .caption = caption,
-            .accessibleName = accessible.name ? Trimmed(Text(*accessible.name, language))
-                                              : Trimmed(caption.value_or(std::string())),
+            .accessibleName = accessible.name ? AsName(Text(*accessible.name, language))
+                                              : AsName(caption.value_or(std::string())),
             .labelledBy = accessible.labelledBy,
             .description = TextOf(accessible.description, language),
             .tip = TextOf(c.tip, language),
