@@ -593,15 +593,16 @@ TEST_F(WindowsFixture, ALanguageChosenInTheAboutBoxChangesEveryTitle) {
 
 } // namespace
 // The strip of commands opens what the keys open, by a click alone: each of its buttons the
-// window it names, and a second click on the two whose keys show and hide a window hides it
-// again; every window it opens closes by a control of its own.
+// window it names; a second click on one whose key shows and hides a window keeps it open and
+// puts the focus in it (so that a window behind another comes to the front); every window it
+// opens closes by a control of its own.
 TEST_F(WindowsFixture, TheStripsButtonsOpenWhatTheKeysOpen) {
     namespace s = names::Strip;
     struct Case {
         std::string_view button;
         std::string_view opens;
         std::string_view closedBy; // the window's own control that closes it
-        bool hidesAgain;           // a second click on the strip hides it, as its key does
+        bool shown;                // a second click on the strip keeps it shown, focused
     };
     const std::vector<Case> cases = {
         {s::Diagram, names::Diagram::Window, names::Diagram::Stang, true},
@@ -613,10 +614,13 @@ TEST_F(WindowsFixture, TheStripsButtonsOpenWhatTheKeysOpen) {
         const Update opened = Click(std::string(s::Window), std::string(c.button));
         ASSERT_FALSE(opened.fault) << c.button << ": " << *opened.fault;
         EXPECT_EQ(Open(), (Names{names::Main::Window, c.opens})) << c.button;
-        if (c.hidesAgain) {
+        if (c.shown) {
+            TakeFocus();
             Click(std::string(s::Window), std::string(c.button));
-            EXPECT_EQ(Open(), Names{names::Main::Window}) << c.button << " again";
-            Click(std::string(s::Window), std::string(c.button));
+            EXPECT_EQ(Open(), (Names{names::Main::Window, c.opens})) << c.button << " again";
+            const std::optional<FocusRequest> focus = TakeFocus();
+            ASSERT_TRUE(focus) << c.button << " again";
+            EXPECT_EQ(focus->window, c.opens) << c.button << " again";
         }
         Click(std::string(c.opens), std::string(c.closedBy));
         EXPECT_EQ(Open(), Names{names::Main::Window}) << c.closedBy;

@@ -308,6 +308,18 @@ class App {
       if (w.focus !== "") view.made.get(w.focus as ControlName)?.focus();
     }
     const request = update.focus;
+    // A window of its own that the focus is put in comes to the front, where only the one in
+    // front shows.
+    const target = request === null ? undefined : this.byName.get(request.window);
+    if (
+      target?.screen.role === "Window" &&
+      !target.element.hidden &&
+      this.fronts[this.fronts.length - 1] !== target
+    ) {
+      if (this.fronts.includes(target)) this.fronts.splice(this.fronts.indexOf(target), 1);
+      this.fronts.push(target);
+      this.Fit();
+    }
     if (request !== null) {
       const from = request.onlyFrom === "" ? null : this.byName.get(request.onlyFrom as ScreenName);
       if (from === null || from === undefined || nowhere || from.element.contains(focused)) {

@@ -240,3 +240,26 @@ test("the flask on a 4K screen: whole screen pixels to each picture pixel", asyn
   }, "the flask at whole screen pixels");
   await context.close();
 });
+
+// On a phone, where only the window in front shows, the strip's button of a window already
+// open behind another brings it to the front instead of closing it unseen.
+test("on a phone the strip brings a window open behind another to the front", async () => {
+  const complaints = [];
+  const { context, page } = await OpenAt(kSizes[0], "sv", complaints);
+  const Shown = (name) =>
+    page.evaluate((n) => {
+      const r = document.getElementById(n).getBoundingClientRect();
+      return r.width > 1 && document.getElementById(n).closest("[hidden], .behind") === null;
+    }, name);
+  await Tap(page, Control("Kommandon", "StripDiagram"), true);
+  await WaitFor(async () => assert.ok(await Shown("Diagram")), "the diagram in front");
+  await Tap(page, Control("Kommandon", "StripJamfor"), true);
+  await WaitFor(async () => assert.ok(await Shown("frmJamfor")), "Jämför gaser in front");
+  await Tap(page, Control("Kommandon", "StripDiagram"), true);
+  await WaitFor(async () => {
+    assert.ok(await Shown("Diagram"), "the diagram in front again");
+    assert.ok(!(await Shown("frmJamfor")), "Jämför gaser behind it");
+  }, "the diagram brought to the front");
+  assert.deepEqual(complaints, []);
+  await context.close();
+});

@@ -1,7 +1,10 @@
 #include "Parts.h"
 
-// The strip of commands over the main window: each button opens what its key opens, and
-// "Kör serie …" the series dialog, as the diagram's button does.
+// The strip of commands beside the main window: each button opens what its key opens, and
+// "Kör serie …" the series dialog, as the diagram's button does. Where a key shows or hides a
+// window, its button only shows it, and puts the focus in it: a window already open behind
+// another (a phone shows one at a time) comes to the front rather than closing unseen. Each
+// window closes by a control of its own.
 
 namespace vindeka {
 
@@ -24,9 +27,12 @@ ActionReply Program::StripPart::Act(const Control* control, const UserAction& ac
         return {}; // the strip closes only with the main window
     }
     if (name == n::Diagram) {
-        p.DoKeyCommand(KeyCommand::Diagram);
+        if (!p.commands_.diagramShown) {
+            p.ToggleDiagram();
+        }
+        p.focus_ = FocusRequest{names::Diagram::Window, names::Diagram::Flikar};
     } else if (name == n::Jamfor) {
-        p.DoKeyCommand(KeyCommand::Compare);
+        p.OpenCompareWindow(); // opens it, or puts the focus in it
     } else if (name == n::Serie) {
         p.OpenSeriesWindow(nowMs);
     } else if (name == n::Om) {
