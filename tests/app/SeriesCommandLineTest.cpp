@@ -64,7 +64,7 @@ TEST_P(BadArguments, ExitWithTwoAndAMessageAndWriteNothingElse) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BadArguments,
     ::testing::Values(
-        BadCase{"UnknownGas", {"--serie", "Helium,Xenon"}, "Okänd gas \"Xenon\""},
+        BadCase{"UnknownGas", {"--serie", "Helium,Radon"}, "Okänd gas \"Radon\""},
         BadCase{"EmptyGas", {"--serie", "Helium,"}, "Okänd gas \"\""},
         BadCase{"BlankGas", {"--serie", "Helium, "}, "Okänd gas \"\""},
         BadCase{"GasTwice", {"--serie", "Helium, helium"}, "två gånger"},
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A device is not replaced by a file.
         BadCase{"CsvOnDevice", {"--serie", "Helium", "--csv", "/dev/full"}, "Filen \"/dev/full\""},
         BadCase{"CsvWithoutFile", {"--serie", "Helium", "--csv"}, "--csv behöver ett värde"},
-        BadCase{"EnglishRefusal", {"--lang", "en", "--serie", "Xenon"}, "Unknown gas \"Xenon\""},
+        BadCase{"EnglishRefusal", {"--lang", "en", "--serie", "Radon"}, "Unknown gas \"Radon\""},
         BadCase{
             "EnglishSeed",
             {"--lang", "en", "--serie", "Helium", "--seed", "-1"},

@@ -256,10 +256,10 @@ INSTANTIATE_TEST_SUITE_P(Links, CompareEdgeTubes,
 TEST(ComparePresenter, OneSeedByDefaultAndOwnSeedsWhenTicked) {
     const std::string separator = ",";
     ComparePresenter shared(separator, PixelSurface::Layout::Argb);
-    shared.Start(Chosen(kHelium, kHydrogen), kTube, 1, 2);
+    shared.Start(Chosen(kHelium, kHydrogen), kTube, 1, 2, {});
     EXPECT_EQ(shared.Race()->Flask(0).state->PosX, shared.Race()->Flask(1).state->PosX);
     ComparePresenter own(separator, PixelSurface::Layout::Argb);
-    own.Start(Chosen(kHelium, kHydrogen, true), kTube, 1, 2);
+    own.Start(Chosen(kHelium, kHydrogen, true), kTube, 1, 2, {});
     EXPECT_NE(own.Race()->Flask(0).state->PosX, own.Race()->Flask(1).state->PosX);
 }
 
@@ -267,7 +267,7 @@ TEST(ComparePresenter, EachHalfLifeAppearsOnceItsFractionHasCrossedHalf) {
     const std::string separator = ",";
     ComparePresenter compare(separator, PixelSurface::Layout::Argb);
     compare.Open();
-    compare.Start(Chosen(kHelium, kHydrogen), kTube, 3, 3);
+    compare.Start(Chosen(kHelium, kHydrogen), kTube, 3, 3, {});
     double now = 0;
     std::vector<std::string> said;
     const GasRace& race = *compare.Race();

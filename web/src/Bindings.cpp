@@ -218,7 +218,8 @@ VINDEKA_SHAPE(PlotText, F(at), F(text), F(align), F(turnDegrees), F(bold))
 VINDEKA_SHAPE(PlotBox, F(left), F(top), F(right), F(bottom))
 VINDEKA_SHAPE(PlotDrawing, F(width), F(height), F(fontPixels), F(background), F(ink), F(clip),
               F(left), F(top), F(right), F(bottom), F(lines), F(curves), F(dots), F(texts), F(key))
-VINDEKA_SHAPE(ApparatusInput, F(gasIndex), F(volumeLitres), F(diameterMm), F(lengthMm))
+VINDEKA_SHAPE(Gas, F(listed), F(ownMolarMass), F(unknown), F(shown))
+VINDEKA_SHAPE(ApparatusInput, F(gas), F(volumeLitres), F(diameterMm), F(lengthMm))
 VINDEKA_SHAPE(SeriesJob, F(apparatus), F(seed), F(maxTicks))
 VINDEKA_SHAPE(HalfLifeFit, F(halfLifeSeconds), F(standardErrorSeconds), F(pointsUsed))
 // A run's census points stay in the worker, and a run on the page or in a worker is never

@@ -90,7 +90,7 @@ void Program::OpenDialog() {
 
 std::optional<InputRefusal> Program::ConfirmDialog(int gas,
                                                    const std::array<std::string, 3>& texts) {
-    const CheckedInput checked = CheckInput(gas, texts, separator_, language_);
+    const CheckedInput checked = CheckInput(IndataGas(gas), texts, separator_, language_);
     if (checked.refusal) {
         // Not announced: the refusal's message box says it, and a screen reader reads the box
         // out as it opens; announced as well, it would be heard twice.
@@ -161,8 +161,29 @@ bool Program::Tick() {
     return true;
 }
 
+void Program::KeepGasX(const std::optional<Gas>& drawn) {
+    if (drawn && !gasX_.listed) {
+        gasX_.listed = drawn->listed;
+    }
+}
+
+void Program::ShowGasX() {
+    gasX_.shown = true;
+    compare_.ShowGasX();
+    series_.ShowGasX();
+}
+
+std::optional<GasSummary> Program::SeriesGasX() const {
+    for (const GasSummary& summary : series_.Summaries()) {
+        if (summary.gas.unknown) {
+            return summary;
+        }
+    }
+    return std::nullopt;
+}
+
 PictureFacts Program::Facts() const {
-    return {std::string(GasName(indata_.Input().gasIndex, language_)),
+    return {GasLabel(indata_.Input().gas, separator_, language_),
             commands_.runStarted,
             commands_.clockRunning,
             trajectoryShown_,

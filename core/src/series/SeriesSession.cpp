@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "vindeka/input/OwnMassCheck.h"
 #include "vindeka/text/NumberText.h"
 
 namespace vindeka {
@@ -11,22 +12,25 @@ void SeriesSession::Open(const ApparatusInput& apparatus, std::uint32_t freshSee
         return;
     }
     apparatus_ = apparatus;
-    ticked_ = DefaultSeriesGases(apparatus.gasIndex);
+    ticked_ = DefaultSeriesGases(apparatus.gas);
+    ownMassText_ = DoubleText(kDefaultOwnMolarMass, separator_);
     runsText_ = WholeText(kDefaultSeriesRuns);
     seedText_ = std::to_string(freshSeed);
     status_ = StatusKind::None;
 }
 
-std::optional<SeriesRefusal> SeriesSession::Start(const std::array<bool, kGasCount>& ticked,
-                                                  std::string_view runsText,
-                                                  std::string_view seedText, int processors) {
+std::optional<SeriesRefusal>
+SeriesSession::Start(const GasTicks& ticked, std::string_view ownMassText, std::optional<int> gasX,
+                     std::string_view runsText, std::string_view seedText, int processors) {
     if (running_) {
         return std::nullopt;
     }
     ticked_ = ticked;
+    ownMassText_ = ownMassText;
     runsText_ = runsText;
     seedText_ = seedText;
-    CheckedSeries checked = CheckSeries(ticked, runsText, seedText, apparatus_, language_);
+    CheckedSeries checked = CheckSeries({ticked, ownMassText, separator_, gasX}, runsText, seedText,
+                                        apparatus_, language_);
     if (checked.refusal) {
         return checked.refusal;
     }
@@ -56,6 +60,19 @@ void SeriesSession::FinishFrom(const std::vector<SeriesRunRecord>& records) {
         if (records[i].finished) {
             records_[i] = records[i];
         }
+    }
+}
+
+void SeriesSession::ShowGasX() {
+    const auto show = [](Gas& gas) { gas.shown = gas.unknown; };
+    for (Gas& gas : plan_.gases) {
+        show(gas);
+    }
+    for (SeriesRunRecord& record : records_) {
+        show(record.gas);
+    }
+    for (GasSummary& summary : summaries_) {
+        show(summary.gas);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "LanguageTable.h"
 #include "vindeka/model/GasTable.h"
 #include "vindeka/program/Version.h"
+#include "vindeka/text/NumberText.h"
 #include "vindeka/text/PluralRule.h"
 #include "vindeka/text/TextCatalogue.h"
 
@@ -25,9 +26,22 @@ constexpr TranslationRow kTranslated[] = {
 
 constexpr TextCatalogue kCatalogue{kSwedish, kTranslated};
 
-constexpr std::array<Msg, kGasCount> kGasMessages = {Msg::GasArgon,         Msg::GasHelium,
-                                                     Msg::GasCarbonDioxide, Msg::GasNitrogen,
-                                                     Msg::GasOxygen,        Msg::GasHydrogen};
+constexpr std::array<Msg, kListedGasCount> kGasMessages = {Msg::GasArgon,
+                                                           Msg::GasHelium,
+                                                           Msg::GasCarbonDioxide,
+                                                           Msg::GasNitrogen,
+                                                           Msg::GasOxygen,
+                                                           Msg::GasHydrogen,
+                                                           Msg::GasNeon,
+                                                           Msg::GasMethane,
+                                                           Msg::GasAmmonia,
+                                                           Msg::GasCarbonMonoxide,
+                                                           Msg::GasHydrogenChloride,
+                                                           Msg::GasPropane,
+                                                           Msg::GasChlorine,
+                                                           Msg::GasKrypton,
+                                                           Msg::GasXenon,
+                                                           Msg::GasSulfurHexafluoride};
 
 // The form of a message for a count by the language's plural rule; the first when the rule
 // gives none of the language's forms.
@@ -98,8 +112,28 @@ std::string_view MsgName(Msg msg) {
     return kCatalogue.Name(msg);
 }
 
-std::string_view GasName(int gas, Language language) {
-    return Text(kGasMessages.at(static_cast<std::size_t>(gas)), language);
+std::string_view GasName(int listed, Language language) {
+    return Text(kGasMessages.at(static_cast<std::size_t>(listed)), language);
+}
+
+std::string GasLabel(const Gas& gas, std::string_view separator, Language language) {
+    if (gas.unknown) {
+        return gas.shown ? Format(Msg::GasXShownName, language,
+                                  {GasName(gas.listed, language),
+                                   DoubleText(MolarMassOf(gas), separator)})
+                         : std::string(Text(Msg::GasXName, language));
+    }
+    if (gas.listed == Gas::kOwn) {
+        return Format(Msg::OwnGasNamed, language, {DoubleText(gas.ownMolarMass, separator)});
+    }
+    return std::string(GasName(gas.listed, language));
+}
+
+std::string_view GasChoiceName(int choice, Language language) {
+    if (choice == kOwnGasChoice) {
+        return Text(Msg::OwnGasChoice, language);
+    }
+    return choice == kGasXChoice ? Text(Msg::GasXChoice, language) : GasName(choice, language);
 }
 
 namespace {
@@ -119,11 +153,38 @@ std::string Folded(std::string_view text) {
 
 std::optional<int> GasByName(std::string_view name) {
     const std::string wanted = Folded(name);
-    for (int gas = 0; gas < kGasCount; ++gas) {
+    for (int gas = 0; gas < kListedGasCount; ++gas) {
         for (const Language language : kLanguages) {
             if (Folded(GasName(gas, language)) == wanted) {
                 return gas;
             }
+        }
+    }
+    return std::nullopt;
+}
+
+int ChoiceOf(const Gas& gas) {
+    if (gas.unknown) {
+        return kGasXChoice;
+    }
+    return gas.listed == Gas::kOwn ? kOwnGasChoice : gas.listed;
+}
+
+std::optional<int> GasChoiceByName(std::string_view name) {
+    if (const std::optional<int> listed = GasByName(name)) {
+        return listed;
+    }
+    const std::string wanted = Folded(TrimmedText(name));
+    if (wanted == "x") {
+        return kGasXChoice;
+    }
+    for (const Language language : kLanguages) {
+        if (wanted == Folded(Text(Msg::OwnGasChoice, language))) {
+            return kOwnGasChoice;
+        }
+        if (wanted == Folded(Text(Msg::GasXChoice, language)) ||
+            wanted == Folded(Text(Msg::GasXName, language))) {
+            return kGasXChoice;
         }
     }
     return std::nullopt;

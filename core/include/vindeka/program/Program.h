@@ -245,6 +245,12 @@ private:
     }
     void Announce(Msg sentence) { narration_.Say(std::string(Text(sentence, language_))); }
     PictureFacts Facts() const;
+    // Gas X of the session: the first race or series that draws it fixes it (unless a code
+    // has); showing it shows it in every window that has it.
+    void KeepGasX(const std::optional<Gas>& drawn);
+    void ShowGasX();
+    // The series' summary of gas X, where the last series ran it.
+    std::optional<GasSummary> SeriesGasX() const;
 
     std::unique_ptr<SimulationState> state_;
     std::unique_ptr<UniformSource> source_;
@@ -266,6 +272,7 @@ private:
     std::string weightText_ = "0.305"; // NT's text until the first census or confirmation
     bool trajectoryShown_ = false;     // since the last command
     int seriesEndingsSaid_ = 0;
+    GasXChoice gasX_;
     bool ended_ = false;         // "Avsluta programmet" was chosen
     bool outputsTicked_ = false; // ticks since a view was last told to write the outputs
     double outputsDueMs_ = -std::numeric_limits<double>::infinity(); // ms, when it was
