@@ -311,6 +311,16 @@ LanguageChoice ChosenLanguage(const std::vector<std::string>& args, Language fal
     return choice;
 }
 
+std::optional<std::string> GasXArgument(const std::vector<std::string>& args) {
+    std::optional<std::string> code;
+    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] == NameOf(Option::GasX)) {
+            code = args[++i];
+        }
+    }
+    return code;
+}
+
 bool WantsSeriesCommandLine(const std::vector<std::string>& args) {
     return std::any_of(args.begin(), args.end(), [](const std::string& a) {
         const std::optional<Option> option = OptionNamed(a);

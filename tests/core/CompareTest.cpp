@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ProgramProbe.h"
+#include "vindeka/model/GasXCode.h"
 #include "vindeka/program/ComparePresenter.h"
 #include "vindeka/program/Program.h"
 #include "vindeka/program/Screens.h"
@@ -301,6 +302,117 @@ TEST(ComparePresenter, EachHalfLifeAppearsOnceItsFractionHasCrossedHalf) {
     EXPECT_EQ(said[1].rfind("Hälften av Helium har lämnat sin kolv", 0), 0U) << said[1];
     EXPECT_EQ(said[2], "Båda kolvarna har passerat hälften. Kvoten mellan tiderna är 1,409; "
                        "√(M_A / M_B) = 1,409.");
+}
+
+} // namespace
+} // namespace vindeka
+
+namespace vindeka {
+namespace {
+
+constexpr int kKrypton = 13;
+
+// The exercise: gas X against Koldioxid, the half-lives read, an answer typed and checked.
+struct GasXFixture : CompareFixture {
+    GasXFixture() {
+        program.ApplyLink({{"x", GasXCode(kKrypton, 5)}});
+        Act("", ActionKind::Key, {}, "F3");
+    }
+    std::vector<ControlHeld> WithX(std::string answer = {}) {
+        std::vector<ControlHeld> held = Chosen(kCarbonDioxide, kGasXChoice);
+        held.push_back({.name = "SvarX", .text = std::move(answer)});
+        return held;
+    }
+    // Runs the race until both flasks have passed half, and says what was announced.
+    std::string RaceToBothHalves() {
+        std::string said;
+        const GasRace& race = *program.Compare().Race();
+        for (int i = 0; i < 20000 && !(race.Flask(0).halfSeconds && race.Flask(1).halfSeconds);
+             ++i) {
+            now += 16;
+            for (const std::string& s : program.Wake(now).said) {
+                said += s + "\n";
+            }
+        }
+        return said;
+    }
+    std::string Shown() {
+        std::string all;
+        for (const ControlShown& c : Window().controls) {
+            all += c.text ? *c.text + "\n" : "";
+        }
+        return all + program.Compare().Description();
+    }
+    std::string Message() {
+        for (WindowShown& w : ProgramProbe::Windows(program)) {
+            if (w.name == "Meddelande" && w.open) {
+                return TextOf(w.controls, "MeddelandeText");
+            }
+        }
+        return {};
+    }
+};
+
+TEST_F(GasXFixture, GasXIsNamedOnlyGasXUntilCheckedThenEverywhere) {
+    ASSERT_FALSE(Act("Starta", ActionKind::Click, WithX()).fault);
+    const std::string said = RaceToBothHalves();
+    const std::string before = Shown();
+    for (const std::string& text : {before, said}) {
+        EXPECT_NE(text.find("Gas X"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Krypton"), std::string::npos) << text;
+        EXPECT_EQ(text.find("83,798"), std::string::npos) << text;
+    }
+    // What to measure and the formula, with Koldioxid's mass, not gas X's.
+    EXPECT_NE(before.find("M_X = M_ref × (t½X / t½ref)²"), std::string::npos) << before;
+    EXPECT_NE(before.find("M_ref = 44,01 g/mol"), std::string::npos) << before;
+
+    // An answer that is no molar mass is refused, and nothing is shown.
+    for (const char* refused : {"0", "-5", "abc", "1e400"}) {
+        Act("Kontrollera", ActionKind::Click, WithX(refused));
+        EXPECT_NE(Message().find("kan inte användas"), std::string::npos) << refused;
+        program.Act({.window = "Meddelande", .control = "OK"}, now);
+        EXPECT_EQ(Shown().find("Krypton"), std::string::npos) << refused;
+    }
+
+    const Update checked = Act("Kontrollera", ActionKind::Click, WithX("80"));
+    ASSERT_FALSE(checked.fault);
+    const std::string verdict = TextOf(Window().controls, "Utlatande");
+    EXPECT_NE(verdict.find("Ert svar, 80 g/mol, ligger -4,5 %"), std::string::npos) << verdict;
+    EXPECT_NE(verdict.find("Gas X är Krypton, 83,798 g/mol"), std::string::npos) << verdict;
+    EXPECT_NE(verdict.find("?x=" + GasXCode(kKrypton, program.Compare().RaceSeed())),
+              std::string::npos)
+        << verdict;
+    // A screen reader hears the verdict.
+    EXPECT_NE(std::find(checked.said.begin(), checked.said.end(), verdict), checked.said.end());
+    EXPECT_NE(program.Compare().Description().find("Gas X (Krypton, 83,798 g/mol)"),
+              std::string::npos);
+}
+
+TEST_F(GasXFixture, VisaGasenShowsItWithoutAnAnswerAndAnOwnGasNeedsAUsableMass) {
+    ASSERT_FALSE(Act("Starta", ActionKind::Click, WithX()).fault);
+    Act("VisaGasen");
+    EXPECT_NE(TextOf(Window().controls, "Utlatande").find("Gas X är Krypton"), std::string::npos);
+    // An own gas with a mass that cannot be used starts nothing: the race stays as it was.
+    const GasRace* race = program.Compare().Race();
+    std::vector<ControlHeld> own = Chosen(kCarbonDioxide, kOwnGasChoice);
+    own.push_back({.name = "EgenJamfor", .text = "1e400"});
+    Act("Starta", ActionKind::Click, own);
+    EXPECT_NE(Message().find("Molmassan"), std::string::npos) << Message();
+    EXPECT_EQ(program.Compare().Race(), race);
+    program.Act({.window = "Meddelande", .control = "OK"}, now);
+    own.back().text = "50";
+    ASSERT_FALSE(Act("Starta", ActionKind::Click, own).fault);
+    EXPECT_NE(Shown().find("Egen gas, 50 g/mol"), std::string::npos);
+}
+
+TEST_F(CompareFixture, WithoutACodeGasXFollowsTheSeedAndStaysForTheSession) {
+    Act("", ActionKind::Key, {}, "F3");
+    Act("Starta", ActionKind::Click, Chosen(kCarbonDioxide, kGasXChoice));
+    const int first = program.Compare().RaceGasX()->listed;
+    EXPECT_EQ(first, GasXFromSeed(program.Compare().RaceSeed()));
+    now += 5000;
+    Act("Starta", ActionKind::Click, Chosen(kGasXChoice, kHelium));
+    EXPECT_EQ(program.Compare().RaceGasX()->listed, first);
 }
 
 } // namespace

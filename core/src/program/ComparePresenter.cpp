@@ -146,7 +146,9 @@ std::string ComparePresenter::Verdict() const {
     if (!gasXNamed_ || !x) {
         return {};
     }
-    const std::string named = Format(Msg::GasXIs, language_, {Name(*x)});
+    const std::string named =
+        Format(Msg::GasXIs, language_,
+               {GasName(x->listed, language_), DoubleText(MolarMassOf(*x), separator_)});
     std::string verdict = named + ".";
     if (answer_) {
         const double truth = MolarMassOf(*x);

@@ -269,8 +269,9 @@ std::uint32_t Program::FreshSeed(double nowMs) {
 
 void Program::ApplyLink(const std::vector<LinkParameter>& parameters) {
     // Every parameter that cannot be used is named: the dialog's entries (none of them applies
-    // then), a language the program does not have and a seed out of range (the page goes on
-    // without them, as it would without the parameter).
+    // then), a language the program does not have, a seed out of range and a code of no gas X
+    // (the page goes on without them, as it would without the parameter). "x" is gas X's code,
+    // the same for the whole class.
     std::vector<std::string> refused = indata_.RefusedInLink(parameters, language_);
     if (refused.empty()) {
         ConfirmLink(parameters);
@@ -287,6 +288,12 @@ void Program::ApplyLink(const std::vector<LinkParameter>& parameters) {
         } else if (p.name == "seed" && !ParseSeed(p.value)) {
             refused.push_back(
                 LinkParameterRefused(p, Text(Msg::LinkSeedRefused, language_), language_));
+        } else if (p.name == "x") {
+            gasX_.listed = GasXFromCode(p.value);
+            if (!gasX_.listed) {
+                refused.push_back(
+                    LinkParameterRefused(p, Text(Msg::GasXCodeRefused, language_), language_));
+            }
         }
     }
     if (!refused.empty()) {

@@ -54,8 +54,9 @@ public:
     std::optional<EntryRefusal> Start(const std::vector<ControlHeld>& held,
                                       const ApparatusInput& apparatus, std::uint32_t seed,
                                       std::uint32_t otherSeed, const GasXChoice& gasX);
-    // Gas X of the race, if either flask has it.
+    // Gas X of the race, if either flask has it, and the race's seed.
     std::optional<Gas> RaceGasX() const;
+    std::uint32_t RaceSeed() const { return raceSeed_; }
     // "Kontrollera" with the answer the window holds: refused when it is no molar mass or no
     // race has gas X; else the verdict stands, against `series` where a series ran gas X (its
     // summary), and gas X is to be shown.

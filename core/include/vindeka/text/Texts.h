@@ -256,7 +256,7 @@ enum class Msg {
     CompareSaidBothX,
     // The verdict: {1} the answer, {2} how far off in per cent with its sign, {3} gas X named
     // with its mass; in standard errors of a series ({1} how many, {2} the mass the series
-    // implies, {3} its standard error); gas X shown without an answer ({1} gas X named); the
+    // implies, {3} its standard error); gas X shown ({1} its gas, {2} its molar mass); the
     // code that gives the class the same gas X ({1}); no gas X in the race to check against.
     VerdictX,
     VerdictXErrors,
