@@ -365,8 +365,8 @@ std::string SeriesHelpText(Language language) {
     return Format(Msg::CliHelp, language,
                   {WholeText(static_cast<int>(kSeriesMaxTicks)), GasList(language),
                    LanguageCodeList()}) +
-           OwnMassCaptionText(language) + " --M\n" + std::string(Text(Msg::CliHelpGasX, language)) +
-           "\n";
+           std::string(Text(Msg::OwnMassCaption, language)) + " --M\n" +
+           std::string(Text(Msg::CliHelpGasX, language)) + "\n";
 }
 
 int RunSeriesCommandLine(const std::vector<std::string>& args, Language userLanguage,

@@ -120,7 +120,7 @@ TEST(GasXCode, GivesItsGasBackAndRefusesAMistypedOne) {
             }
         }
     }
-    EXPECT_EQ(codes.size(), std::size_t{kListedGasCount * 4});
+    EXPECT_EQ(codes.size(), std::size_t{kListedGasCount} * 4);
     EXPECT_LE(mistypedTaken * 10, mistyped) << mistypedTaken << " of " << mistyped;
     for (const char* refused : {"", "ABC", "ABCDE", "I0LO", "####", "A5Q "}) {
         EXPECT_FALSE(GasXFromCode(refused).has_value()) << refused;

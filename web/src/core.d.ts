@@ -66,12 +66,20 @@ export type ControlName =
   | "KorSerieKnapp"
   | "JamforKnapp"
   | "Status"
+  | "BildA"
+  | "BildB"
   | "LabelA"
   | "ComboA"
   | "LabelB"
   | "ComboB"
-  | "BildA"
-  | "BildB"
+  | "LabelEgen"
+  | "EgenJamfor"
+  | "OlikaSlump"
+  | "Starta"
+  | "Paus"
+  | "Fortsatt"
+  | "LabelTid"
+  | "TidJamfor"
   | "LabelNBA"
   | "NBA"
   | "HalvA"
@@ -79,12 +87,11 @@ export type ControlName =
   | "NBB"
   | "HalvB"
   | "Forklaring"
-  | "LabelTid"
-  | "TidJamfor"
-  | "OlikaSlump"
-  | "Starta"
-  | "Paus"
-  | "Fortsatt"
+  | "LabelSvar"
+  | "SvarX"
+  | "Kontrollera"
+  | "VisaGasen"
+  | "Utlatande"
   | "Lage"
   | "Stang"
   | "LinjeJamfor"
@@ -100,6 +107,20 @@ export type ControlName =
   | "Gas3"
   | "Gas4"
   | "Gas5"
+  | "Gas6"
+  | "Gas7"
+  | "Gas8"
+  | "Gas9"
+  | "Gas10"
+  | "Gas11"
+  | "Gas12"
+  | "Gas13"
+  | "Gas14"
+  | "Gas15"
+  | "Gas16"
+  | "Gas17"
+  | "LabelMassa"
+  | "EgenMassa"
   | "Antal"
   | "Fro"
   | "Ror"
@@ -312,8 +333,14 @@ export interface DescribedPlot {
   drawing: PlotDrawing;
   description: string;
 }
+export interface Gas {
+  listed: number;
+  ownMolarMass: number;
+  unknown: boolean;
+  shown: boolean;
+}
 export interface ApparatusInput {
-  gasIndex: number;
+  gas: Gas;
   volumeLitres: number;
   diameterMm: number;
   lengthMm: number;
@@ -440,6 +467,16 @@ export type TextRole =
   | "GasNitrogen"
   | "GasOxygen"
   | "GasHydrogen"
+  | "GasNeon"
+  | "GasMethane"
+  | "GasAmmonia"
+  | "GasCarbonMonoxide"
+  | "GasHydrogenChloride"
+  | "GasPropane"
+  | "GasChlorine"
+  | "GasKrypton"
+  | "GasXenon"
+  | "GasSulfurHexafluoride"
   | "VolumeField"
   | "DiameterField"
   | "LengthField"
@@ -505,7 +542,30 @@ export type TextRole =
   | "ProgressFigure"
   | "LinkParameterRefused"
   | "LinkLanguageUnknown"
-  | "LinkSeedRefused";
+  | "LinkSeedRefused"
+  | "OwnGasChoice"
+  | "OwnGasNamed"
+  | "GasXChoice"
+  | "GasXName"
+  | "GasXShownName"
+  | "OwnMassCaption"
+  | "OwnMassUnreadable"
+  | "GrahamGasX"
+  | "SeriesImpliedMass"
+  | "AnswerCaption"
+  | "CheckAnswerButton"
+  | "ShowGasXButton"
+  | "CompareHintX"
+  | "CompareHintBothX"
+  | "CompareResultX"
+  | "CompareSaidBothX"
+  | "VerdictX"
+  | "VerdictXErrors"
+  | "GasXIs"
+  | "GasXCodeSentence"
+  | "NoGasXInRace"
+  | "GasXCodeRefused"
+  | "CliHelpGasX";
 export interface Page {
   LanguageCode(): LanguageCode;
   HoldClock(nowMs: number): void;

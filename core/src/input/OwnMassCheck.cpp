@@ -6,12 +6,6 @@
 
 namespace vindeka {
 
-std::string OwnMassCaptionText(Language language) {
-    return Format(Msg::OwnMassCaption, language,
-                  {WholeText(static_cast<int>(kLeastOwnMolarMass)),
-                   WholeText(static_cast<int>(kMostOwnMolarMass))});
-}
-
 CheckedOwnGas CheckOwnGas(std::string_view text, std::string_view separator, Language language) {
     const ParsedNumber parsed = ParseNumber(text, separator);
     CheckedOwnGas out;

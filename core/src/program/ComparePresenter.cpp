@@ -316,9 +316,6 @@ std::vector<ControlShown> ComparePresenter::Shown() {
         shown.push_back({.name = names::Compare::EgenJamfor, .text = ownMassText_});
         shown.push_back({.name = names::Compare::SvarX, .text = answerText_});
     }
-    shown.push_back({.name = names::Compare::LabelEgen, .text = OwnMassCaptionText(language_)});
-    shown.push_back({.name = names::Compare::LabelSvar,
-                     .text = std::string(Text(Msg::AnswerCaption, language_))});
     shown.push_back({.name = names::Compare::Utlatande, .text = Verdict()});
     const auto half = [this](int side) -> ControlShown {
         const std::string_view name = side == 0 ? names::Compare::HalvA : names::Compare::HalvB;

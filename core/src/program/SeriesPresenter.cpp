@@ -68,7 +68,6 @@ std::vector<ControlShown> SeriesPresenter::Shown() {
             shown.push_back({.name = c.name, .enabled = idle, .checked = entry(ticked)});
         }
     }
-    shown.push_back({.name = names::Series::LabelMassa, .text = OwnMassCaptionText(language)});
     shown.push_back(
         {.name = names::Series::EgenMassa, .text = entry(series_.OwnMassText()), .enabled = idle});
     const std::string runsCaption =

@@ -20,9 +20,6 @@ struct CheckedOwnGas {
 // a number outside kLeastOwnMolarMass .. kMostOwnMolarMass.
 CheckedOwnGas CheckOwnGas(std::string_view text, std::string_view separator, Language language);
 
-// The caption of an own gas's field, with the range: "Egen gas, M i g/mol (1–1000):".
-std::string OwnMassCaptionText(Language language);
-
 // The mass an own gas's field holds when a window opens, g/mol.
 inline constexpr double kDefaultOwnMolarMass = 50;
 

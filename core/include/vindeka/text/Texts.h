@@ -235,7 +235,7 @@ enum class Msg {
     GasXChoice,
     GasXName,
     GasXShownName,
-    // The own gas's molar mass: its field's caption ({1} least, {2} most) and its refusal
+    // The own gas's molar mass: its field's caption, with the range of Gas.h, and its refusal
     // ({1} the entry, {2} least, {3} most).
     OwnMassCaption,
     OwnMassUnreadable,
