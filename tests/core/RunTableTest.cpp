@@ -97,7 +97,7 @@ TEST_P(HalfLifeTexts, RoundedToTheErrorsSecondDigit) {
     HalfLifeFit fit;
     fit.halfLifeSeconds = GetParam().halfLife;
     fit.standardErrorSeconds = GetParam().error;
-    EXPECT_EQ(HalfLifeText(fit, ","), GetParam().text);
+    EXPECT_EQ(HalfLifeText(fit, ",", Language::Swedish), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HalfLifeTexts,
@@ -109,6 +109,27 @@ INSTANTIATE_TEST_SUITE_P(Table, HalfLifeTexts,
 TEST(RunTable, LabelNamesGasAndTube) {
     EXPECT_EQ(RunLabel({1, 0.5, 2.5, 200}, ",", Language::Swedish),
               "Helium, d = 2,5 mm, L = 200 mm");
+}
+
+// The key under the plot writes its units as the table's headings do in every language
+// ("مم" and "ث" in Arabic, not "mm" and "s"): the unit after " / " in the headings of d and t½.
+TEST(RunTable, KeyWritesTheUnitsAsTheHeadingsDo) {
+    HalfLifeFit fit;
+    fit.halfLifeSeconds = 302;
+    fit.standardErrorSeconds = 47;
+    for (const Language language : kLanguages) {
+        const RunTableCells heading = RunTableHeading(language);
+        const auto unit = [](const std::string& cell) {
+            return cell.substr(cell.rfind(" / ") + 3);
+        };
+        const std::string label = RunLabel({1, 0.5, 2.5, 200}, ".", language);
+        const std::string halfLife = HalfLifeText(fit, ".", language);
+        EXPECT_NE(label.find(unit(heading[2])), std::string::npos) << label;
+        EXPECT_NE(halfLife.find(unit(heading[4])), std::string::npos) << halfLife;
+        if (unit(heading[2]) != "mm") {
+            EXPECT_EQ(label.find("mm"), std::string::npos) << label;
+        }
+    }
 }
 
 } // namespace

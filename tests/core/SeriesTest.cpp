@@ -12,6 +12,7 @@
 #include "vindeka/series/SeriesRun.h"
 #include "vindeka/series/SeriesRunner.h"
 #include "vindeka/series/SeriesSummary.h"
+#include "vindeka/text/Language.h"
 
 namespace vindeka {
 namespace {
@@ -270,6 +271,35 @@ TEST(SeriesSummary, MeanErrorsRatioAndSentence) {
     EXPECT_NE(GrahamSentences(s, ".", Language::Swedish).find("för få körningar"),
               std::string::npos);
 }
+
+// A gas named mid-sentence takes the form running text gives it: English and Finnish in small
+// letters ("against carbon dioxide", "kaasuun hiilidioksidi"), Swedish as the program has it.
+struct RunningNameCase {
+    const char* code;
+    const char* phrase;
+};
+class GasNameInText : public ::testing::TestWithParam<RunningNameCase> {};
+
+TEST_P(GasNameInText, FollowsTheLanguagesRule) {
+    GasSummary first;
+    first.gas = 2; // Koldioxid, the reference
+    first.n = 3;
+    first.mean = 3000;
+    GasSummary helium;
+    helium.gas = 1;
+    helium.n = 3;
+    helium.ratio = 0.3;
+    helium.ratioError = 0.01;
+    helium.graham = 0.302;
+    const Language language = *LanguageFromCode(GetParam().code);
+    const std::string sentence = GrahamSentences({first, helium}, ".", language);
+    EXPECT_NE(sentence.find(GetParam().phrase), std::string::npos) << sentence;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GasNameInText,
+                         ::testing::Values(RunningNameCase{"en", "against carbon dioxide"},
+                                           RunningNameCase{"fi", "kaasuun hiilidioksidi"},
+                                           RunningNameCase{"sv", "mot Koldioxid"}));
 
 } // namespace
 } // namespace vindeka

@@ -70,7 +70,10 @@ std::string Differences(const Painted& painted, const std::vector<WindowShown>& 
         if (!w.open) {
             continue;
         }
-        const auto& controls = painted.controls.at(w.name);
+        // A window whose controls show nothing of the program's (the strip) sends none.
+        const auto sent = painted.controls.find(w.name);
+        const std::map<std::string_view, ControlShown> none;
+        const auto& controls = sent == painted.controls.end() ? none : sent->second;
         for (const ControlShown& c : w.controls) {
             const auto held = controls.find(c.name);
             const bool same = held != controls.end() && held->second.enabled == c.enabled &&

@@ -55,11 +55,12 @@ struct WindowsFixture : ::testing::Test {
         return std::any_of(update.windows.begin(), update.windows.end(),
                            [window](const WindowShown& w) { return w.name == window; });
     }
-    // The names of the open windows, in the order they stand.
+    // The names of the open windows, in the order they stand; the strip of commands, which
+    // stands and goes with the main window (its own tests below), left out.
     std::vector<std::string_view> Open() {
         std::vector<std::string_view> open;
         for (const WindowShown& w : ProgramProbe::Windows(program)) {
-            if (w.open) {
+            if (w.open && FindScreen(w.name)->role != WindowRole::Strip) {
                 open.push_back(w.name);
             }
         }
@@ -591,4 +592,57 @@ TEST_F(WindowsFixture, ALanguageChosenInTheAboutBoxChangesEveryTitle) {
 }
 
 } // namespace
+// The strip of commands opens what the keys open, by a click alone: each of its buttons the
+// window it names, and a second click on the two whose keys show and hide a window hides it
+// again; every window it opens closes by a control of its own.
+TEST_F(WindowsFixture, TheStripsButtonsOpenWhatTheKeysOpen) {
+    namespace s = names::Strip;
+    struct Case {
+        std::string_view button;
+        std::string_view opens;
+        std::string_view closedBy; // the window's own control that closes it
+        bool hidesAgain;           // a second click on the strip hides it, as its key does
+    };
+    const std::vector<Case> cases = {
+        {s::Diagram, names::Diagram::Window, names::Diagram::Stang, true},
+        {s::Jamfor, names::Compare::Window, names::Compare::Stang, true},
+        {s::Serie, names::Series::Window, names::Series::Avbryt, false},
+        {s::Om, names::About::Window, names::About::OK, false},
+    };
+    for (const Case& c : cases) {
+        const Update opened = Click(std::string(s::Window), std::string(c.button));
+        ASSERT_FALSE(opened.fault) << c.button << ": " << *opened.fault;
+        EXPECT_EQ(Open(), (Names{names::Main::Window, c.opens})) << c.button;
+        if (c.hidesAgain) {
+            Click(std::string(s::Window), std::string(c.button));
+            EXPECT_EQ(Open(), Names{names::Main::Window}) << c.button << " again";
+            Click(std::string(s::Window), std::string(c.button));
+        }
+        Click(std::string(c.opens), std::string(c.closedBy));
+        EXPECT_EQ(Open(), Names{names::Main::Window}) << c.closedBy;
+    }
+}
+
+// The strip stands with the main window, beside it: gone while Indata holds the main window's
+// place and once the program has ended.
+TEST_F(WindowsFixture, TheStripStandsAndGoesWithTheMainWindow) {
+    const auto StripOpen = [this] {
+        for (const WindowShown& w : ProgramProbe::Windows(program)) {
+            if (w.name == names::Strip::Window) {
+                EXPECT_EQ(w.over, names::Main::Window);
+                return w.open;
+            }
+        }
+        ADD_FAILURE() << "no strip";
+        return false;
+    };
+    EXPECT_TRUE(StripOpen());
+    Click(std::string(names::Main::Window), std::string(names::Main::Ind));
+    EXPECT_FALSE(StripOpen());
+    Key(std::string(names::Indata::Window), "Esc");
+    EXPECT_TRUE(StripOpen());
+    Click(std::string(names::Main::Window), std::string(names::Main::Command2));
+    EXPECT_FALSE(StripOpen());
+}
+
 } // namespace vindeka

@@ -5,14 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextLayout>
 #include <algorithm>
 #include <string>
@@ -239,6 +244,106 @@ TEST(Captions, FitTheirBoxesInEveryLanguageWithTheRealFonts) {
         const QString name = QString::fromStdString(std::string(LanguageName(language)));
         EXPECT_EQ(MissingGlyphs(SansFont(13, false), name), 0) << LanguageCode(language);
     }
+}
+
+// Every item of every chooser (Indata's gas, the two gases of "Jämför gaser") fits the room
+// the chooser gives its text, beside its arrow, in every language with the real fonts: a gas
+// whose name is cut ("Carbon dioxi…") cannot be told from another.
+TEST(ChooserItems, FitTheirChoosersInEveryLanguageWithTheRealFonts) {
+    for (const Language language : kLanguages) {
+        frmMain window(std::make_unique<FixedSeedUniform>(4711), language);
+        window.show();
+        QTest::keyClick(&window, Qt::Key_F3); // "Jämför gaser" fills its choosers as it opens
+        int choosers = 0;
+        for (const Screen* screen : AllScreens()) {
+            for (const Control& c : screen->controls) {
+                if (c.kind != ControlKind::Chooser) {
+                    continue;
+                }
+                auto* combo = qobject_cast<QComboBox*>(window.Control(screen->name, c.name));
+                ASSERT_NE(combo, nullptr) << screen->name << "." << c.name;
+                ++choosers;
+                QStyleOptionComboBox option;
+                option.initFrom(combo);
+                option.editable = combo->isEditable();
+                const QRect field = combo->style()->subControlRect(
+                    QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+                const QFontMetrics metrics(combo->font());
+                EXPECT_GT(combo->count(), 0) << screen->name << "." << c.name;
+                for (int i = 0; i < combo->count(); ++i) {
+                    const int needs = metrics.horizontalAdvance(combo->itemText(i));
+                    // The label is drawn 1 px in from each side of the field.
+                    EXPECT_LE(needs, field.width() - 2)
+                        << screen->name << "." << c.name << " in " << LanguageCode(language) << ": "
+                        << combo->itemText(i).toStdString();
+                }
+            }
+        }
+        EXPECT_GE(choosers, 3) << LanguageCode(language);
+    }
+}
+
+// Whether the characters `from` and `to` of a text, laid out by the real fonts right to left
+// within `width` px as a label lays it out, stand on one line and read left to right there:
+// the middle of the first to the left of the middle of the last.
+bool OnOneLineLeftToRight(const QFont& font, int width, const QString& text, int from, int to) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+    }
+    layout.endLayout();
+    // The middle of a character's glyphs.
+    const auto middle = [&](int at) {
+        const QList<QGlyphRun> runs = layout.glyphRuns(at, 1);
+        return runs.isEmpty() ? -1.0 : runs.front().boundingRect().center().x();
+    };
+    return layout.lineForTextPosition(from).lineNumber() ==
+               layout.lineForTextPosition(to).lineNumber() &&
+           middle(from) < middle(to);
+}
+
+// In Arabic the race's sentence keeps its formula "√(M_A / M_B) = √(44.01 / 4.003) = 3.316"
+// whole on one line, reading left to right, and so do the runs' table headings with a formula
+// ("√(M / M₁)", "t½"): the pieces neither split over two lines nor swap sides.
+TEST(ArabicFormulas, ReadLeftToRightOnOneLine) {
+    frmMain window(std::make_unique<FixedSeedUniform>(4711), *LanguageFromCode("ar"));
+    window.show();
+    QTest::keyClick(&window, Qt::Key_F3);
+    const auto* sentence = qobject_cast<QLabel*>(window.Control("frmJamfor", "Forklaring"));
+    ASSERT_NE(sentence, nullptr);
+    const QString text = sentence->text();
+    const int from = static_cast<int>(text.indexOf(QStringLiteral("√(M_A")));
+    const int to = static_cast<int>(text.indexOf(QStringLiteral("3.316"))) + 4;
+    ASSERT_GE(from, 0) << text.toStdString();
+    ASSERT_GT(to, from) << text.toStdString();
+    EXPECT_TRUE(OnOneLineLeftToRight(sentence->font(), sentence->width(), text, from, to))
+        << text.toStdString();
+    const auto* table = qobject_cast<QTableWidget*>(window.Control("Diagram", "Tabell"));
+    ASSERT_NE(table, nullptr);
+    // Each formula of a heading by its first and last characters.
+    const std::vector<std::pair<QString, QString>> formulas = {
+        {QStringLiteral("√("), QStringLiteral("M₁)")}, {QStringLiteral("t½"), QStringLiteral("½")}};
+    int found = 0;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        const QString heading = table->horizontalHeaderItem(c)->text();
+        for (const auto& [first, last] : formulas) {
+            const int at = static_cast<int>(heading.indexOf(first));
+            if (at >= 0) {
+                ++found;
+                const int end =
+                    static_cast<int>(heading.indexOf(last, at)) + static_cast<int>(last.size()) - 1;
+                EXPECT_TRUE(
+                    OnOneLineLeftToRight(table->horizontalHeader()->font(), 1000, heading, at, end))
+                    << heading.toStdString();
+            }
+        }
+    }
+    EXPECT_GE(found, 3);
 }
 
 // The choice in "Om Vindeka" turns every window to the language at once, with the run, the

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -16,6 +18,7 @@
 #include "MainWindowActions.h"
 #include "ThreadCount.h"
 #include "UiFixture.h"
+#include "vindeka/text/Language.h"
 
 namespace vindeka::ui {
 namespace {
@@ -153,6 +156,48 @@ TEST_F(SerieFixture, ASeriesShowsItsTableInTheDiagramAndCopiesIt) {
     EXPECT_EQ(window->Voice()->LastSaid(),
               QString::fromStdString(window->Model().Series().Status()));
     EXPECT_FALSE(window->Voice()->LastSaid().isEmpty());
+}
+
+// Both tables of the diagram fit their boxes in every language once a series has shown, every
+// column whole without a sideways scroll bar: a hidden column (Graham's, the last) is lost
+// to a pupil who does not know to scroll.
+TEST(DiagramTables, FitTheirBoxesInEveryLanguage) {
+    for (const Language language : kLanguages) {
+        frmMain window(std::make_unique<FixedSeedUniform>(4711), language);
+        window.show();
+        cmdRita_Click(window);
+        for (int tick = 0; tick < 2000; ++tick) {
+            Timer1_Timer(window);
+        }
+        ToggleDiagram(window);
+        testing::Press(window, "Diagram", "KorSerieKnapp");
+        QDialog& dialog = *testing::DialogOf(window, "KorSerie");
+        dialog.findChild<QLineEdit*>(QStringLiteral("Antal"))->setText("2");
+        testing::Press(window, "KorSerie", "Kor");
+        ASSERT_TRUE(
+            QTest::qWaitFor([&window] { return !window.Model().Series().Running(); }, 60000));
+        // The diagram at the size its table gives it, 9300 x 9720 twips, whatever the screen.
+        window.Window("Diagram")->resize(620, 648);
+        for (const char* name : {"Tabell", "SerieTabell"}) {
+            auto* table = qobject_cast<QTableWidget*>(window.Control("Diagram", name));
+            ASSERT_NE(table, nullptr) << name;
+            table->parentWidget()->show(); // the page it stands on, as when it is chosen
+            QApplication::processEvents();
+            EXPECT_TRUE(QTest::qWaitFor([table] { return table->rowCount() > 0; }, 60000)) << name;
+            const QHeaderView& header = *table->horizontalHeader();
+            EXPECT_LE(header.length(), table->viewport()->width())
+                << name << " in " << LanguageCode(language);
+            // Each heading whole within its column, on the lines it wraps onto.
+            const QFontMetrics metrics(header.font());
+            for (int c = 0; c < table->columnCount(); ++c) {
+                const QString heading = table->horizontalHeaderItem(c)->text();
+                const QRect used = metrics.boundingRect(
+                    QRect(0, 0, header.sectionSize(c) - 4, 1000), Qt::TextWordWrap, heading);
+                EXPECT_LE(used.width(), header.sectionSize(c)) << heading.toStdString();
+                EXPECT_LE(used.height(), header.height()) << heading.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(SerieFixture, CancelStopsTheSeriesAndShowsWhatFinished) {

@@ -15,4 +15,10 @@ namespace vindeka::ui {
 // says. Only the cells that changed are written.
 void ShowTable(QTableWidget* table, const ShownTable& shown);
 
+// The columns fit their contents. When together they are wider than the table, each column
+// gives up room towards the least it needs (its widest cell, its heading's widest word), in
+// proportion to what it has beyond that, and the headings wrap at their spaces onto as many
+// lines as they take; so every column shows whole, without a sideways scroll bar.
+void FitColumns(QTableWidget& table);
+
 } // namespace vindeka::ui

@@ -103,6 +103,9 @@ protected:
                 continue; // a tab page is its tabs' to place
             }
             made->second->setGeometry(PlaceOf(c));
+            if (auto* table = qobject_cast<QTableWidget*>(made->second)) {
+                FitColumns(*table); // its columns fit its new width
+            }
         }
         return false;
     }

@@ -139,11 +139,11 @@ struct WindowRoles {
     using Value = WindowRole;
     static constexpr const char* kType = "WindowRole";
     static constexpr const char* kWhat = "window role";
-    static constexpr std::array<WindowRole, 3> kAll = {WindowRole::Window, WindowRole::Dialog,
-                                                       WindowRole::Alert};
+    static constexpr std::array<WindowRole, 4> kAll = {WindowRole::Window, WindowRole::Dialog,
+                                                       WindowRole::Alert, WindowRole::Strip};
     static const auto& All() { return kAll; }
     static std::string_view NameOf(WindowRole role) {
-        constexpr std::array<std::string_view, 3> kNames = {"Window", "Dialog", "Alert"};
+        constexpr std::array<std::string_view, 4> kNames = {"Window", "Dialog", "Alert", "Strip"};
         const auto i = static_cast<std::size_t>(role);
         return i < kNames.size() ? kNames[i] : std::string_view("(not a role)");
     }

@@ -154,8 +154,9 @@ export function BuildWindow(
         if (c.kind === "Label") e.className = "label";
         if (c.kind === "Button") e.addEventListener("click", () => clicked(c.name, ""));
         break;
-      case "TextBox":
+      case "TextBox": // a number, read left to right with its minus in front in any language
         e = font(El("input", id, within, box));
+        e.dir = "ltr";
         break;
       case "Chooser": // its items, by their index, as the program gives them
         e = font(El("select", id, within, box));

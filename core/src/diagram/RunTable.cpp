@@ -118,15 +118,17 @@ std::string RunTableText(const std::vector<RunRow>& rows, std::string_view separ
 
 std::string RunLabel(const ApparatusInput& apparatus, std::string_view separator,
                      Language language) {
-    return GasLabel(apparatus.gas, separator, language) +
-           ", d = " + DoubleText(apparatus.diameterMm, separator) +
-           " mm, L = " + DoubleText(apparatus.lengthMm, separator) + " mm";
+    return Format(Msg::RunKey, language,
+                  {GasLabel(apparatus.gas, separator, language),
+                   DoubleText(apparatus.diameterMm, separator),
+                   DoubleText(apparatus.lengthMm, separator)});
 }
 
-std::string HalfLifeText(const HalfLifeFit& fit, std::string_view separator) {
+std::string HalfLifeText(const HalfLifeFit& fit, std::string_view separator, Language language) {
     const int decimals = DecimalsForError(fit.standardErrorSeconds);
-    return RoundedText(fit.halfLifeSeconds, decimals, separator) + " ± " +
-           RoundedText(fit.standardErrorSeconds, decimals, separator) + " s";
+    return Format(Msg::HalfLifeWithError, language,
+                  {RoundedText(fit.halfLifeSeconds, decimals, separator),
+                   RoundedText(fit.standardErrorSeconds, decimals, separator)});
 }
 
 } // namespace vindeka

@@ -148,7 +148,7 @@ std::string ComparePresenter::Verdict() const {
     }
     const std::string named =
         Format(Msg::GasXIs, language_,
-               {GasName(x->listed, language_), DoubleText(MolarMassOf(*x), separator_)});
+               {GasNameInText(x->listed, language_), DoubleText(MolarMassOf(*x), separator_)});
     std::string verdict = named + ".";
     if (answer_) {
         const double truth = MolarMassOf(*x);
@@ -174,6 +174,10 @@ std::string ComparePresenter::Verdict() const {
 
 std::string ComparePresenter::Name(const Gas& gas) const {
     return GasLabel(gas, separator_, language_);
+}
+
+std::string ComparePresenter::NameInText(const Gas& gas) const {
+    return GasLabelInText(gas, separator_, language_);
 }
 
 bool ComparePresenter::AnyHidden() const {
@@ -207,7 +211,7 @@ void ComparePresenter::Heard() {
         if (flask.halfSeconds && !halfSaid_.at(static_cast<std::size_t>(side))) {
             halfSaid_.at(static_cast<std::size_t>(side)) = true;
             said_.push_back(Format(Msg::CompareSaidHalf, language_,
-                                   {Name(flask.gas), Time(*flask.halfSeconds)}));
+                                   {NameInText(flask.gas), Time(*flask.halfSeconds)}));
         }
     }
     const RaceFlask& a = race_->Flask(0);
@@ -250,10 +254,10 @@ std::string ComparePresenter::Hint() const {
         // What to measure and the formula, with the known gas as the reference.
         const Gas& known = Hidden(a) ? b : a;
         hint = Format(Msg::CompareHintX, language_,
-                      {Name(known), DoubleText(MolarMassOf(known), separator_)});
+                      {NameInText(known), DoubleText(MolarMassOf(known), separator_)});
     } else {
         hint = Format(Msg::CompareHint, language_,
-                      {Name(a), Name(b), DoubleText(MolarMassOf(a), separator_),
+                      {NameInText(a), NameInText(b), DoubleText(MolarMassOf(a), separator_),
                        DoubleText(MolarMassOf(b), separator_),
                        FixedText(GrahamRatio(a, b), kRatioDecimals, separator_)});
     }
@@ -285,16 +289,17 @@ std::string ComparePresenter::Result() const {
 
 std::string ComparePresenter::Description() const {
     if (!race_) {
-        return Format(Msg::CompareNoRun, language_, {Name(gasA_), Name(gasB_)});
+        return Format(Msg::CompareNoRun, language_, {Name(gasA_), NameInText(gasB_)});
     }
     const RaceFlask& a = race_->Flask(0);
     const RaceFlask& b = race_->Flask(1);
     // The emptier flask: the smaller share of its own gas's molecules still inside.
     const long long leftA = static_cast<long long>(a.originalInFlask) * b.originalCount;
     const long long leftB = static_cast<long long>(b.originalInFlask) * a.originalCount;
-    const std::string emptier = leftA == leftB ? std::string(Text(Msg::CompareEven, language_))
-                                               : Format(Msg::CompareEmptier, language_,
-                                                        {Name(leftA < leftB ? a.gas : b.gas)});
+    const std::string emptier =
+        leftA == leftB
+            ? std::string(Text(Msg::CompareEven, language_))
+            : Format(Msg::CompareEmptier, language_, {NameInText(leftA < leftB ? a.gas : b.gas)});
     return Format(Msg::CompareDescription, language_,
                   {Name(a.gas), WholeText(a.originalInFlask), WholeText(a.originalCount),
                    Name(b.gas), WholeText(b.originalInFlask), WholeText(b.originalCount),

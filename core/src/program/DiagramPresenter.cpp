@@ -25,7 +25,8 @@ std::vector<DiagramCurve> DiagramPresenter::Curves() {
         curve.current = run == history_.Current();
         curve.label = RunLabel(run->apparatus, separator_, language_);
         if (run->fit) {
-            curve.label += ":  t½ = " + HalfLifeText(*run->fit, separator_);
+            curve.label = Format(Msg::RunKeyHalfLife, language_,
+                                 {curve.label, HalfLifeText(*run->fit, separator_, language_)});
         }
         curve.pointCount = run->points.size();
         curves.push_back(std::move(curve));

@@ -32,6 +32,7 @@ Program::Program(std::unique_ptr<UniformSource> source, std::string separator,
     // The windows' parts in the order the windows stand: a new window is a table, a part and
     // a line here.
     parts_.push_back(std::make_unique<MainPart>(*this));
+    parts_.push_back(std::make_unique<StripPart>(*this));
     parts_.push_back(std::make_unique<DiagramPart>(*this));
     parts_.push_back(std::make_unique<ComparePart>(*this));
     parts_.push_back(std::make_unique<IndataPart>(*this));
@@ -331,6 +332,29 @@ void Program::OpenCompareWindow() {
         compare_.Open();
     }
     focus_ = FocusRequest{names::Compare::Window, names::Compare::Starta};
+}
+
+void Program::DoKeyCommand(KeyCommand command) {
+    if (commands_.dialogShown) {
+        return; // nothing while the dialog holds the main window's place
+    }
+    switch (command) {
+    case KeyCommand::About:
+        aboutOpen_ = true;
+        break;
+    case KeyCommand::Diagram:
+        ToggleDiagram();
+        break;
+    case KeyCommand::Compare: // shows or hides "Jämför gaser", as the diagram
+        if (compare_.IsOpen()) {
+            compare_.Close();
+        } else {
+            OpenCompareWindow();
+        }
+        break;
+    case KeyCommand::None:
+        break;
+    }
 }
 
 void Program::CloseSeriesWindow() {

@@ -75,26 +75,12 @@ ActionReply Program::Reply(const UserAction& action, double nowMs) {
             }
             return part.Act(nullptr, {.window = action.window, .kind = ActionKind::Close}, nowMs);
         }
-        switch (CommandOfKey(action.value)) {
-        case KeyCommand::About:
-            aboutOpen_ = !commands_.dialogShown;
-            return {};
-        case KeyCommand::Diagram:
-            ToggleDiagram();
-            return {};
-        case KeyCommand::Compare: // F3 shows or hides "Jämför gaser", as F2 the diagram
-            if (commands_.dialogShown) {
-                return {}; // nothing while the dialog holds the main window's place
-            }
-            if (compare_.IsOpen()) {
-                compare_.Close();
-            } else {
-                OpenCompareWindow();
-            }
-            return {};
-        case KeyCommand::None:
+        const KeyCommand command = CommandOfKey(action.value);
+        if (command == KeyCommand::None) {
             return {.fault = "The program does nothing with the key \"" + action.value + "\"."};
         }
+        DoKeyCommand(command);
+        return {};
     }
     if (action.kind == ActionKind::Click &&
         (control == nullptr ||

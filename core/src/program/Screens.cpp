@@ -193,6 +193,8 @@ constexpr std::array<Control, 23> kMainControls = {{
 }};
 
 // The input dialog, client area 6600 x 5070 twips. Keyboard order: "OK", the gas, the fields.
+// The gas chooser is as wide as its widest item needs (Arabic's "ثاني أكسيد الكربون", 145 px in
+// a browser with the chooser's arrow), widened to the left as far as its caption leaves room.
 constexpr std::array<Control, 9> kIndataControls = {{
     {names::Indata::OK,
      K::Button,
@@ -205,7 +207,7 @@ constexpr std::array<Control, 9> kIndataControls = {{
     {names::Indata::Combo1,
      K::Chooser,
      std::nullopt,
-     {4680, 360, 1575, 360},
+     {4020, 360, 2235, 360},
      k975pt,
      true,
      A::Left,
@@ -419,7 +421,7 @@ constexpr std::array<Accessible, 4> kIndataAccessible = {{
 // Keyboard order: the tabs, the tables, the buttons.
 constexpr int kFills = kFollowsWidth | kFollowsHeight;
 constexpr int kFoot = kFollowsWidth | kFollowsBottom;
-constexpr std::array<Control, 16> kDiagramControls = {{
+constexpr std::array<Control, 17> kDiagramControls = {{
     {.name = names::Diagram::Flikar,
      .kind = K::Tabs,
      .box = {90, 90, 9120, 8610},
@@ -528,6 +530,14 @@ constexpr std::array<Control, 16> kDiagramControls = {{
      .tabIndex = 8,
      .follows = kFollowsBottom,
      .tip = Msg::CompareTip},
+    {.name = names::Diagram::Stang,
+     .kind = K::Button,
+     .caption = Msg::CloseButton,
+     .box = {4410, 8790, 960, 390},
+     .bold = false,
+     .alignment = A::Centre,
+     .tabIndex = 9,
+     .follows = kFollowsBottom},
     {.name = names::Diagram::Status,
      .kind = K::Label,
      .box = {3870, 9285, 5340, 300},
@@ -735,6 +745,28 @@ constexpr std::array<Control, 2> kMessageControls = {{
      .tabIndex = 1},
 }};
 
+// The strip of commands, a column as tall as the main window's client area that stands at its
+// right (at its left, right to left): four buttons one below the other, 2010 x 690 twips
+// (134 x 46 px), 120 twips apart and from the strip's edges, each captioned on two lines with
+// what it opens and its key. The main window's own client area and controls stay as they are.
+constexpr int kStripButtonHeight = 690;
+constexpr int kStripButtonStep = kStripButtonHeight + 120;
+constexpr Control StripButton(std::string_view name, Msg caption, int place) {
+    return {.name = name,
+            .kind = K::Button,
+            .caption = caption,
+            .box = {120, 120 + (place * kStripButtonStep), 2010, kStripButtonHeight},
+            .bold = false,
+            .alignment = A::Centre,
+            .tabIndex = place + 1};
+}
+constexpr std::array<Control, 4> kStripControls = {{
+    StripButton(names::Strip::Diagram, Msg::StripDiagram, 0),
+    StripButton(names::Strip::Jamfor, Msg::StripCompare, 1),
+    StripButton(names::Strip::Serie, Msg::StripSeries, 2),
+    StripButton(names::Strip::Om, Msg::StripAbout, 3),
+}};
+
 // The message box is named by its title, and says its message.
 constexpr std::array<Accessible, 1> kMessageAccessible = {{
     {names::Message::MeddelandeText, {}, std::nullopt, std::nullopt},
@@ -771,10 +803,24 @@ const Screen& MessageScreen() {
     return screen;
 }
 
+const Screen& StripScreen() {
+    static const Screen screen{.name = names::Strip::Window,
+                               .title = Msg::StripTitle,
+                               // From the main window's client corner: beside its right edge.
+                               .box = {8955, 0, 2250, 9720},
+                               .background = kMainFace,
+                               .fontPixels = k975pt,
+                               .bold = false,
+                               .controls = kStripControls,
+                               .accessible = {},
+                               .role = WindowRole::Strip};
+    return screen;
+}
+
 std::span<const Screen* const> AllScreens() {
-    static const std::array<const Screen*, 7> screens = {
-        &MainWindowScreen(),   &DiagramScreen(), &CompareScreen(), &IndataScreen(),
-        &SeriesDialogScreen(), &AboutScreen(),   &MessageScreen()};
+    static const std::array<const Screen*, 8> screens = {
+        &MainWindowScreen(), &StripScreen(),        &DiagramScreen(), &CompareScreen(),
+        &IndataScreen(),     &SeriesDialogScreen(), &AboutScreen(),   &MessageScreen()};
     return screens;
 }
 

@@ -85,7 +85,7 @@ std::string ImpliedMassSentence(const GasSummary& summary, std::string_view sepa
         return {};
     }
     return Format(Msg::SeriesImpliedMass, language,
-                  {GasLabel(summary.gas, separator, language),
+                  {GasLabelInText(summary.gas, separator, language),
                    FixedText(*summary.impliedMolarMass, kMassDecimals, separator),
                    FixedText(*summary.impliedError, kMassDecimals, separator)});
 }
@@ -107,7 +107,7 @@ std::string GrahamSentences(const std::vector<GasSummary>& summaries, std::strin
     if (summaries.size() < 2) {
         return text.empty() ? std::string(Text(Msg::GrahamNeedsTwoGases, language)) : text;
     }
-    const std::string firstName = GasLabel(summaries.front().gas, separator, language);
+    const std::string firstName = GasLabelInText(summaries.front().gas, separator, language);
     for (std::size_t i = 1; i < summaries.size(); ++i) {
         const GasSummary& s = summaries[i];
         if (summaries.front().noHalfLife != NoHalfLife::None || s.noHalfLife != NoHalfLife::None) {

@@ -1,5 +1,6 @@
 #include "vindeka/text/Texts.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -26,22 +27,34 @@ constexpr TranslationRow kTranslated[] = {
 
 constexpr TextCatalogue kCatalogue{kSwedish, kTranslated};
 
-constexpr std::array<Msg, kListedGasCount> kGasMessages = {Msg::GasArgon,
-                                                           Msg::GasHelium,
-                                                           Msg::GasCarbonDioxide,
-                                                           Msg::GasNitrogen,
-                                                           Msg::GasOxygen,
-                                                           Msg::GasHydrogen,
-                                                           Msg::GasNeon,
-                                                           Msg::GasMethane,
-                                                           Msg::GasAmmonia,
-                                                           Msg::GasCarbonMonoxide,
-                                                           Msg::GasHydrogenChloride,
-                                                           Msg::GasPropane,
-                                                           Msg::GasChlorine,
-                                                           Msg::GasKrypton,
-                                                           Msg::GasXenon,
-                                                           Msg::GasSulfurHexafluoride};
+// Each listed gas's name as the chooser and the tables show it, and as running text writes it
+// (English and Finnish in small letters mid-sentence), by listed index.
+struct GasTexts {
+    Msg name;
+    Msg inText;
+};
+constexpr std::array<GasTexts, kListedGasCount> kGasMessages = {{
+    {Msg::GasArgon, Msg::GasArgonInText},
+    {Msg::GasHelium, Msg::GasHeliumInText},
+    {Msg::GasCarbonDioxide, Msg::GasCarbonDioxideInText},
+    {Msg::GasNitrogen, Msg::GasNitrogenInText},
+    {Msg::GasOxygen, Msg::GasOxygenInText},
+    {Msg::GasHydrogen, Msg::GasHydrogenInText},
+    {Msg::GasNeon, Msg::GasNeonInText},
+    {Msg::GasMethane, Msg::GasMethaneInText},
+    {Msg::GasAmmonia, Msg::GasAmmoniaInText},
+    {Msg::GasCarbonMonoxide, Msg::GasCarbonMonoxideInText},
+    {Msg::GasHydrogenChloride, Msg::GasHydrogenChlorideInText},
+    {Msg::GasPropane, Msg::GasPropaneInText},
+    {Msg::GasChlorine, Msg::GasChlorineInText},
+    {Msg::GasKrypton, Msg::GasKryptonInText},
+    {Msg::GasXenon, Msg::GasXenonInText},
+    {Msg::GasSulfurHexafluoride, Msg::GasSulfurHexafluorideInText},
+}};
+// A gas without its row would get an empty one, both its texts the catalogue's first message.
+static_assert(std::none_of(kGasMessages.begin(), kGasMessages.end(),
+                           [](const GasTexts& gas) { return gas.name == gas.inText; }),
+              "every gas needs its row of texts");
 
 // The form of a message for a count by the language's plural rule; the first when the rule
 // gives none of the language's forms.
@@ -113,20 +126,39 @@ std::string_view MsgName(Msg msg) {
 }
 
 std::string_view GasName(int listed, Language language) {
-    return Text(kGasMessages.at(static_cast<std::size_t>(listed)), language);
+    return Text(kGasMessages.at(static_cast<std::size_t>(listed)).name, language);
 }
 
-std::string GasLabel(const Gas& gas, std::string_view separator, Language language) {
+std::string_view GasNameInText(int listed, Language language) {
+    return Text(kGasMessages.at(static_cast<std::size_t>(listed)).inText, language);
+}
+
+namespace {
+
+// A gas named with `listedName` for a listed gas's name (as a table shows it, or as running
+// text writes it).
+std::string Labelled(const Gas& gas, std::string_view separator, Language language,
+                     std::string_view (*listedName)(int, Language)) {
     if (gas.unknown) {
         return gas.shown ? Format(Msg::GasXShownName, language,
-                                  {GasName(gas.listed, language),
+                                  {listedName(gas.listed, language),
                                    DoubleText(MolarMassOf(gas), separator)})
                          : std::string(Text(Msg::GasXName, language));
     }
     if (gas.listed == Gas::kOwn) {
         return Format(Msg::OwnGasNamed, language, {DoubleText(gas.ownMolarMass, separator)});
     }
-    return std::string(GasName(gas.listed, language));
+    return std::string(listedName(gas.listed, language));
+}
+
+} // namespace
+
+std::string GasLabel(const Gas& gas, std::string_view separator, Language language) {
+    return Labelled(gas, separator, language, &GasName);
+}
+
+std::string GasLabelInText(const Gas& gas, std::string_view separator, Language language) {
+    return Labelled(gas, separator, language, &GasNameInText);
 }
 
 std::string_view GasChoiceName(int choice, Language language) {

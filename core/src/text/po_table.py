@@ -11,7 +11,10 @@ every message it translates, leaving out empty and fuzzy ones, as msgfmt does. L
 has one row per language, the template's first: its code, its own name, whether it runs
 right to left, its decimal separator and its plural forms, all read from the file's header
 ("Language", "X-Language-Name", "X-Text-Direction", "X-Decimal-Separator", "Plural-Forms").
-The quoted texts are copied as they stand: a PO file's escapes are C++'s.
+The quoted texts are copied as they stand (a PO file's escapes are C++'s), save that a space
+within a left-to-right isolate (U+2066 ... U+2069) becomes a no-break space (U+00A0): a formula,
+or a number with its unit, stays whole on one line, since a line broken inside an isolate
+shows its pieces in the wrong order, on the desktop and in browsers alike.
 
 Usage: po_table.py OUTPUT_DIR TEMPLATE.pot TRANSLATION.po ...
 """
@@ -55,6 +58,24 @@ def entries(path):
 
 def text(pieces):
     return " ".join(pieces)
+
+
+ISOLATE_START, ISOLATE_END, NO_BREAK_SPACE = "\u2066", "\u2069", "\u00a0"
+
+
+def kept_whole(pieces):
+    """The quoted pieces with every space inside an isolate made a no-break space."""
+    inside, kept = False, []
+    for piece in pieces:
+        chars = []
+        for c in piece:
+            if c == ISOLATE_START:
+                inside = True
+            elif c == ISOLATE_END:
+                inside = False
+            chars.append(NO_BREAK_SPACE if inside and c == " " else c)
+        kept.append("".join(chars))
+    return kept
 
 
 def is_empty(pieces):
@@ -138,7 +159,7 @@ def main():
                 plural = '""'
             if any(is_empty(t) for t in texts):
                 continue
-            listed = ", ".join(text(t) for t in texts)
+            listed = ", ".join(text(kept_whole(t)) for t in texts)
             rows.append(f'{{{number}, Msg::{name}, {text(entry["msgid"])}, {plural}, {{{listed}}}}},')
 
     for file, lines in (("SourceTexts.inc", source), ("TranslatedTexts.inc", rows),

@@ -53,12 +53,12 @@ RunTableCells RunRowCells(const RunRow& row, std::string_view separator, Languag
 std::string RunTableText(const std::vector<RunRow>& rows, std::string_view separator,
                          Language language);
 
-// "Helium, d = 10 mm, L = 200 mm": what names a curve.
+// "Helium, d = 10 mm, L = 200 mm": what names a curve, its units in the language's form.
 std::string RunLabel(const ApparatusInput& apparatus, std::string_view separator,
                      Language language);
 
 // "27800 ± 4500 s": the half-life rounded to the place of the second significant digit of its
-// standard error.
-std::string HalfLifeText(const HalfLifeFit& fit, std::string_view separator);
+// standard error, its unit in the language's form.
+std::string HalfLifeText(const HalfLifeFit& fit, std::string_view separator, Language language);
 
 } // namespace vindeka

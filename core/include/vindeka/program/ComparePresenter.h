@@ -100,6 +100,7 @@ private:
     std::string Verdict() const;
     // The flask's gas named in the window's language.
     std::string Name(const Gas& gas) const;
+    std::string NameInText(const Gas& gas) const;
     bool AnyHidden() const;
     std::string Time(double seconds) const;
     void Heard();

@@ -198,6 +198,10 @@ private:
     void OpenSeriesWindow(double nowMs);
     void CloseSeriesWindow();
     void OpenCompareWindow();
+    // What a key of the program's (F1, F2, F3) does, from the key or from the strip of
+    // commands: "Om Vindeka" opens, the diagram or "Jämför gaser" is shown or hidden; nothing
+    // while the dialog holds the main window's place.
+    void DoKeyCommand(KeyCommand command);
     // The windows' parts (WindowPart.h), each in a file of its own, and the part of the
     // window of that name; none for a name the program has no window of.
     class Part;
@@ -208,6 +212,7 @@ private:
     class SeriesPart;
     class AboutPart;
     class MessagePart;
+    class StripPart;
     WindowPart* PartOf(std::string_view window);
     // A seed the user has not seen before, from the view's clock at `nowMs` and how many
     // were given.

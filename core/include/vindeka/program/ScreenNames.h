@@ -70,6 +70,7 @@ inline constexpr std::string_view cmdSpara = "cmdSpara";
 inline constexpr std::string_view KorSerieKnapp = "KorSerieKnapp";
 inline constexpr std::string_view JamforKnapp = "JamforKnapp";
 inline constexpr std::string_view Status = "Status";
+inline constexpr std::string_view Stang = "Stang";
 } // namespace Diagram
 
 // "Jämför gaser".
@@ -149,6 +150,15 @@ inline constexpr std::string_view OmVindekaText = "OmVindekaText";
 inline constexpr std::string_view SprakRubrik = "SprakRubrik";
 inline constexpr std::string_view OK = "OK";
 } // namespace About
+
+// The strip of commands over the main window.
+namespace Strip {
+inline constexpr std::string_view Window = "Kommandon";
+inline constexpr std::string_view Diagram = "StripDiagram";
+inline constexpr std::string_view Jamfor = "StripJamfor";
+inline constexpr std::string_view Serie = "StripSerie";
+inline constexpr std::string_view Om = "StripOm";
+} // namespace Strip
 
 // The message box.
 namespace Message {

@@ -19,8 +19,9 @@
 
 namespace vindeka {
 
-// The windows as data: every control of each of the seven windows (the main window, Indata,
-// the diagram, "Jämför gaser", the series dialog, "Om Vindeka" and the message box) with its
+// The windows as data: every control of each of the eight windows (the main window, its strip
+// of commands, Indata, the diagram, "Jämför gaser", the series dialog, "Om Vindeka" and the
+// message box) with its
 // name, kind, caption, place and font. Both front-ends build their windows by going through
 // these tables; the names, declared once in ScreenNames.h, are the controls' names in both (Qt
 // object names, element ids).
@@ -106,9 +107,12 @@ struct Accessible {
     std::optional<Msg> description;
 };
 
-// What kind of window a table makes: a window of its own, a dialog, or a message box that
-// alerts the user (read out as it opens).
-enum class WindowRole { Window, Dialog, Alert };
+// What kind of window a table makes: a window of its own, a dialog, a message box that
+// alerts the user (read out as it opens), or a strip of commands that belongs to a window (its
+// `over`) as part of it: it stands outside that window's client area, where its box's left and
+// top say from that window's client corner (mirrored right to left), shows and hides with it,
+// and comes after that window's controls in the keyboard order.
+enum class WindowRole { Window, Dialog, Alert, Strip };
 
 struct Screen {
     std::string_view name;
@@ -194,6 +198,10 @@ TwipsBox PlacedBox(const Screen& screen, const Control& control, int width, int 
 // from, and "OK". The message box that says why an entry was refused, over the window of the
 // entry.
 const Screen& AboutScreen();
+// The strip of commands over the main window: the diagram, "Jämför gaser", the series dialog
+// and "Om Vindeka" with its languages, each captioned with its key where it has one, so that a
+// first-time user, by mouse or touch, finds what the keys open.
+const Screen& StripScreen();
 const Screen& MessageScreen();
 
 // Every window of the program, in the order they stand, the lowest first.

@@ -228,6 +228,36 @@ enum class Msg {
     LinkParameterRefused,
     LinkLanguageUnknown,
     LinkSeedRefused,
+    // The strip of commands beside the main window: its name for a screen reader, and its
+    // buttons, each with what it opens and, on a line of its own, its key.
+    StripTitle,
+    StripDiagram,
+    StripCompare,
+    StripSeries,
+    StripAbout,
+    // The diagram's key: a run's gas and tube ({1} the gas, {2} d in mm, {3} L in mm), and
+    // the same with its half-life ({1} the run, {2} the half-life with its error).
+    RunKey,
+    RunKeyHalfLife,
+    // A half-life with its standard error: {1} ± {2} seconds.
+    HalfLifeWithError,
+    // Each gas's name as running text writes it ("against carbon dioxide"), by gas.
+    GasArgonInText,
+    GasHeliumInText,
+    GasCarbonDioxideInText,
+    GasNitrogenInText,
+    GasOxygenInText,
+    GasHydrogenInText,
+    GasNeonInText,
+    GasMethaneInText,
+    GasAmmoniaInText,
+    GasCarbonMonoxideInText,
+    GasHydrogenChlorideInText,
+    GasPropaneInText,
+    GasChlorineInText,
+    GasKryptonInText,
+    GasXenonInText,
+    GasSulfurHexafluorideInText,
     // An own gas and the unknown gas X: the choosers' and tick boxes' captions, the names
     // ({1} the molar mass; {1} gas X's gas, {2} its molar mass, once shown).
     OwnGasChoice,
@@ -324,10 +354,15 @@ std::string FormatCount(Msg msg, Language language, unsigned long count,
 
 // A listed gas's name as the windows show it, by listed index (0 .. 15).
 std::string_view GasName(int listed, Language language);
+// The same name as a sentence writes it, mid-sentence ("against carbon dioxide"); each gas has
+// this second form in the catalogue, which a language may write as its name.
+std::string_view GasNameInText(int listed, Language language);
 
 // Any gas's name wherever a gas is named: a listed gas's name, "Egen gas, 50 g/mol", "Gas X",
 // and gas X once shown "Gas X (Krypton, 83,798 g/mol)"; masses with `separator`.
 std::string GasLabel(const Gas& gas, std::string_view separator, Language language);
+// The same as running text writes it, a listed gas by GasNameInText.
+std::string GasLabelInText(const Gas& gas, std::string_view separator, Language language);
 
 // The gases a chooser or the series' tick boxes offer beyond Indata's six: the listed gases
 // by index, then "Egen gas" and "Okänd gas X".

@@ -3,7 +3,7 @@
 #include "vindeka/text/NumberText.h"
 
 // The window "Diagram": its pages, the table copied, the page saved, and the doors to the
-// series dialog and "Jämför gaser".
+// series dialog and "Jämför gaser", and its own button that closes it.
 
 namespace vindeka {
 
@@ -24,11 +24,11 @@ WindowShown Program::DiagramPart::Shown(bool withControls) {
 ActionReply Program::DiagramPart::Act(const Control* control, const UserAction& action,
                                       double nowMs) {
     Program& p = program_;
-    if (action.kind == ActionKind::Close) {
+    const std::string_view name = NameOf(control);
+    if (action.kind == ActionKind::Close || name == n::Stang) {
         p.DiagramClosed();
         return {};
     }
-    const std::string_view name = NameOf(control);
     ActionReply reply;
     if (name == n::Flikar) {
         const std::optional<long long> page = ParseWholeNumber(action.value, 0, 1);

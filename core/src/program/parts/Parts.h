@@ -50,6 +50,7 @@ VINDEKA_PART(ComparePart);
 VINDEKA_PART(SeriesPart);
 VINDEKA_PART(AboutPart);
 VINDEKA_PART(MessagePart);
+VINDEKA_PART(StripPart);
 
 #undef VINDEKA_PART
 
