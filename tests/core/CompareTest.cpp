@@ -13,6 +13,7 @@
 #include "vindeka/program/ComparePresenter.h"
 #include "vindeka/program/Program.h"
 #include "vindeka/program/Screens.h"
+#include "vindeka/series/SeriesCsv.h"
 #include "vindeka/text/NumberText.h"
 
 // "Jämför gaser": the window as the program shows it and as a view drives it, and the race
@@ -413,6 +414,53 @@ TEST_F(CompareFixture, WithoutACodeGasXFollowsTheSeedAndStaysForTheSession) {
     now += 5000;
     Act("Starta", ActionKind::Click, Chosen(kGasXChoice, kHelium));
     EXPECT_EQ(program.Compare().RaceGasX()->listed, first);
+}
+
+} // namespace
+} // namespace vindeka
+
+namespace vindeka {
+namespace {
+
+// A series that ran gas X names it "Gas X", without Graham's prediction, until gas X is shown
+// in "Jämför gaser": then its table, its sentence with the implied molar mass and a file saved
+// afterwards name the gas.
+TEST_F(GasXFixture, ASeriesNamesGasXOnceItIsShownInTheComparison) {
+    GasTicks ticked{};
+    ticked[kCarbonDioxide] = true;
+    ticked[kGasXChoice] = true;
+    SeriesSession& series = program.Series();
+    ASSERT_FALSE(series.Start(ticked, "50", kKrypton, "2", "9", 1).has_value());
+    for (int i = 0; i < series.Total(); ++i) {
+        SeriesRunOutcome outcome;
+        outcome.reachedEnd = true;
+        const double scale = series.Records()[static_cast<std::size_t>(i)].gas.unknown ? 1.38 : 1;
+        outcome.fit = HalfLifeFit{(36000 + 1000 * i) * scale, 900, 40};
+        series.Finish(i, outcome);
+    }
+    series.End(false);
+    const auto names = [&] {
+        std::string all = series.TableText() + series.Sentence();
+        for (const auto& row : series.TableShown().rows) {
+            all += row.front();
+        }
+        return all;
+    };
+    EXPECT_EQ(names().find("Krypton"), std::string::npos) << names();
+    EXPECT_NE(names().find("Gas X"), std::string::npos) << names();
+    Act("VisaGasen");
+    EXPECT_NE(names().find("Gas X (Krypton, 83,798 g/mol)"), std::string::npos) << names();
+    EXPECT_NE(series.Sentence().find("molmassan M₁ × kvot² = "), std::string::npos)
+        << series.Sentence();
+    EXPECT_NE(SeriesCsv(series.Records(), series.Summaries(), Language::Swedish)
+                  .find("Gas X (Krypton, 83,798 g/mol)"),
+              std::string::npos);
+    // A check after the series gives the answer's distance in the series' standard errors too.
+    ASSERT_FALSE(Act("Starta", ActionKind::Click, WithX()).fault);
+    ASSERT_FALSE(Act("Kontrollera", ActionKind::Click, WithX("80")).fault);
+    const std::string verdict = TextOf(Window().controls, "Utlatande");
+    EXPECT_NE(verdict.find("standardfel från rätt värde: serien ger "), std::string::npos)
+        << verdict;
 }
 
 } // namespace
