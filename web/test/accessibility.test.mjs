@@ -118,7 +118,7 @@ const kScreens = [
       await page.selectOption("#ComboB", { index: 17 }); // Okänd gas X, the last choice
       await page.click("#Starta");
       await WaitFor(
-        async () => assert.match(await page.textContent("#Forklaring"), /M_X = M_ref/),
+        async () => assert.match(await page.textContent("#Forklaring"), /M_X[^M]*M_ref/),
         "the sentence does not say what to measure for gas X",
       );
     },

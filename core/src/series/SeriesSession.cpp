@@ -58,7 +58,11 @@ void SeriesSession::FinishFrom(const std::vector<SeriesRunRecord>& records) {
     }
     for (std::size_t i = 0; i < records.size(); ++i) {
         if (records[i].finished) {
+            // The runner's copy of the run, but its gas as the session names it now: gas X
+            // may have been shown since the runner took the plan.
+            const Gas gas = records_[i].gas;
             records_[i] = records[i];
+            records_[i].gas = gas;
         }
     }
 }
