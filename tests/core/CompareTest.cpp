@@ -406,14 +406,20 @@ TEST_F(GasXFixture, VisaGasenShowsItWithoutAnAnswerAndAnOwnGasNeedsAUsableMass) 
     EXPECT_NE(Shown().find("Egen gas, 50 g/mol"), std::string::npos);
 }
 
-TEST_F(CompareFixture, WithoutACodeGasXFollowsTheSeedAndStaysForTheSession) {
+// Without a code gas X is drawn from the program's random source: the same seed, the same gas
+// X; and it stays for the session.
+TEST_F(CompareFixture, WithoutACodeGasXFollowsTheProgramsSeedAndStaysForTheSession) {
     Act("", ActionKind::Key, {}, "F3");
     Act("Starta", ActionKind::Click, Chosen(kCarbonDioxide, kGasXChoice));
     const int first = program.Compare().RaceGasX()->listed;
-    EXPECT_EQ(first, GasXFromSeed(program.Compare().RaceSeed()));
     now += 5000;
     Act("Starta", ActionKind::Click, Chosen(kGasXChoice, kHelium));
     EXPECT_EQ(program.Compare().RaceGasX()->listed, first);
+    Program again{std::make_unique<FixedSeedUniform>(7), ",", PixelSurface::Layout::Argb};
+    again.Act({.window = "frmMain", .kind = ActionKind::Key, .value = "F3"}, now);
+    again.Act({.window = "frmJamfor", .control = "Starta", .held = Chosen(kHelium, kGasXChoice)},
+              now + 123);
+    EXPECT_EQ(again.Compare().RaceGasX()->listed, first);
 }
 
 } // namespace

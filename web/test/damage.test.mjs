@@ -187,7 +187,7 @@ describe("the surface's canvas, put in changed rectangles", () => {
       async () => assert.ok(Number((await page.inputValue("#TidJamfor")).replace(",", ".")) > 50),
       "the race did not go on",
     );
-    await page.click("#frmJamfor #Stang"); // the diagram has a Stäng of its own
+    await page.click("#frmJamfor-Stang"); // the diagram has a Stäng of its own
     await Shown(page, "#frmJamfor", false, "Stäng did not close Jämför gaser");
     await Wipe(page, "#BildA canvas");
     await Wipe(page, "#BildB canvas");

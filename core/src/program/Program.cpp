@@ -162,6 +162,14 @@ bool Program::Tick() {
     return true;
 }
 
+void Program::DrawGasX() {
+    if (!gasX_.listed) {
+        // A uniform of 24 bits, as its seed.
+        constexpr float kTwoTo24 = 16777216.0F;
+        gasX_.listed = GasXFromSeed(static_cast<std::uint32_t>(source_->NextUniform() * kTwoTo24));
+    }
+}
+
 void Program::KeepGasX(const std::optional<Gas>& drawn) {
     if (drawn && !gasX_.listed) {
         gasX_.listed = drawn->listed;

@@ -250,8 +250,11 @@ private:
     }
     void Announce(Msg sentence) { narration_.Say(std::string(Text(sentence, language_))); }
     PictureFacts Facts() const;
-    // Gas X of the session: the first race or series that draws it fixes it (unless a code
-    // has); showing it shows it in every window that has it.
+    // Gas X of the session: a code fixes it; else the first race or series that has it draws
+    // it from the program's random source, so that a page with ?seed= (and a test's seeded
+    // source) has the same gas X every time, and it stays for the session. Showing it shows it
+    // in every window that has it.
+    void DrawGasX();
     void KeepGasX(const std::optional<Gas>& drawn);
     void ShowGasX();
     // The series' summary of gas X, where the last series ran it.

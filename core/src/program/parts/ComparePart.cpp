@@ -28,6 +28,12 @@ ActionReply Program::ComparePart::Act(const Control* control, const UserAction& 
         p.compare_.Close();
     } else if (name == n::Starta) {
         const std::uint32_t seed = p.FreshSeed(nowMs);
+        for (const std::string_view chooser : {n::ComboA, n::ComboB}) {
+            const ControlHeld* held = HeldBy(action.held, chooser);
+            if (held != nullptr && held->chosen == kGasXChoice) {
+                p.DrawGasX();
+            }
+        }
         p.Refuse(n::Window, p.compare_.Start(action.held, p.indata_.Input(), seed,
                                              p.FreshSeed(nowMs), p.gasX_));
         p.KeepGasX(p.compare_.RaceGasX());
