@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <ostream>
+#include <utility>
 
 #include "WholeFile.h"
 #include "vindeka/input/InputCheck.h"
+#include "vindeka/input/OwnMassCheck.h"
+#include "vindeka/model/GasXCode.h"
 #include "vindeka/series/SeriesCheck.h"
 #include "vindeka/series/SeriesCsv.h"
 #include "vindeka/series/SeriesSummary.h"
@@ -22,10 +25,25 @@ constexpr std::string_view kPoint = "."; // the table's decimal separator, for s
 
 // Every option, each followed by its value. --lang also chooses the window's language; the
 // others belong to a series.
-enum class Option { Serie, Runs, Seed, Threads, Diameter, Length, Volume, Lang, Csv };
-constexpr std::array<std::string_view, 9> kOptionNames = {
-    "--serie", "--runs", "--seed", "--threads", "--d", "--L", "--V", "--lang", "--csv"};
+// --x also gives the window its gas X. --show-x, with no value, names gas X in the output.
+enum class Option {
+    Serie,
+    Runs,
+    Seed,
+    Threads,
+    Diameter,
+    Length,
+    Volume,
+    Lang,
+    Csv,
+    OwnMass,
+    GasX
+};
+constexpr std::array<std::string_view, 11> kOptionNames = {
+    "--serie", "--runs", "--seed", "--threads", "--d", "--L",
+    "--V",     "--lang", "--csv",  "--M",       "--x"};
 constexpr std::array<std::string_view, 2> kHelpNames = {"--help", "-h"};
+constexpr std::string_view kShowGasX = "--show-x";
 
 std::string_view NameOf(Option option) {
     return kOptionNames[static_cast<std::size_t>(option)];
@@ -45,8 +63,8 @@ bool IsHelp(std::string_view argument) {
 
 std::string GasList(Language language) {
     std::string list;
-    for (int i = 0; i < kGasCount; ++i) {
-        list += (i == 0 ? "" : ", ") + std::string(GasName(i, language));
+    for (int i = 0; i < kGasChoiceCount; ++i) {
+        list += (i == 0 ? "" : ", ") + std::string(GasChoiceName(i, language));
     }
     return list;
 }
@@ -66,6 +84,7 @@ template <typename T> struct Read {
 struct GivenOptions {
     std::array<std::optional<std::string>, kOptionNames.size()> values;
     bool help = false;
+    bool showGasX = false;
     const std::optional<std::string>& operator[](Option option) const {
         return values[static_cast<std::size_t>(option)];
     }
@@ -77,6 +96,10 @@ Read<GivenOptions> ReadOptions(const std::vector<std::string>& args, Language la
         if (IsHelp(args[i])) {
             given.value.help = true;
             return given;
+        }
+        if (args[i] == kShowGasX) {
+            given.value.showGasX = true;
+            continue;
         }
         const std::optional<Option> option = OptionNamed(args[i]);
         if (!option) {
@@ -92,13 +115,14 @@ Read<GivenOptions> ReadOptions(const std::vector<std::string>& args, Language la
     return given;
 }
 
-// The gases of --serie in the order given, each named in any language, blanks around it allowed.
+// The gases of --serie in the order given, each named in any language, blanks around it
+// allowed, as their choices (GasChoiceName): "Egen gas" takes its mass from --M, "X" is gas X.
 Read<std::vector<int>> ReadGases(std::string_view list, Language language) {
     Read<std::vector<int>> gases;
     for (std::size_t start = 0;;) {
         const std::size_t comma = list.find(',', start);
         const std::string_view name = TrimmedText(list.substr(start, comma - start));
-        const std::optional<int> gas = GasByName(name);
+        const std::optional<int> gas = GasChoiceByName(name);
         if (!gas) {
             gases.refusal = Format(Msg::CliUnknownGas, language, {name, GasList(language)});
         } else if (std::find(gases.value.begin(), gases.value.end(), *gas) != gases.value.end()) {
@@ -115,8 +139,8 @@ Read<std::vector<int>> ReadGases(std::string_view list, Language language) {
     }
 }
 
-// The flask and tube, of the first gas, as the dialog Indata takes them for every gas of the
-// series, the numbers read with either decimal separator, as a link's are.
+// The flask and tube, of the first listed gas, as the dialog Indata takes them for every
+// listed gas of the series, the numbers read with either decimal separator, as a link's are.
 Read<ApparatusInput> ReadApparatus(const GivenOptions& given, const std::vector<int>& gases,
                                    Language language) {
     const std::string_view separator = DecimalSeparator(language);
@@ -132,18 +156,32 @@ Read<ApparatusInput> ReadApparatus(const GivenOptions& given, const std::vector<
     constexpr std::array<Option, 4> kOptionOfField = {Option::Serie, Option::Volume,
                                                       Option::Diameter, Option::Length};
     Read<ApparatusInput> apparatus;
-    for (const int gas : gases) {
+    bool first = true;
+    for (const int choice : gases) {
+        const Gas gas = choice < kListedGasCount ? Gas(choice) : Gas(kDefaultGasIndex);
         const CheckedInput checked = CheckInput(gas, fields, separator, language);
         if (checked.refusal) {
             const Option option = kOptionOfField[static_cast<std::size_t>(checked.refusal->field)];
             apparatus.refusal = Refusal(option, checked.refusal->message);
             return apparatus;
         }
-        if (gas == gases.front()) {
+        if (std::exchange(first, false)) {
             apparatus.value = checked.input;
         }
     }
     return apparatus;
+}
+
+// Gas X of --x, or none where --x is not given (gas X then follows the seed).
+Read<std::optional<int>> ReadGasX(const GivenOptions& given, Language language) {
+    Read<std::optional<int>> gasX;
+    if (const std::optional<std::string>& code = given[Option::GasX]) {
+        gasX.value = GasXFromCode(*code);
+        if (!gasX.value) {
+            gasX.refusal = Refusal(Option::GasX, std::string(Text(Msg::GasXCodeRefused, language)));
+        }
+    }
+    return gasX;
 }
 
 // The whole plan: the gases, the apparatus, and the runs and seed as the series dialog takes them.
@@ -163,22 +201,42 @@ Read<SeriesPlan> ReadPlan(const GivenOptions& given, Language language) {
         plan.refusal = apparatus.refusal;
         return plan;
     }
-    std::array<bool, kGasCount> ticked{};
-    for (const int gas : gases.value) {
-        ticked[static_cast<std::size_t>(gas)] = true;
+    const Read<std::optional<int>> gasX = ReadGasX(given, language);
+    if (!gasX.refusal.empty()) {
+        plan.refusal = gasX.refusal;
+        return plan;
     }
+    SeriesGasEntries entries;
+    for (const int gas : gases.value) {
+        entries.ticked[static_cast<std::size_t>(gas)] = true;
+    }
+    const std::string ownMass =
+        LinkNumberText(given[Option::OwnMass].value_or(""), DecimalSeparator(language));
+    entries.ownMassText = ownMass;
+    entries.separator = DecimalSeparator(language);
+    entries.gasX = gasX.value;
     const SeriesPlan defaults;
     const CheckedSeries checked = CheckSeries(
-        ticked, given[Option::Runs].value_or(WholeText(defaults.runsPerGas)),
+        entries, given[Option::Runs].value_or(WholeText(defaults.runsPerGas)),
         given[Option::Seed].value_or(std::to_string(defaults.seed)), apparatus.value, language);
     if (checked.refusal) {
-        const Option option =
-            checked.refusal->field == SeriesField::Runs ? Option::Runs : Option::Seed;
-        plan.refusal = Refusal(option, checked.refusal->message);
+        constexpr std::array<Option, 4> kOptionOfField = {Option::Serie, Option::OwnMass,
+                                                          Option::Runs, Option::Seed};
+        plan.refusal = Refusal(kOptionOfField[static_cast<std::size_t>(checked.refusal->field)],
+                               checked.refusal->message);
         return plan;
     }
     plan.value = checked.plan;
-    plan.value.gases = gases.value; // in the order given: the first is the ratios' reference
+    // In the order given: the first is the ratios' reference.
+    plan.value.gases.clear();
+    for (const int choice : gases.value) {
+        for (Gas gas : checked.plan.gases) {
+            if (ChoiceOf(gas) == choice) {
+                gas.shown = gas.unknown && given.showGasX;
+                plan.value.gases.push_back(gas);
+            }
+        }
+    }
     return plan;
 }
 
@@ -195,6 +253,14 @@ std::string SeriesTabText(const std::vector<SeriesRunRecord>& records,
             "ratio_standard_error\tgraham\n";
     for (const GasSummary& s : summaries) {
         AppendTabLine(text, SeriesRowCells(s, kPoint, language));
+    }
+    // Gas X once shown: the mass its ratio implies, and the code that gives the same gas X.
+    for (const GasSummary& s : summaries) {
+        const std::string implied = ImpliedMassSentence(s, kPoint, language);
+        if (!implied.empty()) {
+            text += "\n" + implied + "\n" +
+                    Format(Msg::GasXCodeSentence, language, {GasXCode(s.gas.listed, 0)}) + "\n";
+        }
     }
     return text;
 }
@@ -245,10 +311,21 @@ LanguageChoice ChosenLanguage(const std::vector<std::string>& args, Language fal
     return choice;
 }
 
+std::optional<std::string> GasXArgument(const std::vector<std::string>& args) {
+    std::optional<std::string> code;
+    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] == NameOf(Option::GasX)) {
+            code = args[++i];
+        }
+    }
+    return code;
+}
+
 bool WantsSeriesCommandLine(const std::vector<std::string>& args) {
     return std::any_of(args.begin(), args.end(), [](const std::string& a) {
         const std::optional<Option> option = OptionNamed(a);
-        return IsHelp(a) || (option && *option != Option::Lang);
+        return IsHelp(a) || a == kShowGasX ||
+               (option && *option != Option::Lang && *option != Option::GasX);
     });
 }
 
@@ -285,9 +362,11 @@ ParsedSeriesCommand ParseSeriesCommandLine(const std::vector<std::string>& args,
 }
 
 std::string SeriesHelpText(Language language) {
-    return Format(
-        Msg::CliHelp, language,
-        {WholeText(static_cast<int>(kSeriesMaxTicks)), GasList(language), LanguageCodeList()});
+    return Format(Msg::CliHelp, language,
+                  {WholeText(static_cast<int>(kSeriesMaxTicks)), GasList(language),
+                   LanguageCodeList()}) +
+           std::string(Text(Msg::OwnMassCaption, language)) + " --M\n" +
+           std::string(Text(Msg::CliHelpGasX, language)) + "\n";
 }
 
 int RunSeriesCommandLine(const std::vector<std::string>& args, Language userLanguage,
@@ -322,7 +401,7 @@ int RunSeriesCommandLine(const std::vector<std::string>& args, Language userLang
     int status = 0;
     for (const GasSummary& s : summaries) {
         if (s.noHalfLife != NoHalfLife::None) {
-            err << "vindeka: " << NoHalfLifeSentence(s.gasIndex, s.noHalfLife, language) << '\n';
+            err << "vindeka: " << NoHalfLifeSentence(s.gas, s.noHalfLife, kPoint, language) << '\n';
             status = kExitNoHalfLife;
         }
     }

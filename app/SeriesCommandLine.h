@@ -12,7 +12,7 @@ namespace vindeka {
 
 // The program's command line for a series without a window:
 //   vindeka --serie GAS[,GAS...] [--runs N] [--seed S] [--threads T] [--d MM] [--L MM] [--V L]
-//           [--lang sv|en] [--csv FILE]
+//           [--lang sv|en] [--csv FILE] [--M G_PER_MOL] [--x CODE] [--show-x]
 // and --help. The arguments are read as the dialogs read their fields, with the same messages:
 // the numbers of --d, --L and --V with either decimal separator (as a link's), the runs and the
 // seed as the series dialog takes them. The table is written with "." as decimal separator and
@@ -33,6 +33,10 @@ struct LanguageChoice {
     std::optional<std::string> refusal;
 };
 LanguageChoice ChosenLanguage(const std::vector<std::string>& args, Language fallback);
+
+// The code --x gives gas X with (the last one given), for the window as for a series; none
+// where --x is not given or has no value.
+std::optional<std::string> GasXArgument(const std::vector<std::string>& args);
 
 // Whether the arguments ask for the command line (--help, or --serie or any option of a
 // series) rather than the window.

@@ -43,6 +43,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QString::fromLatin1(
         vindeka::kVersion.data(), static_cast<qsizetype>(vindeka::kVersion.size())));
     vindeka::ui::frmMain window(std::make_unique<vindeka::ClockSeededUniform>(), language.language);
+    // The class's gas X, as a link's ?x= gives it; a code of no gas is refused in the window.
+    if (const std::optional<std::string> code = vindeka::GasXArgument(args)) {
+        window.Model().ApplyLink({{"x", *code}});
+    }
     window.OnLanguageChanged([&kept](vindeka::Language chosen) {
         const std::string_view code = vindeka::LanguageCode(chosen);
         kept.setValue(kLanguageKey,

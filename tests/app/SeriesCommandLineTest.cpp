@@ -64,7 +64,7 @@ TEST_P(BadArguments, ExitWithTwoAndAMessageAndWriteNothingElse) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BadArguments,
     ::testing::Values(
-        BadCase{"UnknownGas", {"--serie", "Helium,Xenon"}, "Okänd gas \"Xenon\""},
+        BadCase{"UnknownGas", {"--serie", "Helium,Radon"}, "Okänd gas \"Radon\""},
         BadCase{"EmptyGas", {"--serie", "Helium,"}, "Okänd gas \"\""},
         BadCase{"BlankGas", {"--serie", "Helium, "}, "Okänd gas \"\""},
         BadCase{"GasTwice", {"--serie", "Helium, helium"}, "två gånger"},
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A device is not replaced by a file.
         BadCase{"CsvOnDevice", {"--serie", "Helium", "--csv", "/dev/full"}, "Filen \"/dev/full\""},
         BadCase{"CsvWithoutFile", {"--serie", "Helium", "--csv"}, "--csv behöver ett värde"},
-        BadCase{"EnglishRefusal", {"--lang", "en", "--serie", "Xenon"}, "Unknown gas \"Xenon\""},
+        BadCase{"EnglishRefusal", {"--lang", "en", "--serie", "Radon"}, "Unknown gas \"Radon\""},
         BadCase{
             "EnglishSeed",
             {"--lang", "en", "--serie", "Helium", "--seed", "-1"},
@@ -130,6 +130,19 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--lang", "en", "--serie", "Helium", "--d", "0"},
                 "--d: The inner diameter of the outlet tube must not be 0 mm.\n"
                 "Type a number such as 7.5."},
+        BadCase{"OwnMassZero",
+                {"--serie", "Helium,Egen gas", "--M", "0"},
+                "--M: Molmassan ⁨0⁩ kan inte användas. Skriv ett tal från 1 till 1000 g/mol"},
+        BadCase{"OwnMassNegative", {"--serie", "Egen gas", "--M", "-5"}, "--M: Molmassan"},
+        BadCase{
+            "OwnMassLetters", {"--serie", "Egen gas", "--M", "abc"}, "--M: Molmassan ⁨abc⁩"},
+        BadCase{"OwnMassHuge", {"--serie", "Egen gas", "--M", "1e400"}, "--M: Molmassan"},
+        BadCase{"OwnMassMissing", {"--serie", "own gas"}, "--M: Molmassan"},
+        BadCase{
+            "EnglishOwnMass",
+            {"--lang", "en", "--serie", "own gas", "--M", "abc"},
+            "--M: The molar mass ⁨abc⁩ cannot be used. Write a number from 1 to 1000 g/mol"},
+        BadCase{"GasXCode", {"--serie", "Helium,X", "--x", "ZZZZ"}, "--x: Koden ska vara"},
         BadCase{"LanguageLast",
                 {"--runs", "0", "--serie", "Helium", "--lang", "en"},
                 "--runs: “⁨0⁩” cannot be used as a number of runs."}),
@@ -143,6 +156,45 @@ TEST(SeriesCommandLine, AnyOptionOfASeriesLeavesTheWindowOut) {
     EXPECT_FALSE(WantsSeriesCommandLine({}));
     EXPECT_FALSE(WantsSeriesCommandLine({"--lang", "en"}));
     EXPECT_FALSE(WantsSeriesCommandLine({"-platform", "xcb"}));
+    // The class's gas X belongs to the window as well; --show-x only to a series.
+    EXPECT_FALSE(WantsSeriesCommandLine({"--x", "A5QP"}));
+    EXPECT_TRUE(WantsSeriesCommandLine({"--show-x"}));
+    EXPECT_EQ(GasXArgument({"--lang", "en", "--x", "A5QP"}), "A5QP");
+    EXPECT_FALSE(GasXArgument({"--x"}).has_value());
+}
+
+// Gas X is named Gas X, without Graham's prediction, until --show-x names it with the molar
+// mass its ratio implies; an own gas is named with its mass. Both from one seed are the same.
+TEST(SeriesCommandLine, GasXIsHiddenUntilShownAndThenGivesItsImpliedMolarMass) {
+    const std::vector<std::string> args = {
+        "--serie", "Koldioxid,X,Egen gas", "--M", "50,5", "--runs", "2", "--seed", "1", "--threads",
+        "2"};
+    const Ran hidden = RunCommand(args);
+    ASSERT_EQ(hidden.status, 0) << hidden.err;
+    std::vector<std::string> shownArgs = args;
+    shownArgs.emplace_back("--show-x");
+    const Ran shown = RunCommand(shownArgs);
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    const std::string name = "Gas X (Propan, 44.097 g/mol)";
+    EXPECT_EQ(hidden.out.find("Propan"), std::string::npos) << hidden.out;
+    EXPECT_EQ(hidden.out.find("44.097"), std::string::npos) << hidden.out;
+    std::vector<std::string> rows;
+    for (const std::string& line : Lines(hidden.out)) {
+        if (line.rfind("Gas X\t2\t", 0) == 0 && Cells(line).size() != 5) { // not a run's row
+            rows.push_back(line);
+        }
+    }
+    ASSERT_EQ(rows.size(), 1u) << hidden.out;
+    EXPECT_EQ(Cells(rows[0]).size(), 7u) << rows[0]; // no Graham's column
+    EXPECT_NE(hidden.out.find("\nEgen gas, 50.5 g/mol\t2\t"), std::string::npos) << hidden.out;
+    EXPECT_NE(shown.out.find("\n" + name + "\t2\t"), std::string::npos) << shown.out;
+    EXPECT_NE(shown.out.find("Kvoten ger " + name + " molmassan M₁ × kvot² = "), std::string::npos)
+        << shown.out;
+    EXPECT_NE(shown.out.find("?x="), std::string::npos) << shown.out;
+    // --x gives the gas its code stands for, whatever the seed.
+    const Ran coded = RunCommand(
+        {"--serie", "Koldioxid,X", "--runs", "2", "--x", "A5QP", "--seed", "99", "--show-x"});
+    EXPECT_NE(coded.out.find(name), std::string::npos) << coded.out;
 }
 
 // The window's --lang: a dangling one is refused, not ignored.

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "ProgramProbe.h"
+#include "vindeka/model/GasXCode.h"
 #include "vindeka/program/ComparePresenter.h"
 #include "vindeka/program/Program.h"
 #include "vindeka/program/Screens.h"
+#include "vindeka/series/SeriesCsv.h"
 #include "vindeka/text/NumberText.h"
 
 // "Jämför gaser": the window as the program shows it and as a view drives it, and the race
@@ -256,10 +258,10 @@ INSTANTIATE_TEST_SUITE_P(Links, CompareEdgeTubes,
 TEST(ComparePresenter, OneSeedByDefaultAndOwnSeedsWhenTicked) {
     const std::string separator = ",";
     ComparePresenter shared(separator, PixelSurface::Layout::Argb);
-    shared.Start(Chosen(kHelium, kHydrogen), kTube, 1, 2);
+    shared.Start(Chosen(kHelium, kHydrogen), kTube, 1, 2, {});
     EXPECT_EQ(shared.Race()->Flask(0).state->PosX, shared.Race()->Flask(1).state->PosX);
     ComparePresenter own(separator, PixelSurface::Layout::Argb);
-    own.Start(Chosen(kHelium, kHydrogen, true), kTube, 1, 2);
+    own.Start(Chosen(kHelium, kHydrogen, true), kTube, 1, 2, {});
     EXPECT_NE(own.Race()->Flask(0).state->PosX, own.Race()->Flask(1).state->PosX);
 }
 
@@ -267,7 +269,7 @@ TEST(ComparePresenter, EachHalfLifeAppearsOnceItsFractionHasCrossedHalf) {
     const std::string separator = ",";
     ComparePresenter compare(separator, PixelSurface::Layout::Argb);
     compare.Open();
-    compare.Start(Chosen(kHelium, kHydrogen), kTube, 3, 3);
+    compare.Start(Chosen(kHelium, kHydrogen), kTube, 3, 3, {});
     double now = 0;
     std::vector<std::string> said;
     const GasRace& race = *compare.Race();
@@ -301,6 +303,170 @@ TEST(ComparePresenter, EachHalfLifeAppearsOnceItsFractionHasCrossedHalf) {
     EXPECT_EQ(said[1].rfind("Hälften av Helium har lämnat sin kolv", 0), 0U) << said[1];
     EXPECT_EQ(said[2], "Båda kolvarna har passerat hälften. Kvoten mellan tiderna är 1,409; "
                        "√(M_A / M_B) = 1,409.");
+}
+
+} // namespace
+} // namespace vindeka
+
+namespace vindeka {
+namespace {
+
+constexpr int kKrypton = 13;
+
+// The exercise: gas X against Koldioxid, the half-lives read, an answer typed and checked.
+struct GasXFixture : CompareFixture {
+    GasXFixture() {
+        program.ApplyLink({{"x", GasXCode(kKrypton, 5)}});
+        Act("", ActionKind::Key, {}, "F3");
+    }
+    std::vector<ControlHeld> WithX(std::string answer = {}) {
+        std::vector<ControlHeld> held = Chosen(kCarbonDioxide, kGasXChoice);
+        held.push_back({.name = "SvarX", .text = std::move(answer)});
+        return held;
+    }
+    // Runs the race until both flasks have passed half, and says what was announced.
+    std::string RaceToBothHalves() {
+        std::string said;
+        const GasRace& race = *program.Compare().Race();
+        for (int i = 0; i < 20000 && !(race.Flask(0).halfSeconds && race.Flask(1).halfSeconds);
+             ++i) {
+            now += 16;
+            for (const std::string& s : program.Wake(now).said) {
+                said += s + "\n";
+            }
+        }
+        return said;
+    }
+    std::string Shown() {
+        std::string all;
+        for (const ControlShown& c : Window().controls) {
+            all += c.text ? *c.text + "\n" : "";
+        }
+        return all + program.Compare().Description();
+    }
+    std::string Message() {
+        for (WindowShown& w : ProgramProbe::Windows(program)) {
+            if (w.name == "Meddelande" && w.open) {
+                return TextOf(w.controls, "MeddelandeText");
+            }
+        }
+        return {};
+    }
+};
+
+TEST_F(GasXFixture, GasXIsNamedOnlyGasXUntilCheckedThenEverywhere) {
+    ASSERT_FALSE(Act("Starta", ActionKind::Click, WithX()).fault);
+    const std::string said = RaceToBothHalves();
+    const std::string before = Shown();
+    for (const std::string& text : {before, said}) {
+        EXPECT_NE(text.find("Gas X"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Krypton"), std::string::npos) << text;
+        EXPECT_EQ(text.find("83,798"), std::string::npos) << text;
+    }
+    // What to measure and the formula, with Koldioxid's mass, not gas X's.
+    EXPECT_NE(before.find("M_X = M_ref × (t½X / t½ref)²"), std::string::npos) << before;
+    EXPECT_NE(before.find("M_ref = 44,01 g/mol"), std::string::npos) << before;
+
+    // An answer that is no molar mass is refused, and nothing is shown.
+    for (const char* refused : {"0", "-5", "abc", "1e400"}) {
+        Act("Kontrollera", ActionKind::Click, WithX(refused));
+        EXPECT_NE(Message().find("kan inte användas"), std::string::npos) << refused;
+        program.Act({.window = "Meddelande", .control = "OK"}, now);
+        EXPECT_EQ(Shown().find("Krypton"), std::string::npos) << refused;
+    }
+
+    const Update checked = Act("Kontrollera", ActionKind::Click, WithX("80"));
+    ASSERT_FALSE(checked.fault);
+    const std::string verdict = TextOf(Window().controls, "Utlatande");
+    EXPECT_NE(verdict.find("Ert svar, 80 g/mol, ligger -4,5 %"), std::string::npos) << verdict;
+    EXPECT_NE(verdict.find("Gas X är Krypton, 83,798 g/mol"), std::string::npos) << verdict;
+    EXPECT_NE(verdict.find("?x=" + GasXCode(kKrypton, program.Compare().RaceSeed())),
+              std::string::npos)
+        << verdict;
+    // A screen reader hears the verdict.
+    EXPECT_NE(std::find(checked.said.begin(), checked.said.end(), verdict), checked.said.end());
+    EXPECT_NE(program.Compare().Description().find("Gas X (Krypton, 83,798 g/mol)"),
+              std::string::npos);
+}
+
+TEST_F(GasXFixture, VisaGasenShowsItWithoutAnAnswerAndAnOwnGasNeedsAUsableMass) {
+    ASSERT_FALSE(Act("Starta", ActionKind::Click, WithX()).fault);
+    Act("VisaGasen");
+    EXPECT_NE(TextOf(Window().controls, "Utlatande").find("Gas X är Krypton"), std::string::npos);
+    // An own gas with a mass that cannot be used starts nothing: the race stays as it was.
+    const GasRace* race = program.Compare().Race();
+    std::vector<ControlHeld> own = Chosen(kCarbonDioxide, kOwnGasChoice);
+    own.push_back({.name = "EgenJamfor", .text = "1e400"});
+    Act("Starta", ActionKind::Click, own);
+    EXPECT_NE(Message().find("Molmassan"), std::string::npos) << Message();
+    EXPECT_EQ(program.Compare().Race(), race);
+    program.Act({.window = "Meddelande", .control = "OK"}, now);
+    own.back().text = "50";
+    ASSERT_FALSE(Act("Starta", ActionKind::Click, own).fault);
+    EXPECT_NE(Shown().find("Egen gas, 50 g/mol"), std::string::npos);
+}
+
+// Without a code gas X is drawn from the program's random source: the same seed, the same gas
+// X; and it stays for the session.
+TEST_F(CompareFixture, WithoutACodeGasXFollowsTheProgramsSeedAndStaysForTheSession) {
+    Act("", ActionKind::Key, {}, "F3");
+    Act("Starta", ActionKind::Click, Chosen(kCarbonDioxide, kGasXChoice));
+    const int first = program.Compare().RaceGasX()->listed;
+    now += 5000;
+    Act("Starta", ActionKind::Click, Chosen(kGasXChoice, kHelium));
+    EXPECT_EQ(program.Compare().RaceGasX()->listed, first);
+    Program again{std::make_unique<FixedSeedUniform>(7), ",", PixelSurface::Layout::Argb};
+    again.Act({.window = "frmMain", .kind = ActionKind::Key, .value = "F3"}, now);
+    again.Act({.window = "frmJamfor", .control = "Starta", .held = Chosen(kHelium, kGasXChoice)},
+              now + 123);
+    EXPECT_EQ(again.Compare().RaceGasX()->listed, first);
+}
+
+} // namespace
+} // namespace vindeka
+
+namespace vindeka {
+namespace {
+
+// A series that ran gas X names it "Gas X", without Graham's prediction, until gas X is shown
+// in "Jämför gaser": then its table, its sentence with the implied molar mass and a file saved
+// afterwards name the gas.
+TEST_F(GasXFixture, ASeriesNamesGasXOnceItIsShownInTheComparison) {
+    GasTicks ticked{};
+    ticked[kCarbonDioxide] = true;
+    ticked[kGasXChoice] = true;
+    SeriesSession& series = program.Series();
+    ASSERT_FALSE(series.Start(ticked, "50", kKrypton, "2", "9", 1).has_value());
+    for (int i = 0; i < series.Total(); ++i) {
+        SeriesRunOutcome outcome;
+        outcome.reachedEnd = true;
+        const double scale = series.Records()[static_cast<std::size_t>(i)].gas.unknown ? 1.38 : 1;
+        outcome.fit = HalfLifeFit{(36000 + 1000 * i) * scale, 900, 40};
+        series.Finish(i, outcome);
+    }
+    series.End(false);
+    const auto names = [&] {
+        std::string all = series.TableText() + series.Sentence();
+        for (const auto& row : series.TableShown().rows) {
+            all += row.front();
+        }
+        return all;
+    };
+    EXPECT_EQ(names().find("Krypton"), std::string::npos) << names();
+    EXPECT_NE(names().find("Gas X"), std::string::npos) << names();
+    Act("VisaGasen");
+    EXPECT_NE(names().find("Gas X (Krypton, 83,798 g/mol)"), std::string::npos) << names();
+    EXPECT_NE(series.Sentence().find("molmassan M₁ × kvot² = "), std::string::npos)
+        << series.Sentence();
+    EXPECT_NE(SeriesCsv(series.Records(), series.Summaries(), Language::Swedish)
+                  .find("Gas X (Krypton, 83,798 g/mol)"),
+              std::string::npos);
+    // A check after the series gives the answer's distance in the series' standard errors too.
+    ASSERT_FALSE(Act("Starta", ActionKind::Click, WithX()).fault);
+    ASSERT_FALSE(Act("Kontrollera", ActionKind::Click, WithX("80")).fault);
+    const std::string verdict = TextOf(Window().controls, "Utlatande");
+    EXPECT_NE(verdict.find("standardfel från rätt värde: serien ger "), std::string::npos)
+        << verdict;
 }
 
 } // namespace

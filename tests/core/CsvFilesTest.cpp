@@ -74,10 +74,10 @@ TEST(CsvFiles, SeriesPageInBothLanguages) {
     SeriesPlan plan;
     plan.gases = {2, 1};
     std::vector<SeriesRunRecord> records = {
-        {.gasIndex = 2, .run = 0, .seed = 7, .finished = true, .fit = HalfLifeFit{1234.56, 50, 20}},
-        {.gasIndex = 1, .run = 0, .seed = 8, .finished = true, .fit = HalfLifeFit{345.67, 20, 20}},
-        {.gasIndex = 1, .run = 1, .seed = 9, .finished = false, .fit = std::nullopt},
-        {.gasIndex = 1, .run = 2, .seed = 4294967295U, .finished = true, .fit = std::nullopt},
+        {.gas = 2, .run = 0, .seed = 7, .finished = true, .fit = HalfLifeFit{1234.56, 50, 20}},
+        {.gas = 1, .run = 0, .seed = 8, .finished = true, .fit = HalfLifeFit{345.67, 20, 20}},
+        {.gas = 1, .run = 1, .seed = 9, .finished = false, .fit = std::nullopt},
+        {.gas = 1, .run = 2, .seed = 4294967295U, .finished = true, .fit = std::nullopt},
     };
     const std::vector<GasSummary> summaries = SummariseSeries(plan, records);
     const Expected expected[] = {

@@ -93,8 +93,8 @@ TEST(GasColours, OneForEachGasOnBothPages) {
     ASSERT_EQ(plot.rows.size(), std::size_t{kGasCount});
     std::set<std::array<int, 3>> distinct;
     for (const SeriesPlotRow& row : plot.rows) {
-        EXPECT_EQ(row.colour, RunColour(row.gasIndex, true)) << row.name;
-        const Colour faint = RunColour(row.gasIndex, false);
+        EXPECT_EQ(row.colour, RunColour(row.gas, true)) << row.name;
+        const Colour faint = RunColour(row.gas, false);
         EXPECT_EQ(faint.alpha, 90);
         EXPECT_EQ((std::array<int, 3>{faint.r, faint.g, faint.b}),
                   (std::array<int, 3>{row.colour.r, row.colour.g, row.colour.b}));

@@ -118,10 +118,10 @@ TEST(QuotedRefusals, IndataAndSeriesQuoteTheEntryAsShown) {
         << tab.refusal->message;
 
     const ApparatusInput apparatus{2, 0.5, 10, 200};
-    std::array<bool, kGasCount> gases{};
+    GasTicks gases{};
     gases[2] = true;
     const CheckedSeries runs =
-        CheckSeries(gases, Repeated("9", 10000), "1", apparatus, Language::Swedish);
+        CheckSeries({gases}, Repeated("9", 10000), "1", apparatus, Language::Swedish);
     ASSERT_TRUE(runs.refusal.has_value());
     EXPECT_EQ(Read(runs.refusal->message),
               "”\u2068" + Repeated("9", 20) + "\u2026" + Repeated("9", 20) +

@@ -84,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"HugeLength", {2, 0.5, 10, 1e308}, DerivedProblem::TimeScaleNotFinite},
         ProblemCase{"HugeVolume", {5, 1.7e308, 10, 200}, DerivedProblem::WeightNotFinite},
         ProblemCase{"BeyondSingle", {2, 1e40, 10, 200}, DerivedProblem::WeightBeyondSingle},
-        ProblemCase{"UnknownGas", {6, 0.5, 10, 200}, DerivedProblem::UnknownGas},
+        ProblemCase{"UnknownGas", {kListedGasCount, 0.5, 10, 200}, DerivedProblem::UnusableGas},
+        ProblemCase{"OwnGasTooLight", {OwnGas(0.5), 0.5, 10, 200}, DerivedProblem::UnusableGas},
         ProblemCase{"LargeButFine", {2, 1e30, 1e-10, 1e10}, DerivedProblem::None}),
     [](const auto& info) { return std::string(info.param.name); });
 

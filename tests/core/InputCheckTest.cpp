@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CheckInput, AcceptsUsableFieldsAndDerivesFromThem) {
     const CheckedInput helium = CheckInput(1, {"0,5", "10", "200"}, ",", Language::Swedish);
     ASSERT_FALSE(helium.refusal.has_value());
-    EXPECT_EQ(helium.input.gasIndex, 1);
+    EXPECT_EQ(helium.input.gas, 1);
     EXPECT_EQ(helium.input.volumeLitres, 0.5);
     EXPECT_EQ(helium.input.diameterMm, 10);
     EXPECT_EQ(helium.input.lengthMm, 200);

@@ -211,9 +211,9 @@ TEST_F(NarrationFixture, EveryRunSaysItsOwnMarks) {
 TEST_F(NarrationFixture, AnEndedSeriesIsAnnouncedWithItsStatus) {
     ProgramProbe::SeriesDialog(program).Open(ProgramProbe::Input(program), 11);
     SeriesSession& series = program.Series();
-    std::array<bool, kGasCount> ticked{};
+    GasTicks ticked{};
     ticked[1] = true;
-    ASSERT_FALSE(series.Start(ticked, "1", "11", 1));
+    ASSERT_FALSE(series.Start(ticked, "50", {}, "1", "11", 1));
     series.Finish(0, RunSeriesRun({{1, 0.5, 10, 200}, series.Records()[0].seed, 100}));
     series.End(false);
     EXPECT_EQ(ProgramProbe::TakeAnnouncements(program), std::vector<std::string>{series.Status()});

@@ -44,7 +44,7 @@ TEST_F(ProgramFixture, StartsWithTheDialogsFieldsInTheUsersSeparatorAndNothingRu
     EXPECT_EQ(ProgramProbe::WeightText(program), "0.305");
     EXPECT_FALSE(ProgramProbe::Inverted(program));
     EXPECT_EQ(program.Commands(), CommandState{});
-    EXPECT_EQ(ProgramProbe::Input(program).gasIndex, kDefaultGasIndex);
+    EXPECT_EQ(ProgramProbe::Input(program).gas, kDefaultGasIndex);
     // The start-up time scale is that of carbon dioxide in the 8 mm by 100 mm tube.
     EXPECT_EQ(program.State().TimeScale, kStartTimeScale);
 }
@@ -121,7 +121,7 @@ TEST_F(ProgramFixture, ARefusedConfirmationChangesNothingAndKeepsTheDialogOpen) 
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->field, InputField::Diameter);
     EXPECT_TRUE(program.Commands().dialogShown);
-    EXPECT_EQ(ProgramProbe::Input(program).gasIndex, kDefaultGasIndex);
+    EXPECT_EQ(ProgramProbe::Input(program).gas, kDefaultGasIndex);
     EXPECT_EQ(ProgramProbe::FieldTexts(program)[1], "10");
     EXPECT_EQ(ProgramProbe::WeightText(program), "0.305");
     EXPECT_FALSE(ProgramProbe::Inverted(program));
@@ -138,7 +138,7 @@ TEST_F(ProgramFixture, AConfirmedLighterGasTurnsTheFlaskOverAndWipesTheOldDrawin
     EXPECT_FALSE(program.Commands().clockRunning); // a paused run can go on with the new values
     EXPECT_TRUE(ProgramProbe::Inverted(program));
     EXPECT_EQ(ProgramProbe::WeightText(program), "-0,4971798");
-    EXPECT_EQ(ProgramProbe::Input(program).gasIndex, 1);
+    EXPECT_EQ(ProgramProbe::Input(program).gas, 1);
     EXPECT_FALSE(program.Surface().LabelVisible());
     const std::vector<std::uint32_t> turned = Shown();
     EXPECT_NE(turned, drawn);
@@ -173,7 +173,7 @@ TEST_P(ConfirmLinkTest, ConfirmsWhatTheDialogWouldAndChangesNothingOnARefusal) {
         EXPECT_FALSE(refusal->message.empty());
     }
     EXPECT_EQ(program.Commands(), CommandState{}); // the main window, the clock stopped
-    EXPECT_EQ(ProgramProbe::Input(program).gasIndex, c.gas);
+    EXPECT_EQ(ProgramProbe::Input(program).gas, c.gas);
     EXPECT_EQ(ProgramProbe::FieldTexts(program), c.fields);
     EXPECT_EQ(ProgramProbe::Inverted(program), c.gas == 1); // Helium, lighter than air
 }

@@ -77,7 +77,7 @@ TEST(RunHistory, ChangeOfGasOrTubeEndsTheCurve) {
     history.AddCensus(Point(30));
     EXPECT_EQ(Numbers(history), (std::vector<int>{1, 2}));
     EXPECT_EQ(history.Earlier().front().points.size(), 2u);
-    EXPECT_EQ(history.Current()->apparatus.gasIndex, kHelium.gasIndex);
+    EXPECT_EQ(history.Current()->apparatus.gas, kHelium.gas);
 }
 
 TEST(RunHistory, ChangeBeforeTheFirstCensusRenamesTheRun) {
@@ -87,7 +87,7 @@ TEST(RunHistory, ChangeBeforeTheFirstCensusRenamesTheRun) {
     history.SetApparatus(kHelium);
     history.AddCensus(Point(18));
     EXPECT_EQ(Numbers(history), (std::vector<int>{1}));
-    EXPECT_EQ(history.Current()->apparatus.gasIndex, kHelium.gasIndex);
+    EXPECT_EQ(history.Current()->apparatus.gas, kHelium.gas);
 }
 
 TEST(RunHistory, AGasOutsideTheTableIsRefusedAndChangesNothing) {
@@ -95,16 +95,16 @@ TEST(RunHistory, AGasOutsideTheTableIsRefusedAndChangesNothing) {
     ASSERT_TRUE(history.SetApparatus(kHelium));
     history.StartRun();
     history.AddCensus(Point(18));
-    for (const int gas : {-1, 6, 1000}) {
+    for (const int gas : {-1, kListedGasCount, 1000}) {
         EXPECT_FALSE(history.SetApparatus({gas, 0.5, 10, 200})) << gas;
     }
     history.AddCensus(Point(36));
     EXPECT_EQ(Numbers(history), (std::vector<int>{1}));
-    EXPECT_EQ(history.Current()->apparatus.gasIndex, kHelium.gasIndex);
+    EXPECT_EQ(history.Current()->apparatus.gas, kHelium.gas);
     EXPECT_EQ(history.Current()->points.size(), 2u);
     history.StartRun(); // the next run keeps the last accepted gas
     history.AddCensus(Point(18));
-    EXPECT_EQ(history.Current()->apparatus.gasIndex, kHelium.gasIndex);
+    EXPECT_EQ(history.Current()->apparatus.gas, kHelium.gas);
 }
 
 TEST(RunHistory, LongRunIsThinnedEvenlyAndKeepsItsWholeTime) {

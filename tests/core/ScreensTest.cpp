@@ -179,7 +179,7 @@ TEST(Screens, WhatTheEntriesHoldIsReadByTheControlsNames) {
     const std::vector<ControlHeld> indata = {
         {"Text3", "150"}, {"Text1", "0,25"}, {.name = "Combo1", .chosen = 1}, {"Text2", "5"}};
     ASSERT_FALSE(ProgramProbe::ConfirmDialog(program, indata).has_value());
-    EXPECT_EQ(ProgramProbe::Input(program).gasIndex, 1);
+    EXPECT_EQ(ProgramProbe::Input(program).gas, 1);
     EXPECT_EQ(ProgramProbe::FieldTexts(program)[0], "0,25");
     EXPECT_EQ(ProgramProbe::FieldTexts(program)[2], "150");
     ProgramProbe::OpenDialog(program);
@@ -191,7 +191,7 @@ TEST(Screens, WhatTheEntriesHoldIsReadByTheControlsNames) {
 
     ProgramProbe::SeriesDialog(program).Open(ProgramProbe::Input(program), 12345);
     const std::optional<EntryRefusal> none =
-        ProgramProbe::SeriesDialog(program).Start({{"Antal", "3"}, {"Fro", "9"}}, 1);
+        ProgramProbe::SeriesDialog(program).Start({{"Antal", "3"}, {"Fro", "9"}}, 1, {});
     ASSERT_TRUE(none.has_value()); // no gas ticked
     EXPECT_EQ(none->control, "Gas0");
     ASSERT_FALSE(ProgramProbe::SeriesDialog(program)
@@ -199,7 +199,7 @@ TEST(Screens, WhatTheEntriesHoldIsReadByTheControlsNames) {
                              {.name = "Gas4", .checked = true},
                              {"Antal", "3"},
                              {.name = "Gas1", .checked = true}},
-                            1)
+                            1, {})
                      .has_value());
     EXPECT_EQ(program.Series().Total(), 6); // 3 runs of each ticked gas
     EXPECT_EQ(program.Series().SeedText(), "9");
@@ -253,9 +253,9 @@ TEST_F(SeriesDialogFixture, OpenedItShowsTheEntriesAsFilledAndTakesInput) {
 }
 
 TEST_F(SeriesDialogFixture, WhileASeriesRunsTheEntriesKeepWhatTheyHoldAndTakeNoInput) {
-    std::array<bool, kGasCount> ticked{};
+    GasTicks ticked{};
     ticked[1] = true;
-    ASSERT_FALSE(program.Series().Start(ticked, "3", "9", 2).has_value());
+    ASSERT_FALSE(program.Series().Start(ticked, "50", {}, "3", "9", 2).has_value());
     auto shown = Shown(false);
     for (std::string_view entry : {"Gas0", "Gas1", "Antal", "Fro", "Kor"}) {
         EXPECT_FALSE(shown[entry].enabled) << entry;
@@ -299,9 +299,9 @@ TEST_F(SeriesDialogFixture, TheDiagramShowsTheCopysStatusAndASeriesPageWhenOneEn
     program.SetLanguage(Language::English);
     EXPECT_EQ(shown()["Status"].text, "");
 
-    std::array<bool, kGasCount> ticked{};
+    GasTicks ticked{};
     ticked[1] = true;
-    ASSERT_FALSE(program.Series().Start(ticked, "1", "9", 1).has_value());
+    ASSERT_FALSE(program.Series().Start(ticked, "50", {}, "1", "9", 1).has_value());
     program.Series().End(true);
     EXPECT_EQ(shown()["Flikar"].chosen, 1);
     EXPECT_FALSE(program.Diagram().FollowsClock()); // a series' result stays as it is

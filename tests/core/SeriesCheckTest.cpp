@@ -10,14 +10,13 @@
 namespace vindeka {
 namespace {
 
-constexpr std::array<bool, kGasCount> kHeliumAndKoldioxid = {false, true,  true,
-                                                             false, false, false};
+constexpr GasTicks kHeliumAndKoldioxid = {false, true, true, false, false, false};
 constexpr ApparatusInput kTube{kDefaultGasIndex, 0.5, 7.5, 150}; // Koldioxid in Indata
 
 // What the dialog says for its entries, written out in full.
 struct SeriesRefusalCase {
     const char* name;
-    std::array<bool, kGasCount> ticked;
+    GasTicks ticked;
     const char* runs;
     const char* seed;
     SeriesField field;
@@ -28,7 +27,7 @@ class SeriesRefusals : public ::testing::TestWithParam<SeriesRefusalCase> {};
 
 TEST_P(SeriesRefusals, NameTheEntryAndSayWhatIsWrong) {
     const SeriesRefusalCase& c = GetParam();
-    const CheckedSeries checked = CheckSeries(c.ticked, c.runs, c.seed, kTube, Language::Swedish);
+    const CheckedSeries checked = CheckSeries({c.ticked}, c.runs, c.seed, kTube, Language::Swedish);
     ASSERT_TRUE(checked.refusal.has_value());
     EXPECT_EQ(checked.refusal->field, c.field);
     EXPECT_EQ(checked.refusal->message, c.message);
@@ -61,11 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CheckSeries, PutsTheGasOfIndataFirstAndTakesTheTubeAndTheEntries) {
-    const CheckedSeries checked = CheckSeries({true, true, true, false, false, false}, " 1000 ",
-                                              "4294967295", kTube, Language::Swedish);
+    const CheckedSeries checked = CheckSeries({GasTicks{true, true, true, false, false, false}},
+                                              " 1000 ", "4294967295", kTube, Language::Swedish);
     ASSERT_FALSE(checked.refusal.has_value());
     const SeriesPlan& plan = checked.plan;
-    EXPECT_EQ(plan.gases, (std::vector<int>{2, 0, 1})); // Koldioxid, then in table order
+    EXPECT_EQ(plan.gases, (std::vector<Gas>{2, 0, 1})); // Koldioxid, then in table order
     EXPECT_EQ(plan.runsPerGas, 1000);
     EXPECT_EQ(plan.seed, 4294967295u);
     EXPECT_EQ(plan.diameterMm, 7.5);
@@ -74,16 +73,15 @@ TEST(CheckSeries, PutsTheGasOfIndataFirstAndTakesTheTubeAndTheEntries) {
 }
 
 TEST(CheckSeries, KeepsTableOrderWhenTheGasOfIndataIsNotTicked) {
-    const CheckedSeries checked =
-        CheckSeries({false, false, false, true, true, false}, "1", "0", kTube, Language::Swedish);
+    const CheckedSeries checked = CheckSeries({GasTicks{false, false, false, true, true, false}},
+                                              "1", "0", kTube, Language::Swedish);
     ASSERT_FALSE(checked.refusal.has_value());
-    EXPECT_EQ(checked.plan.gases, (std::vector<int>{3, 4}));
+    EXPECT_EQ(checked.plan.gases, (std::vector<Gas>{3, 4}));
 }
 
 TEST(DefaultSeriesGases, TickTheGasOfIndataAndKoldioxidOrHelium) {
     EXPECT_EQ(DefaultSeriesGases(kDefaultGasIndex), kHeliumAndKoldioxid);
-    EXPECT_EQ(DefaultSeriesGases(5),
-              (std::array<bool, kGasCount>{false, false, true, false, false, true}));
+    EXPECT_EQ(DefaultSeriesGases(5), (GasTicks{false, false, true, false, false, true}));
 }
 
 TEST(SeriesTexts, WriteTheTubeAndTheStateInTheUsersSeparator) {
@@ -95,7 +93,7 @@ TEST(SeriesTexts, WriteTheTubeAndTheStateInTheUsersSeparator) {
               "Avbruten: 7 av 40 körningar blev klara.");
     EXPECT_EQ(SeriesEndedText(40, 40, false, Language::Swedish), "Klar: 40 körningar.");
     SeriesPlan plan =
-        CheckSeries(kHeliumAndKoldioxid, "20", "4294967295", kTube, Language::Swedish).plan;
+        CheckSeries({kHeliumAndKoldioxid}, "20", "4294967295", kTube, Language::Swedish).plan;
     EXPECT_EQ(SeriesResultHeading(plan, 40, false, ".", Language::Swedish),
               "40 körningar, frö 4294967295, d = 7.5 mm, L = 150 mm.");
     EXPECT_EQ(SeriesResultHeading(plan, 7, true, ",", Language::Swedish),
@@ -114,7 +112,7 @@ TEST(PlanRecords, ListEveryRunGasByGasWithItsOwnSeed) {
     ASSERT_EQ(records.size(), 4u);
     const int gases[] = {2, 2, 1, 1};
     for (std::size_t i = 0; i < records.size(); ++i) {
-        EXPECT_EQ(records[i].gasIndex, gases[i]);
+        EXPECT_EQ(records[i].gas, gases[i]);
         EXPECT_EQ(records[i].run, static_cast<int>(i % 2));
         EXPECT_EQ(records[i].seed, SeriesRunSeed(7, gases[i], static_cast<int>(i % 2)));
         EXPECT_FALSE(records[i].finished);

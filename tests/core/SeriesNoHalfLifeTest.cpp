@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The sentence below the series table, which both editions show: every gas named, with why.
-std::string Sentences(double lengthMm, std::vector<int> gases, Language language) {
+std::string Sentences(double lengthMm, std::vector<Gas> gases, Language language) {
     SeriesPlan plan;
     plan.gases = std::move(gases);
     plan.lengthMm = lengthMm;

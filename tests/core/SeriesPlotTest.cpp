@@ -12,13 +12,13 @@ namespace {
 
 TEST(SeriesPlot, PutsTheFirstGasAtTheTopWithItsMeanAndTwoStandardErrorsBeneath) {
     GasSummary helium;
-    helium.gasIndex = 1;
+    helium.gas = 1;
     helium.halfLives = {100, 120};
     helium.n = 2;
     helium.mean = 110;
     helium.standardError = 10;
     GasSummary argon;
-    argon.gasIndex = 0; // no half-life: no mean, no bar
+    argon.gas = 0; // no half-life: no mean, no bar
     const SeriesPlot plot = MakeSeriesPlot({helium, argon}, ".", Language::Swedish);
     ASSERT_EQ(plot.rows.size(), 2u);
     EXPECT_EQ(plot.rows[0].name, "Helium");

@@ -24,7 +24,7 @@ TEST(SeriesSession, OpensWithTheGasOfIndataAndAnotherTickedAndTheGivenSeed) {
 TEST(SeriesSession, ARefusalStartsNothing) {
     SeriesSession session(".");
     session.Open(kHeliumTube, 1);
-    const auto refusal = session.Start(session.Ticked(), "0", "1", 2);
+    const auto refusal = session.Start(session.Ticked(), "50", {}, "0", "1", 2);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->field, SeriesField::Runs);
     EXPECT_FALSE(session.Running());
@@ -36,11 +36,11 @@ TEST(SeriesSession, ARefusalStartsNothing) {
 TEST(SeriesSession, KeepsResultsByRunAndSummarisesWhatFinished) {
     SeriesSession session(".");
     session.Open(kHeliumTube, 5);
-    ASSERT_FALSE(session.Start(session.Ticked(), "2", "5", 2));
+    ASSERT_FALSE(session.Start(session.Ticked(), "50", {}, "2", "5", 2));
     EXPECT_TRUE(session.Running());
     EXPECT_EQ(session.StopCaption(), Msg::CancelButton);
     ASSERT_EQ(session.Total(), 4);
-    EXPECT_EQ(session.Records()[0].gasIndex, 1); // the gas of Indata first
+    EXPECT_EQ(session.Records()[0].gas, 1); // the gas of Indata first
     // Without workers the page runs the series itself, and the status line says so.
     session.RunningOnPage();
     EXPECT_EQ(session.Status(), Format(Msg::SeriesOnPage, Language::Swedish, {"4"}));
@@ -81,7 +81,7 @@ TEST(SeriesSession, KeepsResultsByRunAndSummarisesWhatFinished) {
 TEST(SeriesSession, TakesTheRunsAThreadRunnerFinished) {
     SeriesSession session(".");
     session.Open(kHeliumTube, 5);
-    ASSERT_FALSE(session.Start(session.Ticked(), "1", "5", 2));
+    ASSERT_FALSE(session.Start(session.Ticked(), "50", {}, "1", "5", 2));
     std::vector<SeriesRunRecord> records = session.Records();
     records[1].finished = true;
     records[1].fit = HalfLifeFit{250, 20, 30};

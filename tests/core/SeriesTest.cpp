@@ -96,13 +96,13 @@ TEST(SeriesRunner, TheTableDoesNotDependOnTheNumberOfThreads) {
         ASSERT_TRUE(r.finished);
         ASSERT_TRUE(r.fit.has_value());
         EXPECT_EQ(r.ticks, 18000);
-        EXPECT_EQ(r.seed, SeriesRunSeed(2026, r.gasIndex, r.run));
+        EXPECT_EQ(r.seed, SeriesRunSeed(2026, SeedKeyOf(r.gas), r.run));
     }
     for (const int threads : {2, 4}) {
         const std::vector<SeriesRunRecord> many = RunToTheEnd(plan, threads);
         ASSERT_EQ(many.size(), one.size());
         for (std::size_t i = 0; i < one.size(); ++i) {
-            EXPECT_EQ(many[i].gasIndex, one[i].gasIndex) << threads << " threads, run " << i;
+            EXPECT_EQ(many[i].gas, one[i].gas) << threads << " threads, run " << i;
             EXPECT_EQ(many[i].seed, one[i].seed) << threads << " threads, run " << i;
             EXPECT_EQ(many[i].ticks, one[i].ticks) << threads << " threads, run " << i;
             EXPECT_EQ(many[i].fit->halfLifeSeconds, one[i].fit->halfLifeSeconds)
@@ -219,7 +219,7 @@ TEST(SeriesSummary, MeanErrorsRatioAndSentence) {
     plan.runsPerGas = 3;
     auto record = [](int gas, int run, double halfLife) {
         SeriesRunRecord r;
-        r.gasIndex = gas;
+        r.gas = gas;
         r.run = run;
         r.finished = true;
         r.fit = HalfLifeFit{halfLife, 0, 20};
@@ -282,11 +282,11 @@ class GasNameInText : public ::testing::TestWithParam<RunningNameCase> {};
 
 TEST_P(GasNameInText, FollowsTheLanguagesRule) {
     GasSummary first;
-    first.gasIndex = 2; // Koldioxid, the reference
+    first.gas = 2; // Koldioxid, the reference
     first.n = 3;
     first.mean = 3000;
     GasSummary helium;
-    helium.gasIndex = 1;
+    helium.gas = 1;
     helium.n = 3;
     helium.ratio = 0.3;
     helium.ratioError = 0.01;

@@ -190,9 +190,19 @@ TEST(Catalogue, GasesAreFoundByNameInEitherLanguageAndAnyCase) {
     EXPECT_EQ(GasByName("HELIUM"), 1);
     EXPECT_EQ(GasByName("Vätgas"), 5);
     EXPECT_EQ(GasByName("hydrogen"), 5);
-    for (const char* name : {"", "Xenon", "Koldioxid ", "carbon"}) {
+    for (const char* name : {"", "Radon", "Koldioxid ", "carbon"}) {
         EXPECT_FALSE(GasByName(name).has_value()) << name;
     }
+    // The wider table, and the choices beyond it, by any language's name.
+    EXPECT_EQ(GasByName("svavelhexafluorid"), 15);
+    EXPECT_EQ(GasByName("Sulfur hexafluoride"), 15);
+    EXPECT_EQ(GasChoiceByName("xenon"), 14);
+    EXPECT_EQ(GasChoiceByName("Egen gas"), kOwnGasChoice);
+    EXPECT_EQ(GasChoiceByName("own gas"), kOwnGasChoice);
+    for (const char* name : {"X", "gas x", "Okänd gas X", "unknown gas x"}) {
+        EXPECT_EQ(GasChoiceByName(name), kGasXChoice) << name;
+    }
+    EXPECT_FALSE(GasChoiceByName("Y").has_value());
 }
 
 } // namespace

@@ -186,7 +186,7 @@ TEST_F(WindowsFixture, ARefusalOpensTheMessageOverItsDialogAndSelectsTheEntryAft
     Click("Meddelande", "OK");
     EXPECT_EQ(Open(), Names{"Indata"});
     EXPECT_EQ(TakeFocus(), (FocusRequest{"Indata", "Text1", true}));
-    EXPECT_EQ(ProgramProbe::Input(program).gasIndex, kDefaultGasIndex);
+    EXPECT_EQ(ProgramProbe::Input(program).gas, kDefaultGasIndex);
     EXPECT_FALSE(ProgramProbe::Inverted(program));
 }
 
@@ -202,7 +202,7 @@ TEST_F(WindowsFixture, ARefusedLinksMessageStandsOverTheMainWindow) {
     Click("Meddelande", "OK");
     EXPECT_EQ(Open(), Names{"frmMain"});
     EXPECT_EQ(TakeFocus(), (FocusRequest{"frmMain", "cmdRita", true}));
-    EXPECT_EQ(ProgramProbe::Input(program).gasIndex, kDefaultGasIndex);
+    EXPECT_EQ(ProgramProbe::Input(program).gas, kDefaultGasIndex);
 }
 
 // A link's message names every parameter it refuses with the value it came with: each of the
@@ -230,7 +230,7 @@ TEST_P(RefusedLinks, NameEveryParameterWithItsValue) {
     for (std::size_t i = 0; i < paragraphs.size(); ++i) {
         EXPECT_EQ(paragraphs[i].rfind(c.paragraphs[i], 0), 0U) << paragraphs[i];
     }
-    EXPECT_EQ(ProgramProbe::Input(program).gasIndex, c.gasAfter);
+    EXPECT_EQ(ProgramProbe::Input(program).gas, c.gasAfter);
 }
 
 constexpr int kHelium = 1;

@@ -98,11 +98,11 @@ bool SeriesPage(Language language, const std::filesystem::path& folder) {
         std::string(Text(Msg::CsvSeriesRunColumns, language)) + '\t' + withoutName(lines.at(0));
     for (const SeriesRunRecord& r : runner.Records()) {
         std::size_t gas = 0;
-        while (summaries.at(gas).gasIndex != r.gasIndex) {
+        while (summaries.at(gas).gas != r.gas) {
             ++gas;
         }
-        expected += std::string(GasName(r.gasIndex, language)) + '\t' + WholeText(r.run + 1) +
-                    '\t' + std::to_string(r.seed) + '\t' +
+        expected += GasLabel(r.gas, decimal, language) + '\t' + WholeText(r.run + 1) + '\t' +
+                    std::to_string(r.seed) + '\t' +
                     (r.fit ? FixedText(r.fit->halfLifeSeconds, 1, decimal) : "") + '\t' +
                     withoutName(lines.at(gas + 1));
     }

@@ -90,7 +90,7 @@ int main() {
     std::vector<SeriesRunRecord> records = PlanRecords(plan);
     for (std::size_t i = 0; i < records.size(); ++i) {
         SeriesRunRecord& r = records[i];
-        const SeriesRunOutcome outcome = RunSeriesRun(plan.Job(r.gasIndex, r.seed));
+        const SeriesRunOutcome outcome = RunSeriesRun(plan.Job(r.gas, r.seed));
         FinishRecord(r, outcome);
         const std::uint64_t halfLife = Bits(r.fit ? r.fit->halfLifeSeconds : -1.0);
         std::cout << "series-run " << i << ' ' << r.ticks << ' ' << halfLife << '\n';

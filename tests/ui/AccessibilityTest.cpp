@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -319,6 +320,70 @@ TEST_F(MainWindowFixture, CaptionButtonsKeepTheStylesFocusFrame) {
     // colour: at least half its edge.
     EXPECT_EQ(highlighted(plain), 0);
     EXPECT_GT(highlighted(focused), button->width() + button->height()) << highlighted(focused);
+}
+
+} // namespace
+} // namespace vindeka::ui
+
+namespace vindeka::ui {
+namespace {
+
+using testing::MainWindowFixture;
+
+// "Jämför gaser" with gas X: the answer's field and the own gas's mass are named by their
+// captions, the commands by theirs, and the verdict is said as it shows; gas X is named
+// "Gas X" in the window's description until then.
+TEST_F(MainWindowFixture, TheGasXExerciseIsNamedAndItsVerdictSaid) {
+    window->Model().ApplyLink({{"x", "Z1A0"}}); // Krypton's code
+    QWidget* compare = window->Window("frmJamfor");
+    QApplication::setActiveWindow(window.get());
+    QTest::keyClick(window.get(), Qt::Key_F3);
+    ASSERT_TRUE(compare->isVisible());
+    auto* gasB = qobject_cast<QComboBox*>(window->Control("frmJamfor", "ComboB"));
+    ASSERT_NE(gasB, nullptr);
+    gasB->setCurrentIndex(gasB->count() - 1);
+    EXPECT_EQ(gasB->currentText(), "Okänd gas X");
+    testing::Press(*window, "frmJamfor", "Starta");
+    const struct {
+        const char* control;
+        const char* label;
+        const char* name;
+    } named[] = {
+        {"SvarX", "LabelSvar", "Er molmassa för gas X, g/mol:"},
+        {"EgenJamfor", "LabelEgen", "Egen gas, M i g/mol (1–1000):"},
+        {"Kontrollera", nullptr, "Kontrollera"},
+        {"VisaGasen", nullptr, "Visa gasen"},
+    };
+    for (const auto& c : named) {
+        QWidget* w = window->Control("frmJamfor", c.control);
+        ASSERT_NE(w, nullptr) << c.control;
+        EXPECT_EQ(w->accessibleName(), QString::fromUtf8(c.name)) << c.control;
+        if (c.label != nullptr) {
+            EXPECT_EQ(compare->findChild<QLabel*>(QString::fromLatin1(c.label))->buddy(), w);
+        }
+    }
+    const auto description = [&] {
+        return window->Control("frmJamfor", "Lage")->accessibleName() +
+               qobject_cast<QLabel*>(window->Control("frmJamfor", "Lage"))->text();
+    };
+    // The class reads both half-lives before it answers.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !qobject_cast<QLabel*>(window->Control("frmJamfor", "HalvB"))
+                        ->text()
+                        .isEmpty() &&
+                   !qobject_cast<QLabel*>(window->Control("frmJamfor", "HalvA"))->text().isEmpty();
+        },
+        120000));
+    EXPECT_TRUE(description().contains("Gas X")) << description().toStdString();
+    EXPECT_FALSE(description().contains("Krypton"));
+    qobject_cast<QLineEdit*>(window->Control("frmJamfor", "SvarX"))->setText("80");
+    testing::Press(*window, "frmJamfor", "Kontrollera");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window->Voice()->LastSaid().contains("Krypton, 83.798 g/mol"); }, 30000))
+        << window->Voice()->LastSaid().toStdString();
+    EXPECT_TRUE(window->Voice()->LastSaid().startsWith("Ert svar, 80 g/mol"));
+    testing::Press(*window, "frmJamfor", "Stang");
 }
 
 } // namespace

@@ -243,7 +243,33 @@ VINDEKA_SHAPE(PlotText, F(at), F(text), F(align), F(turnDegrees), F(bold))
 VINDEKA_SHAPE(PlotBox, F(left), F(top), F(right), F(bottom))
 VINDEKA_SHAPE(PlotDrawing, F(width), F(height), F(fontPixels), F(background), F(ink), F(clip),
               F(left), F(top), F(right), F(bottom), F(lines), F(curves), F(dots), F(texts), F(key))
-VINDEKA_SHAPE(ApparatusInput, F(gasIndex), F(volumeLitres), F(diameterMm), F(lengthMm))
+// A gas is made from its listed index (no aggregate, so a Shape cannot describe it): it
+// crosses as a plain structure of the same fields, declared as Gas.
+struct GasFields {
+    int listed = 0;
+    double ownMolarMass = 0;
+    bool unknown = false;
+    bool shown = false;
+};
+static_assert(sizeof(GasFields) == sizeof(Gas), "GasFields has every field of Gas");
+VINDEKA_NAMED_SHAPE(GasFields, "Gas", F(listed), F(ownMolarMass), F(unknown), F(shown))
+template <> struct Wire<Gas> {
+    using Type = val;
+    static val To(const Gas& g) {
+        return Wire<GasFields>::To({g.listed, g.ownMolarMass, g.unknown, g.shown});
+    }
+    static Gas From(const val& v) {
+        const GasFields f = Wire<GasFields>::From(v);
+        Gas gas(f.listed);
+        gas.ownMolarMass = f.ownMolarMass;
+        gas.unknown = f.unknown;
+        gas.shown = f.shown;
+        return gas;
+    }
+    static Gas Read(const val& v) { return From(v); }
+    static std::string Ts() { return Wire<GasFields>::Ts(); }
+};
+VINDEKA_SHAPE(ApparatusInput, F(gas), F(volumeLitres), F(diameterMm), F(lengthMm))
 VINDEKA_SHAPE(SeriesJob, F(apparatus), F(seed), F(maxTicks))
 VINDEKA_SHAPE(HalfLifeFit, F(halfLifeSeconds), F(standardErrorSeconds), F(pointsUsed))
 // A run's census points stay in the worker, and a run on the page or in a worker is never

@@ -113,6 +113,44 @@ const kScreens = [
     },
   ],
   [
+    "Jämför gaser, gas X against Koldioxid",
+    async (page) => {
+      await page.selectOption("#ComboB", { index: 17 }); // Okänd gas X, the last choice
+      await page.click("#Starta");
+      await WaitFor(
+        async () => assert.match(await page.textContent("#Forklaring"), /M_X[^M]*M_ref/),
+        "the sentence does not say what to measure for gas X",
+      );
+    },
+  ],
+  [
+    "Jämför gaser, answer typed",
+    async (page) => {
+      await page.fill("#SvarX", "80");
+    },
+  ],
+  [
+    "Jämför gaser, verdict shown",
+    async (page) => {
+      await page.click("#Kontrollera");
+      await WaitFor(
+        async () => assert.match(await page.textContent("#Utlatande"), /\?x=/),
+        "no verdict",
+      );
+    },
+  ],
+  [
+    "Jämför gaser, gas shown",
+    async (page) => {
+      await page.click("#Starta");
+      await page.click("#VisaGasen");
+      await WaitFor(
+        async () => assert.match(await page.textContent("#Lage"), /g\/mol/),
+        "gas X is not named with its mass",
+      );
+    },
+  ],
+  [
     "Om Vindeka",
     async (page) => {
       await page.keyboard.press("F1");

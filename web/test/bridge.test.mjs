@@ -178,7 +178,8 @@ test("objects cross with their fields by name, in both directions", async () => 
   assert.deepEqual(shown.get("Forlopp").progress, { value: 0, maximum: 2, figure: "0 / 2" });
   const job = page.SeriesJob(0);
   assert.deepEqual(Object.keys(job), ["apparatus", "seed", "maxTicks"]);
-  assert.ok([1, 2].includes(job.apparatus.gasIndex), "a run of a gas ticked (Gas1, Gas2)");
+  assert.ok([1, 2].includes(job.apparatus.gas.listed), "a run of a gas ticked (Gas1, Gas2)");
+  assert.deepEqual(Object.keys(job.apparatus.gas), ["listed", "ownMolarMass", "unknown", "shown"]);
   const result = core.RunSeriesJob(job);
   assert.equal(result.reachedEnd, true);
   assert.ok(result.fit.halfLifeSeconds > 0 && result.fit.pointsUsed > 0);

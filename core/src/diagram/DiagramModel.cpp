@@ -11,16 +11,28 @@ namespace vindeka {
 
 namespace {
 
-// In the order of the gas table.
-constexpr std::array<Colour, kGasCount> kGasColours = {{
+// In the order of the listed gases.
+constexpr std::array<Colour, kListedGasCount> kGasColours = {{
     {150, 60, 170}, // Argon, purple
     {200, 40, 40},  // Helium, red
     {0, 90, 200},   // Koldioxid, blue
     {0, 140, 60},   // Kväve, green
     {220, 120, 0},  // Syre, orange
     {0, 150, 160},  // Vätgas, teal
+    {210, 0, 120},  // Neon, pink
+    {140, 90, 20},  // Metan, brown
+    {90, 90, 90},   // Ammoniak, grey
+    {20, 30, 120},  // Kolmonoxid, navy
+    {120, 120, 0},  // Väteklorid, olive
+    {110, 0, 0},    // Propan, maroon
+    {100, 160, 0},  // Klor, yellow-green
+    {0, 180, 230},  // Krypton, sky blue
+    {80, 0, 200},   // Xenon, indigo
+    {200, 160, 0},  // Svavelhexafluorid, gold
 }};
-constexpr std::uint8_t kFaintAlpha = 90; // an earlier run's curve
+constexpr Colour kOwnGasColour{120, 120, 200}; // slate
+constexpr Colour kGasXColour{0, 0, 0};         // black, whichever gas it turns out to be
+constexpr std::uint8_t kFaintAlpha = 90;       // an earlier run's curve
 
 constexpr int kTimeTicks = 5;       // about this many ticks on a time axis
 constexpr int kFractionTicks = 6;   // 0, 0.2, ... 1
@@ -61,12 +73,18 @@ Step RoundStep(double rough) {
 
 } // namespace
 
-Colour GasColour(int gasIndex) {
-    return kGasColours[static_cast<std::size_t>(std::clamp(gasIndex, 0, kGasCount - 1))];
+Colour GasColour(const Gas& gas) {
+    if (gas.unknown) {
+        return kGasXColour;
+    }
+    if (gas.listed == Gas::kOwn) {
+        return kOwnGasColour;
+    }
+    return kGasColours[static_cast<std::size_t>(std::clamp(gas.listed, 0, kListedGasCount - 1))];
 }
 
-Colour RunColour(int gasIndex, bool current) {
-    Colour c = GasColour(gasIndex);
+Colour RunColour(const Gas& gas, bool current) {
+    Colour c = GasColour(gas);
     if (!current) {
         c.alpha = kFaintAlpha;
     }

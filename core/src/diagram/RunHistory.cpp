@@ -9,11 +9,11 @@ bool SameTube(const ApparatusInput& a, const ApparatusInput& b) {
 }
 
 bool SameGasAndTube(const ApparatusInput& a, const ApparatusInput& b) {
-    return a.gasIndex == b.gasIndex && SameTube(a, b);
+    return a.gas == b.gas && SameTube(a, b);
 }
 
 bool RunHistory::SetApparatus(const ApparatusInput& apparatus) {
-    if (apparatus.gasIndex < 0 || apparatus.gasIndex >= kGasCount) {
+    if (!Usable(apparatus.gas)) {
         return false;
     }
     if (current_ && !SameGasAndTube(current_->apparatus, apparatus)) {

@@ -56,7 +56,7 @@ std::vector<RunRow> BuildRunTable(const RunHistory& history) {
         RunRow row;
         row.number = run->number;
         row.apparatus = run->apparatus;
-        row.molarMass = kGasMolarMass[static_cast<std::size_t>(run->apparatus.gasIndex)];
+        row.molarMass = MolarMassOf(run->apparatus.gas);
         row.fit = run->fit;
         rows.push_back(row);
     }
@@ -66,7 +66,7 @@ std::vector<RunRow> BuildRunTable(const RunHistory& history) {
         if (row.fit && first.fit) {
             row.halfLifeRatio = row.fit->halfLifeSeconds / first.fit->halfLifeSeconds;
         }
-        row.grahamRatio = GrahamRatio(row.apparatus.gasIndex, first.apparatus.gasIndex);
+        row.grahamRatio = GrahamRatio(row.apparatus.gas, first.apparatus.gas);
     }
     return rows;
 }
@@ -96,7 +96,7 @@ RunTableCells RunTableHeading(Language language) {
 
 RunTableCells RunRowCells(const RunRow& row, std::string_view separator, Language language) {
     RunTableCells cells;
-    cells[0] = std::string(GasName(row.apparatus.gasIndex, language));
+    cells[0] = GasLabel(row.apparatus.gas, separator, language);
     cells[1] = DoubleText(row.molarMass, separator);
     cells[2] = DoubleText(row.apparatus.diameterMm, separator);
     cells[3] = DoubleText(row.apparatus.lengthMm, separator);
@@ -119,7 +119,7 @@ std::string RunTableText(const std::vector<RunRow>& rows, std::string_view separ
 std::string RunLabel(const ApparatusInput& apparatus, std::string_view separator,
                      Language language) {
     return Format(Msg::RunKey, language,
-                  {GasName(apparatus.gasIndex, language),
+                  {GasLabel(apparatus.gas, separator, language),
                    DoubleText(apparatus.diameterMm, separator),
                    DoubleText(apparatus.lengthMm, separator)});
 }

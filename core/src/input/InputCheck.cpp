@@ -50,7 +50,7 @@ std::string FieldMessage(ParseError error, const FieldWords& words, std::string_
 
 } // namespace
 
-CheckedInput CheckInput(int gasIndex, const std::array<std::string, 3>& fieldTexts,
+CheckedInput CheckInput(const Gas& gas, const std::array<std::string, 3>& fieldTexts,
                         std::string_view separator, Language language) {
     CheckedInput out;
     double values[3] = {};
@@ -66,12 +66,12 @@ CheckedInput CheckInput(int gasIndex, const std::array<std::string, 3>& fieldTex
         return out;
     }
 
-    out.input = {gasIndex, values[0], values[1], values[2]};
+    out.input = {gas, values[0], values[1], values[2]};
     out.derived = ComputeDerived(out.input);
     switch (out.derived.problem) {
     case DerivedProblem::None:
         break;
-    case DerivedProblem::UnknownGas:
+    case DerivedProblem::UnusableGas:
         out.refusal = InputRefusal{InputField::Gas, std::string(Text(Msg::ChooseGas, language))};
         break;
     case DerivedProblem::ZeroDiameter:

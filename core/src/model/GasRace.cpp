@@ -14,12 +14,8 @@ constexpr double kHalfFraction = 0.5; // the mole fraction a half-life is read a
 // times' rounding falls; never more, whatever the apparatus.
 constexpr int kMostSlowTicks = 2;
 
-double MolarMassOf(int gas) {
-    return kGasMolarMass.at(static_cast<std::size_t>(gas));
-}
-
-RaceFlask FlaskOf(ApparatusInput apparatus, int gas, std::uint32_t seed) {
-    apparatus.gasIndex = gas;
+RaceFlask FlaskOf(ApparatusInput apparatus, const Gas& gas, std::uint32_t seed) {
+    apparatus.gas = gas;
     RaceFlask flask;
     flask.gas = gas;
     flask.state = std::make_unique<SimulationState>();
@@ -36,8 +32,8 @@ RaceFlask FlaskOf(ApparatusInput apparatus, int gas, std::uint32_t seed) {
 
 } // namespace
 
-GasRace::GasRace(const ApparatusInput& apparatus, int gasA, int gasB, std::uint32_t seedA,
-                 std::uint32_t seedB)
+GasRace::GasRace(const ApparatusInput& apparatus, const Gas& gasA, const Gas& gasB,
+                 std::uint32_t seedA, std::uint32_t seedB)
     : flasks_{FlaskOf(apparatus, gasA, seedA), FlaskOf(apparatus, gasB, seedB)},
       faster_(MolarMassOf(gasB) < MolarMassOf(gasA) ? 1 : 0),
       slowModelPerFast_(std::sqrt(MolarMassOf(faster_ == 0 ? gasA : gasB) /

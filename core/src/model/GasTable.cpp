@@ -18,15 +18,15 @@ constexpr double kReferenceMolarMass = kGasMolarMass[kDefaultGasIndex];
 
 DerivedQuantities ComputeDerived(const ApparatusInput& input) {
     DerivedQuantities out;
-    if (input.gasIndex < 0 || input.gasIndex >= kGasCount) {
-        out.problem = DerivedProblem::UnknownGas;
+    if (!Usable(input.gas)) {
+        out.problem = DerivedProblem::UnusableGas;
         return out;
     }
     if (input.diameterMm == 0) {
         out.problem = DerivedProblem::ZeroDiameter;
         return out;
     }
-    const double m = kGasMolarMass[static_cast<std::size_t>(input.gasIndex)];
+    const double m = MolarMassOf(input.gas);
 
     // Time scale: grows with the square root of the molar mass, falls with the square of the
     // diameter and grows with the length, in exactly this order of operations.
@@ -57,7 +57,7 @@ DerivedQuantities ComputeDerived(const ApparatusInput& input) {
 
 void ApplyDerived(SimulationState& state, const ApparatusInput& input,
                   const DerivedQuantities& derived) {
-    state.GasIndex = input.gasIndex;
+    state.GasIndex = input.gas.listed;
     for (int i = 0; i < kGasCount; ++i) {
         state.MolarMass[static_cast<std::size_t>(i)] = kGasMolarMass[static_cast<std::size_t>(i)];
     }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "vindeka/drawing/FlaskPicture.h"
+#include "vindeka/input/OwnMassCheck.h"
 #include "vindeka/model/Graham.h"
 #include "vindeka/program/IndataForm.h"
 #include "vindeka/text/NumberText.h"
@@ -16,19 +17,25 @@ namespace vindeka {
 namespace {
 
 // The flask of a gas in the apparatus: upside down for a gas lighter than air.
-const GreyRaster& FlaskFor(int gas) {
+const GreyRaster& FlaskFor(const Gas& gas) {
     ApparatusInput apparatus;
-    apparatus.gasIndex = gas;
+    apparatus.gas = gas;
     return FlaskPictureFor(ComputeDerived(apparatus).inverted);
 }
 
-// A chooser's gas as the view holds it; `kept` when it holds none or names no control.
-int ChosenGas(const std::vector<ControlHeld>& held, std::string_view control, int kept) {
+// A chooser's choice as the view holds it; `kept` when it holds none or names no control.
+int ChosenChoice(const std::vector<ControlHeld>& held, std::string_view control, int kept) {
     const ControlHeld* found = HeldBy(held, control);
-    if (found == nullptr || found->chosen < 0 || found->chosen >= kGasCount) {
+    if (found == nullptr || found->chosen < 0 || found->chosen >= kGasChoiceCount) {
         return kept;
     }
     return found->chosen;
+}
+
+std::string HeldText(const std::vector<ControlHeld>& held, std::string_view control,
+                     const std::string& kept) {
+    const ControlHeld* found = HeldBy(held, control);
+    return found == nullptr ? kept : found->text;
 }
 
 bool Ticked(const std::vector<ControlHeld>& held, std::string_view control, bool kept) {
@@ -39,7 +46,8 @@ bool Ticked(const std::vector<ControlHeld>& held, std::string_view control, bool
 } // namespace
 
 ComparePresenter::ComparePresenter(const std::string& separator, PixelSurface::Layout layout)
-    : separator_(separator), pictureA_(layout), pictureB_(layout) {
+    : separator_(separator), pictureA_(layout), pictureB_(layout),
+      ownMassText_(DoubleText(kDefaultOwnMolarMass, separator)) {
     pictureA_.SetPicture(FlaskFor(gasA_));
     pictureB_.SetPicture(FlaskFor(gasB_));
 }
@@ -54,10 +62,29 @@ void ComparePresenter::Close() {
     running_ = false;
 }
 
-void ComparePresenter::Start(const std::vector<ControlHeld>& held, const ApparatusInput& apparatus,
-                             std::uint32_t seed, std::uint32_t otherSeed) {
-    gasA_ = ChosenGas(held, names::Compare::ComboA, gasA_);
-    gasB_ = ChosenGas(held, names::Compare::ComboB, gasB_);
+std::optional<EntryRefusal> ComparePresenter::Start(const std::vector<ControlHeld>& held,
+                                                    const ApparatusInput& apparatus,
+                                                    std::uint32_t seed, std::uint32_t otherSeed,
+                                                    const GasXChoice& gasX) {
+    const std::string ownText = HeldText(held, names::Compare::EgenJamfor, ownMassText_);
+    const CheckedOwnGas own = CheckOwnGas(ownText, separator_, language_);
+    const auto gasOf = [&](std::string_view control, const Gas& kept) {
+        const int choice = ChosenChoice(held, control, ChoiceOf(kept));
+        if (choice == kOwnGasChoice) {
+            return own.gas;
+        }
+        return choice == kGasXChoice ? gasX.For(seed) : Gas(choice);
+    };
+    const Gas a = gasOf(names::Compare::ComboA, gasA_);
+    const Gas b = gasOf(names::Compare::ComboB, gasB_);
+    if (own.refusal && (!Usable(a) || !Usable(b))) {
+        return EntryRefusal{names::Compare::EgenJamfor, *own.refusal};
+    }
+    gasA_ = a;
+    gasB_ = b;
+    ownMassText_ = ownText;
+    answerText_ = HeldText(held, names::Compare::SvarX, answerText_);
+    raceSeed_ = seed;
     ownSeeds_ = Ticked(held, names::Compare::OlikaSlump, ownSeeds_);
     for (PixelSurface* picture : {&pictureA_, &pictureB_}) {
         picture->SetLabelVisible(false);
@@ -71,6 +98,92 @@ void ComparePresenter::Start(const std::vector<ControlHeld>& held, const Apparat
     running_ = true;
     ticked_ = true;
     pacer_.Restart();
+    return std::nullopt;
+}
+
+std::optional<Gas> ComparePresenter::RaceGasX() const {
+    if (!race_) {
+        return std::nullopt;
+    }
+    for (int side = 0; side < 2; ++side) {
+        if (race_->Flask(side).gas.unknown) {
+            return race_->Flask(side).gas;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<EntryRefusal> ComparePresenter::Check(const std::vector<ControlHeld>& held,
+                                                    std::optional<GasSummary> series) {
+    answerText_ = HeldText(held, names::Compare::SvarX, answerText_);
+    if (!RaceGasX()) {
+        return EntryRefusal{names::Compare::SvarX, std::string(Text(Msg::NoGasXInRace, language_))};
+    }
+    const CheckedOwnGas answer = CheckOwnGas(answerText_, separator_, language_);
+    if (answer.refusal) {
+        return EntryRefusal{names::Compare::SvarX, *answer.refusal};
+    }
+    answer_ = answer.gas.ownMolarMass;
+    seriesX_ = std::move(series);
+    ShowGasX();
+    said_.push_back(Verdict());
+    return std::nullopt;
+}
+
+void ComparePresenter::ShowGasX() {
+    for (Gas* gas : {&gasA_, &gasB_}) {
+        gas->shown = gas->unknown;
+    }
+    if (race_) {
+        race_->ShowGasX();
+    }
+    gasXNamed_ = RaceGasX().has_value();
+    ticked_ = true;
+}
+
+std::string ComparePresenter::Verdict() const {
+    const std::optional<Gas> x = RaceGasX();
+    if (!gasXNamed_ || !x) {
+        return {};
+    }
+    const std::string named =
+        Format(Msg::GasXIs, language_,
+               {GasNameInText(x->listed, language_), DoubleText(MolarMassOf(*x), separator_)});
+    std::string verdict = named + ".";
+    if (answer_) {
+        const double truth = MolarMassOf(*x);
+        const double off = *answer_ - truth;
+        const auto signedText = [this](double value) {
+            return (value > 0 ? "+" : "") + FixedText(value, 1, separator_);
+        };
+        verdict = Format(Msg::VerdictX, language_,
+                         {DoubleText(*answer_, separator_), signedText(100 * off / truth), named});
+        if (seriesX_ && seriesX_->impliedMolarMass && seriesX_->impliedError &&
+            *seriesX_->impliedError > 0) {
+            verdict += ' ';
+            verdict += Format(Msg::VerdictXErrors, language_,
+                              {signedText(off / *seriesX_->impliedError),
+                               FixedText(*seriesX_->impliedMolarMass, 1, separator_),
+                               FixedText(*seriesX_->impliedError, 1, separator_)});
+        }
+    }
+    verdict += ' ';
+    verdict += Format(Msg::GasXCodeSentence, language_, {GasXCode(x->listed, raceSeed_)});
+    return verdict;
+}
+
+std::string ComparePresenter::Name(const Gas& gas) const {
+    return GasLabel(gas, separator_, language_);
+}
+
+std::string ComparePresenter::NameInText(const Gas& gas) const {
+    return GasLabelInText(gas, separator_, language_);
+}
+
+bool ComparePresenter::AnyHidden() const {
+    const Gas& a = race_ ? race_->Flask(0).gas : gasA_;
+    const Gas& b = race_ ? race_->Flask(1).gas : gasB_;
+    return Hidden(a) || Hidden(b);
 }
 
 void ComparePresenter::Continue() {
@@ -97,19 +210,20 @@ void ComparePresenter::Heard() {
         const RaceFlask& flask = race_->Flask(side);
         if (flask.halfSeconds && !halfSaid_.at(static_cast<std::size_t>(side))) {
             halfSaid_.at(static_cast<std::size_t>(side)) = true;
-            said_.push_back(
-                Format(Msg::CompareSaidHalf, language_,
-                       {GasNameInText(flask.gas, language_), Time(*flask.halfSeconds)}));
+            said_.push_back(Format(Msg::CompareSaidHalf, language_,
+                                   {NameInText(flask.gas), Time(*flask.halfSeconds)}));
         }
     }
     const RaceFlask& a = race_->Flask(0);
     const RaceFlask& b = race_->Flask(1);
     if (!bothSaid_ && a.halfSeconds && b.halfSeconds && !ClockStill()) {
         bothSaid_ = true;
-        said_.push_back(
-            Format(Msg::CompareSaidBoth, language_,
-                   {FixedText(*a.halfSeconds / *b.halfSeconds, kRatioDecimals, separator_),
-                    FixedText(GrahamRatio(a.gas, b.gas), kRatioDecimals, separator_)}));
+        const std::string ratio =
+            FixedText(*a.halfSeconds / *b.halfSeconds, kRatioDecimals, separator_);
+        said_.push_back(AnyHidden() ? Format(Msg::CompareSaidBothX, language_, {ratio})
+                                    : Format(Msg::CompareSaidBoth, language_,
+                                             {ratio, FixedText(GrahamRatio(a.gas, b.gas),
+                                                               kRatioDecimals, separator_)}));
     }
 }
 
@@ -131,14 +245,22 @@ bool ComparePresenter::ClockStill() const {
 }
 
 std::string ComparePresenter::Hint() const {
-    const int a = race_ ? race_->Flask(0).gas : gasA_;
-    const int b = race_ ? race_->Flask(1).gas : gasB_;
-    std::string hint =
-        Format(Msg::CompareHint, language_,
-               {GasNameInText(a, language_), GasNameInText(b, language_),
-                DoubleText(kGasMolarMass.at(static_cast<std::size_t>(a)), separator_),
-                DoubleText(kGasMolarMass.at(static_cast<std::size_t>(b)), separator_),
-                FixedText(GrahamRatio(a, b), kRatioDecimals, separator_)});
+    const Gas& a = race_ ? race_->Flask(0).gas : gasA_;
+    const Gas& b = race_ ? race_->Flask(1).gas : gasB_;
+    std::string hint;
+    if (Hidden(a) && Hidden(b)) {
+        hint = Text(Msg::CompareHintBothX, language_);
+    } else if (Hidden(a) || Hidden(b)) {
+        // What to measure and the formula, with the known gas as the reference.
+        const Gas& known = Hidden(a) ? b : a;
+        hint = Format(Msg::CompareHintX, language_,
+                      {NameInText(known), DoubleText(MolarMassOf(known), separator_)});
+    } else {
+        hint = Format(Msg::CompareHint, language_,
+                      {NameInText(a), NameInText(b), DoubleText(MolarMassOf(a), separator_),
+                       DoubleText(MolarMassOf(b), separator_),
+                       FixedText(GrahamRatio(a, b), kRatioDecimals, separator_)});
+    }
     // A tube that stops the clock or runs it backwards, said beside what to look for.
     if (ClockStill()) {
         hint += " ";
@@ -156,15 +278,18 @@ std::string ComparePresenter::Result() const {
     }
     const RaceFlask& a = race_->Flask(0);
     const RaceFlask& b = race_->Flask(1);
+    const std::string ratio =
+        FixedText(*a.halfSeconds / *b.halfSeconds, kRatioDecimals, separator_);
+    if (AnyHidden()) {
+        return Format(Msg::CompareResultX, language_, {ratio});
+    }
     return Format(ownSeeds_ ? Msg::CompareResultOwn : Msg::CompareResultShared, language_,
-                  {FixedText(*a.halfSeconds / *b.halfSeconds, kRatioDecimals, separator_),
-                   FixedText(GrahamRatio(a.gas, b.gas), kRatioDecimals, separator_)});
+                  {ratio, FixedText(GrahamRatio(a.gas, b.gas), kRatioDecimals, separator_)});
 }
 
 std::string ComparePresenter::Description() const {
     if (!race_) {
-        return Format(Msg::CompareNoRun, language_,
-                      {GasName(gasA_, language_), GasNameInText(gasB_, language_)});
+        return Format(Msg::CompareNoRun, language_, {Name(gasA_), NameInText(gasB_)});
     }
     const RaceFlask& a = race_->Flask(0);
     const RaceFlask& b = race_->Flask(1);
@@ -172,29 +297,31 @@ std::string ComparePresenter::Description() const {
     const long long leftA = static_cast<long long>(a.originalInFlask) * b.originalCount;
     const long long leftB = static_cast<long long>(b.originalInFlask) * a.originalCount;
     const std::string emptier =
-        leftA == leftB ? std::string(Text(Msg::CompareEven, language_))
-                       : Format(Msg::CompareEmptier, language_,
-                                {GasNameInText(leftA < leftB ? a.gas : b.gas, language_)});
+        leftA == leftB
+            ? std::string(Text(Msg::CompareEven, language_))
+            : Format(Msg::CompareEmptier, language_, {NameInText(leftA < leftB ? a.gas : b.gas)});
     return Format(Msg::CompareDescription, language_,
-                  {GasName(a.gas, language_), WholeText(a.originalInFlask),
-                   WholeText(a.originalCount), GasName(b.gas, language_),
-                   WholeText(b.originalInFlask), WholeText(b.originalCount),
+                  {Name(a.gas), WholeText(a.originalInFlask), WholeText(a.originalCount),
+                   Name(b.gas), WholeText(b.originalInFlask), WholeText(b.originalCount),
                    Time(race_->ShownSeconds()), emptier});
 }
 
 std::vector<ControlShown> ComparePresenter::Shown() {
-    std::vector<std::string> gases = GasChoices(language_);
+    std::vector<std::string> gases = GasChoices(language_, kGasChoiceCount);
     std::vector<ControlShown> shown;
     const bool fill = std::exchange(entriesDue_, false);
     shown.push_back({.name = names::Compare::ComboA,
-                     .chosen = fill ? std::optional(gasA_) : std::nullopt,
+                     .chosen = fill ? std::optional(ChoiceOf(gasA_)) : std::nullopt,
                      .items = gases});
     shown.push_back({.name = names::Compare::ComboB,
-                     .chosen = fill ? std::optional(gasB_) : std::nullopt,
+                     .chosen = fill ? std::optional(ChoiceOf(gasB_)) : std::nullopt,
                      .items = std::move(gases)});
     if (fill) {
         shown.push_back({.name = names::Compare::OlikaSlump, .checked = ownSeeds_});
+        shown.push_back({.name = names::Compare::EgenJamfor, .text = ownMassText_});
+        shown.push_back({.name = names::Compare::SvarX, .text = answerText_});
     }
+    shown.push_back({.name = names::Compare::Utlatande, .text = Verdict()});
     const auto half = [this](int side) -> ControlShown {
         const std::string_view name = side == 0 ? names::Compare::HalvA : names::Compare::HalvB;
         if (!race_ || !race_->Flask(side).halfSeconds) {

@@ -21,7 +21,7 @@ std::vector<DiagramCurve> DiagramPresenter::Curves() {
     for (const RunRecord* run : history_.Runs()) {
         DiagramCurve curve;
         curve.number = run->number;
-        curve.gasIndex = run->apparatus.gasIndex;
+        curve.gas = run->apparatus.gas;
         curve.current = run == history_.Current();
         curve.label = RunLabel(run->apparatus, separator_, language_);
         if (run->fit) {
@@ -56,7 +56,7 @@ PlotDrawing DiagramPresenter::RunsDrawing(double width, double height) {
     std::vector<PlotCurve> curves;
     for (const DiagramCurve& c : Curves()) {
         CurvePoints points = Points(c.number);
-        curves.push_back({c.label, RunColour(c.gasIndex, c.current), double(RunPenWidth(c.current)),
+        curves.push_back({c.label, RunColour(c.gas, c.current), double(RunPenWidth(c.current)),
                           std::move(points.seconds), std::move(points.fractions)});
     }
     return DrawRunsPlot(curves, TimeAxisShown(), FractionAxisShown(), language_, width, height);

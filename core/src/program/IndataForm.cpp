@@ -51,9 +51,10 @@ IndataForm::FromLink(const std::vector<LinkParameter>& parameters) const {
         return found != parameters.end() ? &found->value : nullptr;
     };
     bool any = false;
-    IndataEntries entries{input_.gasIndex, fieldTexts_};
+    IndataEntries entries{input_.gas.listed, fieldTexts_};
     if (const std::string* name = given(LinkNameOf(InputField::Gas))) {
         entries.gas = GasByName(*name).value_or(-1);
+        entries.gas = entries.gas < kGasCount ? entries.gas : -1; // Indata has the six
         any = true;
     }
     for (std::size_t i = 0; i < kNumberFields.size(); ++i) {
@@ -72,7 +73,7 @@ std::vector<std::string> IndataForm::RefusedInLink(const std::vector<LinkParamet
     // Each field is refused at most once, so this ends after as many rounds as there are.
     for (std::size_t round = 0; entries && round <= kNumberFields.size(); ++round) {
         const std::optional<InputRefusal> refusal =
-            CheckInput(entries->gas, entries->texts, separator_, language).refusal;
+            CheckInput(IndataGas(entries->gas), entries->texts, separator_, language).refusal;
         if (!refusal) {
             break;
         }
@@ -87,7 +88,7 @@ std::vector<std::string> IndataForm::RefusedInLink(const std::vector<LinkParamet
                                                       : LinkParameter{std::string(name), {}},
                                                   refusal->message, language));
         if (refusal->field == InputField::Gas) {
-            entries->gas = input_.gasIndex;
+            entries->gas = input_.gas.listed;
         } else {
             const auto i = static_cast<std::size_t>(refusal->field) - 1;
             if (entries->texts[i] == fieldTexts_[i]) {
@@ -118,11 +119,15 @@ void IndataForm::Confirmed(const ApparatusInput& input, const std::array<std::st
     fieldTexts_ = texts;
 }
 
-std::vector<std::string> GasChoices(Language language) {
+Gas IndataGas(int chosen) {
+    return chosen >= 0 && chosen < kGasCount ? Gas(chosen) : OwnGas(0);
+}
+
+std::vector<std::string> GasChoices(Language language, int count) {
     std::vector<std::string> gases;
-    gases.reserve(kGasCount);
-    for (int gas = 0; gas < kGasCount; ++gas) {
-        gases.emplace_back(GasName(gas, language));
+    gases.reserve(static_cast<std::size_t>(count));
+    for (int choice = 0; choice < count; ++choice) {
+        gases.emplace_back(GasChoiceName(choice, language));
     }
     return gases;
 }
@@ -132,7 +137,7 @@ std::vector<ControlShown> IndataForm::Shown(Language language) {
     if (!std::exchange(entriesDue_, false)) {
         return {{.name = names::Indata::Combo1, .items = std::move(gases)}};
     }
-    return {{.name = names::Indata::Combo1, .chosen = input_.gasIndex, .items = std::move(gases)},
+    return {{.name = names::Indata::Combo1, .chosen = input_.gas.listed, .items = std::move(gases)},
             {.name = names::Indata::Text1, .text = fieldTexts_[0]},
             {.name = names::Indata::Text2, .text = fieldTexts_[1]},
             {.name = names::Indata::Text3, .text = fieldTexts_[2]}};

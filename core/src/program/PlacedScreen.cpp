@@ -33,7 +33,7 @@ PlacedControl PlaceControl(const Screen& screen, const Control& c, Language lang
     const AccessibleText accessible = AccessibleFor(screen, c);
     std::optional<std::string> caption;
     if (c.gas >= 0) {
-        caption = std::string(GasName(c.gas, language));
+        caption = std::string(GasChoiceName(c.gas, language));
     } else if (c.caption) {
         caption = std::string(Text(*c.caption, language));
     }

@@ -91,7 +91,7 @@ void Program::OpenDialog() {
 
 std::optional<InputRefusal> Program::ConfirmDialog(int gas,
                                                    const std::array<std::string, 3>& texts) {
-    const CheckedInput checked = CheckInput(gas, texts, separator_, language_);
+    const CheckedInput checked = CheckInput(IndataGas(gas), texts, separator_, language_);
     if (checked.refusal) {
         // Not announced: the refusal's message box says it, and a screen reader reads the box
         // out as it opens; announced as well, it would be heard twice.
@@ -162,8 +162,37 @@ bool Program::Tick() {
     return true;
 }
 
+void Program::DrawGasX() {
+    if (!gasX_.listed) {
+        // A uniform of 24 bits, as its seed.
+        constexpr float kTwoTo24 = 16777216.0F;
+        gasX_.listed = GasXFromSeed(static_cast<std::uint32_t>(source_->NextUniform() * kTwoTo24));
+    }
+}
+
+void Program::KeepGasX(const std::optional<Gas>& drawn) {
+    if (drawn && !gasX_.listed) {
+        gasX_.listed = drawn->listed;
+    }
+}
+
+void Program::ShowGasX() {
+    gasX_.shown = true;
+    compare_.ShowGasX();
+    series_.ShowGasX();
+}
+
+std::optional<GasSummary> Program::SeriesGasX() const {
+    for (const GasSummary& summary : series_.Summaries()) {
+        if (summary.gas.unknown) {
+            return summary;
+        }
+    }
+    return std::nullopt;
+}
+
 PictureFacts Program::Facts() const {
-    return {std::string(GasName(indata_.Input().gasIndex, language_)),
+    return {GasLabel(indata_.Input().gas, separator_, language_),
             commands_.runStarted,
             commands_.clockRunning,
             trajectoryShown_,
@@ -249,8 +278,9 @@ std::uint32_t Program::FreshSeed(double nowMs) {
 
 void Program::ApplyLink(const std::vector<LinkParameter>& parameters) {
     // Every parameter that cannot be used is named: the dialog's entries (none of them applies
-    // then), a language the program does not have and a seed out of range (the page goes on
-    // without them, as it would without the parameter).
+    // then), a language the program does not have, a seed out of range and a code of no gas X
+    // (the page goes on without them, as it would without the parameter). "x" is gas X's code,
+    // the same for the whole class.
     std::vector<std::string> refused = indata_.RefusedInLink(parameters, language_);
     if (refused.empty()) {
         ConfirmLink(parameters);
@@ -267,6 +297,12 @@ void Program::ApplyLink(const std::vector<LinkParameter>& parameters) {
         } else if (p.name == "seed" && !ParseSeed(p.value)) {
             refused.push_back(
                 LinkParameterRefused(p, Text(Msg::LinkSeedRefused, language_), language_));
+        } else if (p.name == "x") {
+            gasX_.listed = GasXFromCode(p.value);
+            if (!gasX_.listed) {
+                refused.push_back(
+                    LinkParameterRefused(p, Text(Msg::GasXCodeRefused, language_), language_));
+            }
         }
     }
     if (!refused.empty()) {

@@ -270,33 +270,52 @@ constexpr std::array<Control, 9> kIndataControls = {{
      5},
 }};
 
-// The series dialog, client area 6300 x 4500 twips (420 x 300 px), in the regular face. The
-// gases' tick boxes in two rows of three inside their frame; the entries beside their
-// captions (the runs' holds a number, so the program gives it, not the fixed texts); the
-// tube, the progress and the status line across the dialog; "Kör" and the stop button, whose
-// caption follows the series ("Avbryt" while one runs, else "Stäng"), at the foot.
-// Keyboard order: the gases, the runs, the seed, "Kör", the stop button.
-constexpr std::array<std::string_view, 6> kGasTickNames = {
-    names::Series::Gas0, names::Series::Gas1, names::Series::Gas2,
-    names::Series::Gas3, names::Series::Gas4, names::Series::Gas5};
-static_assert(kGasTickNames.size() == kGasCount);
-constexpr Control GasTick(int gas) {
-    return {kGasTickNames[static_cast<std::size_t>(gas)],
+// The series dialog, client area 8400 x 7110 twips (560 x 474 px), in the regular face. The
+// gases' tick boxes in six rows of three inside their frame, in the order of the choices (the
+// listed gases, "Egen gas", "Okänd gas X"), each row 32 px tall so that a finger can tick it;
+// the entries beside their captions (the own gas's mass, the runs' holds a number, so the
+// program gives it, not the fixed texts); the tube, the progress and the status line across
+// the dialog; "Kör" and the stop button, whose caption follows the series ("Avbryt" while one
+// runs, else "Stäng"), at the foot. Keyboard order: the gases, the own gas's mass, the runs,
+// the seed, "Kör", the stop button.
+constexpr std::array<std::string_view, kGasChoiceCount> kGasTickNames = {
+    names::Series::Gas0,  names::Series::Gas1,  names::Series::Gas2,  names::Series::Gas3,
+    names::Series::Gas4,  names::Series::Gas5,  names::Series::Gas6,  names::Series::Gas7,
+    names::Series::Gas8,  names::Series::Gas9,  names::Series::Gas10, names::Series::Gas11,
+    names::Series::Gas12, names::Series::Gas13, names::Series::Gas14, names::Series::Gas15,
+    names::Series::Gas16, names::Series::Gas17};
+constexpr int kTicksPerRow = 3;
+constexpr int kTickRowTwips = 480;     // 32 px
+constexpr int kTickColumnTwips = 2640; // 176 px
+constexpr int kSeriesEntriesTop = 390 + (kGasChoiceCount / kTicksPerRow) * kTickRowTwips + 330;
+constexpr Control GasTick(int choice) {
+    return {kGasTickNames[static_cast<std::size_t>(choice)],
             K::CheckBox,
             std::nullopt,
-            {300 + (gas % 3) * 1950, 390 + (gas / 3) * 360, 1890, 330},
+            {300 + (choice % kTicksPerRow) * kTickColumnTwips,
+             390 + (choice / kTicksPerRow) * kTickRowTwips, kTickColumnTwips - 60,
+             kTickRowTwips - 30},
             k975pt,
             false,
             A::Left,
-            1 + gas,
-            gas,
+            1 + choice,
+            choice,
             names::Series::Gaser};
 }
-constexpr std::array<Control, 16> kSeriesControls = {{
+// A caption over the dialog's width with its entry at the right, `row` rows below the frame.
+constexpr TwipsBox SeriesCaptionBox(int row) {
+    return {120, kSeriesEntriesTop + row * 450 + 45, 6300, 330};
+}
+constexpr TwipsBox SeriesEntryBox(int row) {
+    return {6540, kSeriesEntriesTop + row * 450, 1740, 360};
+}
+constexpr int kSeriesFootTop = kSeriesEntriesTop + 3 * 450;
+constexpr int kEntriesTab = 1 + kGasChoiceCount;
+constexpr std::array<Control, 30> kSeriesControls = {{
     {names::Series::Gaser,
      K::Frame,
      Msg::GasesCaption,
-     {120, 90, 6060, 1170},
+     {120, 90, 8160, kSeriesEntriesTop - 180},
      k975pt,
      false,
      A::Left,
@@ -307,72 +326,72 @@ constexpr std::array<Control, 16> kSeriesControls = {{
     GasTick(3),
     GasTick(4),
     GasTick(5),
-    {names::Series::Label1,
+    GasTick(6),
+    GasTick(7),
+    GasTick(8),
+    GasTick(9),
+    GasTick(10),
+    GasTick(11),
+    GasTick(12),
+    GasTick(13),
+    GasTick(14),
+    GasTick(15),
+    GasTick(16),
+    GasTick(17),
+    {names::Series::LabelMassa, K::Label, Msg::OwnMassCaption, SeriesCaptionBox(0), k975pt, false,
+     A::Left, 0},
+    {names::Series::EgenMassa, K::TextBox, std::nullopt, SeriesEntryBox(0), k975pt, false, A::Left,
+     kEntriesTab},
+    {names::Series::Label1, K::Label, std::nullopt, SeriesCaptionBox(1), k975pt, false, A::Left, 0},
+    {names::Series::Antal, K::TextBox, std::nullopt, SeriesEntryBox(1), k975pt, false, A::Left,
+     kEntriesTab + 1},
+    {names::Series::Label2, K::Label, Msg::SeedCaption, SeriesCaptionBox(2), k975pt, false, A::Left,
+     0},
+    {names::Series::Fro, K::TextBox, std::nullopt, SeriesEntryBox(2), k975pt, false, A::Left,
+     kEntriesTab + 2},
+    {names::Series::Ror,
      K::Label,
      std::nullopt,
-     {120, 1380, 4200, 330},
+     {120, kSeriesFootTop, 8160, 540},
      k975pt,
      false,
      A::Left,
      0},
-    {names::Series::Antal,
-     K::TextBox,
-     std::nullopt,
-     {4440, 1335, 1740, 360},
-     k975pt,
-     false,
-     A::Left,
-     7},
-    {names::Series::Label2,
-     K::Label,
-     Msg::SeedCaption,
-     {120, 1830, 4200, 330},
-     k975pt,
-     false,
-     A::Left,
-     0},
-    {names::Series::Fro,
-     K::TextBox,
-     std::nullopt,
-     {4440, 1785, 1740, 360},
-     k975pt,
-     false,
-     A::Left,
-     8},
-    {names::Series::Ror, K::Label, std::nullopt, {120, 2280, 6060, 540}, k975pt, false, A::Left, 0},
     {names::Series::Forlopp,
      K::Progress,
      std::nullopt,
-     {120, 2880, 6060, 300},
+     {120, kSeriesFootTop + 600, 8160, 300},
      k975pt,
      false,
      A::Left,
      0},
     {.name = names::Series::SerieStatus,
      .kind = K::Label,
-     .box = {120, 3270, 6060, 570},
+     .box = {120, kSeriesFootTop + 990, 8160, 570},
      .bold = false,
      .live = true},
     {names::Series::Kor,
      K::Button,
      Msg::RunButton,
-     {3360, 3960, 1350, 390},
+     {5460, kSeriesFootTop + 1650, 1350, 480},
      k975pt,
      false,
      A::Centre,
-     9},
+     kEntriesTab + 3},
     {names::Series::Avbryt,
      K::Button,
      std::nullopt,
-     {4830, 3960, 1350, 390},
+     {6930, kSeriesFootTop + 1650, 1350, 480},
      k975pt,
      false,
      A::Centre,
-     10},
+     kEntriesTab + 4},
 }};
+constexpr int kSeriesHeight = kSeriesFootTop + 1650 + 480 + 120; // twips
 
 // The entries named by the captions beside them; the progress bar by the dialog's title.
-constexpr std::array<Accessible, 3> kSeriesAccessible = {{
+constexpr std::array<Accessible, 4> kSeriesAccessible = {{
+    {names::Series::EgenMassa, names::Series::LabelMassa, std::nullopt, std::nullopt},
     {names::Series::Antal, names::Series::Label1, std::nullopt, std::nullopt},
     {names::Series::Fro, names::Series::Label2, std::nullopt, std::nullopt},
     {names::Series::Forlopp, {}, Msg::SeriesTitle, std::nullopt},
@@ -535,165 +554,124 @@ constexpr std::array<Accessible, 3> kDiagramAccessible = {{
     {names::Diagram::SerieView, {}, Msg::SeriesChartTitle, std::nullopt},
 }};
 
-// "Jämför gaser", client area 15600 x 11520 twips (1040 x 768 px), in the regular face: the
-// two gases' choosers over their pictures, each as large as the main window's, each picture's
-// mole fraction and half-life under it, and what to look for across both; the time, the
-// choice of separate walks, the commands and the window's state in words in a column at the
-// right. Keyboard order: the choosers, the tick box, the commands, the outputs.
-constexpr int kCompareRight = 6495; // twips from flask A's controls to flask B's
-constexpr int kCompareColumn = 13230;
+// "Jämför gaser", client area 18720 x 9480 twips (1248 x 632 px, so that it fits a 1280 x 720
+// screen with a title bar and a panel), in the regular face: the two gases' pictures side by
+// side at the main window's size, and at their right a column with the choosers, the own gas's
+// mass, the choice of separate walks and the commands, the time and each flask's mole fraction
+// and half-life, what to look for, the class's answer for gas X with its commands and the
+// verdict, the window's state in words and "Stäng". Keyboard order: the choosers, the own
+// gas's mass, the tick box, the commands, the outputs, the answer and its commands, "Stäng".
+constexpr int kCompareColumn = 12990; // twips: the column's left edge
+constexpr int kCompareWidth = 5610;   // twips: the column's width
+constexpr int kCompareThird = 1790;   // twips: a button of three in a row
+constexpr int kCompareStep = kCompareThird + 120;
 constexpr Control ComparePicture(std::string_view name, int left) {
     return {.name = name,
             .kind = K::Surface,
-            .box = {left, 540, 6255, 9255},
+            .box = {left, 90, 6255, 9255},
             .fontPixels = k825pt,
             .bold = false,
             .foreground = kBlack,
             .borderPixels = 1};
 }
-constexpr std::array<Control, 22> kCompareControls = {{
-    {names::Compare::LabelA,
-     K::Label,
-     Msg::CompareGasA,
-     {240, 135, 900, 300},
-     k975pt,
-     false,
-     A::Left,
-     0},
-    {names::Compare::ComboA,
-     K::Chooser,
-     std::nullopt,
-     {1200, 90, 2400, 360},
-     k975pt,
-     false,
-     A::Left,
-     1},
-    {names::Compare::LabelB,
-     K::Label,
-     Msg::CompareGasB,
-     {240 + kCompareRight, 135, 900, 300},
-     k975pt,
-     false,
-     A::Left,
-     0},
-    {names::Compare::ComboB,
-     K::Chooser,
-     std::nullopt,
-     {1200 + kCompareRight, 90, 2400, 360},
-     k975pt,
-     false,
-     A::Left,
-     2},
-    ComparePicture(names::Compare::BildA, 240),
-    ComparePicture(names::Compare::BildB, 240 + kCompareRight),
-    {names::Compare::LabelNBA,
-     K::Label,
-     Msg::CompareFractionA,
-     {240, 9900, 2100, 300},
-     k975pt,
-     false},
-    {names::Compare::NBA,
-     K::TextBox,
-     std::nullopt,
-     {2400, 9855, 1200, 375},
-     k975pt,
-     false,
-     A::Left,
-     9},
-    {names::Compare::HalvA, K::Label, std::nullopt, {3720, 9900, 2775, 300}, k975pt, false},
-    {names::Compare::LabelNBB,
-     K::Label,
-     Msg::CompareFractionB,
-     {240 + kCompareRight, 9900, 2100, 300},
-     k975pt,
-     false},
-    {names::Compare::NBB,
-     K::TextBox,
-     std::nullopt,
-     {2400 + kCompareRight, 9855, 1200, 375},
-     k975pt,
-     false,
-     A::Left,
-     10},
-    {names::Compare::HalvB,
-     K::Label,
-     std::nullopt,
-     {3720 + kCompareRight, 9900, 2775, 300},
-     k975pt,
-     false},
-    {names::Compare::Forklaring, K::Label, std::nullopt, {240, 10320, 12750, 1080}, k975pt, false},
-    {names::Compare::LabelTid,
-     K::Label,
-     Msg::CompareTimeCaption,
-     {kCompareColumn, 540, 2130, 300},
-     k975pt,
-     false},
-    {names::Compare::TidJamfor,
-     K::TextBox,
-     std::nullopt,
-     {kCompareColumn, 870, 2130, 375},
-     k975pt,
-     false,
-     A::Left,
-     8},
+// A caption at the column's left, `top` twips down, `width` wide.
+constexpr Control CompareCaption(std::string_view name, std::optional<Msg> caption, int top,
+                                 int width) {
+    return {name, K::Label, caption, {kCompareColumn, top + 45, width, 300}, k975pt, false};
+}
+// A text box beside its caption, `left` twips into the column.
+constexpr Control CompareBox(std::string_view name, int top, int left, int width, int tab) {
+    return {name,   K::TextBox, std::nullopt, {kCompareColumn + left, top, width, 375},
+            k975pt, false,      A::Left,      tab};
+}
+constexpr Control CompareButton(std::string_view name, Msg caption, int top, int left, int width,
+                                int tab) {
+    return {name,   K::Button, caption,   {kCompareColumn + left, top, width, 450},
+            k975pt, false,     A::Centre, tab};
+}
+constexpr Control CompareChooser(std::string_view name, int top, int tab) {
+    return {name,   K::Chooser, std::nullopt, {kCompareColumn + 960, top, kCompareWidth - 960, 360},
+            k975pt, false,      A::Left,      tab};
+}
+constexpr std::array<Control, 29> kCompareControls = {{
+    ComparePicture(names::Compare::BildA, 120),
+    ComparePicture(names::Compare::BildB, 6495),
+    CompareCaption(names::Compare::LabelA, Msg::CompareGasA, 90, 900),
+    CompareChooser(names::Compare::ComboA, 90, 1),
+    CompareCaption(names::Compare::LabelB, Msg::CompareGasB, 510, 900),
+    CompareChooser(names::Compare::ComboB, 510, 2),
+    CompareCaption(names::Compare::LabelEgen, Msg::OwnMassCaption, 930, 4260),
+    CompareBox(names::Compare::EgenJamfor, 930, 4320, 1290, 3),
     {names::Compare::OlikaSlump,
      K::CheckBox,
      Msg::CompareSeedsTick,
-     {kCompareColumn, 1440, 2130, 330},
+     {kCompareColumn, 1365, kCompareWidth, 390},
      k975pt,
      false,
      A::Left,
-     3},
-    {names::Compare::Starta,
-     K::Button,
-     Msg::StartButton,
-     {kCompareColumn, 2040, 2130, 450},
-     k975pt,
-     false,
-     A::Centre,
      4},
-    {names::Compare::Paus,
-     K::Button,
-     Msg::PauseButton,
-     {kCompareColumn, 2610, 2130, 450},
+    CompareButton(names::Compare::Starta, Msg::StartButton, 1815, 0, kCompareThird, 5),
+    CompareButton(names::Compare::Paus, Msg::PauseButton, 1815, kCompareStep, kCompareThird, 6),
+    CompareButton(names::Compare::Fortsatt, Msg::ContinueButton, 1815, 2 * kCompareStep,
+                  kCompareThird, 7),
+    CompareCaption(names::Compare::LabelTid, Msg::CompareTimeCaption, 2385, 1380),
+    CompareBox(names::Compare::TidJamfor, 2385, 1440, 1200, 8),
+    CompareCaption(names::Compare::LabelNBA, Msg::CompareFractionA, 2805, 1380),
+    CompareBox(names::Compare::NBA, 2805, 1440, 1200, 9),
+    {names::Compare::HalvA,
+     K::Label,
+     std::nullopt,
+     {kCompareColumn + 2760, 2850, kCompareWidth - 2760, 300},
      k975pt,
-     false,
-     A::Centre,
-     5},
-    {names::Compare::Fortsatt,
-     K::Button,
-     Msg::ContinueButton,
-     {kCompareColumn, 3180, 2130, 450},
+     false},
+    CompareCaption(names::Compare::LabelNBB, Msg::CompareFractionB, 3225, 1380),
+    CompareBox(names::Compare::NBB, 3225, 1440, 1200, 10),
+    {names::Compare::HalvB,
+     K::Label,
+     std::nullopt,
+     {kCompareColumn + 2760, 3270, kCompareWidth - 2760, 300},
      k975pt,
-     false,
-     A::Centre,
-     6},
+     false},
+    {names::Compare::Forklaring,
+     K::Label,
+     std::nullopt,
+     {kCompareColumn, 3690, kCompareWidth, 1980},
+     k975pt,
+     false},
+    CompareCaption(names::Compare::LabelSvar, Msg::AnswerCaption, 5730, 4260),
+    CompareBox(names::Compare::SvarX, 5730, 4320, 1290, 11),
+    CompareButton(names::Compare::Kontrollera, Msg::CheckAnswerButton, 6165, 0,
+                  (kCompareWidth - 120) / 2, 12),
+    CompareButton(names::Compare::VisaGasen, Msg::ShowGasXButton, 6165, (kCompareWidth + 120) / 2,
+                  (kCompareWidth - 120) / 2, 13),
+    {names::Compare::Utlatande,
+     K::Label,
+     std::nullopt,
+     {kCompareColumn, 6675, kCompareWidth, 1380},
+     k975pt,
+     false},
     {names::Compare::Lage,
      K::Label,
      std::nullopt,
-     {kCompareColumn, 3840, 2130, 5400},
+     {kCompareColumn, 8100, kCompareWidth, 840},
      k825pt,
      false},
-    {names::Compare::Stang,
-     K::Button,
-     Msg::CloseButton,
-     {kCompareColumn, 10320, 2130, 450},
-     k975pt,
-     false,
-     A::Centre,
-     7},
+    CompareButton(names::Compare::Stang, Msg::CloseButton, 8985, 2 * kCompareStep, kCompareThird,
+                  14),
     // The frame between the pictures and the column.
     {.name = names::Compare::LinjeJamfor,
      .kind = K::Line,
-     .box = {kCompareColumn - 120, 540, 0, 10860},
+     .box = {kCompareColumn - 120, 90, 0, 9255},
      .foreground = kBlack},
 }};
 
-// The choosers and the outputs named by the captions beside them; the pictures by their
-// flasks.
-constexpr std::array<Accessible, 7> kCompareAccessible = {{
+// The choosers, the entries and the outputs named by the captions beside them; the pictures by
+// their flasks.
+constexpr std::array<Accessible, 9> kCompareAccessible = {{
     {names::Compare::ComboA, names::Compare::LabelA, std::nullopt, std::nullopt},
     {names::Compare::ComboB, names::Compare::LabelB, std::nullopt, std::nullopt},
+    {names::Compare::EgenJamfor, names::Compare::LabelEgen, std::nullopt, std::nullopt},
+    {names::Compare::SvarX, names::Compare::LabelSvar, std::nullopt, std::nullopt},
     {names::Compare::NBA, names::Compare::LabelNBA, std::nullopt, std::nullopt},
     {names::Compare::NBB, names::Compare::LabelNBB, std::nullopt, std::nullopt},
     {names::Compare::TidJamfor, names::Compare::LabelTid, std::nullopt, std::nullopt},
@@ -887,7 +865,7 @@ const Screen& DiagramScreen() {
 const Screen& CompareScreen() {
     static const Screen screen{.name = names::Compare::Window,
                                .title = Msg::CompareTitle,
-                               .box = {1200, 600, 15600, 11520},
+                               .box = {300, 300, 18720, 9480},
                                .background = kDialogFace,
                                .fontPixels = k975pt,
                                .bold = false,
@@ -908,7 +886,7 @@ const Screen& IndataScreen() {
 const Screen& SeriesDialogScreen() {
     static const Screen screen{names::Series::Window,
                                Msg::SeriesTitle,
-                               {1500, 2250, 6300, 4500},
+                               {1500, 1500, 8400, kSeriesHeight},
                                kDialogFace,
                                k975pt,
                                false,
@@ -925,8 +903,8 @@ std::string_view ControlOf(InputField field) {
 }
 
 std::string_view ControlOf(SeriesField field) {
-    constexpr std::array<std::string_view, 3> kControls = {
-        names::Series::Gas0, names::Series::Antal, names::Series::Fro};
+    constexpr std::array<std::string_view, 4> kControls = {
+        names::Series::Gas0, names::Series::EgenMassa, names::Series::Antal, names::Series::Fro};
     return kControls.at(static_cast<std::size_t>(field));
 }
 

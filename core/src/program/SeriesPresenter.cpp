@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "vindeka/input/OwnMassCheck.h"
 #include "vindeka/text/NumberText.h"
 #include "vindeka/text/Texts.h"
 
@@ -32,17 +33,21 @@ void SeriesPresenter::Open(const ApparatusInput& apparatus, std::uint32_t freshS
 }
 
 std::optional<EntryRefusal> SeriesPresenter::Start(const std::vector<ControlHeld>& held,
-                                                   int processors) {
-    std::array<bool, kGasCount> ticked{};
+                                                   int processors, const GasXChoice& gasX) {
+    GasTicks ticked{};
     for (const Control& c : SeriesDialogScreen().controls) {
         if (c.gas >= 0) {
             ticked.at(static_cast<std::size_t>(c.gas)) = HeldOrEmpty(held, c.name).checked;
         }
     }
     std::optional<SeriesRefusal> refusal =
-        series_.Start(ticked, HeldOrEmpty(held, ControlOf(SeriesField::Runs)).text,
+        series_.Start(ticked, HeldOrEmpty(held, ControlOf(SeriesField::OwnMass)).text, gasX.listed,
+                      HeldOrEmpty(held, ControlOf(SeriesField::Runs)).text,
                       HeldOrEmpty(held, ControlOf(SeriesField::Seed)).text, processors);
     if (!refusal) {
+        if (gasX.shown) {
+            series_.ShowGasX();
+        }
         return std::nullopt;
     }
     return EntryRefusal{ControlOf(refusal->field), std::move(refusal->message)};
@@ -63,6 +68,8 @@ std::vector<ControlShown> SeriesPresenter::Shown() {
             shown.push_back({.name = c.name, .enabled = idle, .checked = entry(ticked)});
         }
     }
+    shown.push_back(
+        {.name = names::Series::EgenMassa, .text = entry(series_.OwnMassText()), .enabled = idle});
     const std::string runsCaption =
         Format(Msg::RunsCaption, language, {WholeText(kMostSeriesRuns)});
     shown.push_back({.name = names::Series::Label1, .text = runsCaption});

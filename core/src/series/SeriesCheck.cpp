@@ -2,32 +2,45 @@
 
 #include <algorithm>
 
+#include "vindeka/input/OwnMassCheck.h"
+#include "vindeka/model/GasXCode.h"
 #include "vindeka/text/EntryQuote.h"
 #include "vindeka/text/NumberText.h"
 #include "vindeka/text/Texts.h"
 
 namespace vindeka {
 
-std::array<bool, kGasCount> DefaultSeriesGases(int currentGas) {
-    const int other = currentGas == kDefaultGasIndex ? 1 : kDefaultGasIndex;
-    std::array<bool, kGasCount> ticked{};
-    for (int i = 0; i < kGasCount; ++i) {
-        ticked[static_cast<std::size_t>(i)] = i == currentGas || i == other;
+GasTicks DefaultSeriesGases(const Gas& currentGas) {
+    const int other = currentGas.listed == kDefaultGasIndex ? 1 : kDefaultGasIndex;
+    GasTicks ticked{};
+    for (int i = 0; i < kListedGasCount; ++i) {
+        ticked[static_cast<std::size_t>(i)] = i == currentGas.listed || i == other;
     }
     return ticked;
 }
 
-CheckedSeries CheckSeries(const std::array<bool, kGasCount>& ticked, std::string_view runsText,
+CheckedSeries CheckSeries(const SeriesGasEntries& gases, std::string_view runsText,
                           std::string_view seedText, const ApparatusInput& apparatus,
                           Language language) {
     CheckedSeries out;
     SeriesPlan& plan = out.plan;
-    for (int i = 0; i < kGasCount; ++i) {
-        if (ticked[static_cast<std::size_t>(i)]) {
-            plan.gases.push_back(i);
+    const auto ticked = [&gases](int choice) {
+        return gases.ticked[static_cast<std::size_t>(choice)];
+    };
+    for (int i = 0; i < kListedGasCount; ++i) {
+        if (ticked(i)) {
+            plan.gases.emplace_back(i);
         }
     }
-    const auto current = std::find(plan.gases.begin(), plan.gases.end(), apparatus.gasIndex);
+    if (ticked(kOwnGasChoice)) {
+        const CheckedOwnGas own = CheckOwnGas(gases.ownMassText, gases.separator, language);
+        if (own.refusal) {
+            out.refusal = SeriesRefusal{SeriesField::OwnMass, *own.refusal};
+            return out;
+        }
+        plan.gases.push_back(own.gas);
+    }
+    const auto current = std::find(plan.gases.begin(), plan.gases.end(), apparatus.gas);
     if (current != plan.gases.end()) {
         std::rotate(plan.gases.begin(), current, current + 1);
     }
@@ -49,6 +62,9 @@ CheckedSeries CheckSeries(const std::array<bool, kGasCount>& ticked, std::string
         out.refusal = SeriesRefusal{SeriesField::Seed, Format(Msg::SeriesSeedUnreadable, language,
                                                               {QuotedEntry(seedText)})};
         return out;
+    }
+    if (ticked(kGasXChoice)) {
+        plan.gases.push_back(UnknownGas(gases.gasX.value_or(GasXFromSeed(*seed))));
     }
     plan.runsPerGas = static_cast<int>(*runs);
     plan.seed = *seed;

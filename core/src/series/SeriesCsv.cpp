@@ -31,10 +31,10 @@ SeriesCsvLine Line(const SeriesRunCells& run, const SeriesTableCells& gas) {
 }
 
 // The series table's row of the gas; every gas of a run has one, as both come from one plan.
-SeriesTableCells GasCells(const std::vector<GasSummary>& summaries, int gasIndex,
+SeriesTableCells GasCells(const std::vector<GasSummary>& summaries, const Gas& gas,
                           std::string_view decimal, Language language) {
     for (const GasSummary& s : summaries) {
-        if (s.gasIndex == gasIndex) {
+        if (s.gas == gas) {
             return SeriesRowCells(s, decimal, language);
         }
     }
@@ -45,7 +45,7 @@ SeriesTableCells GasCells(const std::vector<GasSummary>& summaries, int gasIndex
 
 SeriesRunCells SeriesRunRow(const SeriesRunRecord& record, std::string_view separator,
                             Language language) {
-    return {std::string(GasName(record.gasIndex, language)), WholeText(record.run + 1),
+    return {GasLabel(record.gas, separator, language), WholeText(record.run + 1),
             std::to_string(record.seed),
             record.fit ? FixedText(record.fit->halfLifeSeconds, kHalfLifeDecimals, separator)
                        : std::string()};
@@ -64,10 +64,10 @@ std::string SeriesCsv(const std::vector<SeriesRunRecord>& records,
         if (!r.finished) {
             continue;
         }
-        AppendCsvLine(text,
-                      Line(SeriesRunRow(r, decimal, language),
-                           GasCells(summaries, r.gasIndex, decimal, language)),
-                      separator);
+        AppendCsvLine(
+            text,
+            Line(SeriesRunRow(r, decimal, language), GasCells(summaries, r.gas, decimal, language)),
+            separator);
     }
     return text;
 }

@@ -12,12 +12,13 @@ NoHalfLife NoHalfLifeOf(const ApparatusInput& apparatus) {
     return timeScale < 0 ? NoHalfLife::ClockBackwards : NoHalfLife::None;
 }
 
-std::string NoHalfLifeSentence(int gas, NoHalfLife reason, Language language) {
+std::string NoHalfLifeSentence(const Gas& gas, NoHalfLife reason, std::string_view separator,
+                               Language language) {
     switch (reason) {
     case NoHalfLife::ClockStill:
-        return Format(Msg::SeriesClockStill, language, {GasName(gas, language)});
+        return Format(Msg::SeriesClockStill, language, {GasLabel(gas, separator, language)});
     case NoHalfLife::ClockBackwards:
-        return Format(Msg::SeriesClockBackwards, language, {GasName(gas, language)});
+        return Format(Msg::SeriesClockBackwards, language, {GasLabel(gas, separator, language)});
     case NoHalfLife::None:
         break;
     }

@@ -15,9 +15,9 @@ std::vector<SeriesRunRecord> PlanRecords(const SeriesPlan& plan) {
     std::vector<SeriesRunRecord> records(static_cast<std::size_t>(plan.RunCount()));
     for (int i = 0; i < plan.RunCount(); ++i) {
         SeriesRunRecord& r = records[static_cast<std::size_t>(i)];
-        r.gasIndex = plan.gases[static_cast<std::size_t>(i / plan.runsPerGas)];
+        r.gas = plan.gases[static_cast<std::size_t>(i / plan.runsPerGas)];
         r.run = i % plan.runsPerGas;
-        r.seed = SeriesRunSeed(plan.seed, r.gasIndex, r.run);
+        r.seed = SeriesRunSeed(plan.seed, SeedKeyOf(r.gas), r.run);
     }
     return records;
 }

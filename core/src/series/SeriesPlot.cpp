@@ -31,9 +31,9 @@ SeriesPlot MakeSeriesPlot(const std::vector<GasSummary>& summaries, std::string_
     for (std::size_t g = 0; g < summaries.size(); ++g) {
         const GasSummary& s = summaries[g];
         SeriesPlotRow row;
-        row.gasIndex = s.gasIndex;
-        row.name = std::string(GasName(s.gasIndex, language));
-        row.colour = GasColour(s.gasIndex);
+        row.gas = s.gas;
+        row.name = GasLabel(s.gas, separator, language);
+        row.colour = GasColour(s.gas);
         row.level = count - static_cast<double>(g);
         for (std::size_t i = 0; i < s.halfLives.size(); ++i) {
             row.dotsX.push_back(s.halfLives[i]);

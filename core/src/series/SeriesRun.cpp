@@ -60,10 +60,10 @@ SeriesRunOutcome RunSeriesRun(const SeriesJob& job, const std::atomic<bool>* can
     return run.Outcome();
 }
 
-std::uint32_t SeriesRunSeed(std::uint32_t seriesSeed, int gasIndex, int run) {
+std::uint32_t SeriesRunSeed(std::uint32_t seriesSeed, int gasKey, int run) {
     // SplitMix64 over the three numbers packed into one.
     std::uint64_t z = (static_cast<std::uint64_t>(seriesSeed) << 32) ^
-                      (static_cast<std::uint64_t>(static_cast<std::uint32_t>(gasIndex)) << 24) ^
+                      (static_cast<std::uint64_t>(static_cast<std::uint32_t>(gasKey)) << 24) ^
                       static_cast<std::uint64_t>(static_cast<std::uint32_t>(run));
     z += 0x9e3779b97f4a7c15u;
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;

@@ -37,8 +37,7 @@ void SeriesRunner::Work() {
             break;
         }
         SeriesRunRecord& record = records_[static_cast<std::size_t>(index)];
-        const SeriesRunOutcome outcome =
-            RunSeriesRun(plan_.Job(record.gasIndex, record.seed), &cancel_);
+        const SeriesRunOutcome outcome = RunSeriesRun(plan_.Job(record.gas, record.seed), &cancel_);
         if (outcome.cancelled) {
             break;
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "vindeka/input/OwnMassCheck.h"
 #include "vindeka/text/NumberText.h"
 
 namespace vindeka {
@@ -11,22 +12,25 @@ void SeriesSession::Open(const ApparatusInput& apparatus, std::uint32_t freshSee
         return;
     }
     apparatus_ = apparatus;
-    ticked_ = DefaultSeriesGases(apparatus.gasIndex);
+    ticked_ = DefaultSeriesGases(apparatus.gas);
+    ownMassText_ = DoubleText(kDefaultOwnMolarMass, separator_);
     runsText_ = WholeText(kDefaultSeriesRuns);
     seedText_ = std::to_string(freshSeed);
     status_ = StatusKind::None;
 }
 
-std::optional<SeriesRefusal> SeriesSession::Start(const std::array<bool, kGasCount>& ticked,
-                                                  std::string_view runsText,
-                                                  std::string_view seedText, int processors) {
+std::optional<SeriesRefusal>
+SeriesSession::Start(const GasTicks& ticked, std::string_view ownMassText, std::optional<int> gasX,
+                     std::string_view runsText, std::string_view seedText, int processors) {
     if (running_) {
         return std::nullopt;
     }
     ticked_ = ticked;
+    ownMassText_ = ownMassText;
     runsText_ = runsText;
     seedText_ = seedText;
-    CheckedSeries checked = CheckSeries(ticked, runsText, seedText, apparatus_, language_);
+    CheckedSeries checked = CheckSeries({ticked, ownMassText, separator_, gasX}, runsText, seedText,
+                                        apparatus_, language_);
     if (checked.refusal) {
         return checked.refusal;
     }
@@ -54,8 +58,25 @@ void SeriesSession::FinishFrom(const std::vector<SeriesRunRecord>& records) {
     }
     for (std::size_t i = 0; i < records.size(); ++i) {
         if (records[i].finished) {
+            // The runner's copy of the run, but its gas as the session names it now: gas X
+            // may have been shown since the runner took the plan.
+            const Gas gas = records_[i].gas;
             records_[i] = records[i];
+            records_[i].gas = gas;
         }
+    }
+}
+
+void SeriesSession::ShowGasX() {
+    const auto show = [](Gas& gas) { gas.shown = gas.unknown; };
+    for (Gas& gas : plan_.gases) {
+        show(gas);
+    }
+    for (SeriesRunRecord& record : records_) {
+        show(record.gas);
+    }
+    for (GasSummary& summary : summaries_) {
+        show(summary.gas);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "LanguageTable.h"
 #include "vindeka/model/GasTable.h"
 #include "vindeka/program/Version.h"
+#include "vindeka/text/NumberText.h"
 #include "vindeka/text/PluralRule.h"
 #include "vindeka/text/TextCatalogue.h"
 
@@ -26,19 +27,29 @@ constexpr TranslationRow kTranslated[] = {
 
 constexpr TextCatalogue kCatalogue{kSwedish, kTranslated};
 
-// Each gas's name as the chooser and the tables show it, and as running text writes it
-// (English and Finnish in small letters mid-sentence), by gas index.
+// Each listed gas's name as the chooser and the tables show it, and as running text writes it
+// (English and Finnish in small letters mid-sentence), by listed index.
 struct GasTexts {
     Msg name;
     Msg inText;
 };
-constexpr std::array<GasTexts, kGasCount> kGasMessages = {{
+constexpr std::array<GasTexts, kListedGasCount> kGasMessages = {{
     {Msg::GasArgon, Msg::GasArgonInText},
     {Msg::GasHelium, Msg::GasHeliumInText},
     {Msg::GasCarbonDioxide, Msg::GasCarbonDioxideInText},
     {Msg::GasNitrogen, Msg::GasNitrogenInText},
     {Msg::GasOxygen, Msg::GasOxygenInText},
     {Msg::GasHydrogen, Msg::GasHydrogenInText},
+    {Msg::GasNeon, Msg::GasNeonInText},
+    {Msg::GasMethane, Msg::GasMethaneInText},
+    {Msg::GasAmmonia, Msg::GasAmmoniaInText},
+    {Msg::GasCarbonMonoxide, Msg::GasCarbonMonoxideInText},
+    {Msg::GasHydrogenChloride, Msg::GasHydrogenChlorideInText},
+    {Msg::GasPropane, Msg::GasPropaneInText},
+    {Msg::GasChlorine, Msg::GasChlorineInText},
+    {Msg::GasKrypton, Msg::GasKryptonInText},
+    {Msg::GasXenon, Msg::GasXenonInText},
+    {Msg::GasSulfurHexafluoride, Msg::GasSulfurHexafluorideInText},
 }};
 // A gas without its row would get an empty one, both its texts the catalogue's first message.
 static_assert(std::none_of(kGasMessages.begin(), kGasMessages.end(),
@@ -114,12 +125,47 @@ std::string_view MsgName(Msg msg) {
     return kCatalogue.Name(msg);
 }
 
-std::string_view GasName(int gas, Language language) {
-    return Text(kGasMessages.at(static_cast<std::size_t>(gas)).name, language);
+std::string_view GasName(int listed, Language language) {
+    return Text(kGasMessages.at(static_cast<std::size_t>(listed)).name, language);
 }
 
-std::string_view GasNameInText(int gas, Language language) {
-    return Text(kGasMessages.at(static_cast<std::size_t>(gas)).inText, language);
+std::string_view GasNameInText(int listed, Language language) {
+    return Text(kGasMessages.at(static_cast<std::size_t>(listed)).inText, language);
+}
+
+namespace {
+
+// A gas named with `listedName` for a listed gas's name (as a table shows it, or as running
+// text writes it).
+std::string Labelled(const Gas& gas, std::string_view separator, Language language,
+                     std::string_view (*listedName)(int, Language)) {
+    if (gas.unknown) {
+        return gas.shown ? Format(Msg::GasXShownName, language,
+                                  {listedName(gas.listed, language),
+                                   DoubleText(MolarMassOf(gas), separator)})
+                         : std::string(Text(Msg::GasXName, language));
+    }
+    if (gas.listed == Gas::kOwn) {
+        return Format(Msg::OwnGasNamed, language, {DoubleText(gas.ownMolarMass, separator)});
+    }
+    return std::string(listedName(gas.listed, language));
+}
+
+} // namespace
+
+std::string GasLabel(const Gas& gas, std::string_view separator, Language language) {
+    return Labelled(gas, separator, language, &GasName);
+}
+
+std::string GasLabelInText(const Gas& gas, std::string_view separator, Language language) {
+    return Labelled(gas, separator, language, &GasNameInText);
+}
+
+std::string_view GasChoiceName(int choice, Language language) {
+    if (choice == kOwnGasChoice) {
+        return Text(Msg::OwnGasChoice, language);
+    }
+    return choice == kGasXChoice ? Text(Msg::GasXChoice, language) : GasName(choice, language);
 }
 
 namespace {
@@ -139,11 +185,38 @@ std::string Folded(std::string_view text) {
 
 std::optional<int> GasByName(std::string_view name) {
     const std::string wanted = Folded(name);
-    for (int gas = 0; gas < kGasCount; ++gas) {
+    for (int gas = 0; gas < kListedGasCount; ++gas) {
         for (const Language language : kLanguages) {
             if (Folded(GasName(gas, language)) == wanted) {
                 return gas;
             }
+        }
+    }
+    return std::nullopt;
+}
+
+int ChoiceOf(const Gas& gas) {
+    if (gas.unknown) {
+        return kGasXChoice;
+    }
+    return gas.listed == Gas::kOwn ? kOwnGasChoice : gas.listed;
+}
+
+std::optional<int> GasChoiceByName(std::string_view name) {
+    if (const std::optional<int> listed = GasByName(name)) {
+        return listed;
+    }
+    const std::string wanted = Folded(TrimmedText(name));
+    if (wanted == "x") {
+        return kGasXChoice;
+    }
+    for (const Language language : kLanguages) {
+        if (wanted == Folded(Text(Msg::OwnGasChoice, language))) {
+            return kOwnGasChoice;
+        }
+        if (wanted == Folded(Text(Msg::GasXChoice, language)) ||
+            wanted == Folded(Text(Msg::GasXName, language))) {
+            return kGasXChoice;
         }
     }
     return std::nullopt;

@@ -12,13 +12,13 @@ namespace vindeka {
 // What the diagram's plots show, worked out once for both front-ends: the colours and the
 // axes with their ticks and tick texts.
 
-// Each gas's colour in both plots and their keys, by its index in the gas table, so that a
+// Each gas's colour in both plots and their keys (gas X in a colour of its own), so that a
 // gas looks the same on the runs' page and the series' page.
-Colour GasColour(int gasIndex);
+Colour GasColour(const Gas& gas);
 
-// The curve of a run of gas `gasIndex`: its gas's colour, faint for an earlier run, and its
+// The curve of a run of `gas`: its gas's colour, faint for an earlier run, and its
 // pen width in pixels.
-Colour RunColour(int gasIndex, bool current);
+Colour RunColour(const Gas& gas, bool current);
 int RunPenWidth(bool current);
 
 // An axis: its range and its ticks, each with the text it shows.

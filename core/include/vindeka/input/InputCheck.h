@@ -28,9 +28,10 @@ struct CheckedInput {
 };
 
 // Reads the three number fields (volume in litres, diameter and length in mm) with the given
-// decimal separator, in that order, and derives the quantities for the gas (-1: none chosen).
+// decimal separator, in that order, and derives the quantities for the gas (listed -1 with no
+// own mass: none chosen).
 // The first field that cannot be used, or a result that cannot be formed, gives the refusal.
-CheckedInput CheckInput(int gasIndex, const std::array<std::string, 3>& fieldTexts,
+CheckedInput CheckInput(const Gas& gas, const std::array<std::string, 3>& fieldTexts,
                         std::string_view separator, Language language);
 
 } // namespace vindeka

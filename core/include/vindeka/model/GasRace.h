@@ -15,7 +15,7 @@ namespace vindeka {
 // One of the two flasks of a race: its gas, its simulation and random source, and what its
 // censuses have found so far.
 struct RaceFlask {
-    int gas = kDefaultGasIndex;
+    Gas gas = kDefaultGasIndex;
     std::unique_ptr<SimulationState> state; // some 330 kB: on the heap
     std::unique_ptr<UniformSource> source;
     double secondsPerTick = 0; // shown seconds of one tick: the time step times the time scale
@@ -37,8 +37,14 @@ class GasRace {
 public:
     // Gases `gasA` and `gasB` in `apparatus` (its own gas is not used), each source seeded
     // with its seed; the molecules placed in both flasks.
-    GasRace(const ApparatusInput& apparatus, int gasA, int gasB, std::uint32_t seedA,
+    GasRace(const ApparatusInput& apparatus, const Gas& gasA, const Gas& gasB, std::uint32_t seedA,
             std::uint32_t seedB);
+    // Gas X is shown: both flasks name it from now on.
+    void ShowGasX() {
+        for (RaceFlask& flask : flasks_) {
+            flask.gas.shown = flask.gas.unknown;
+        }
+    }
 
     // One tick of the faster flask, and the ticks of the other up to the same shown time;
     // each flask draws its molecules on its own surface as it ticks.

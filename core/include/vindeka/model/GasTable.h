@@ -4,21 +4,18 @@
 #include <cstdint>
 #include <string_view>
 
+#include "vindeka/model/Gas.h"
 #include "vindeka/model/SimulationState.h"
 
 namespace vindeka {
 
-// The six gases of the chooser, in list order (argon, helium, carbon dioxide, nitrogen,
-// oxygen, hydrogen); the position is the gas index. Their names are in the texts (GasName).
+// The six gases of Indata's chooser: the first six of the listed gases (Gas.h).
 inline constexpr int kGasCount = 6;
-// Molar masses in g/mol, by gas index.
-inline constexpr std::array<double, kGasCount> kGasMolarMass = {39.95, 4.003,  44.01,
-                                                                28.02, 32.001, 2.0158};
 inline constexpr int kDefaultGasIndex = 2; // Koldioxid, also the reference gas of the time scale
 
 // The apparatus as the user describes it.
 struct ApparatusInput {
-    int gasIndex = kDefaultGasIndex;
+    Gas gas = kDefaultGasIndex;
     double volumeLitres = 0.5;
     double diameterMm = 10;
     double lengthMm = 200;
@@ -27,7 +24,7 @@ struct ApparatusInput {
 // Why an input cannot be used; None when it can.
 enum class DerivedProblem {
     None,
-    UnknownGas,         // gas index outside 0..5
+    UnusableGas,        // a listed index out of range, or an own gas's mass out of range
     ZeroDiameter,       // 8 / d cannot be formed
     TimeScaleNotFinite, // the time scale overflows or is undefined
     WeightNotFinite,    // the weight change overflows

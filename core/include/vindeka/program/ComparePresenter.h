@@ -11,8 +11,11 @@
 
 #include "vindeka/drawing/PixelSurface.h"
 #include "vindeka/model/GasRace.h"
+#include "vindeka/model/GasXCode.h"
 #include "vindeka/program/ClockPacer.h"
+#include "vindeka/program/Screens.h"
 #include "vindeka/program/Shown.h"
+#include "vindeka/series/SeriesSummary.h"
 #include "vindeka/text/Language.h"
 
 namespace vindeka {
@@ -43,12 +46,25 @@ public:
     void Close();
     void SetLanguage(Language language) { language_ = language; }
 
-    // "Starta" with what the window's controls hold (ComboA, ComboB, OlikaSlump): a new race
-    // of the two gases in `apparatus` (its gas not used), both flasks' sources seeded with
-    // `seed`, or, with "Olika slump" ticked, flask B's with `otherSeed`. A chooser with no
-    // gas keeps the gas it had.
-    void Start(const std::vector<ControlHeld>& held, const ApparatusInput& apparatus,
-               std::uint32_t seed, std::uint32_t otherSeed);
+    // "Starta" with what the window's controls hold (ComboA, ComboB, the own gas's mass,
+    // OlikaSlump): a new race of the two gases in `apparatus` (its gas not used), both flasks'
+    // sources seeded with `seed`, or, with "Olika slump" ticked, flask B's with `otherSeed`;
+    // gas X as `gasX` gives it for `seed`. A chooser with no gas keeps the gas it had. An own
+    // gas's mass that cannot be used is refused, and nothing changes.
+    std::optional<EntryRefusal> Start(const std::vector<ControlHeld>& held,
+                                      const ApparatusInput& apparatus, std::uint32_t seed,
+                                      std::uint32_t otherSeed, const GasXChoice& gasX);
+    // Gas X of the race, if either flask has it, and the race's seed.
+    std::optional<Gas> RaceGasX() const;
+    std::uint32_t RaceSeed() const { return raceSeed_; }
+    // "Kontrollera" with the answer the window holds: refused when it is no molar mass or no
+    // race has gas X; else the verdict stands, against `series` where a series ran gas X (its
+    // summary), and gas X is to be shown.
+    std::optional<EntryRefusal> Check(const std::vector<ControlHeld>& held,
+                                      std::optional<GasSummary> series);
+    // Gas X is shown ("Visa gasen", or after a check): every name of it in the window gives
+    // the gas and its mass; the verdict names it, with the code that gives the same gas X.
+    void ShowGasX();
     // "Paus" and "Fortsätt": the clock stops, and runs on with the same molecules.
     void Pause() { running_ = false; }
     void Continue();
@@ -81,6 +97,11 @@ private:
     bool ClockStill() const;
     std::string Hint() const;
     std::string Result() const;
+    std::string Verdict() const;
+    // The flask's gas named in the window's language.
+    std::string Name(const Gas& gas) const;
+    std::string NameInText(const Gas& gas) const;
+    bool AnyHidden() const;
     std::string Time(double seconds) const;
     void Heard();
 
@@ -91,8 +112,14 @@ private:
     bool open_ = false;
     bool running_ = false;
     bool entriesDue_ = true;
-    int gasA_ = kCompareDefaultGasA;
-    int gasB_ = kCompareDefaultGasB;
+    Gas gasA_ = kCompareDefaultGasA;
+    Gas gasB_ = kCompareDefaultGasB;
+    std::string ownMassText_;
+    std::string answerText_;
+    std::optional<double> answer_;      // g/mol, as checked
+    std::optional<GasSummary> seriesX_; // the series' gas X as the check found it
+    std::uint32_t raceSeed_ = 0;        // the race's seed: it chooses gas X's code
+    bool gasXNamed_ = false;            // the verdict names gas X (checked or shown)
     bool ownSeeds_ = false;
     std::unique_ptr<GasRace> race_;
     ClockPacer pacer_;

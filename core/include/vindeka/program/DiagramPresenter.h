@@ -25,8 +25,8 @@ inline constexpr std::size_t kMostPlottedPoints = 512;
 // One curve of the diagram: which run, whether it is the one going on, its name with the
 // half-life, and how many points the run has kept.
 struct DiagramCurve {
-    int number = 0;   // the run's number, 1, 2, ...
-    int gasIndex = 0; // the run's gas, which names its colour
+    int number = 0; // the run's number, 1, 2, ...
+    Gas gas;        // the run's gas, which names its colour
     bool current = false;
     std::string label;          // "Helium, d = 10 mm, L = 200 mm:  t½ = 27800 ± 4500 s"
     std::size_t pointCount = 0; // points kept so far

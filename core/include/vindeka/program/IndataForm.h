@@ -9,12 +9,17 @@
 #include "vindeka/model/GasTable.h"
 #include "vindeka/program/Screens.h"
 #include "vindeka/program/Shown.h"
+#include "vindeka/text/Texts.h"
 
 namespace vindeka {
 
-// A gas chooser's items (Indata's, and each flask's in "Jämför gaser"): every gas's name in
-// `language`, in the gas table's order.
-std::vector<std::string> GasChoices(Language language);
+// A gas chooser's items: the first `count` gas choices (GasChoiceName) in `language`, the six
+// of Indata's by default, every choice in "Jämför gaser".
+std::vector<std::string> GasChoices(Language language, int count = kGasCount);
+
+// The gas of Indata's chooser at `chosen`: one of the six, or for any other index (-1: none
+// chosen) a gas that cannot be used, which the dialog refuses.
+Gas IndataGas(int chosen);
 
 // A link's paragraph on one of its parameters that cannot be used: the parameter as the link
 // names it, with the value it came with, and why, in `language`.

@@ -250,6 +250,15 @@ private:
     }
     void Announce(Msg sentence) { narration_.Say(std::string(Text(sentence, language_))); }
     PictureFacts Facts() const;
+    // Gas X of the session: a code fixes it; else the first race or series that has it draws
+    // it from the program's random source, so that a page with ?seed= (and a test's seeded
+    // source) has the same gas X every time, and it stays for the session. Showing it shows it
+    // in every window that has it.
+    void DrawGasX();
+    void KeepGasX(const std::optional<Gas>& drawn);
+    void ShowGasX();
+    // The series' summary of gas X, where the last series ran it.
+    std::optional<GasSummary> SeriesGasX() const;
 
     std::unique_ptr<SimulationState> state_;
     std::unique_ptr<UniformSource> source_;
@@ -271,6 +280,7 @@ private:
     std::string weightText_ = "0.305"; // NT's text until the first census or confirmation
     bool trajectoryShown_ = false;     // since the last command
     int seriesEndingsSaid_ = 0;
+    GasXChoice gasX_;
     bool ended_ = false;         // "Avsluta programmet" was chosen
     bool outputsTicked_ = false; // ticks since a view was last told to write the outputs
     double outputsDueMs_ = -std::numeric_limits<double>::infinity(); // ms, when it was

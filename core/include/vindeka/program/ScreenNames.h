@@ -98,6 +98,13 @@ inline constexpr std::string_view Fortsatt = "Fortsatt";
 inline constexpr std::string_view Lage = "Lage";
 inline constexpr std::string_view Stang = "Stang";
 inline constexpr std::string_view LinjeJamfor = "LinjeJamfor";
+inline constexpr std::string_view LabelEgen = "LabelEgen";
+inline constexpr std::string_view EgenJamfor = "EgenJamfor";
+inline constexpr std::string_view LabelSvar = "LabelSvar";
+inline constexpr std::string_view SvarX = "SvarX";
+inline constexpr std::string_view Kontrollera = "Kontrollera";
+inline constexpr std::string_view VisaGasen = "VisaGasen";
+inline constexpr std::string_view Utlatande = "Utlatande";
 } // namespace Compare
 
 // The series dialog "Kör serie".
@@ -109,6 +116,20 @@ inline constexpr std::string_view Gas2 = "Gas2";
 inline constexpr std::string_view Gas3 = "Gas3";
 inline constexpr std::string_view Gas4 = "Gas4";
 inline constexpr std::string_view Gas5 = "Gas5";
+inline constexpr std::string_view Gas6 = "Gas6";
+inline constexpr std::string_view Gas7 = "Gas7";
+inline constexpr std::string_view Gas8 = "Gas8";
+inline constexpr std::string_view Gas9 = "Gas9";
+inline constexpr std::string_view Gas10 = "Gas10";
+inline constexpr std::string_view Gas11 = "Gas11";
+inline constexpr std::string_view Gas12 = "Gas12";
+inline constexpr std::string_view Gas13 = "Gas13";
+inline constexpr std::string_view Gas14 = "Gas14";
+inline constexpr std::string_view Gas15 = "Gas15";
+inline constexpr std::string_view Gas16 = "Gas16";
+inline constexpr std::string_view Gas17 = "Gas17";
+inline constexpr std::string_view LabelMassa = "LabelMassa";
+inline constexpr std::string_view EgenMassa = "EgenMassa";
 inline constexpr std::string_view Gaser = "Gaser";
 inline constexpr std::string_view Label1 = "Label1";
 inline constexpr std::string_view Antal = "Antal";

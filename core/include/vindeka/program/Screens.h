@@ -80,7 +80,7 @@ struct Control {
     bool bold = true;
     Alignment alignment = Alignment::Left;
     int tabIndex = 0; // place in the keyboard order, 1 first; 0: takes no focus
-    int gas = -1;     // a tick box for this gas (index in the gas table): captioned by its name
+    int gas = -1;     // a tick box for this gas choice (GasChoiceName): captioned by its name
     // The frame, tabs or tab page that holds the control (its box is still in the window's
     // twips); empty: the window itself.
     std::string_view within = {};

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "vindeka/model/GasXCode.h"
 #include "vindeka/program/Screens.h"
 #include "vindeka/program/Shown.h"
 #include "vindeka/series/SeriesSession.h"
@@ -26,7 +27,9 @@ public:
     // "Kör" with what the dialog's controls hold (the gases ticked, the runs, the seed), on a
     // machine with `processors`: the series starts, or the refusal names the entry to put
     // right.
-    std::optional<EntryRefusal> Start(const std::vector<ControlHeld>& held, int processors);
+    // Gas X as `gasX` fixes it, else drawn from the series' seed.
+    std::optional<EntryRefusal> Start(const std::vector<ControlHeld>& held, int processors,
+                                      const GasXChoice& gasX);
 
     // What the dialog's controls show now: the captions with a number, the tube, the status
     // line and the stop button's caption, which controls take input (none of the entries while

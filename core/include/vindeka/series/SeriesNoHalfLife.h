@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "vindeka/model/GasTable.h"
 #include "vindeka/text/Language.h"
@@ -15,6 +16,7 @@ enum class NoHalfLife { None, ClockStill, ClockBackwards };
 NoHalfLife NoHalfLifeOf(const ApparatusInput& apparatus);
 
 // "Helium: ingen halveringstid, ..." with the reason, in `language`; empty for None.
-std::string NoHalfLifeSentence(int gas, NoHalfLife reason, Language language);
+std::string NoHalfLifeSentence(const Gas& gas, NoHalfLife reason, std::string_view separator,
+                               Language language);
 
 } // namespace vindeka

@@ -12,7 +12,7 @@ namespace vindeka {
 
 // What a series is: runs of each gas in the same tube, each from its own seed.
 struct SeriesPlan {
-    std::vector<int> gases; // gas indices; the first is the reference of the ratios
+    std::vector<Gas> gases; // the first is the reference of the ratios
     int runsPerGas = 20;
     std::uint32_t seed = 1;
     double volumeLitres = 0.5; // changes only the weight, kept for the record
@@ -21,18 +21,18 @@ struct SeriesPlan {
     long long maxTicks = kSeriesMaxTicks;
 
     int RunCount() const { return static_cast<int>(gases.size()) * runsPerGas; }
-    ApparatusInput Apparatus(int gasIndex) const {
-        return {gasIndex, volumeLitres, diameterMm, lengthMm};
+    ApparatusInput Apparatus(const Gas& gas) const {
+        return {gas, volumeLitres, diameterMm, lengthMm};
     }
-    // A run of gas `gasIndex` from `seed`, as it is handed out.
-    SeriesJob Job(int gasIndex, std::uint32_t seed) const {
-        return {Apparatus(gasIndex), seed, maxTicks};
+    // A run of `gas` from `seed`, as it is handed out.
+    SeriesJob Job(const Gas& gas, std::uint32_t seed) const {
+        return {Apparatus(gas), seed, maxTicks};
     }
 };
 
 // One run of a series, at its place in the series (gas by gas, run by run).
 struct SeriesRunRecord {
-    int gasIndex = 0;
+    Gas gas;
     int run = 0; // 0, 1, ... within its gas
     std::uint32_t seed = 0;
     bool finished = false; // the run went to its end (not cancelled, not yet started)

@@ -16,7 +16,7 @@ namespace vindeka {
 // (spread a little up and down so that equal ones do not hide each other), and beneath them
 // the mean with a bar of two standard errors either side.
 struct SeriesPlotRow {
-    int gasIndex = 0;
+    Gas gas;
     std::string name;
     Colour colour;
     double level = 0;          // the row's height on the axis of rows: n for the first gas

@@ -64,8 +64,9 @@ private:
 // The whole run at once. Checks `cancel` (when given) at every census.
 SeriesRunOutcome RunSeriesRun(const SeriesJob& job, const std::atomic<bool>* cancel = nullptr);
 
-// The seed of run `run` (0, 1, ...) of gas `gasIndex` in a series with the given seed: a
-// mixing function, so that neighbouring runs and gases get unrelated seeds.
-std::uint32_t SeriesRunSeed(std::uint32_t seriesSeed, int gasIndex, int run);
+// The seed of run `run` (0, 1, ...) of the gas of seed key `gasKey` (SeedKeyOf) in a series
+// with the given seed: a mixing function, so that neighbouring runs and gases get unrelated
+// seeds.
+std::uint32_t SeriesRunSeed(std::uint32_t seriesSeed, int gasKey, int run);
 
 } // namespace vindeka

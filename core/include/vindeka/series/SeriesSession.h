@@ -38,9 +38,12 @@ public:
     // "Kör" with what the entries hold, on a machine with `processors`: either the series
     // starts (its runs are listed, none finished, its workers counted) or nothing changes and
     // the refusal names the entry to put right.
-    std::optional<SeriesRefusal> Start(const std::array<bool, kGasCount>& ticked,
-                                       std::string_view runsText, std::string_view seedText,
-                                       int processors);
+    // `ownMassText`: the own gas's molar mass as typed; `gasX`: gas X where it is fixed.
+    std::optional<SeriesRefusal> Start(const GasTicks& ticked, std::string_view ownMassText,
+                                       std::optional<int> gasX, std::string_view runsText,
+                                       std::string_view seedText, int processors);
+    // Gas X is shown: the plan, its runs and the result name it from now on.
+    void ShowGasX();
     // A run has finished with this outcome.
     void Finish(int index, const SeriesRunOutcome& outcome);
     // The runs that a runner of its own (the desktop's threads) finished, by index.
@@ -63,7 +66,8 @@ public:
     bool Failed() const { return status_ == StatusKind::Failed; }
     // How many series have ended since the session began (finished, cancelled or failed).
     int Endings() const { return endings_; }
-    const std::array<bool, kGasCount>& Ticked() const { return ticked_; }
+    const GasTicks& Ticked() const { return ticked_; }
+    const std::string& OwnMassText() const { return ownMassText_; }
     const std::string& RunsText() const { return runsText_; }
     const std::string& SeedText() const { return seedText_; }
     std::string TubeText() const { return SeriesTubeText(apparatus_, separator_, language_); }
@@ -79,7 +83,7 @@ public:
     // Run `index` of the running series, to hand to whoever runs it.
     SeriesJob Job(int index) const {
         const SeriesRunRecord& r = records_.at(static_cast<std::size_t>(index));
-        return plan_.Job(r.gasIndex, r.seed);
+        return plan_.Job(r.gas, r.seed);
     }
 
     // The result of the last series that ended: its heading, the plot, the table and the
@@ -105,7 +109,8 @@ private:
     std::string separator_;
     Language language_ = Language::Swedish;
     ApparatusInput apparatus_; // of Indata when the dialog was filled: gas and tube
-    std::array<bool, kGasCount> ticked_{};
+    GasTicks ticked_{};
+    std::string ownMassText_;
     std::string runsText_;
     std::string seedText_;
     StatusKind status_ = StatusKind::None;

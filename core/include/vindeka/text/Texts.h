@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "vindeka/model/Gas.h"
 #include "vindeka/text/Language.h"
 
 namespace vindeka {
@@ -137,6 +138,17 @@ enum class Msg {
     GasNitrogen,
     GasOxygen,
     GasHydrogen,
+    // The ten more of the comparison, the series and the command line, in list order.
+    GasNeon,
+    GasMethane,
+    GasAmmonia,
+    GasCarbonMonoxide,
+    GasHydrogenChloride,
+    GasPropane,
+    GasChlorine,
+    GasKrypton,
+    GasXenon,
+    GasSulfurHexafluoride,
     // The input dialog's refusals: the fields as the messages name them, the separator's
     // name, and what is wrong.
     VolumeField,
@@ -236,6 +248,55 @@ enum class Msg {
     GasNitrogenInText,
     GasOxygenInText,
     GasHydrogenInText,
+    GasNeonInText,
+    GasMethaneInText,
+    GasAmmoniaInText,
+    GasCarbonMonoxideInText,
+    GasHydrogenChlorideInText,
+    GasPropaneInText,
+    GasChlorineInText,
+    GasKryptonInText,
+    GasXenonInText,
+    GasSulfurHexafluorideInText,
+    // An own gas and the unknown gas X: the choosers' and tick boxes' captions, the names
+    // ({1} the molar mass; {1} gas X's gas, {2} its molar mass, once shown).
+    OwnGasChoice,
+    OwnGasNamed,
+    GasXChoice,
+    GasXName,
+    GasXShownName,
+    // The own gas's molar mass: its field's caption, with the range of Gas.h, and its refusal
+    // ({1} the entry, {2} least, {3} most).
+    OwnMassCaption,
+    OwnMassUnreadable,
+    // The series and gas X: the ratio without Graham's prediction while X is hidden ({1} the
+    // gas, {2} the first gas, {3} the ratio with its error), and once shown the mass the ratio
+    // implies ({1} the gas, {2} the mass, {3} its standard error).
+    GrahamGasX,
+    SeriesImpliedMass,
+    // "Jämför gaser" with gas X: the answer's caption and commands; what to measure and the
+    // formula ({1} the known gas, {2} its molar mass), or that both flasks hold gas X; the
+    // ratio of the half-lives without Graham's ({1}), in the sentence and as an announcement.
+    AnswerCaption,
+    CheckAnswerButton,
+    ShowGasXButton,
+    CompareHintX,
+    CompareHintBothX,
+    CompareResultX,
+    CompareSaidBothX,
+    // The verdict: {1} the answer, {2} how far off in per cent with its sign, {3} gas X named
+    // with its mass; in standard errors of a series ({1} how many, {2} the mass the series
+    // implies, {3} its standard error); gas X shown ({1} its gas, {2} its molar mass); the
+    // code that gives the class the same gas X ({1}); no gas X in the race to check against.
+    VerdictX,
+    VerdictXErrors,
+    GasXIs,
+    GasXCodeSentence,
+    NoGasXInRace,
+    // A code for gas X that names no gas, in a link or on the command line.
+    GasXCodeRefused,
+    // The command line's help on the own gas and gas X.
+    CliHelpGasX,
 };
 
 // What a key does in every window of the program, beyond what a window does with it itself
@@ -291,13 +352,32 @@ std::string Format(Msg msg, Language language, std::initializer_list<std::string
 std::string FormatCount(Msg msg, Language language, unsigned long count,
                         std::initializer_list<std::string_view> values);
 
-// A gas's name as the windows show it, by gas index (0 .. 5).
-std::string_view GasName(int gas, Language language);
+// A listed gas's name as the windows show it, by listed index (0 .. 15).
+std::string_view GasName(int listed, Language language);
 // The same name as a sentence writes it, mid-sentence ("against carbon dioxide"); each gas has
 // this second form in the catalogue, which a language may write as its name.
-std::string_view GasNameInText(int gas, Language language);
+std::string_view GasNameInText(int listed, Language language);
 
-// The gas a name means in either language, ASCII letters in any case ("koldioxid", "Carbon
+// Any gas's name wherever a gas is named: a listed gas's name, "Egen gas, 50 g/mol", "Gas X",
+// and gas X once shown "Gas X (Krypton, 83,798 g/mol)"; masses with `separator`.
+std::string GasLabel(const Gas& gas, std::string_view separator, Language language);
+// The same as running text writes it, a listed gas by GasNameInText.
+std::string GasLabelInText(const Gas& gas, std::string_view separator, Language language);
+
+// The gases a chooser or the series' tick boxes offer beyond Indata's six: the listed gases
+// by index, then "Egen gas" and "Okänd gas X".
+inline constexpr int kOwnGasChoice = kListedGasCount;
+inline constexpr int kGasXChoice = kListedGasCount + 1;
+inline constexpr int kGasChoiceCount = kListedGasCount + 2;
+// A choice's caption, by choice index.
+std::string_view GasChoiceName(int choice, Language language);
+// The choice that stands for a gas in a chooser or the series' tick boxes.
+int ChoiceOf(const Gas& gas);
+// The choice a name means in any language, as GasByName reads it: a listed gas, "Egen gas",
+// and gas X by its choice's name, its own name or "X" alone; nothing for a name of no gas.
+std::optional<int> GasChoiceByName(std::string_view name);
+
+// The listed gas a name means in any language, ASCII letters in any case ("koldioxid", "Carbon
 // dioxide"); nothing for a name of no gas.
 std::optional<int> GasByName(std::string_view name);
 
@@ -305,7 +385,7 @@ std::optional<int> GasByName(std::string_view name);
 std::string_view MsgName(Msg msg);
 
 // How many messages there are, and the message with a number below that.
-inline constexpr int kMessageCount = static_cast<int>(Msg::GasHydrogenInText) + 1;
+inline constexpr int kMessageCount = static_cast<int>(Msg::CliHelpGasX) + 1;
 inline constexpr Msg MsgAt(int number) {
     return static_cast<Msg>(number);
 }

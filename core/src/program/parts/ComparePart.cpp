@@ -28,7 +28,22 @@ ActionReply Program::ComparePart::Act(const Control* control, const UserAction& 
         p.compare_.Close();
     } else if (name == n::Starta) {
         const std::uint32_t seed = p.FreshSeed(nowMs);
-        p.compare_.Start(action.held, p.indata_.Input(), seed, p.FreshSeed(nowMs));
+        for (const std::string_view chooser : {n::ComboA, n::ComboB}) {
+            const ControlHeld* held = HeldBy(action.held, chooser);
+            if (held != nullptr && held->chosen == kGasXChoice) {
+                p.DrawGasX();
+            }
+        }
+        p.Refuse(n::Window, p.compare_.Start(action.held, p.indata_.Input(), seed,
+                                             p.FreshSeed(nowMs), p.gasX_));
+        p.KeepGasX(p.compare_.RaceGasX());
+    } else if (name == n::Kontrollera) {
+        p.Refuse(n::Window, p.compare_.Check(action.held, p.SeriesGasX()));
+        if (p.compare_.RaceGasX() && p.compare_.RaceGasX()->shown) {
+            p.ShowGasX();
+        }
+    } else if (name == n::VisaGasen) {
+        p.ShowGasX();
     } else if (name == n::Paus) {
         p.compare_.Pause();
     } else if (name == n::Fortsatt) {

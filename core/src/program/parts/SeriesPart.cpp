@@ -28,7 +28,18 @@ ActionReply Program::SeriesPart::Act(const Control* control, const UserAction& a
         p.series_.Cancelling();
         p.CloseSeriesWindow();
     } else if (name == n::Kor && !p.series_.Running()) {
-        p.Refuse(n::Window, p.seriesDialog_.Start(action.held, p.processors_));
+        for (const Control& c : SeriesDialogScreen().controls) {
+            const ControlHeld* held = HeldBy(action.held, c.name);
+            if (c.gas == kGasXChoice && held != nullptr && held->checked) {
+                p.DrawGasX(); // "Okänd gas X" ticked
+            }
+        }
+        p.Refuse(n::Window, p.seriesDialog_.Start(action.held, p.processors_, p.gasX_));
+        for (const Gas& gas : p.series_.Plan().gases) {
+            if (gas.unknown && p.series_.Running()) {
+                p.KeepGasX(gas);
+            }
+        }
         if (p.series_.Running()) {
             p.focus_ = FocusRequest{n::Window, n::Avbryt}; // "Kör" cannot hold it while disabled
         }
