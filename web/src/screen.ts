@@ -98,20 +98,9 @@ function Within(screen: PlacedWindow, c: PlacedControl, box: PixelBox, surface: 
   return [(box.left - inset) * x, (box.top - inset) * y, box.width, box.height];
 }
 
-// Builds a window, hidden, in `parent`, as the core placed it and its controls: a window of
-// its own is its client area; a dialog or a box has a title bar above it. Each control is an
-// element with the control's name as its id (or the window's name before it, where an
-// element of the page has that id already), its caption, box, font, colours and tip, in the
-// window's Tab order; a control within a frame, tabs, a tab page or the surface is theirs,
-// and a tab page's tab ("Flik" and its name) is in its tabs' row. A field is named by the
-// label the table gives it; a description, where there is one, is in a hidden element of its
-// own. `surface` is the drawing surface's size in its own pixels.
-export function BuildWindow(
-  screen: PlacedWindow,
-  parent: HTMLElement,
-  surface: [number, number],
-  clicked: Clicked,
-): WindowView {
+// A window's frame, hidden, in `parent`: a window of its own (or a strip) is its client area;
+// a dialog or a box has a title bar above it.
+function MakeFrame(screen: PlacedWindow, parent: HTMLElement) {
   const { name, role } = screen;
   const { width, height } = screen.box;
   let element: HTMLElement;
@@ -130,6 +119,156 @@ export function BuildWindow(
   }
   element.hidden = true;
   area.style.background = Css(screen.background);
+  return { element, area, title };
+}
+
+// The controls in the Tab order, each holder just before the first control within it, so
+// that those within it have it to go into.
+function BuildOrder(controls: PlacedControl[]): PlacedControl[] {
+  const sequence: PlacedControl[] = [];
+  const Add = (c: PlacedControl) => {
+    if (sequence.includes(c)) return;
+    const holder = controls.find((h) => h.name === c.within);
+    if (holder !== undefined) Add(holder);
+    if (!sequence.includes(c)) sequence.push(c);
+  };
+  InTabOrder(controls).forEach(Add);
+  return sequence;
+}
+
+// One control's element `e` with the id `id` in `within`, at `box`, and the element it is
+// placed by where that is not `e` itself (`at`); none for a kind the page does not show.
+function MakeControl(
+  view: WindowView,
+  c: PlacedControl,
+  id: string,
+  within: HTMLElement,
+  box: Box,
+  clicked: Clicked,
+): { e: HTMLElement; at: HTMLElement | null } | null {
+  const font = <E extends HTMLElement>(x: E) => Sized(x, c.fontPixels, c.bold);
+  switch (c.kind) {
+    case "Button":
+    case "Label": {
+      const e = font(El(c.kind === "Button" ? "button" : "div", id, within, box, c.caption ?? ""));
+      if (c.kind === "Label") e.className = "label";
+      if (c.kind === "Button") e.addEventListener("click", () => clicked(c.name, ""));
+      return { e, at: null };
+    }
+    case "TextBox": {
+      // A number, read left to right with its minus in front in any language.
+      const e = font(El("input", id, within, box));
+      e.dir = "ltr";
+      return { e, at: null };
+    }
+    case "Chooser": // its items, by their index, as the program gives them
+      return { e: font(El("select", id, within, box)), at: null };
+    case "Progress": {
+      // The bar with its figure over it, centred.
+      const at = font(El("div", "", within, box, "", "progress"));
+      const e = Make("progress", id, "", "");
+      at.append(e, Make("span", "", "", "figure"));
+      return { e, at };
+    }
+    case "CheckBox": {
+      // The tick box within its caption, which names it and ticks it when clicked.
+      const at = font(El("label", "", within, box));
+      const e = Make("input", id, "", "");
+      (e as HTMLInputElement).type = "checkbox";
+      at.append(e, Make("span", "", c.caption ?? "", ""));
+      return { e, at };
+    }
+    case "Frame": {
+      const e = font(El("fieldset", id, within, box));
+      e.appendChild(Make("legend", "", c.caption ?? "", ""));
+      return { e, at: null };
+    }
+    case "Tabs": {
+      // The row of tabs over the pages, as high as the room above them.
+      const e = font(El("div", id, within, box));
+      e.appendChild(Make("div", "", "", "")).setAttribute("role", "tablist");
+      return { e, at: null };
+    }
+    case "TabPage": {
+      const e = El("div", id, within, box);
+      e.setAttribute("role", "tabpanel");
+      const tab = font(Make("button", `Flik${c.name}`, c.caption ?? "", ""));
+      tab.setAttribute("role", "tab");
+      tab.setAttribute("aria-controls", id);
+      e.setAttribute("aria-labelledby", tab.id);
+      const row = within.firstElementChild as HTMLElement;
+      const page = row.childElementCount;
+      tab.addEventListener("click", () => clicked(c.within!, String(page)));
+      row.appendChild(tab);
+      return { e, at: null };
+    }
+    case "Plot": {
+      // A picture the view paints, described as the core describes it.
+      const e = El("div", id, within, box);
+      e.setAttribute("role", "img");
+      const plot = new PlotCanvas(e);
+      view.area.appendChild(plot.description);
+      view.plots.push({ name: c.name, plot, size: [c.box.width, c.box.height] });
+      return { e, at: null };
+    }
+    case "Table": {
+      // Its rows scroll within its box.
+      const e = font(El("div", id, within, box, "", "result-table"));
+      e.appendChild(document.createElement("table"));
+      return { e, at: null };
+    }
+    case "Surface": {
+      // The surface's own pixels, which the page scales up whole (image-rendering:
+      // pixelated), so they stay sharp at any size.
+      const e = El("div", id, within, box, "", "surface");
+      e.dataset.surface = c.name; // the name the core knows its pixels by
+      e.setAttribute("role", "img");
+      e.tabIndex = 0;
+      const canvas = El("canvas", "", e, [0, 0, ...view.surface]); // shown as the box lets it
+      [canvas.width, canvas.height] = view.surface;
+      return { e, at: null };
+    }
+    case "Line":
+      return { e: El("div", id, within, box), at: null };
+    default:
+      return null; // "Picture": the page's flask pictures are the core's
+  }
+}
+
+// A control's colours, border, live region, language and hidden description.
+function Dress(view: WindowView, c: PlacedControl, id: string, e: HTMLElement): void {
+  if (c.foreground !== null) {
+    if (c.kind === "Line") e.style.background = Css(c.foreground);
+    else e.style.color = Css(c.foreground);
+  }
+  if (c.background !== null) e.style.background = Css(c.background);
+  if (c.borderPixels > 0) {
+    e.style.border = `${c.borderPixels}px solid ${Css(c.foreground ?? { r: 0, g: 0, b: 0, alpha: 255 })}`;
+  }
+  if (c.live) e.setAttribute("role", "status"); // read out as it changes
+  if (c.language !== "") e.lang = c.language; // a language named in itself
+  if (c.description !== "" || c.kind === "Surface") {
+    const text = Make("div", `${id}Beskrivning`, "", "");
+    text.hidden = true;
+    view.area.appendChild(text);
+    e.setAttribute("aria-describedby", text.id);
+  }
+}
+
+// Builds a window, hidden, in `parent`, as the core placed it and its controls (MakeFrame).
+// Each control is an element with the control's name as its id (or the window's name before
+// it, where an element of the page has that id already), its caption, box, font, colours and
+// tip, in the window's Tab order; a control within a frame, tabs, a tab page or the surface is
+// theirs, and a tab page's tab ("Flik" and its name) is in its tabs' row. A field is named by
+// the label the table gives it; a description, where there is one, is in a hidden element of
+// its own. `surface` is the drawing surface's size in its own pixels.
+export function BuildWindow(
+  screen: PlacedWindow,
+  parent: HTMLElement,
+  surface: [number, number],
+  clicked: Clicked,
+): WindowView {
+  const { element, area, title } = MakeFrame(screen, parent);
   const view: WindowView = {
     screen,
     element,
@@ -142,121 +281,14 @@ export function BuildWindow(
     surface,
   };
   const { made, placed } = view;
-  // In the Tab order, each holder just before the first control within it, so that those
-  // within it have it to go into.
-  const sequence: PlacedControl[] = [];
-  const Add = (c: PlacedControl) => {
-    if (sequence.includes(c)) return;
-    const holder = screen.controls.find((h) => h.name === c.within);
-    if (holder !== undefined) Add(holder);
-    if (!sequence.includes(c)) sequence.push(c);
-  };
-  InTabOrder(screen.controls).forEach(Add);
-  for (const c of sequence) {
-    const font = <E extends HTMLElement>(x: E) => Sized(x, c.fontPixels, c.bold);
-    const id = document.getElementById(c.name) === null ? c.name : `${name}-${c.name}`;
+  for (const c of BuildOrder(screen.controls)) {
+    const id = document.getElementById(c.name) === null ? c.name : `${screen.name}-${c.name}`;
     const within = c.within === null ? area : placed.get(c.within)!;
-    const box = Within(screen, c, c.box, surface);
-    let e: HTMLElement;
-    let at: HTMLElement | null = null; // where the control is placed, when not e itself
-    switch (c.kind) {
-      case "Button":
-      case "Label":
-        e = font(El(c.kind === "Button" ? "button" : "div", id, within, box, c.caption ?? ""));
-        if (c.kind === "Label") e.className = "label";
-        if (c.kind === "Button") e.addEventListener("click", () => clicked(c.name, ""));
-        break;
-      case "TextBox": // a number, read left to right with its minus in front in any language
-        e = font(El("input", id, within, box));
-        e.dir = "ltr";
-        break;
-      case "Chooser": // its items, by their index, as the program gives them
-        e = font(El("select", id, within, box));
-        break;
-      case "Progress": {
-        // The bar with its figure over it, centred.
-        at = font(El("div", "", within, box, "", "progress"));
-        e = Make("progress", id, "", "");
-        at.append(e, Make("span", "", "", "figure"));
-        break;
-      }
-      case "CheckBox": {
-        // The tick box within its caption, which names it and ticks it when clicked.
-        at = font(El("label", "", within, box));
-        e = Make("input", id, "", "");
-        (e as HTMLInputElement).type = "checkbox";
-        at.append(e, Make("span", "", c.caption ?? "", ""));
-        break;
-      }
-      case "Frame":
-        e = font(El("fieldset", id, within, box));
-        e.appendChild(Make("legend", "", c.caption ?? "", ""));
-        break;
-      case "Tabs": // the row of tabs over the pages, as high as the room above them
-        e = font(El("div", id, within, box));
-        e.appendChild(Make("div", "", "", "")).setAttribute("role", "tablist");
-        break;
-      case "TabPage": {
-        e = El("div", id, within, box);
-        e.setAttribute("role", "tabpanel");
-        const tab = font(Make("button", `Flik${c.name}`, c.caption ?? "", ""));
-        tab.setAttribute("role", "tab");
-        tab.setAttribute("aria-controls", id);
-        e.setAttribute("aria-labelledby", tab.id);
-        const row = within.firstElementChild as HTMLElement;
-        const page = row.childElementCount;
-        tab.addEventListener("click", () => clicked(c.within!, String(page)));
-        row.appendChild(tab);
-        break;
-      }
-      case "Plot": {
-        // A picture the view paints, described as the core describes it.
-        e = El("div", id, within, box);
-        e.setAttribute("role", "img");
-        const plot = new PlotCanvas(e);
-        area.appendChild(plot.description);
-        view.plots.push({ name: c.name, plot, size: [c.box.width, c.box.height] });
-        break;
-      }
-      case "Table": // its rows scroll within its box
-        e = font(El("div", id, within, box, "", "result-table"));
-        e.appendChild(document.createElement("table"));
-        break;
-      case "Surface": {
-        // The surface's own pixels, which the page scales up whole (image-rendering:
-        // pixelated), so they stay sharp at any size.
-        e = El("div", id, within, box, "", "surface");
-        e.dataset.surface = c.name; // the name the core knows its pixels by
-        e.setAttribute("role", "img");
-        e.tabIndex = 0;
-        const canvas = El("canvas", "", e, [0, 0, ...surface]); // shown as the box lets it
-        [canvas.width, canvas.height] = surface;
-        break;
-      }
-      case "Line":
-        e = El("div", id, within, box);
-        break;
-      default:
-        continue; // "Picture": the page's flask pictures are the core's
-    }
-    if (c.foreground !== null) {
-      if (c.kind === "Line") e.style.background = Css(c.foreground);
-      else e.style.color = Css(c.foreground);
-    }
-    if (c.background !== null) e.style.background = Css(c.background);
-    if (c.borderPixels > 0) {
-      e.style.border = `${c.borderPixels}px solid ${Css(c.foreground ?? { r: 0, g: 0, b: 0, alpha: 255 })}`;
-    }
-    if (c.live) e.setAttribute("role", "status"); // read out as it changes
-    if (c.language !== "") e.lang = c.language; // a language named in itself
-    made.set(c.name, e);
-    placed.set(c.name, at ?? e);
-    if (c.description !== "" || c.kind === "Surface") {
-      const text = Make("div", `${id}Beskrivning`, "", "");
-      text.hidden = true;
-      area.appendChild(text);
-      e.setAttribute("aria-describedby", text.id);
-    }
+    const built = MakeControl(view, c, id, within, Within(screen, c, c.box, surface), clicked);
+    if (built === null) continue;
+    Dress(view, c, id, built.e);
+    made.set(c.name, built.e);
+    placed.set(c.name, built.at ?? built.e);
   }
   for (const c of screen.controls) {
     const label = made.get(c.labelledBy!);
@@ -265,7 +297,7 @@ export function BuildWindow(
   for (const { name: plot, plot: canvas } of view.plots) {
     made.get(plot)!.setAttribute("aria-describedby", canvas.description.id);
   }
-  if (role === "Alert") {
+  if (screen.role === "Alert") {
     // A box that alerts says its message as it opens.
     const said = screen.controls.filter((c) => c.kind === "Label").map((c) => made.get(c.name)!);
     element.setAttribute("aria-describedby", said.map((e) => e.id).join(" "));
