@@ -204,6 +204,24 @@ template <> struct Wire<MaybeControlName> {
     static std::string Ts() { return Wire<ControlName>::Ts() + " | null"; }
 };
 
+// A surface's damaged rectangles as one Int32Array holding left, top, width and height of each
+// rectangle in turn: a running frame's fifty-odd rectangles cross as one copy of 16 bytes each
+// rather than as fifty objects of four fields.
+struct PixelBoxes {
+    const std::vector<PixelBox>& boxes;
+};
+template <> struct Wire<PixelBoxes> {
+    using Type = val;
+    static val To(const PixelBoxes& b) {
+        static_assert(sizeof(PixelBox) == 4 * sizeof(int) && alignof(PixelBox) == alignof(int),
+                      "a PixelBox is four ints and nothing else");
+        static const val kInt32Array = val::global("Int32Array");
+        return kInt32Array.new_(emscripten::typed_memory_view(
+            4 * b.boxes.size(), reinterpret_cast<const int*>(b.boxes.data())));
+    }
+    static std::string Ts() { return "Int32Array"; }
+};
+
 // What the user did, by its name in ActionKind.
 struct ActionKinds {
     using Value = ActionKind;
@@ -293,7 +311,7 @@ VINDEKA_SHAPE(UserAction, F(window, ScreenName), F(control), F(kind), F(value), 
 // A save dialog's title and filter are the desktop's: the page downloads the file.
 VINDEKA_SHAPE(FileToSave, F(name), F(bytes, bridge::FileBytes), F(mediaType), KEPT(title),
               KEPT(filter))
-VINDEKA_SHAPE(SurfaceDamage, F(surface, ControlName), F(boxes))
+VINDEKA_SHAPE(SurfaceDamage, F(surface, ControlName), F(boxes, PixelBoxes))
 VINDEKA_SHAPE(DescriptionShown, F(control, ControlName), F(text))
 VINDEKA_SHAPE(SeriesNeeds, F(running), F(cancelAsked), F(total), F(workers))
 VINDEKA_SHAPE(Update, F(windows), F(plots), F(focus), F(said), F(descriptions), F(damage),

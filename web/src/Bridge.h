@@ -7,8 +7,9 @@
 // What crosses: booleans, numbers and strings as they are; lists as JavaScript arrays; each
 // object as a plain JavaScript object with named fields, described by a Shape that lists each
 // of its fields (the build fails when one is left out); a view of the core's bytes as a
-// Uint8Array; a name out of a fixed set (a text's role, a control's name) as a union of string
-// literals, checked against the set where it comes in (CoreWires.h).
+// Uint8Array, and a surface's damaged rectangles as an Int32Array (Bindings.cpp); a name out
+// of a fixed set (a text's role, a control's name) as a union of string literals, checked
+// against the set where it comes in (CoreWires.h).
 
 #pragma once
 

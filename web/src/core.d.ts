@@ -270,7 +270,7 @@ export interface DescriptionShown {
 }
 export interface SurfaceDamage {
   surface: ControlName;
-  boxes: PixelBox[];
+  boxes: Int32Array;
 }
 export interface SeriesNeeds {
   running: boolean;

@@ -29,6 +29,7 @@ import { Arrange, LeastText, Scale } from "./stage";
 const kLanguageKey = "vindeka.lang"; // where the browser keeps the chosen language
 const kHeardKept = 8; // the announcements the live region keeps, the latest last
 const kDownloadKeptMs = 60_000; // how long a downloaded file's address stays valid
+const kNoBoxes = new Int32Array(0); // a surface's damage when nothing of it changed
 
 // The decimal separator of the browser's language; none when the browser's tag is one its own
 // Intl refuses (WebKitGTK under a C locale reports "C"): the core then writes numbers with the
@@ -339,7 +340,7 @@ class App {
       }
     }
     const main = this.windows.get(this.screens[0].name)!;
-    document.title = main.title; // the page is named as its first window
+    if (document.title !== main.title) document.title = main.title; // named as its first window
     if (this.heading.textContent !== main.title) this.heading.textContent = main.title;
     this.Said(update);
     this.Draw(update.damage);
@@ -487,7 +488,8 @@ class App {
       }
       const canvas = holder.querySelector("canvas")!;
       const whole = this.shownSurfaces.get(name) !== canvas;
-      const boxes = damage.find((d) => d.surface === name)?.boxes ?? [];
+      // Each rectangle as four numbers in turn: left, top, width, height.
+      const boxes = damage.find((d) => d.surface === name)?.boxes ?? kNoBoxes;
       if (!whole && boxes.length === 0) continue;
       if (!this.watchedCanvases.has(canvas)) {
         // A canvas whose pixels the browser dropped gets them all again.
@@ -508,7 +510,9 @@ class App {
       if (whole) {
         context.putImageData(image, 0, 0);
       } else {
-        for (const b of boxes) context.putImageData(image, 0, 0, b.left, b.top, b.width, b.height);
+        for (let i = 0; i + 3 < boxes.length; i += 4) {
+          context.putImageData(image, 0, 0, boxes[i], boxes[i + 1], boxes[i + 2], boxes[i + 3]);
+        }
       }
     }
     if (!this.firstDrawn) {
