@@ -270,9 +270,9 @@ constexpr std::array<Control, 9> kIndataControls = {{
      5},
 }};
 
-// The series dialog, client area 8400 x 7110 twips (560 x 474 px), in the regular face. The
+// The series dialog, client area 8400 x 7470 twips (560 x 498 px), in the regular face. The
 // gases' tick boxes in six rows of three inside their frame, in the order of the choices (the
-// listed gases, "Egen gas", "Okänd gas X"), each row 32 px tall so that a finger can tick it;
+// listed gases, "Egen gas", "Okänd gas X"), each row 36 px tall so that a finger can tick it;
 // the entries beside their captions (the own gas's mass, the runs' holds a number, so the
 // program gives it, not the fixed texts); the tube, the progress and the status line across
 // the dialog; "Kör" and the stop button, whose caption follows the series ("Avbryt" while one
@@ -285,7 +285,7 @@ constexpr std::array<std::string_view, kGasChoiceCount> kGasTickNames = {
     names::Series::Gas12, names::Series::Gas13, names::Series::Gas14, names::Series::Gas15,
     names::Series::Gas16, names::Series::Gas17};
 constexpr int kTicksPerRow = 3;
-constexpr int kTickRowTwips = 480;     // 32 px
+constexpr int kTickRowTwips = 540;     // 36 px
 constexpr int kTickColumnTwips = 2640; // 176 px
 constexpr int kSeriesEntriesTop = 390 + (kGasChoiceCount / kTicksPerRow) * kTickRowTwips + 330;
 constexpr Control GasTick(int choice) {
@@ -886,7 +886,7 @@ const Screen& IndataScreen() {
 const Screen& SeriesDialogScreen() {
     static const Screen screen{names::Series::Window,
                                Msg::SeriesTitle,
-                               {1500, 1500, 8400, kSeriesHeight},
+                               {300, 1500, 8400, kSeriesHeight},
                                kDialogFace,
                                k975pt,
                                false,
