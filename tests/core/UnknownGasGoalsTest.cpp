@@ -115,7 +115,8 @@ TEST(UnknownGas, ASeriesGivesTheMolarMassWithinTwoStandardErrorsForNineSeedsInTe
             r.reachedEnd = true;
             r.fit = fit;
         }
-        const GasSummary& gasX = SummariseSeries(plan, records).at(1);
+        const std::vector<GasSummary> summary = SummariseSeries(plan, records);
+        const GasSummary& gasX = summary.at(1);
         ASSERT_TRUE(gasX.impliedMolarMass && gasX.impliedError);
         within += std::fabs(*gasX.impliedMolarMass - MolarMassOf(x)) <= 2 * *gasX.impliedError;
     }
