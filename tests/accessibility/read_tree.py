@@ -454,6 +454,49 @@ def run():
     )
     poll("the focus back on Indata", lambda: focused(ind))
 
+    # "Jämför gaser" with the unknown gas X, as a screen reader user does the exercise: the
+    # chooser set to "Okänd gas X" from the keyboard, the answer field named by its label, the
+    # commands named; the race started, the state in words says "Gas X", and once the gas is
+    # shown, it names the gas with its molar mass beside "Gas X".
+    key_to(MAIN_TITLE[0], "F3")
+    compare = poll("Jämför gaser", lambda: top_level(app, "Jämför gaser", "frame"))
+    # A chooser is named by the gas it shows; the second is gas B's.
+    gas_b = poll(
+        "the chooser of gas B",
+        lambda: ([a for a in descendants(compare) if role(a) == "combo box"] + [None, None])[1],
+    )
+    # Back through the keyboard order from the command that has the focus as it opens.
+    for _ in range(6):
+        if focused(gas_b):
+            break
+        key_to("Jämför gaser", "shift+Tab")
+        time.sleep(0.2)
+    poll("the focus on the chooser of gas B", lambda: focused(gas_b))
+    key_to("Jämför gaser", "End")
+    poll("gas B set to Okänd gas X", lambda: gas_b.name == "Okänd gas X")
+    for name in ("Er molmassa för gas X, g/mol:", "Kontrollera", "Visa gasen"):
+        poll(f"'{name}' named", lambda n=name: n in {a.name for a in descendants(compare)})
+    say()
+    say("Jämför gaser with gas X, as read through AT-SPI:")
+    for line in describe_tree(compare):
+        say("  " + line)
+    press(next(b for b in buttons(compare) if b.name == "Starta"))
+    state = poll(
+        "the state in words naming Gas X",
+        lambda: next((a for a in descendants(compare) if role(a) == "label"
+                      and "Gas X" in a.name), None),
+    )
+    say(f"  before it is shown: '{state.name}'")
+    press(next(b for b in buttons(compare) if b.name == "Visa gasen"))
+    shown = poll(
+        "the gas named once shown",
+        lambda: next((a.name for a in descendants(compare) if role(a) == "label"
+                      and a.name.startswith("Koldioxid:") and "g/mol" in a.name), None),
+    )
+    say(f"  once shown: '{shown}'")
+    key_to("Jämför gaser", "F3")
+    poll("F3 to close Jämför gaser", lambda: not showing(compare))
+
     # F1: "Om Vindeka"; Esc closes it and the focus returns to where it was.
     key_to(MAIN_TITLE[0], "F1")
     about = poll("the box Om Vindeka", lambda: top_level(app, ABOUT_TITLE[0]))
