@@ -17,50 +17,51 @@ namespace C = names::Compare;
 namespace S = names::Series;
 
 // "Jämför gaser" on a phone held upright, 390 x 784 px below the strip: the two pictures side
-// by side across the width (each scaled to 183 px of its 417), under each its gas, its mole
+// by side across the width (each scaled to 160 px of its 417), under each its gas, its mole
 // fraction and its half-life, then the rest in one column: the time and the tick box, the own
 // gas's mass, the commands, what to look for, the answer for gas X with its commands and the
-// verdict, and at the foot the state in words beside "Stäng".
+// verdict (four lines), and at the foot the state in words (four lines of 11 px) beside
+// "Stäng".
 inline constexpr std::array<MovedControl, 29> kCompareUpright = {{
-    {C::BildA, {8, 6, 183, 271}},        {C::BildB, {199, 6, 183, 271}},
-    {C::LinjeJamfor, {8, 279, 374, 0}},  {C::LabelA, {8, 282, 183, 18}},
-    {C::ComboA, {8, 300, 183, 37}},      {C::LabelB, {199, 282, 183, 18}},
-    {C::ComboB, {199, 300, 183, 37}},    {C::LabelNBA, {8, 341, 92, 37}},
-    {C::NBA, {102, 341, 89, 37}},        {C::LabelNBB, {199, 341, 92, 37}},
-    {C::NBB, {293, 341, 89, 37}},        {C::HalvA, {8, 380, 183, 18}},
-    {C::HalvB, {199, 380, 183, 18}},     {C::LabelTid, {8, 410, 92, 20}},
-    {C::TidJamfor, {102, 402, 89, 37}},  {C::OlikaSlump, {199, 402, 183, 37}},
-    {C::LabelEgen, {8, 443, 284, 37}},   {C::EgenJamfor, {296, 443, 86, 37}},
-    {C::Starta, {8, 484, 120, 37}},      {C::Paus, {135, 484, 120, 37}},
-    {C::Fortsatt, {262, 484, 120, 37}},  {C::Forklaring, {8, 525, 374, 90}},
-    {C::LabelSvar, {8, 619, 284, 37}},   {C::SvarX, {296, 619, 86, 37}},
-    {C::Kontrollera, {8, 660, 183, 37}}, {C::VisaGasen, {199, 660, 183, 37}},
-    {C::Utlatande, {8, 699, 374, 46}},   {C::Lage, {8, 747, 248, 37}},
-    {C::Stang, {262, 747, 120, 37}},
+    {C::BildA, {19, 6, 160, 237}},       {C::BildB, {211, 6, 160, 237}},
+    {C::LinjeJamfor, {8, 245, 374, 0}},  {C::LabelA, {8, 248, 183, 18}},
+    {C::ComboA, {8, 266, 183, 37}},      {C::LabelB, {199, 248, 183, 18}},
+    {C::ComboB, {199, 266, 183, 37}},    {C::LabelNBA, {8, 307, 92, 37}},
+    {C::NBA, {102, 307, 89, 37}},        {C::LabelNBB, {199, 307, 92, 37}},
+    {C::NBB, {293, 307, 89, 37}},        {C::HalvA, {8, 346, 183, 18}},
+    {C::HalvB, {199, 346, 183, 18}},     {C::LabelTid, {8, 376, 92, 20}},
+    {C::TidJamfor, {102, 368, 89, 37}},  {C::OlikaSlump, {199, 368, 183, 37}},
+    {C::LabelEgen, {8, 409, 284, 37}},   {C::EgenJamfor, {296, 409, 86, 37}},
+    {C::Starta, {8, 450, 120, 37}},      {C::Paus, {135, 450, 120, 37}},
+    {C::Fortsatt, {262, 450, 120, 37}},  {C::Forklaring, {8, 491, 374, 90}},
+    {C::LabelSvar, {8, 585, 284, 37}},   {C::SvarX, {296, 585, 86, 37}},
+    {C::Kontrollera, {8, 626, 183, 37}}, {C::VisaGasen, {199, 626, 183, 37}},
+    {C::Utlatande, {8, 665, 374, 64}},   {C::Lage, {8, 731, 282, 53}},
+    {C::Stang, {294, 747, 88, 37}},
 }};
 
 // "Jämför gaser" on a phone on its side, 844 x 346 px below the strip: the pictures at the
-// left (each scaled to 160 px of its 417) with each flask's mole fraction and half-life under
-// it, and at their right two columns: the gases, the own gas's mass, the tick box, the
-// commands, the time and the state in words over "Stäng"; what to look for (wide enough for
-// the formula in it, which stays on one line), the answer for gas X with its commands and the
-// verdict.
+// left (each scaled to 160 px of its 417) with each flask's mole fraction (its caption over
+// it, the field wide enough for seven decimals) and half-life under it, and at their right two
+// columns: the gases, the own gas's mass, the tick box, the commands, the time and the state
+// in words; what to look for (wide enough for the formula in it, which stays on one line), the
+// answer for gas X with its commands, the verdict and "Stäng".
 inline constexpr std::array<MovedControl, 29> kCompareOnSide = {{
     {C::BildA, {8, 6, 160, 237}},          {C::BildB, {174, 6, 160, 237}},
-    {C::LabelNBA, {8, 249, 96, 37}},       {C::NBA, {106, 249, 62, 37}},
-    {C::LabelNBB, {174, 249, 96, 37}},     {C::NBB, {272, 249, 62, 37}},
-    {C::HalvA, {8, 290, 160, 50}},         {C::HalvB, {174, 290, 160, 50}},
+    {C::LabelNBA, {8, 245, 160, 18}},      {C::NBA, {8, 264, 100, 37}},
+    {C::LabelNBB, {174, 245, 160, 18}},    {C::NBB, {174, 264, 100, 37}},
+    {C::HalvA, {8, 303, 160, 37}},         {C::HalvB, {174, 303, 160, 37}},
     {C::LinjeJamfor, {340, 6, 0, 334}},    {C::LabelA, {346, 14, 50, 20}},
     {C::ComboA, {398, 6, 158, 37}},        {C::LabelB, {346, 55, 50, 20}},
     {C::ComboB, {398, 47, 158, 37}},       {C::LabelEgen, {346, 88, 136, 37}},
     {C::EgenJamfor, {484, 88, 72, 37}},    {C::OlikaSlump, {346, 129, 210, 37}},
     {C::Starta, {346, 170, 66, 37}},       {C::Paus, {418, 170, 66, 37}},
     {C::Fortsatt, {490, 170, 66, 37}},     {C::LabelTid, {346, 219, 100, 20}},
-    {C::TidJamfor, {448, 211, 80, 37}},    {C::Lage, {346, 252, 210, 48}},
-    {C::Stang, {446, 303, 110, 37}},       {C::Forklaring, {566, 6, 270, 150}},
-    {C::LabelSvar, {566, 160, 194, 37}},   {C::SvarX, {764, 160, 72, 37}},
-    {C::Kontrollera, {566, 201, 132, 37}}, {C::VisaGasen, {704, 201, 132, 37}},
-    {C::Utlatande, {566, 242, 270, 98}},
+    {C::TidJamfor, {448, 211, 80, 37}},    {C::Lage, {346, 252, 210, 88}},
+    {C::Stang, {726, 303, 110, 37}},       {C::Forklaring, {566, 6, 270, 120}},
+    {C::LabelSvar, {566, 130, 194, 37}},   {C::SvarX, {764, 130, 72, 37}},
+    {C::Kontrollera, {566, 171, 132, 37}}, {C::VisaGasen, {704, 171, 132, 37}},
+    {C::Utlatande, {566, 212, 270, 88}},
 }};
 
 // "Jämför gaser" on a tablet held upright, 768 x 980 px below the strip: the pictures side by
