@@ -35,6 +35,12 @@ bool Overlap(const PixelBox& a, const PixelBox& b) {
            b.top < a.top + a.height;
 }
 
+// A control of a form at a size, for a failure's message.
+std::string Where(const Size& size, const PlacedWindow& form, const PlacedControl& c) {
+    return std::to_string(size.width) + " x " + std::to_string(size.height) + " " +
+           std::string(form.name) + "." + std::string(c.name);
+}
+
 TEST(Layouts, EachSizeHasItsShapeAndOnlyTheWideOnesStandSideBySide) {
     for (const Size& size : kSizes) {
         const Layout layout = LayoutFor(size.width, size.height, Language::Swedish);
@@ -84,9 +90,7 @@ TEST(Layouts, EveryControlAPupilTapsIsTallEnoughAndNoneCoversAnother) {
             const PlacedWindow& form = layout.windows[w];
             for (std::size_t i = 0; i < form.controls.size(); ++i) {
                 const PlacedControl& c = form.controls[i];
-                const std::string where = std::to_string(size.width) + " x " +
-                                          std::to_string(size.height) + " " +
-                                          std::string(form.name) + "." + std::string(c.name);
+                const std::string where = Where(size, form, c);
                 if (!Tapped(c.kind) || c.box.width == 0) {
                     continue;
                 }
@@ -100,6 +104,43 @@ TEST(Layouts, EveryControlAPupilTapsIsTallEnoughAndNoneCoversAnother) {
                 for (std::size_t j = 0; j < form.controls.size(); ++j) {
                     const PlacedControl& d = form.controls[j];
                     if (j == i || !Tapped(d.kind) || d.within != c.within ||
+                        Overlap(tables[w].controls[i].box, tables[w].controls[j].box)) {
+                        continue;
+                    }
+                    EXPECT_FALSE(Overlap(c.box, d.box)) << where << " covers " << d.name;
+                }
+            }
+        }
+    }
+}
+
+// Every control that shows a text or takes a tap, in every window's form for every shape:
+// inside the window's client area and clear of every other such control in the same holder
+// that it was clear of in the table, so that no caption hides a field or runs into a button
+// (a form places each of them by hand).
+TEST(Layouts, NoTextOrControlOfAFormCoversAnotherOrLeavesItsWindow) {
+    const auto Shown = [](ControlKind kind) {
+        return kind != ControlKind::Line && kind != ControlKind::Surface &&
+               kind != ControlKind::Picture;
+    };
+    const std::vector<PlacedWindow> tables = PlaceAll(Language::Swedish);
+    for (const Size& size : kSizes) {
+        const Layout layout = LayoutFor(size.width, size.height, Language::Swedish);
+        for (std::size_t w = 0; w < tables.size(); ++w) {
+            const PlacedWindow& form = layout.windows[w];
+            for (std::size_t i = 0; i < form.controls.size(); ++i) {
+                const PlacedControl& c = form.controls[i];
+                const std::string where = Where(size, form, c);
+                if (!Shown(c.kind) || !c.within.empty()) {
+                    continue;
+                }
+                EXPECT_GE(c.box.left, 0) << where;
+                EXPECT_GE(c.box.top, 0) << where;
+                EXPECT_LE(c.box.left + c.box.width, form.box.width) << where;
+                EXPECT_LE(c.box.top + c.box.height, form.box.height) << where;
+                for (std::size_t j = i + 1; j < form.controls.size(); ++j) {
+                    const PlacedControl& d = form.controls[j];
+                    if (!Shown(d.kind) || d.within != c.within ||
                         Overlap(tables[w].controls[i].box, tables[w].controls[j].box)) {
                         continue;
                     }

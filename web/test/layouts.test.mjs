@@ -25,17 +25,9 @@ const kSizes = [
 const kLeastText = 11; // CSS px
 const kLeastTap = 32; // CSS px
 
-// The goals not reached yet, by size and window: printed in the table, not asserted.
-// "Jämför gaser" has no form of its own yet, nor "Kör serie", now with all its gases, on a
-// phone.
-const kNotYet = new Set([
-  ...kSizes.flatMap(({ width, height }) =>
-    ["text", "tap"].map((goal) => `${width}x${height} frmJamfor ${goal}`),
-  ),
-  ...["390x844", "844x390"].flatMap((size) =>
-    ["text", "tap"].map((goal) => `${size} KorSerie ${goal}`),
-  ),
-]);
+// The goals not reached yet, by size and window: printed in the table, not asserted. None:
+// every window has a form for every shape where its table's own places would not do.
+const kNotYet = new Set([]);
 
 // A control of a window by its name: its id, or the window's name before it where another
 // window has that id.

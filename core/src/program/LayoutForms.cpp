@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "GasWindowForms.h"
 #include "vindeka/program/ScreenNames.h"
 
 namespace vindeka {
@@ -74,8 +75,10 @@ constexpr int kStripHigh = 44;
 constexpr int kStripUpright = 60; // three lines of a caption in a quarter of a phone's width
 
 // On a phone upright the diagram follows the size it is given: as wide as the phone, as high
-// as the room below the strip less what its rows grow for touch.
-constexpr std::array<WindowForm, 8> kForms = {{
+// as the room below the strip less what its rows grow for touch. "Jämför gaser" shows alone
+// on every shape, so it has a form for each; "Kör serie" keeps its table's places from a
+// tablet up.
+constexpr std::array<WindowForm, 14> kForms = {{
     {LayoutShape::Wide, names::Strip::Window, kMainWidth, kStripHigh, {}, true},
     {LayoutShape::TabletUpright, names::Strip::Window, kMainWidth, kStripHigh, {}, true},
     {LayoutShape::PhoneUpright, names::Strip::Window, 390, kStripUpright, {}, true},
@@ -84,6 +87,12 @@ constexpr std::array<WindowForm, 8> kForms = {{
     {LayoutShape::PhoneOnSide, M::Window, 844, 346, kMainOnSide},
     {LayoutShape::PhoneUpright, D::Window, 390, 744, {}},
     {LayoutShape::PhoneOnSide, D::Window, 844, 346, kDiagramOnSide},
+    {LayoutShape::PhoneUpright, names::Compare::Window, 390, 784, gasforms::kCompareUpright},
+    {LayoutShape::PhoneOnSide, names::Compare::Window, 844, 346, gasforms::kCompareOnSide},
+    {LayoutShape::TabletUpright, names::Compare::Window, 768, 980, gasforms::kCompareTablet},
+    {LayoutShape::Wide, names::Compare::Window, 1016, 632, gasforms::kCompareWide},
+    {LayoutShape::PhoneUpright, names::Series::Window, 386, 660, gasforms::kSeriesUpright},
+    {LayoutShape::PhoneOnSide, names::Series::Window, 840, 318, gasforms::kSeriesOnSide},
 }};
 
 } // namespace
