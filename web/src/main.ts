@@ -53,9 +53,9 @@ class App {
   // far, in that order, and by name. The page builds the windows open at the start before their
   // first picture and the rest once it is on the screen, each after every window below it, so
   // that they stand and are named as if all were built at once.
-  private layout: Layout;
+  private layout!: Layout; // set by TakeLayout, first in the constructor
   private laidOutFor = "";
-  private screens: PlacedWindow[];
+  private screens!: PlacedWindow[];
   private readonly views: WindowView[] = [];
   private readonly byName = new Map<ScreenName, WindowView>();
   // Each drawing surface's canvas that shows the surface's pixels as the core last changed
@@ -97,10 +97,7 @@ class App {
     landmark.appendChild(this.heard);
 
     this.surfaceSize = [core.SurfaceWidth(), core.SurfaceHeight()];
-    this.layout = core.Layout(...App.Room());
-    this.laidOutFor = App.Room().join("x");
-    this.screens = this.layout.windows;
-    document.documentElement.dir = this.screens[0]!.rightToLeft ? "rtl" : "ltr";
+    this.TakeLayout();
     this.Build(0); // the main window
     const surface = this.stage.querySelector<HTMLElement>(".surface")!; // the main picture
     this.pictureText = document.getElementById(surface.getAttribute("aria-describedby")!)!;
@@ -355,9 +352,7 @@ class App {
   private ChangeLanguage(language: LanguageCode): void {
     this.language = language;
     document.documentElement.lang = this.language;
-    this.layout = this.core.Layout(...App.Room());
-    this.screens = this.layout.windows;
-    document.documentElement.dir = this.screens[0]!.rightToLeft ? "rtl" : "ltr";
+    this.TakeLayout();
     this.views.forEach((view, i) => Describe(view, this.screens[i]));
     try {
       localStorage.setItem(kLanguageKey, this.language);
@@ -381,15 +376,22 @@ class App {
     return [Math.round(window.innerWidth), Math.round(window.innerHeight)];
   }
 
+  // The core's layout for the browser window's size in its language, with the windows placed
+  // in it and the page's direction.
+  private TakeLayout(): void {
+    const room = App.Room();
+    this.laidOutFor = room.join("x");
+    this.layout = this.core.Layout(...room);
+    this.screens = this.layout.windows;
+    document.documentElement.dir = this.screens[0]!.rightToLeft ? "rtl" : "ltr";
+  }
+
   // The browser window changed size: the core's layout for the new size, asked once each time
   // (every window's controls placed anew, the plots drawn at their new sizes), then the fit.
   private Resized(): void {
     if (this.ended) return; // the end page has no windows
-    const room = App.Room();
-    if (room.join("x") !== this.laidOutFor) {
-      this.laidOutFor = room.join("x");
-      this.layout = this.core.Layout(...room);
-      this.screens = this.layout.windows;
+    if (App.Room().join("x") !== this.laidOutFor) {
+      this.TakeLayout();
       this.views.forEach((view, i) => Describe(view, this.screens[i]));
       for (const w of this.windows.values()) {
         const view = this.byName.get(w.name);
