@@ -194,13 +194,11 @@ void PixelSurface::Rasterise() {
         } else {
             for (const PixelBox& b : touched_) {
                 Damaged(b);
-                // Row by row with memcpy: the pixels and the background never overlap, and in
-                // WebAssembly a copy that might overlap costs a second call for each short row.
                 for (int y = b.top; y < b.top + b.height; ++y) {
                     const std::size_t from =
                         static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(b.left);
-                    std::memcpy(pixels_.data() + from, background_.data() + from,
-                                sizeof(std::uint32_t) * static_cast<std::size_t>(b.width));
+                    std::copy_n(background_.begin() + static_cast<std::ptrdiff_t>(from), b.width,
+                                pixels_.begin() + static_cast<std::ptrdiff_t>(from));
                 }
             }
         }
@@ -401,11 +399,10 @@ void PixelSurface::DrawStamp(const Stamp& stamp, int left, int top) {
         }
         const int from = std::max(left + run.start, 0);
         const int to = std::min(left + run.end, kWidth);
-        if (from < to) { // memcpy: the stamp and the pixels never overlap (see Rasterise)
-            std::memcpy(pixels_.data() + static_cast<std::ptrdiff_t>(y) * kWidth + from,
-                        stamp.pixels.data() + static_cast<std::ptrdiff_t>(run.row) * size +
-                            (from - left),
-                        sizeof(std::uint32_t) * static_cast<std::size_t>(to - from));
+        if (from < to) {
+            std::copy_n(
+                stamp.pixels.begin() + static_cast<std::ptrdiff_t>(run.row) * size + (from - left),
+                to - from, pixels_.begin() + static_cast<std::ptrdiff_t>(y) * kWidth + from);
         }
     }
     Touched({left, top, size, size});
